@@ -1,0 +1,42 @@
+# Language level, warnings and everything that keeps the edit-build-test loop short.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+set(CMAKE_AUTOMOC ON)
+list(APPEND CMAKE_AUTOMOC_MACRO_NAMES RECORD)
+
+add_compile_options(-Wall -Wextra -fPIC)
+
+if(VELUNDA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Paths relative to the checkout let several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# One precompiled header, built once and used by every target that draws.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(velunda_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+set_target_properties(velunda_precompiled PROPERTIES AUTOMOC OFF)
+target_link_libraries(velunda_precompiled PRIVATE Qt6::Quick)
+target_precompile_headers(velunda_precompiled PRIVATE
+    <algorithm> <chrono> <coroutine> <functional> <memory> <optional> <ranges> <vector>
+    <QAbstractListModel> <QColor> <QDateTime> <QEasingCurve> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject>
+    <QLoggingCategory> <QPointer> <QProperty> <QQmlEngine> <QQuickItem> <QRegularExpression> <QUrl>)
