@@ -1,0 +1,147 @@
+#include "engine/Http.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "engine/VirtualClock.h"
+#include "support/Printers.h"
+
+#include <QCoreApplication>
+#include <QTcpServer>
+
+namespace {
+
+/// An owner whose routines record how far they got.
+class Owner : public QObject {
+    Q_OBJECT
+public:
+    Q_SIGNAL void poked();
+
+    Routine Steps(std::function<Routine(Owner*)> wait)
+    {
+        reached = 1;
+        co_await wait(this);
+        reached = 2;
+    }
+
+    int reached = 0;
+};
+
+Routine WaitFor(Owner*, Seconds delay)
+{
+    co_await Wait(delay);
+}
+
+class Routines : public testing::Test {
+protected:
+    void Advance(Seconds span)
+    {
+        clock.Advance(span, [] { QCoreApplication::processEvents(); });
+    }
+
+    VirtualClock clock{QDateTime(QDate(2026, 3, 5), QTime(8, 30))};
+};
+
+struct WaitKind {
+    const char* name;
+    std::function<Routine(Owner*)> wait;
+};
+
+} // namespace
+
+TEST_F(Routines, EndWithTheirOwnerInEveryKindOfWait)
+{
+    QTcpServer silent; // accepts and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+    bool flag = false;
+
+    const std::vector<WaitKind> kinds{
+        {"time", [](Owner*) -> Routine { co_await Wait(1s); }},
+        {"frame", [](Owner*) -> Routine { co_await NextFrame(); }},
+        {"condition", [&flag](Owner*) -> Routine { co_await Until([&flag] { return flag; }); }},
+        {"signal", [](Owner* o) -> Routine { co_await Signal(o, &Owner::poked); }},
+        {"request", [url](Owner*) -> Routine { co_await Http::Get(url); }},
+        {"tween", [](Owner* o) -> Routine { co_await Tween::Move(o, 0, 1, 1s, Curve::OutSine, [](double) {}); }},
+        {"routine", [](Owner* o) -> Routine { co_await WaitFor(o, 1s); }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        auto* owner = new Owner;
+        owner->Steps(kind.wait);
+        EXPECT_EQ(owner->reached, 1);
+        Advance(0.1s);
+        delete owner;
+        flag = true;
+        Advance(2s);
+        flag = false;
+        EXPECT_EQ(Http::InFlight(), 0);
+    }
+}
+
+TEST_F(Routines, ResumeWhenTheirWaitEnds)
+{
+    Owner owner;
+    owner.Steps([](Owner*) -> Routine { co_await Wait(0.5s); });
+    Advance(0.48s);
+    EXPECT_EQ(owner.reached, 1);
+    Advance(0.02s);
+    EXPECT_EQ(owner.reached, 2);
+
+    owner.Steps([](Owner* o) -> Routine { co_await Signal(o, &Owner::poked); });
+    Q_EMIT owner.poked();
+    EXPECT_EQ(owner.reached, 2);
+}
+
+TEST_F(Routines, AwaitingARoutineWhoseOwnerDiesNeverResumes)
+{
+    Owner waiter;
+    auto* other = new Owner;
+    Routine inner = WaitFor(other, 1s);
+    waiter.Steps([inner](Owner*) -> Routine { co_await inner; });
+    delete other;
+    Advance(2s);
+    EXPECT_EQ(waiter.reached, 1);
+    EXPECT_FALSE(inner.IsDone());
+}
+
+TEST_F(Routines, ATweenFollowsTheClockAndItsCurve)
+{
+    Owner owner;
+    double value = -1;
+    bool ended = false;
+    Tween::Run(&owner, 1080, 0, 0.5s, Curve::OutSine, [&](double v) { value = v; }, [&] { ended = true; });
+    EXPECT_EQ(value, 1080);
+    Advance(0.25s);
+    EXPECT_NEAR(value, 1080 - 1080 * std::sin(0.5 * M_PI / 2), 30);
+    Advance(0.3s);
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(ended);
+    EXPECT_NEAR(SpringCurve(1), 1, 1e-9);
+    EXPECT_GT(SpringCurve(0.5), 1);
+}
+
+TEST_F(Routines, ARequestTimesOutOnTheClock)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+    Owner owner;
+    Reply reply;
+    [](Owner*, QString url, Reply& out) -> Routine { out = co_await Http::Get(url, 10s); }(&owner, url, reply);
+    Advance(9.9s);
+    EXPECT_EQ(reply.error, Reply::Error::None);
+    Advance(0.2s);
+    EXPECT_EQ(reply.error, Reply::Error::Timeout);
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    Reply second;
+    [](Owner*, QString url, Reply& out) -> Routine { out = co_await Http::Get(url); }(&owner, refused, second);
+    for (int i = 0; i < 50 && second.errorText.isEmpty(); ++i)
+        Advance(0.1s);
+    EXPECT_EQ(second.error, Reply::Error::CannotConnect);
+    EXPECT_EQ(second.errorText, "Cannot connect to destination host");
+}
+
+#include "RoutineTest.moc"
