@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Record.h"
+
+namespace Sample {
+
+struct Foto {
+    RECORD
+    FIELD(QString, url)
+    FIELD(int, ancho)
+};
+
+struct Noticia {
+    RECORD
+    FIELD(int, id)
+    FIELD(qint64, vistas)
+    FIELD(double, nota)
+    FIELD(bool, destacada)
+    FIELD(QString, titulo)
+    FIELD(QString, fecha, "sin fecha")
+    FIELD_AS(QString, tipoTexto, "tipo texto")
+    FIELD(QStringList, etiquetas)
+    FIELD(QList<int>, ids, 9)
+    FIELD(Foto, portada)
+    FIELD(QList<Foto>, fotos)
+    FIELD(std::optional<bool>, incompleta)
+    FIELD(QJsonValue, extra)
+    FIELD(QJsonObject, meta)
+};
+
+} // namespace Sample
