@@ -1,6 +1,15 @@
 #include "core/data/DateValues.h"
 #include "support/Printers.h"
 
+#include <QScopeGuard>
+
+#include <ctime>
+
+inline void PrintTo(const QDateTime& moment, std::ostream* out)
+{
+    *out << moment.toString(Qt::ISODateWithMs).toStdString() << (moment.isValid() ? "" : " (invalid)");
+}
+
 TEST(DateNames, GiveSpanishNamesOrTheErrorText)
 {
     const struct {
@@ -55,6 +64,25 @@ TEST(DateStamps, ParseTheServicesShapeAsTheLocalTimeWritten)
         EXPECT_EQ(*parsed, c.parsed) << c.stamp.toStdString();
         EXPECT_EQ(parsed->timeSpec(), Qt::LocalTime);
     }
+}
+
+TEST(DateStamps, ATimeThatTheLocalClockSkippedIsTheMomentPastTheJump)
+{
+    // A local time is read in the zone of the moment, so the zone stays until the checks are done.
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "America/Santiago"); // summer time began at midnight on 11 September 2022
+    tzset();
+
+    const auto before = DateValues::ConvertFechaJSON(u"2022-09-10T23:30:00.000Z");
+    const auto skipped = DateValues::ConvertFechaJSON(u"2022-09-11T00:30:00.000Z");
+    ASSERT_TRUE(before && skipped);
+    EXPECT_TRUE(skipped->isValid());
+    EXPECT_EQ(skipped->toUTC(), QDateTime({2022, 9, 11}, {4, 30}, Qt::UTC));
+    EXPECT_EQ(before->secsTo(*skipped), 3600);
 }
 
 TEST(DateStamps, AnotherShapeGivesNothing)

@@ -1,6 +1,7 @@
 #include "core/data/DateValues.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <array>
 
@@ -92,7 +93,12 @@ std::optional<QDateTime> DateValues::ConvertFechaJSON(QStringView stamp)
     const QTime time(number(match, 4), number(match, 5), number(match, 6), number(match, 7) / 10);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    // The clock skipped this time when summer time began: it is the moment that far past the jump.
+    const QDateTime written(date, time, Qt::UTC);
+    return written.addSecs(-QTimeZone::systemTimeZone().standardTimeOffset(written)).toLocalTime();
 }
 
 std::optional<QString> DateValues::GetHourShort(QStringView hour)

@@ -33,9 +33,9 @@ QString PhpManager::TestFlag()
     return *isTestMode ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString PhpManager::QueryValue(QStringView value)
+QString PhpManager::QueryValue(const QString& value)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value.toString()));
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 QString PhpManager::QueryValue(qint64 value)

@@ -3,7 +3,6 @@
 #include "engine/Settings.h"
 
 #include <QString>
-#include <QStringView>
 
 /// The addresses of the company's web services: one function per module gives the base URL followed by the path
 /// of one endpoint, chosen by route number.
@@ -36,7 +35,7 @@ public:
 
     /// `value` percent-encoded (UTF-8, everything but letters, digits and "-._~"), to be appended to a query:
     /// no typed or received text can add a field, end the query or change the path.
-    static QString QueryValue(QStringView value);
+    static QString QueryValue(const QString& value);
     static QString QueryValue(qint64 value);
 
     static QString GetNosotrosWebService();
