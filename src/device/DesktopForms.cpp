@@ -50,14 +50,9 @@ DesktopWebView::DesktopWebView(QObject* parent)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-bool DesktopLinks::open(const QUrl& link)
+bool DesktopLinks::hand(const QUrl& link)
 {
-    const QUrl url = Normalised(link);
-    if (!url.isValid() || url.scheme().isEmpty()) {
-        qCInfo(lcDevice) << "Not a link:" << link.toDisplayString();
-        return false;
-    }
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(link);
 }
 
 void DesktopCamera::open()

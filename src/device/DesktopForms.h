@@ -29,7 +29,9 @@ class DesktopLinks final : public LinkOpener {
     Q_OBJECT
 public:
     using LinkOpener::LinkOpener;
-    bool open(const QUrl& link) override;
+
+protected:
+    bool hand(const QUrl& link) override;
 };
 
 /// The computer's camera when it has one, else a camera that photographs a generated sample scene.

@@ -1,17 +1,29 @@
 #include "device/Services.h"
-#include "device/Hosted.h"
 
-QUrl LinkOpener::Normalised(const QUrl& link)
+#include "device/DeviceLog.h"
+
+#include "device/Hosted.h"
+#include <QRegularExpression>
+
+QUrl LinkOpener::Normalised(const QString& link)
 {
-    const QString scheme = link.scheme().toLower();
-    if ((scheme == u"tel" || scheme == u"mailto") && !link.host().isEmpty()) {
-        // "tel://+56 55 200" reads as a host; the system wants "tel:+56 55 200".
-        QString rest = link.toString(QUrl::RemoveScheme);
-        while (rest.startsWith(u'/'))
-            rest.remove(0, 1);
-        return QUrl(scheme + u':' + rest);
+    QString text = link.trimmed();
+    static const QRegularExpression slashed(QStringLiteral("^(tel|mailto):/+"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = slashed.match(text); match.hasMatch())
+        text = match.captured(1).toLower() + u':' + text.mid(match.capturedLength());
+    const QUrl url(text, QUrl::TolerantMode);
+    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
+}
+
+bool LinkOpener::open(const QString& link)
+{
+    const QUrl url = Normalised(link);
+    if (url.isEmpty()) {
+        qCInfo(lcDevice) << "Not a link:" << link;
+        return false;
     }
-    return link;
+    return hand(url);
 }
 
 bool PhotoAlbum::IsPlainName(const QString& name)

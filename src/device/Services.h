@@ -54,10 +54,15 @@ class LinkOpener : public QObject {
     QML_UNCREATABLE("Reached through Device")
 public:
     using QObject::QObject;
-    /// Hands the link to the system; false when nothing could take it. "tel://123" is read as "tel:123".
-    Q_INVOKABLE virtual bool open(const QUrl& link) = 0;
-    /// The app's "tel://number" and "mailto://address" forms written as the system expects them.
-    static QUrl Normalised(const QUrl& link);
+    /// Hands the link, as the app's texts write it, to the system; false when nothing could take it.
+    /// The app's "tel://number" is read as "tel:number".
+    Q_INVOKABLE bool open(const QString& link);
+    bool open(const QUrl& link) { return open(link.toString()); }
+    /// The link as the system expects it; invalid when it is none.
+    static QUrl Normalised(const QString& link);
+
+protected:
+    virtual bool hand(const QUrl& link) = 0;
 };
 
 /// The camera: a live picture while open, and a still picture on request.

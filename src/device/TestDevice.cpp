@@ -34,15 +34,6 @@ void TestWebView::noteLoad(const QUrl& url)
     WebViewHost::noteLoad(url);
 }
 
-bool TestLinks::open(const QUrl& link)
-{
-    const QUrl url = Normalised(link);
-    if (!url.isValid() || url.scheme().isEmpty())
-        return false;
-    opened << url;
-    return true;
-}
-
 void TestCamera::open()
 {
     cameraCount = cameras;

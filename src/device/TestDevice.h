@@ -31,8 +31,14 @@ class TestLinks final : public LinkOpener {
     Q_OBJECT
 public:
     using LinkOpener::LinkOpener;
-    bool open(const QUrl& link) override;
     QList<QUrl> opened;
+
+protected:
+    bool hand(const QUrl& link) override
+    {
+        opened << link;
+        return true;
+    }
 };
 
 /// A camera with as many lenses as the test says, that photographs the picture the test gives it.
