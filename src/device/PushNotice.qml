@@ -1,0 +1,74 @@
+import QtQuick
+import Velunda.Device
+
+// The notice of a push notification that arrived while the app is in front; a tap opens it. Place it on top.
+Item {
+    id: notice
+
+    readonly property var push: Device.push
+
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    height: banner.height + 48
+    visible: push.noticeShown
+
+    Rectangle {
+        id: banner
+
+        x: 24
+        y: 24
+        width: parent.width - 48
+        height: column.implicitHeight + 56
+        radius: 28
+        color: "#f8f8f8"
+        border.color: "#d0d0d0"
+        Accessible.role: Accessible.Button
+        Accessible.name: notice.push.noticeTitle
+
+        TapHandler {
+            onTapped: notice.push.openNotice()
+        }
+
+        Column {
+            id: column
+
+            x: 36
+            y: 28
+            width: parent.width - 140
+            spacing: 8
+
+            Text {
+                width: parent.width
+                font.pixelSize: 40
+                font.bold: true
+                elide: Text.ElideRight
+                text: notice.push.noticeTitle
+                textFormat: Text.PlainText
+            }
+
+            Text {
+                width: parent.width
+                font.pixelSize: 36
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: notice.push.noticeMessage
+                textFormat: Text.PlainText
+            }
+        }
+
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: 36
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 48
+            text: "×"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Cerrar"
+
+            TapHandler {
+                onTapped: notice.push.dismissNotice()
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#include "device/RelayPushClient.h"
+
+#include "device/DeviceLog.h"
+#include "engine/Clock.h"
+#include "engine/Settings.h"
+
+#include <QHostInfo>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThreadPool>
+#include <QWebSocket>
+
+namespace {
+
+const Setting<QString> pushAddress{"push.address", "ws://127.0.0.1:8080/push", "The push relay's WebSocket address"};
+const Setting<QString> pushAppId{"push.appId", "5f1c2a7e-8b3d-4e6f-9a10-2c4d6e8f0a1b",
+                                 "The push service's application id"};
+const Setting<QString> pushDevice{"push.device", "",
+                                  "The name this device gives the push relay; the host name when empty"};
+const Setting<QString> analyticsAddress{"analytics.address", "http://127.0.0.1:8080",
+                                        "Where usage events and screen views are sent"};
+
+constexpr Seconds longestRetry = 60s;
+
+} // namespace
+
+RelayPushClient::RelayPushClient(QObject* parent)
+    : PushClient(parent)
+{
+}
+
+RelayPushClient::~RelayPushClient()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+}
+
+void RelayPushClient::start(const QString& appId)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_appId = appId.isEmpty() ? *pushAppId : appId;
+    connectNow();
+}
+
+void RelayPushClient::requestPermission()
+{
+    // A desktop shows notifications inside the app: there is nothing to refuse.
+    Clock::After(0s, this, [this] { Q_EMIT permissionAnswered(true); });
+}
+
+void RelayPushClient::connectNow()
+{
+    m_retryPending = false;
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->deleteLater();
+    }
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    connect(m_socket, &QWebSocket::connected, this, [this] {
+        m_retryDelay = 1s;
+        connected = true;
+        const QString device = (*pushDevice).isEmpty() ? QHostInfo::localHostName() : *pushDevice;
+        const QJsonObject subscribe{{"subscribe", m_appId}, {"device", device}};
+        m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(subscribe).toJson(QJsonDocument::Compact)));
+    });
+    connect(m_socket, &QWebSocket::textMessageReceived, this, &RelayPushClient::onMessage);
+    connect(m_socket, &QWebSocket::disconnected, this, &RelayPushClient::onClosed);
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &RelayPushClient::onClosed);
+    m_socket->open(QUrl(*pushAddress));
+}
+
+void RelayPushClient::onMessage(const QString& text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (message.value(u"subscription").isString()) {
+        subscriptionId = message.value(u"subscription").toString();
+        qCDebug(lcDevice) << "Push: subscribed";
+    } else if (message.value(u"notification").isObject()) {
+        const QJsonObject notification = message.value(u"notification").toObject();
+        receive(notification.value(u"title").toString(), notification.value(u"message").toString(),
+                notification.value(u"data").toObject());
+    } else {
+        qCDebug(lcDevice) << "Push: a message of unknown shape";
+    }
+}
+
+void RelayPushClient::onClosed()
+{
+    connected = false;
+    if (m_retryPending)
+        return;
+    m_retryPending = true;
+    qCDebug(lcDevice) << "Push: no relay; trying again in" << m_retryDelay.count() << "s";
+    Clock::After(m_retryDelay, this, [this] { connectNow(); });
+    m_retryDelay = std::min(longestRetry, m_retryDelay * 2);
+}
+
+void HttpAnalytics::checkReadiness()
+{
+    // Nothing to set up on a desktop; the answer still comes later, as the hosted client's does.
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT readinessChecked(Readiness::Available); }, Qt::QueuedConnection);
+}
+
+void HttpAnalytics::send(const QString& name)
+{
+    Post(m_network, QStringLiteral("/analytics/events"), QJsonObject{{"name", name}});
+}
+
+void HttpAnalytics::send(const QString& name, const QString& parameter, const QVariant& value)
+{
+    const QJsonObject param{{"name", parameter}, {"value", value.toString()}};
+    Post(m_network, QStringLiteral("/analytics/events"), QJsonObject{{"name", name}, {"parameter", param}});
+}
+
+void HttpAnalytics::Post(QNetworkAccessManager& network, const QString& path, const QJsonObject& body)
+{
+    QString base = *analyticsAddress;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    QNetworkRequest request(QUrl(base + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
+        if (reply->error() != QNetworkReply::NoError)
+            qCDebug(lcDevice) << "Analytics:" << reply->errorString();
+        reply->deleteLater();
+    });
+}
+
+void HttpScreenViews::send(const QString& screen)
+{
+    HttpAnalytics::Post(m_network, QStringLiteral("/analytics/screens"), QJsonObject{{"name", screen}});
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Velunda.Device
+
+// A web page inside the app. The web view is loaded with the first page shown, never at start-up.
+Item {
+    id: page
+
+    property url url
+    readonly property bool loading: loader.item ? loader.item.loading : false
+
+    clip: true
+
+    Loader {
+        id: loader
+
+        anchors.fill: parent
+        active: page.url.toString() !== ""
+        source: Device.webView.pageComponent
+    }
+
+    Binding {
+        target: loader.item
+        property: "url"
+        value: page.url
+        when: loader.status === Loader.Ready
+    }
+}
