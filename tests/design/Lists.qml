@@ -1,0 +1,125 @@
+import QtQuick
+import Velunda.Design
+
+Gallery {
+    title: "Mis solicitudes"
+    column.spacing: Theme.s2
+
+    Tabs {
+        width: parent.width + 2 * Theme.margin
+        x: -Theme.margin
+        model: ["Recientes", "Por firmar", "Historial"]
+        current: 0
+    }
+
+    ListRow {
+        width: parent.width
+        boxed: true
+        icon: "engineering"
+        title: "Equipo"
+        subtitle: "N.º 2481 · 14 abr"
+        chip: "Pendiente"
+        chipTone: "warn"
+    }
+
+    ListRow {
+        objectName: "pressedRow"
+        width: parent.width
+        boxed: true
+        icon: "beach_access"
+        title: "Vacaciones de invierno con traslado desde la faena"
+        subtitle: "N.º 2456 · 9 abr · Aprobación de la jefatura directa pendiente"
+        chip: "En revisión"
+        chipTone: "info"
+    }
+
+    ListRow {
+        width: parent.width
+        boxed: true
+        icon: "description"
+        title: "Certificado"
+        subtitle: "N.º 2430 · 6 abr"
+        chip: "Aprobada"
+        chipTone: "ok"
+        enabled: false
+    }
+
+    ListRow {
+        width: parent.width
+        initials: "MP"
+        title: "Mesa de Personas"
+        subtitle: "En línea hasta las 20:00"
+        chevron: true
+    }
+
+    ListRow {
+        width: parent.width
+        time: "07:45"
+        mark: true
+        title: "Charla de seguridad"
+        subtitle: "Sala de turno"
+        chevron: true
+    }
+
+    Card {
+        width: parent.width
+
+        EmptyState {
+            width: parent.width
+            icon: "inbox"
+            title: "No tiene borradores"
+            text: "Las solicitudes que deje sin enviar aparecerán aquí."
+        }
+    }
+
+    Grid {
+        columns: 3
+        spacing: Theme.s2
+
+        ModuleTile {
+            width: 312
+            text: "Noticias"
+            icon: "article"
+        }
+
+        ModuleTile {
+            width: 312
+            text: "Solicitudes"
+            icon: "assignment"
+            badge: "2"
+        }
+
+        ModuleTile {
+            width: 312
+            text: "Ropa corporativa"
+            icon: "checkroom"
+            badge: "12"
+        }
+
+        ModuleTile {
+            width: 312
+            text: "Estrategia Nardel"
+            icon: "insights"
+            enabled: false
+        }
+
+        ModuleTile {
+            objectName: "pressedTile"
+            width: 312
+            text: "Transporte"
+            icon: "directions_bus"
+        }
+
+        ModuleTile {
+            width: 312
+            text: "Libro de reclamos"
+            icon: "menu_book"
+        }
+    }
+
+    PageDots {
+        anchors.horizontalCenter: parent.horizontalCenter
+        count: 3
+        current: 1
+    }
+}
