@@ -27,7 +27,7 @@ Item {
 
     signal tapped
 
-    implicitWidth: content.implicitWidth + 2 * Theme.s4
+    implicitWidth: caption.implicitWidth + (icon !== "" ? Theme.icon + Theme.s2 : 0) + 2 * Theme.s4
     implicitHeight: Theme.button
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -45,7 +45,6 @@ Item {
         id: content
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 2 * Theme.s3)
         spacing: Theme.s2
         layoutDirection: root.iconAfter ? Qt.RightToLeft : Qt.LeftToRight
 
@@ -57,10 +56,12 @@ Item {
         }
 
         TextLabel {
+            id: caption
+
             role: "button"
             text: root.text
             color: root.ink
-            width: Math.min(implicitWidth, content.width - (root.icon !== "" ? Theme.icon + Theme.s2 : 0))
+            width: Math.min(implicitWidth, root.width - 2 * Theme.s3 - (root.icon !== "" ? Theme.icon + Theme.s2 : 0))
             anchors.verticalCenter: parent.verticalCenter
         }
     }

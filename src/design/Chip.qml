@@ -23,7 +23,7 @@ Rectangle {
             "neutral": Theme.line
         })
 
-    implicitWidth: content.implicitWidth + 2 * Theme.s2
+    implicitWidth: caption.implicitWidth + (icon !== "" ? 42 + Theme.s1 : 0) + 2 * Theme.s2
     implicitHeight: Theme.chip
     radius: height / 2
     color: fills[tone]
@@ -34,7 +34,6 @@ Rectangle {
         id: content
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 2 * Theme.s2)
         spacing: Theme.s1
 
         Icon {
@@ -46,8 +45,10 @@ Rectangle {
         }
 
         TextLabel {
+            id: caption
+
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, content.width - (root.icon !== "" ? 42 + Theme.s1 : 0))
+            width: Math.min(implicitWidth, root.width - 2 * Theme.s2 - (root.icon !== "" ? 42 + Theme.s1 : 0))
             role: "chip"
             text: root.text
             color: root.inks[root.tone]

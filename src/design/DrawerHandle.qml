@@ -13,7 +13,7 @@ Item {
 
     signal tapped
 
-    implicitWidth: Math.max(480, content.implicitWidth + 2 * Theme.s4)
+    implicitWidth: Math.max(480, caption.implicitWidth + 2 * (60 + Theme.s2) + 2 * Theme.s4)
     implicitHeight: 150
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -51,6 +51,8 @@ Item {
         }
 
         TextLabel {
+            id: caption
+
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - 2 * Theme.s4 - 2 * (60 + Theme.s2))
             role: "button"

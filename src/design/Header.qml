@@ -29,6 +29,7 @@ Item {
             anchors.right: parent.right
             width: 420
             height: parent.height
+            opacity: 0.7
 
             ShapePath {
                 fillColor: Theme.deep

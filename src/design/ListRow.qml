@@ -101,8 +101,6 @@ Item {
             role: "caption"
             text: root.subtitle
             color: root.subtitleColor
-            font.pixelSize: Theme.size.body
-            lineHeight: font.pixelSize + Theme.lineGap
         }
     }
 

@@ -3,8 +3,8 @@ import Velunda.Design
 
 /// A dropdown, 144 high: a placeholder until something is picked, an arrow, and a list panel of captions.
 ///
-/// The list opens below the box; give `host` (the page) to lay it over the whole page and close it on a tap
-/// outside. The picker does not change `currentIndex` itself: it reports `picked(index)`.
+/// The list opens below the box, over the items that follow the picker; give `host` (the page) to close it on
+/// a tap anywhere else. The picker does not change `currentIndex` itself: it reports `picked(index)`.
 Column {
     id: root
 
@@ -98,11 +98,7 @@ Column {
     Rectangle {
         id: panel
 
-        readonly property point origin: root.host ? box.mapToItem(root.host, 0, box.height + Theme.s1) : Qt.point(0, box.y + box.height + Theme.s1)
-
-        parent: root.host ? root.host : root
-        x: origin.x
-        y: origin.y
+        y: box.y + box.height + Theme.s1
         z: 100
         width: box.width
         height: Math.min(root.count, root.visibleRows) * Theme.touch + 2 * Theme.s1

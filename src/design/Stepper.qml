@@ -11,6 +11,7 @@ Item {
     property string title
     property string subtitle
     property color subtitleColor: Theme.muted
+    property bool divider: false
     readonly property bool row: title !== ""
 
     signal decreased
@@ -71,5 +72,13 @@ Item {
             enabled: root.enabled && root.value < root.maximum
             onTapped: root.increased()
         }
+    }
+
+    Rectangle {
+        visible: root.divider
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.border
+        color: Theme.line
     }
 }

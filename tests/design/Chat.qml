@@ -21,13 +21,6 @@ Gallery {
 
     Bubble {
         width: parent.width
-        mine: true
-        time: "08:16"
-        text: "Sí, por favor. Subo en la garita principal."
-    }
-
-    Bubble {
-        width: parent.width
         time: "08:18"
         text: "Listo: asiento 14, andén 2.\nRecuerde llevar su credencial 🚌"
     }
@@ -49,12 +42,12 @@ Gallery {
     InputBar {
         width: parent.width + 2 * Theme.margin
         x: -Theme.margin
+        text: "Un mensaje escrito que es bastante más largo que el campo donde se escribe"
+        canAttach: false
     }
 
     InputBar {
         width: parent.width + 2 * Theme.margin
         x: -Theme.margin
-        text: "Un mensaje escrito que es bastante más largo que el campo donde se escribe"
-        canAttach: false
     }
 }

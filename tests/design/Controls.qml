@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velunda.Design
 
 Gallery {
-    title: "Controles y estados de los botones de la aplicación"
+    title: "Botones y encabezados de las pantallas de la aplicación"
 
     Header {
         width: parent.width
@@ -75,129 +75,55 @@ Gallery {
         }
     }
 
-    Link {
+    Header {
         width: parent.width
-        text: "¿Olvidó su contraseña?"
-    }
+        canGoBack: false
+        subtitle: "Buenos días"
+        title: "Camila Rojas"
+        lead: [
+            IconButton {
+                icon: "menu"
+                name: "Menú"
+                color: Theme.surface
+            },
+            Avatar {
+                anchors.verticalCenter: parent.verticalCenter
+                initials: "CR"
+                size: 108
+            }
+        ]
 
-    Toggle {
-        width: parent.width
-        text: "Recordar mis datos"
-        checked: true
-    }
+        IconButton {
+            icon: "notifications"
+            name: "Notificaciones"
+            color: Theme.surface
 
-    Toggle {
-        width: parent.width
-        text: "Recibir avisos de turnos y de cambios en el transporte de personal"
-    }
-
-    Toggle {
-        width: parent.width
-        text: "Modo sin conexión"
-        enabled: false
+            Badge {
+                x: parent.width - width - 18
+                y: 18
+                text: "4"
+            }
+        }
     }
 
     Row {
         spacing: Theme.s2
 
-        Chip {
-            text: "Aprobada"
-            icon: "check_circle"
-            tone: "ok"
+        IconButton {
+            icon: "arrow_back"
+            name: "Volver"
         }
 
-        Chip {
-            text: "Pendiente"
-            icon: "schedule"
-            tone: "warn"
+        IconButton {
+            objectName: "pressedIcon"
+            icon: "search"
+            name: "Buscar"
         }
 
-        Chip {
-            text: "Rechazada"
-            icon: "cancel"
-            tone: "error"
-        }
-
-        Chip {
-            text: "En revisión"
-            icon: "visibility"
-            tone: "info"
-        }
-    }
-
-    Row {
-        spacing: Theme.s3
-
-        Badge {
-            text: "4"
-        }
-
-        Badge {
-            text: "12"
-        }
-
-        Badge {
-            text: "Nuevo"
-        }
-
-        DatePlate {
-            text: "14 abr 2027"
-        }
-
-        IconDisc {
-            icon: "badge"
-        }
-
-        Avatar {
-            initials: "CR"
-        }
-
-        Avatar {
-            source: "qrc:/Velunda/Design/art/grupo.svg"
-        }
-    }
-
-    Row {
-        spacing: Theme.s3
-
-        PageDots {
-            count: 3
-            current: 0
-            anchors.verticalCenter: parent.verticalCenter
-        }
-
-        Spinner {
-            variant: "inline"
-            rotation: 30
-        }
-
-        Spinner {
-            variant: "modal"
-            rotation: 120
-        }
-
-        Rectangle {
-            width: 264
-            height: 264
-            color: Theme.deep
-            radius: Theme.radiusCard
-
-            Spinner {
-                anchors.centerIn: parent
-                variant: "scene"
-                rotation: 210
-            }
-        }
-    }
-
-    Item {
-        width: parent.width
-        height: 150
-
-        DrawerHandle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "UV 9 · Muy alto"
-            icon: "wb_sunny"
+        IconButton {
+            icon: "close"
+            name: "Cerrar"
+            enabled: false
         }
     }
 }

@@ -30,6 +30,23 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     previousHandler(type, context, message);
 }
 
+/// The calendar's clock, stopped on one day.
+class StoppedClock final : public Clock {
+public:
+    explicit StoppedClock(QDate day)
+        : m_now(day.startOfDay())
+    {
+    }
+
+protected:
+    QDateTime CurrentTime() const override { return m_now; }
+    std::chrono::milliseconds Uptime() const override { return {}; }
+    void Schedule(std::chrono::milliseconds, QObject*, std::function<void()>) override {}
+
+private:
+    QDateTime m_now;
+};
+
 /// Shows a QML page of the gallery in a canvas-sized window and fails the test on any QML warning.
 class Page : public testing::Test {
 protected:
@@ -37,11 +54,13 @@ protected:
     {
         warnings.clear();
         previousHandler = qInstallMessageHandler(Collect);
+        Clock::Install(&clock);
     }
 
     void TearDown() override
     {
         view.reset();
+        Clock::Install(nullptr);
         qInstallMessageHandler(previousHandler);
         EXPECT_THAT(warnings, testing::IsEmpty());
     }
@@ -106,6 +125,7 @@ protected:
         Mouse(QEvent::MouseButtonRelease, CentreOf(item));
     }
 
+    StoppedClock clock{QDate(2027, 4, 14)};
     std::unique_ptr<QQuickView> view;
 };
 
@@ -114,8 +134,11 @@ TEST_F(Page, EveryPageOfTheGalleryDrawsWithoutWarnings)
     // Each control in its states, with a sample of each pressed where it shows.
     const std::vector<std::pair<QString, QString>> pages{
         {"Controls", "pressedButton"},
+        {"States", ""},
         {"Forms", ""},
-        {"Lists", "pressedTile"},
+        {"Order", ""},
+        {"Lists", "pressedRow"},
+        {"Home", "pressedTile"},
         {"News", "pressedNews"},
         {"Chat", ""},
         {"Calendar", ""},
@@ -137,6 +160,10 @@ TEST_F(Page, EveryPageOfTheGalleryDrawsWithoutWarnings)
         const QImage picture = Snap(name.toLower());
         EXPECT_EQ(picture.size(), QSize(1080, 1920));
     }
+    // The questions behind the pop-up, once it has faded.
+    ASSERT_NE(Show(QStringLiteral("Overlays")), nullptr);
+    Find(QStringLiteral("popUp"))->setOpacity(0);
+    Snap(QStringLiteral("accordions"));
 }
 
 TEST_F(Page, TheTallAndTheShortCanvasKeepTheirLayout)
@@ -231,23 +258,6 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     EXPECT_EQ(picture.pixelColor(corner.toPoint()), QColor(Qt::white));
     EXPECT_NE(picture.pixelColor(centre.toPoint()), QColor(Qt::white));
 }
-
-/// The calendar's clock, stopped on one day.
-class StoppedClock final : public Clock {
-public:
-    explicit StoppedClock(QDate day)
-        : m_now(day.startOfDay())
-    {
-    }
-
-protected:
-    QDateTime CurrentTime() const override { return m_now; }
-    std::chrono::milliseconds Uptime() const override { return {}; }
-    void Schedule(std::chrono::milliseconds, QObject*, std::function<void()>) override {}
-
-private:
-    QDateTime m_now;
-};
 
 TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)
 {

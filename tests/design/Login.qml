@@ -10,8 +10,9 @@ Rectangle {
     color: Theme.primary
 
     Illustration {
+        y: 420
         width: parent.width
-        height: 900
+        height: 480
         scene: "mina-noche"
         cropY: 1
     }
@@ -56,7 +57,7 @@ Rectangle {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: parent.height - 820
+        height: parent.height - 840
         radius: Theme.radiusPopUp
         color: Theme.surface
 
@@ -101,15 +102,13 @@ Rectangle {
                 width: parent.width
                 text: "¿Olvidó su contraseña?"
             }
-        }
 
-        TextLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.s4
-            role: "caption"
-            text: "Versión 1.0.0"
-            color: Theme.muted
+            TextLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                role: "caption"
+                text: "Versión 1.0.0"
+                color: Theme.muted
+            }
         }
     }
 }

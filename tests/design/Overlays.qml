@@ -43,6 +43,7 @@ Gallery {
     }
 
     PopUp {
+        objectName: "popUp"
         parent: page
         text: "Ha ocurrido un problema.<br>Inténtelo nuevamente"
         opacity: 1
