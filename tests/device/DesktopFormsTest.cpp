@@ -1,12 +1,15 @@
 #include "DeviceFixture.h"
 
 #include "device/DesktopForms.h"
+#include "device/HttpAnalytics.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,4 +149,105 @@ TEST_F(DeviceTest, DesktopKeyStoreWithoutASessionBusIsUnavailable)
     EXPECT_EQ(written[0][1].value<KeyStore::Result>(), KeyStore::Result::Unavailable);
     EXPECT_EQ(read[0][2].value<KeyStore::Result>(), KeyStore::Result::Unavailable);
     EXPECT_TRUE(read[0][1].toByteArray().isEmpty());
+}
+
+TEST_F(DeviceTest, DesktopKeyStoreKeepsASecretWhereThereIsAStore)
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "no session bus (run under dbus-run-session with an unlocked key ring)";
+    DesktopKeyStore store;
+    QSignalSpy read(&store, &KeyStore::readFinished);
+    QSignalSpy written(&store, &KeyStore::writeFinished);
+    QSignalSpy removed(&store, &KeyStore::removeFinished);
+    const QByteArray secret("\x01\x02 clave \xff", 11);
+
+    store.write("test.login", secret);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() == 1; }, 10000));
+    if (written[0][1].value<KeyStore::Result>() == KeyStore::Result::Unavailable)
+        GTEST_SKIP() << "the session bus has no key ring: " << messages.join(" ").toStdString();
+    store.read("test.login");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read.count() == 1; }, 10000));
+    EXPECT_EQ(read[0][1].toByteArray(), secret);
+    store.remove("test.login");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removed.count() == 1; }, 10000));
+    store.read("test.login");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read.count() == 2; }, 10000));
+    EXPECT_EQ(read[1][2].value<KeyStore::Result>(), KeyStore::Result::NotFound);
+}
+
+TEST_F(DeviceTest, DesktopLocationFallsBackToTheConfiguredPosition)
+{
+    SettingBase::Set(u"device.locationWait", 2.0);
+    SettingBase::Set(u"device.longitude", -68.9);
+    DesktopLocation location;
+    QSignalSpy found(&location, &Location::found);
+    location.request();
+    EXPECT_TRUE(*location.locating);
+    clock.advance(1.9s);
+    if (found.isEmpty()) {
+        clock.advance(0.1s);
+        ASSERT_EQ(found.count(), 1);
+        const auto position = found[0][0].value<GeoPosition>();
+        EXPECT_EQ(position, (GeoPosition{-22.45, -68.9, true}));
+    } else {
+        EXPECT_FALSE(found[0][0].value<GeoPosition>().fromSettings); // this machine knows where it is
+    }
+    EXPECT_FALSE(*location.locating);
+    clock.advance(5s);
+    EXPECT_EQ(found.count(), 1);
+}
+
+namespace {
+
+/// Takes HTTP requests and keeps the path and body of each.
+class Collector : public QObject {
+public:
+    Collector()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                buffers[socket] += socket->readAll();
+                const QByteArray& data = buffers[socket];
+                const qsizetype end = data.indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                const QByteArray head = data.left(end);
+                const qsizetype at = head.toLower().indexOf("content-length:");
+                const int length = at < 0 ? 0 : head.mid(at + 15).split('\r').first().trimmed().toInt();
+                if (data.size() < end + 4 + length)
+                    return;
+                requests << std::pair(head.split(' ').value(1), data.mid(end + 4, length));
+                socket->write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QTcpServer server;
+    QHash<QTcpSocket*, QByteArray> buffers;
+    QList<std::pair<QByteArray, QByteArray>> requests;
+};
+
+} // namespace
+
+TEST_F(DeviceTest, AnalyticsPostSmallJsonBodies)
+{
+    Collector collector;
+    SettingBase::Set(u"analytics.address", QStringLiteral("http://127.0.0.1:%1/").arg(collector.server.serverPort()));
+    HttpAnalytics events;
+    HttpScreenViews screens;
+    events.send("Noticias - ", "Nueva faena en el norte", 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collector.requests.size() == 1; }));
+    events.send("Indice UV");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collector.requests.size() == 2; }));
+    screens.send("Inicio Sesión");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collector.requests.size() == 3; }));
+
+    const QList<std::pair<QByteArray, QByteArray>> expected{
+        {"/analytics/events", R"({"name":"Noticias - ","parameter":{"name":"Nueva faena en el norte","value":"0"}})"},
+        {"/analytics/events", R"({"name":"Indice UV"})"},
+        {"/analytics/screens", R"({"name":"Inicio Sesión"})"},
+    };
+    EXPECT_EQ(collector.requests, expected);
 }

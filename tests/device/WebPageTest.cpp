@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,7 +31,7 @@ const QByteArray everyView = R"(
 import QtQuick
 import Velunda.Device
 Item {
-    width: 540; height: 960
+    width: 1080; height: 1920
     property alias page: page
     WebPage { id: page; anchors.fill: parent }
     CameraPreview { anchors.fill: parent }
@@ -115,4 +116,74 @@ TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
     delete root;
     // Nothing of the page is kept on disk.
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(WebPageTest, ATappedNoticeOpensItsNotification)
+{
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.contentItem()->setScale(0.5);
+    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy opened(Device::push(), &PushClient::notificationOpened);
+    TestDevice::push()->deliver("Alerta de seguridad", "Tormenta eléctrica: suspender trabajos en altura",
+                                QJsonObject{{"id_modulo", 15}, {"id_item", "-1"}});
+    settle();
+    window.grabWindow().save(QStringLiteral("screens/device/push-notice.png"));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 50)); // the notice, on the canvas of 1080
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][2].toJsonObject().value("id_modulo").toInt(), 15);
+    EXPECT_FALSE(*Device::push()->noticeShown);
+    delete root;
+}
+
+TEST_F(WebPageTest, TheDesktopGalleryPicksInTheApp)
+{
+    Device::UseDesktopForms();
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.contentItem()->setScale(0.5);
+    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy picked(Device::gallery(), &GalleryPicker::picked);
+    Device::gallery()->pick("Elige una foto");
+    // The first picture is drawn over the picker's background.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QColor seen = window.grabWindow().pixelColor(90, 170);
+        return seen != QColor(Qt::white) && seen != QColor(0xf4, 0xf4, 0xf4);
+    }));
+    window.grabWindow().save(QStringLiteral("screens/device/gallery.png"));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(90, 170)); // the first picture
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.count() == 1; }));
+    EXPECT_FALSE(picked[0][0].value<QImage>().isNull());
+    delete root;
+}
+
+TEST_F(WebPageTest, TheDesktopCameraLoadsItsLiveViewOnlyWhenOpened)
+{
+    tolerated.setPattern(QStringLiteral("^PulseAudioService: ")); // multimedia's own start-up, with no sound server
+    Device::UseDesktopForms();
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.show();
+    settle();
+    EXPECT_FALSE(Loaded("libQt6Multimedia"));
+    QSignalSpy captured(Device::camera(), &PhotoCamera::captured);
+    Device::camera()->open();
+    settle();
+    EXPECT_TRUE(Loaded("libQt6Multimedia"));
+    Device::camera()->capture();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(0s);
+        return captured.count() == 1;
+    }));
+    Device::camera()->close();
+    delete root;
 }
