@@ -205,6 +205,10 @@ void DesktopLocation::request()
                 if (*locating && info.isValid())
                     answer({info.coordinate().latitude(), info.coordinate().longitude(), false});
             });
+            connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, [this] {
+                if (*locating)
+                    answer({*latitude, *longitude, true});
+            });
         }
     }
     if (m_source)
@@ -217,9 +221,7 @@ void DesktopLocation::request()
 
 void DesktopLocation::answer(const GeoPosition& position)
 {
-    locating = false;
-    if (m_source)
-        m_source->stopUpdates();
+    locating = false; // a single request stops by itself
     Q_EMIT found(position);
 }
 

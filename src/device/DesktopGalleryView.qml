@@ -22,6 +22,8 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             x: 48
+            width: cancel.x - 96
+            elide: Text.ElideRight
             color: "white"
             font.pixelSize: 52
             text: root.gallery.title
@@ -41,7 +43,8 @@ Rectangle {
             Accessible.name: text
 
             TapHandler {
-                onTapped: root.gallery.cancel()
+                // The picker goes with the pick: let the tap end first.
+                onTapped: Qt.callLater(root.gallery.cancel)
             }
         }
     }
@@ -74,7 +77,7 @@ Rectangle {
             }
 
             TapHandler {
-                onTapped: root.gallery.choose(parent.modelData)
+                onTapped: Qt.callLater(root.gallery.choose, parent.modelData)
             }
         }
     }

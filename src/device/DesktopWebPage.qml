@@ -28,5 +28,7 @@ Item {
         transformOrigin: Item.TopLeft
         url: root.url
         onUrlChanged: Device.webView.noteLoad(url)
+        // The page's session ends with it.
+        Component.onDestruction: deleteAllCookies()
     }
 }

@@ -2,6 +2,7 @@
 
 #include "device/DesktopForms.h"
 #include "device/DeviceLog.h"
+#include "device/HttpAnalytics.h"
 #include "device/RelayPushClient.h"
 #include "device/TestDevice.h"
 

@@ -52,7 +52,7 @@ class Device : public QObject {
     Q_PROPERTY(AnalyticsEvents* analytics READ analyticsForQml NOTIFY formsChanged)
     Q_PROPERTY(ScreenViews* screenViews READ screenViewsForQml NOTIFY formsChanged)
 public:
-    /// Makes `set` the services of the app, replacing the earlier ones.
+    /// Makes `set` the services of the app, replacing the earlier ones; call it once the application object exists.
     static void Install(DeviceSet set);
     static void UseDesktopForms() { Install(DeviceSet::Desktop()); }
     static void UseTestForms() { Install(DeviceSet::Test()); }

@@ -6,9 +6,6 @@
 
 #include <QHostInfo>
 #include <QJsonDocument>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QThreadPool>
 #include <QWebSocket>
 
 namespace {
@@ -18,9 +15,6 @@ const Setting<QString> pushAppId{"push.appId", "5f1c2a7e-8b3d-4e6f-9a10-2c4d6e8f
                                  "The push service's application id"};
 const Setting<QString> pushDevice{"push.device", "",
                                   "The name this device gives the push relay; the host name when empty"};
-const Setting<QString> analyticsAddress{"analytics.address", "http://127.0.0.1:8080",
-                                        "Where usage events and screen views are sent"};
-
 constexpr Seconds longestRetry = 60s;
 
 } // namespace
@@ -98,42 +92,4 @@ void RelayPushClient::onClosed()
     qCDebug(lcDevice) << "Push: no relay; trying again in" << m_retryDelay.count() << "s";
     Clock::After(m_retryDelay, this, [this] { connectNow(); });
     m_retryDelay = std::min(longestRetry, m_retryDelay * 2);
-}
-
-void HttpAnalytics::checkReadiness()
-{
-    // Nothing to set up on a desktop; the answer still comes later, as the hosted client's does.
-    QMetaObject::invokeMethod(
-        this, [this] { Q_EMIT readinessChecked(Readiness::Available); }, Qt::QueuedConnection);
-}
-
-void HttpAnalytics::send(const QString& name)
-{
-    Post(m_network, QStringLiteral("/analytics/events"), QJsonObject{{"name", name}});
-}
-
-void HttpAnalytics::send(const QString& name, const QString& parameter, const QVariant& value)
-{
-    const QJsonObject param{{"name", parameter}, {"value", value.toString()}};
-    Post(m_network, QStringLiteral("/analytics/events"), QJsonObject{{"name", name}, {"parameter", param}});
-}
-
-void HttpAnalytics::Post(QNetworkAccessManager& network, const QString& path, const QJsonObject& body)
-{
-    QString base = *analyticsAddress;
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    QNetworkRequest request(QUrl(base + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
-        if (reply->error() != QNetworkReply::NoError)
-            qCDebug(lcDevice) << "Analytics:" << reply->errorString();
-        reply->deleteLater();
-    });
-}
-
-void HttpScreenViews::send(const QString& screen)
-{
-    HttpAnalytics::Post(m_network, QStringLiteral("/analytics/screens"), QJsonObject{{"name", screen}});
 }

@@ -125,6 +125,7 @@ public:
 /// A position on the earth in decimal degrees.
 struct GeoPosition {
     Q_GADGET
+    QML_VALUE_TYPE(geoPosition)
     Q_PROPERTY(double latitude MEMBER latitude)
     Q_PROPERTY(double longitude MEMBER longitude)
     Q_PROPERTY(bool fromSettings MEMBER fromSettings)

@@ -5,6 +5,7 @@
 #include "engine/Settings.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -68,7 +69,9 @@ protected:
         Clock::Install(nullptr);
         SettingBase::ResetAll();
         for (const QString& warning : warnings)
-            ADD_FAILURE() << "Warning: " << warning.toStdString();
+            if (tolerated.pattern().isEmpty() || !tolerated.match(warning).hasMatch())
+                ADD_FAILURE() << "Warning: " << warning.toStdString();
+        warnings.clear();
     }
 
     /// Lets queued answers arrive.
@@ -78,6 +81,8 @@ protected:
     QStringList messages;
     QtMessageHandler previous = nullptr;
     static inline QStringList warnings;
+    /// Warnings that a test expects from a library it starts.
+    QRegularExpression tolerated;
 
 private:
     static void Record(QtMsgType type, const QMessageLogContext&, const QString& text)

@@ -1,0 +1,76 @@
+import QtQuick
+import Velunda.Design
+
+/// A month sheet: weekday captions, Monday first, and 42 day cells of 144, seven to a row.
+///
+/// The cells are `delegate` (a DayCell by default), each given `cell`, `day` (0 when empty) and `today`.
+/// `selectedDay`, `marked` and `shaded` drive the default cell; an app calendar may bring its own.
+Column {
+    id: root
+
+    property alias year: sheet.year
+    property alias month: sheet.month
+    property int selectedDay: 0
+    property var marked: []
+    property var shaded: []
+    property Component delegate: defaultCell
+    readonly property alias layout: sheet
+    readonly property real cellWidth: width / 7
+
+    signal dayTapped(int day, int cell)
+
+    spacing: Theme.s1
+
+    MonthLayout {
+        id: sheet
+    }
+
+    Row {
+        Repeater {
+            model: ["Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"]
+
+            TextLabel {
+                required property string modelData
+
+                width: root.cellWidth
+                role: "caption"
+                text: modelData
+                color: Theme.muted
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    Grid {
+        columns: 7
+
+        Repeater {
+            model: sheet.days
+
+            Loader {
+                required property int index
+                required property int modelData
+                readonly property int cell: index
+                readonly property int day: modelData
+                readonly property bool today: index === sheet.todayCell
+
+                width: root.cellWidth
+                height: Theme.day
+                sourceComponent: root.delegate
+            }
+        }
+    }
+
+    Component {
+        id: defaultCell
+
+        DayCell {
+            day: parent.day
+            today: parent.today
+            selected: parent.day !== 0 && parent.day === root.selectedDay
+            marked: root.marked.indexOf(parent.day) >= 0
+            shaded: root.shaded.indexOf(parent.day) >= 0
+            onTapped: root.dayTapped(day, parent.cell)
+        }
+    }
+}

@@ -1,0 +1,138 @@
+#include "RoundImage.h"
+
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPainterPath>
+
+Q_LOGGING_CATEGORY(lcRoundImage, "velunda.design.roundimage", QtInfoMsg)
+
+namespace {
+
+/// The file behind a packaged or local picture; downloads go through the app's picture loader instead.
+QString LocalPath(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+RoundImage::RoundImage(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void RoundImage::setSource(const QUrl& source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    load();
+    emit sourceChanged();
+}
+
+void RoundImage::setImage(const QImage& image)
+{
+    const bool wasReady = isReady();
+    m_image = image;
+    emit imageChanged();
+    if (wasReady != isReady())
+        emit readyChanged();
+    update();
+}
+
+void RoundImage::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+    update();
+}
+
+void RoundImage::setCropX(qreal crop)
+{
+    if (qFuzzyCompare(m_cropX, crop))
+        return;
+    m_cropX = std::clamp(crop, 0.0, 1.0);
+    emit cropChanged();
+    update();
+}
+
+void RoundImage::setCropY(qreal crop)
+{
+    if (qFuzzyCompare(m_cropY, crop))
+        return;
+    m_cropY = std::clamp(crop, 0.0, 1.0);
+    emit cropChanged();
+    update();
+}
+
+void RoundImage::load()
+{
+    const bool wasReady = isReady();
+    m_loaded = {};
+    m_decodedFor = {};
+    if (!m_source.isEmpty() && LocalPath(m_source).isEmpty())
+        qCWarning(lcRoundImage) << "not a local picture:" << m_source;
+    else if (!m_source.isEmpty() && width() > 0 && height() > 0)
+        decode(boundingRect().size().toSize());
+    if (wasReady != isReady())
+        emit readyChanged();
+    update();
+}
+
+void RoundImage::decode(QSize box)
+{
+    // Decode at the size shown: a drawing is rendered sharp, a large photo is not kept at full size.
+    QImageReader reader(LocalPath(m_source));
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && !full.isEmpty())
+        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatioByExpanding));
+    m_decodedFor = box;
+    if (!reader.read(&m_loaded))
+        qCWarning(lcRoundImage) << "cannot read" << m_source << reader.errorString();
+}
+
+void RoundImage::paint(QPainter* painter)
+{
+    const QRectF box = boundingRect();
+    if (box.isEmpty())
+        return;
+    if (m_image.isNull() && !m_source.isEmpty() && m_decodedFor != box.size().toSize()) {
+        const bool wasReady = isReady();
+        decode(box.size().toSize());
+        if (wasReady != isReady())
+            QMetaObject::invokeMethod(this, &RoundImage::readyChanged, Qt::QueuedConnection);
+    }
+    const QImage& picture = shown();
+    if (picture.isNull())
+        return;
+
+    // Crop the picture to the box's aspect, at the chosen place.
+    const QSizeF cut = QSizeF(box.size()).scaled(picture.size(), Qt::KeepAspectRatio);
+    const QRectF from(QPointF((picture.width() - cut.width()) * m_cropX, (picture.height() - cut.height()) * m_cropY),
+                      cut);
+
+    QPainterPath outline;
+    if (m_radius < 0)
+        outline.addEllipse(box);
+    else
+        outline.addRoundedRect(box, m_radius, m_radius);
+
+    // Filling the outline with the picture gives smooth edges, which a clip path would not.
+    const QImage fitted =
+        picture.copy(from.toAlignedRect()).scaled(box.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(fitted));
+    painter->drawPath(outline);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QUrl>
+
+/// A picture cut to a circle (or to a rounded box), drawn by the software renderer as well as by the GPU.
+///
+/// It shows `image` when the app hands one over, else the local file or resource at `source`, cropped to fill.
+class RoundImage : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(qreal cropX READ cropX WRITE setCropX NOTIFY cropChanged)
+    Q_PROPERTY(qreal cropY READ cropY WRITE setCropY NOTIFY cropChanged)
+    Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
+
+public:
+    explicit RoundImage(QQuickItem* parent = nullptr);
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl& source);
+    QImage image() const { return m_image; }
+    void setImage(const QImage& image);
+    /// The corner radius; below zero (the default) the picture is a circle or an ellipse.
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    /// Where the crop falls when the picture is wider (cropX) or taller (cropY) than the box: 0 start, 1 end.
+    qreal cropX() const { return m_cropX; }
+    void setCropX(qreal crop);
+    qreal cropY() const { return m_cropY; }
+    void setCropY(qreal crop);
+    bool isReady() const { return !m_image.isNull() || !m_loaded.isNull(); }
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void sourceChanged();
+    void imageChanged();
+    void radiusChanged();
+    void cropChanged();
+    void readyChanged();
+
+private:
+    void load();
+    void decode(QSize box);
+    const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
+
+    QUrl m_source;
+    QImage m_image;
+    QImage m_loaded;
+    QSize m_decodedFor;
+    qreal m_radius = -1;
+    qreal m_cropX = 0.5;
+    qreal m_cropY = 0.5;
+};

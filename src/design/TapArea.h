@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QQuickItem>
+
+/// The touch surface of every control: a pressed state, a tap that first ends the editing of a focused field.
+///
+/// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it.
+/// Disabled or invisible areas take no touches, so the controls above them need no checks of their own.
+class TapArea : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool blocking READ isBlocking WRITE setBlocking NOTIFY blockingChanged)
+
+public:
+    explicit TapArea(QQuickItem* parent = nullptr);
+
+    bool isPressed() const { return m_pressed; }
+    bool isBlocking() const { return m_blocking; }
+    void setBlocking(bool blocking);
+
+    /// Takes the focus from a field being edited, so that its editing-finished runs now.
+    Q_INVOKABLE void endEditing();
+
+signals:
+    void pressedChanged();
+    void blockingChanged();
+    void tapped();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void setPressed(bool pressed);
+
+    bool m_pressed = false;
+    bool m_blocking = false;
+};

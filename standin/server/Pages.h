@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/Reply.h"
+#include "server/Request.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace StandIn {
+
+class Db;
+
+/// The second web server: the breakfast sign-up and the complaints book, each opened with a token that an area
+/// gives out, and the app's download page.
+class Pages {
+public:
+    static constexpr auto Breakfast = "inscripcion-desayuno";
+    static constexpr auto Complaints = "libro-digital";
+
+    /// A new token that opens `page` (Breakfast or Complaints) for the colleague `userId`.
+    static QString IssueToken(Db& db, const QString& page, qint64 userId);
+
+    /// The page at `request.path` (from the root), or nothing.
+    static std::optional<Reply> Serve(const Request& request, Db& db);
+
+    /// Wraps `body` in a small page in the app's look; `title` and `body` must already be HTML.
+    static QString Html(const QString& title, const QString& body);
+};
+
+} // namespace StandIn

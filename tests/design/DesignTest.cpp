@@ -1,0 +1,319 @@
+#include "engine/Clock.h"
+#include "support/Printers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using testing::ElementsAre;
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+    previousHandler(type, context, message);
+}
+
+/// The calendar's clock, stopped on one day.
+class StoppedClock final : public Clock {
+public:
+    explicit StoppedClock(QDate day)
+        : m_now(day.startOfDay())
+    {
+    }
+
+protected:
+    QDateTime CurrentTime() const override { return m_now; }
+    std::chrono::milliseconds Uptime() const override { return {}; }
+    void Schedule(std::chrono::milliseconds, QObject*, std::function<void()>) override {}
+
+private:
+    QDateTime m_now;
+};
+
+/// Shows a QML page of the gallery in a canvas-sized window and fails the test on any QML warning.
+class Page : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        warnings.clear();
+        previousHandler = qInstallMessageHandler(Collect);
+        Clock::Install(&clock);
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        Clock::Install(nullptr);
+        qInstallMessageHandler(previousHandler);
+        EXPECT_THAT(warnings, testing::IsEmpty());
+    }
+
+    QQuickItem* Show(const QString& name, QSize size = {1080, 1920})
+    {
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        view->setResizeMode(QQuickView::SizeViewToRootObject);
+        view->setSource(QUrl(QStringLiteral("qrc:/tests/%1.qml").arg(name)));
+        for (const QQmlError& error : view->errors())
+            ADD_FAILURE() << error.toString().toStdString();
+        if (!view->rootObject())
+            return nullptr;
+        view->rootObject()->setSize(size);
+        view->resize(size);
+        view->show();
+        Settle();
+        return view->rootObject();
+    }
+
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QImage Snap(const QString& name)
+    {
+        Settle();
+        const QImage picture = view->grabWindow();
+        const QString folder = QStringLiteral(VELUNDA_SCREENS_DIR "/design");
+        QDir().mkpath(folder);
+        picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return picture;
+    }
+
+    template <class T = QQuickItem>
+    T* Find(const QString& name)
+    {
+        return view->rootObject()->findChild<T*>(name);
+    }
+
+    void Mouse(QEvent::Type type, QPointF at)
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &event);
+    }
+
+    QPointF CentreOf(const QQuickItem* item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    }
+
+    void Press(const QQuickItem* item) { Mouse(QEvent::MouseButtonPress, CentreOf(item)); }
+
+    void Tap(const QQuickItem* item)
+    {
+        Mouse(QEvent::MouseButtonPress, CentreOf(item));
+        Mouse(QEvent::MouseButtonRelease, CentreOf(item));
+    }
+
+    StoppedClock clock{QDate(2027, 4, 14)};
+    std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(Page, EveryPageOfTheGalleryDrawsWithoutWarnings)
+{
+    // Each control in its states, with a sample of each pressed where it shows.
+    const std::vector<std::pair<QString, QString>> pages{
+        {"Controls", "pressedButton"},
+        {"States", ""},
+        {"Forms", ""},
+        {"Order", ""},
+        {"Lists", "pressedRow"},
+        {"Home", "pressedTile"},
+        {"News", "pressedNews"},
+        {"Chat", ""},
+        {"Calendar", ""},
+        {"Overlays", ""},
+        {"Art", ""},
+        {"Login", ""},
+    };
+    for (const auto& [name, pressed] : pages) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_NE(Show(name), nullptr);
+        if (!pressed.isEmpty()) {
+            QQuickItem* const item = Find(pressed);
+            ASSERT_NE(item, nullptr);
+            Press(item);
+            EXPECT_TRUE(item->property("pressed").toBool());
+        }
+        if (QQuickItem* const field = Find(QStringLiteral("focusedField")))
+            field->property("input").value<QQuickItem*>()->forceActiveFocus();
+        const QImage picture = Snap(name.toLower());
+        EXPECT_EQ(picture.size(), QSize(1080, 1920));
+    }
+    // The questions behind the pop-up, once it has faded.
+    ASSERT_NE(Show(QStringLiteral("Overlays")), nullptr);
+    Find(QStringLiteral("popUp"))->setOpacity(0);
+    Snap(QStringLiteral("accordions"));
+}
+
+TEST_F(Page, TheTallAndTheShortCanvasKeepTheirLayout)
+{
+    for (const int height : {2400, 1700}) {
+        ASSERT_NE(Show(QStringLiteral("Login"), {1080, height}), nullptr);
+        EXPECT_EQ(Snap(QStringLiteral("login-%1").arg(height)).height(), height);
+    }
+}
+
+TEST_F(Page, ATapEndsTheEditingOfAFieldBeforeTheButtonActs)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    auto* const input = Find(QStringLiteral("field"))->property("input").value<QQuickItem*>();
+    input->forceActiveFocus();
+    ASSERT_TRUE(input->hasActiveFocus());
+
+    Tap(Find(QStringLiteral("button")));
+
+    EXPECT_FALSE(input->hasActiveFocus());
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("editingFinished", "tapped"));
+}
+
+TEST_F(Page, ADisabledOrHiddenControlTakesNoTap)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    QQuickItem* const button = Find(QStringLiteral("button"));
+
+    button->setEnabled(false);
+    Tap(button);
+    button->setEnabled(true);
+    button->setVisible(false);
+    Tap(button);
+
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+}
+
+TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    QQuickItem* const button = Find(QStringLiteral("button"));
+
+    Press(button);
+    EXPECT_TRUE(button->property("pressed").toBool());
+    const QPointF outside = button->mapToScene(QPointF(button->width() + 50, button->height() / 2));
+    Mouse(QEvent::MouseMove, outside);
+    EXPECT_FALSE(button->property("pressed").toBool());
+    Mouse(QEvent::MouseButtonRelease, outside);
+
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+}
+
+TEST_F(Page, AHiddenPanelLetsTouchesThroughAndAShownOneStopsThem)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    QQuickItem* const panel = Find(QStringLiteral("panel"));
+    QQuickItem* const button = Find(QStringLiteral("button"));
+
+    panel->setOpacity(1);
+    Tap(button);
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+
+    panel->setOpacity(0);
+    Tap(button);
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("tapped"));
+}
+
+TEST_F(Page, AnAccordionOpensToTheHeightOfItsContent)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QQuickItem* const accordion = Find(QStringLiteral("accordion"));
+    QQuickItem* const content = Find(QStringLiteral("answer"));
+
+    EXPECT_EQ(accordion->property("openHeight").toReal(), 156 + content->height() + 36);
+    EXPECT_GT(content->height(), 100) << "the answer wraps onto several lines";
+    EXPECT_EQ(accordion->height(), 156);
+}
+
+TEST_F(Page, ARoundPictureIsCutToACircle)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QQuickItem* const avatar = Find(QStringLiteral("avatar"));
+    const QImage picture = view->grabWindow();
+    const QPointF corner = avatar->mapToScene(QPointF(4, 4));
+    const QPointF centre = CentreOf(avatar);
+
+    // The probe's background is white; the drawing behind the circle is not.
+    EXPECT_EQ(picture.pixelColor(corner.toPoint()), QColor(Qt::white));
+    EXPECT_NE(picture.pixelColor(centre.toPoint()), QColor(Qt::white));
+}
+
+TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)
+{
+    StoppedClock clock(QDate(2027, 4, 14));
+    Clock::Install(&clock);
+    struct Case {
+        int year, month, firstCell, lastCell, todayCell;
+    };
+    // February 2027 starts on a Monday; August 2027 on a Sunday and needs the sixth row; a leap February.
+    const Case cases[] = {
+        {2027, 4, 3, 32, 16},
+        {2027, 2, 0, 27, -1},
+        {2027, 8, 6, 36, -1},
+        {2028, 2, 1, 29, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData(QByteArrayLiteral("import Velunda.Design\nMonthLayout {}"), QUrl());
+        std::unique_ptr<QObject> sheet(component.create());
+        ASSERT_NE(sheet, nullptr) << component.errorString().toStdString();
+        sheet->setProperty("year", c.year);
+        sheet->setProperty("month", c.month);
+        const QList<int> days = sheet->property("days").value<QList<int>>();
+        ASSERT_EQ(days.size(), 42);
+        EXPECT_EQ(sheet->property("firstCell").toInt(), c.firstCell);
+        EXPECT_EQ(days[c.firstCell], 1);
+        EXPECT_EQ(days[c.lastCell], QDate(c.year, c.month, 1).daysInMonth());
+        EXPECT_EQ(std::count(days.begin(), days.end(), 0), 42 - QDate(c.year, c.month, 1).daysInMonth());
+        EXPECT_EQ(sheet->property("todayCell").toInt(), c.todayCell);
+    }
+    Clock::Install(nullptr);
+}
+
+TEST(Drawings, EveryPackagedDrawingRendersInThePalette)
+{
+    int count = 0;
+    for (QDirIterator files(QStringLiteral(":/Velunda/Design/art"), {QStringLiteral("*.svg")}); files.hasNext();) {
+        const QString file = files.next();
+        SCOPED_TRACE(file.toStdString());
+        QImageReader reader(file);
+        reader.setScaledSize(QSize(240, 240 * reader.size().height() / std::max(1, reader.size().width())));
+        const QImage picture = reader.read();
+        ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+        // A drawing, not a blank: many pixels differ from the first one.
+        const QRgb first = picture.pixel(0, 0);
+        int different = 0;
+        for (int y = 0; y < picture.height(); y += 8)
+            for (int x = 0; x < picture.width(); x += 8)
+                different += picture.pixel(x, y) != first;
+        EXPECT_GT(different, 50);
+        ++count;
+    }
+    EXPECT_GE(count, 25);
+}
+
+} // namespace

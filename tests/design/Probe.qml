@@ -1,0 +1,58 @@
+import QtQuick
+import Velunda.Design
+
+// A white page with one of each behaviour under test; `events` records what the controls report, in order.
+Rectangle {
+    id: root
+
+    property var events: []
+
+    width: 1080
+    height: 1920
+    color: "white"
+
+    Column {
+        x: 48
+        y: 48
+        width: 984
+        spacing: 36
+
+        Field {
+            objectName: "field"
+            width: parent.width
+            label: "Nombre"
+            onEditingFinished: root.events = root.events.concat(["editingFinished"])
+        }
+
+        Button {
+            objectName: "button"
+            width: parent.width
+            text: "Guardar"
+            onTapped: root.events = root.events.concat(["tapped"])
+        }
+
+        Accordion {
+            objectName: "accordion"
+            width: parent.width
+            title: "¿Cómo reservo el bus?"
+
+            TextLabel {
+                objectName: "answer"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Entre a Transporte, elija el tramo y el horario, y confirme. El asiento queda reservado hasta media hora antes de la salida."
+            }
+        }
+
+        Avatar {
+            objectName: "avatar"
+            size: 240
+            source: "qrc:/Velunda/Design/art/grupo.svg"
+        }
+    }
+
+    SlidePanel {
+        objectName: "panel"
+        opacity: 0
+    }
+}

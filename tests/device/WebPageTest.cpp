@@ -1,0 +1,189 @@
+#include "DeviceFixture.h"
+
+#include "device/TestDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velunda_DevicePlugin)
+
+namespace {
+
+/// Whether a shared library whose name contains `name` is mapped into this process.
+bool Loaded(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(name);
+}
+
+const QByteArray everyView = R"(
+import QtQuick
+import Velunda.Device
+Item {
+    width: 1080; height: 1920
+    property alias page: page
+    WebPage { id: page; anchors.fill: parent }
+    CameraPreview { anchors.fill: parent }
+    GalleryPickerView { anchors.fill: parent }
+    PushNotice {}
+}
+)";
+
+} // namespace
+
+class WebPageTest : public DeviceTest {
+protected:
+    void SetUp() override
+    {
+        DeviceTest::SetUp();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    QQuickItem* Load(const QByteArray& qml)
+    {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/tests/Views.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        root->setParentItem(window.contentItem());
+        return root;
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+};
+
+TEST_F(WebPageTest, StartUpLoadsNeitherTheWebEngineNorMultimedia)
+{
+    Device::UseDesktopForms();
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.show();
+    settle();
+    EXPECT_FALSE(Loaded("libQt6WebEngine"));
+    EXPECT_FALSE(Loaded("libQt6WebView"));
+    EXPECT_FALSE(Loaded("libQt6Multimedia"));
+    delete root;
+}
+
+TEST_F(WebPageTest, TheTestFormShowsTheAddressAndRecordsIt)
+{
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    QObject* page = root->property("page").value<QObject*>();
+    page->setProperty("url", QUrl(QStringLiteral("https://intranet.talvora.cl/becas")));
+    page->setProperty("url", QUrl(QStringLiteral("https://intranet.talvora.cl/reclamos")));
+    settle();
+    EXPECT_EQ(TestDevice::webView()->loaded,
+              (QList<QUrl>{QUrl("https://intranet.talvora.cl/becas"), QUrl("https://intranet.talvora.cl/reclamos")}));
+    EXPECT_FALSE(Loaded("libQt6WebEngine"));
+    delete root;
+}
+
+TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
+{
+    // The web engine's own start-up lines; offscreen it has no way to draw.
+    tolerated.setPattern(QStringLiteral("^(QtWebEngineQuick::initialize\\(\\) called|QWebEngine\\w+ is neither|"
+                                        "No suitable graphics backend)"));
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    Device::UseDesktopForms();
+    QSignalSpy started(Device::webView(), &WebViewHost::loadStarted);
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.show();
+    QObject* page = root->property("page").value<QObject*>();
+    page->setProperty("url", QUrl(QStringLiteral("data:text/html,<h1>Hola</h1>")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 20000));
+    EXPECT_TRUE(Loaded("libQt6WebEngineCore"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->property("loading").toBool(); }, 20000));
+    delete root;
+    // Nothing of the page is kept on disk.
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(WebPageTest, ATappedNoticeOpensItsNotification)
+{
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.contentItem()->setScale(0.5);
+    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy opened(Device::push(), &PushClient::notificationOpened);
+    TestDevice::push()->deliver("Alerta de seguridad", "Tormenta eléctrica: suspender trabajos en altura",
+                                QJsonObject{{"id_modulo", 15}, {"id_item", "-1"}});
+    settle();
+    window.grabWindow().save(QStringLiteral("screens/device/push-notice.png"));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 50)); // the notice, on the canvas of 1080
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][2].toJsonObject().value("id_modulo").toInt(), 15);
+    EXPECT_FALSE(*Device::push()->noticeShown);
+    delete root;
+}
+
+TEST_F(WebPageTest, TheDesktopGalleryPicksInTheApp)
+{
+    Device::UseDesktopForms();
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.contentItem()->setScale(0.5);
+    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy picked(Device::gallery(), &GalleryPicker::picked);
+    Device::gallery()->pick("Elige una foto");
+    // The first picture is drawn over the picker's background.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QColor seen = window.grabWindow().pixelColor(90, 170);
+        return seen != QColor(Qt::white) && seen != QColor(0xf4, 0xf4, 0xf4);
+    }));
+    window.grabWindow().save(QStringLiteral("screens/device/gallery.png"));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(90, 170)); // the first picture
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.count() == 1; }));
+    EXPECT_FALSE(picked[0][0].value<QImage>().isNull());
+    delete root;
+}
+
+TEST_F(WebPageTest, TheDesktopCameraLoadsItsLiveViewOnlyWhenOpened)
+{
+    tolerated.setPattern(QStringLiteral("^PulseAudioService: ")); // multimedia's own start-up, with no sound server
+    Device::UseDesktopForms();
+    QQuickItem* root = Load(everyView);
+    ASSERT_TRUE(root);
+    window.resize(540, 960);
+    window.show();
+    settle();
+    EXPECT_FALSE(Loaded("libQt6Multimedia"));
+    QSignalSpy captured(Device::camera(), &PhotoCamera::captured);
+    Device::camera()->open();
+    settle();
+    EXPECT_TRUE(Loaded("libQt6Multimedia"));
+    Device::camera()->capture();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        clock.advance(0s);
+        return captured.count() == 1;
+    }));
+    Device::camera()->close();
+    delete root;
+}
