@@ -29,3 +29,13 @@ struct Noticia {
 };
 
 } // namespace Sample
+
+#include <QObject>
+
+/// Holds a record the way a section does, for QML to read.
+class NoticiaHolder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Sample::Noticia noticia MEMBER noticia CONSTANT)
+public:
+    Sample::Noticia noticia;
+};
