@@ -232,6 +232,7 @@ public:
 private:
     void apply(const Tag& tag)
     {
+        m_style.reset();
         if (tag.kind == Kind::Break) {
             if (!tag.closing)
                 breakLine();
@@ -404,7 +405,9 @@ private:
     {
         if (!m_lineStyle)
             m_lineStyle = blockStyle();
-        const auto current = style();
+        if (!m_style)
+            m_style = style();
+        const auto& current = *m_style;
         if (m_spanOpen && current == m_span)
             return;
         closeSpan();
@@ -535,6 +538,7 @@ private:
     bool m_afterBlank = true;
     bool m_spanOpen = false;
     std::pair<QString, int> m_span;
+    std::optional<std::pair<QString, int>> m_style; ///< style() until the open tags change
 };
 
 } // namespace

@@ -168,6 +168,14 @@ TEST(Record, WritesCompactTextInDeclarationOrder)
     EXPECT_EQ(ReadNoticia(Json::Write(noticia)), noticia);
 }
 
+TEST(Record, WritesListsOfNumbersAndTexts)
+{
+    Sample::Frecuencia frecuencia;
+    frecuencia.id_usuario = {12};
+    frecuencia.arrEpp = {u"4"_s, u"9"_s};
+    EXPECT_EQ(Json::Write(frecuencia), R"({"id_usuario":[12],"arrEpp":["4","9"]})");
+}
+
 TEST(Record, WritesStandardJson)
 {
     Foto foto;

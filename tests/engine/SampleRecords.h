@@ -28,6 +28,12 @@ struct Noticia {
     FIELD(QJsonObject, meta)
 };
 
+struct Frecuencia {
+    RECORD
+    FIELD(QList<int>, id_usuario)
+    FIELD(QStringList, arrEpp)
+};
+
 } // namespace Sample
 
 #include <QObject>
