@@ -75,6 +75,8 @@ TEST(Record, ConvertsEachKindOfValue)
         {R"({"titulo":12.0})", [](auto& n) { return n.titulo == "12"; }},
         {R"({"titulo":1.5})", [](auto& n) { return n.titulo == "1.5"; }},
         {R"({"titulo":-0.25})", [](auto& n) { return n.titulo == "-0.25"; }},
+        {R"({"titulo":9007199254740993})", [](auto& n) { return n.titulo == "9007199254740993"; }},
+        {R"({"titulo":1e20})", [](auto& n) { return n.titulo == "1e+20"; }},
         {R"({"titulo":true})", [](auto& n) { return n.titulo == "true"; }},
         {R"({"titulo":{"a":1}})", [](auto& n) { return n.titulo.isNull(); }},
         {R"({"titulo":"ñandú 😀 \u2028"})", [](auto& n) { return n.titulo == u"ñandú 😀 \u2028"; }},
