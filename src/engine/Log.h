@@ -21,4 +21,11 @@ QString MaskTokens(QStringView text);
 void Reply(const QLoggingCategory& category, QStringView prefix, QStringView text);
 void Reply(const QLoggingCategory& category, QStringView prefix, const QByteArray& utf8);
 
+/// The same with the category as Q_LOGGING_CATEGORY declares it: `Log::Reply(lcNews, u"JSON: ", reply.body)`.
+template <class Text>
+void Reply(const QLoggingCategory& (*category)(), QStringView prefix, const Text& text)
+{
+    Reply(category(), prefix, text);
+}
+
 } // namespace Log

@@ -141,7 +141,8 @@ bool ReadValue(const QJsonValue& value, QString& out)
         return true;
     }
     if (value.isDouble()) {
-        out = QString::fromLatin1(NumberText(value.toDouble()));
+        const qint64 whole = value.toInteger(0);
+        out = whole == value.toInteger(1) ? QString::number(whole) : QString::fromLatin1(NumberText(value.toDouble()));
         return true;
     }
     if (value.isBool()) {

@@ -30,7 +30,8 @@
 // Each field is a public member and a QML property. Field types: int, qint64, double, bool, QString, nested
 // records, QList of any of these, std::optional of any of these, and QJsonValue, QJsonObject, QJsonArray kept raw.
 // Records must not be nested in a class (moc does not see them there), and nothing else between RECORD and the
-// last FIELD may use __COUNTER__.
+// last FIELD may use __COUNTER__. Declare them in headers: moc misreads some raw strings in a .cpp. A key with a
+// letter such as "ñ" takes FIELD_AS with an ASCII name, since moc cuts property names there.
 
 namespace Json::Detail {
 template <int N>

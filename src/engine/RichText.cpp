@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -232,6 +233,7 @@ public:
 private:
     void apply(const Tag& tag)
     {
+        m_style.reset();
         if (tag.kind == Kind::Break) {
             if (!tag.closing)
                 breakLine();
@@ -242,47 +244,49 @@ private:
                 sprite(tag);
             return;
         }
+        QList<Open>& open = m_open[int(tag.kind)];
         if (tag.closing) {
-            const auto last =
-                std::find_if(m_open.rbegin(), m_open.rend(), [&](const Open& o) { return o.kind == tag.kind; });
-            if (last != m_open.rend())
-                m_open.erase(std::next(last).base());
+            if (!open.isEmpty())
+                open.removeLast();
             return;
         }
-        Open open{tag.kind, {}, false, {}, -1};
+        Open entry{tag.kind, {}, false, {}, -1};
         const QString value = tag.value.value_or(QString());
         switch (tag.kind) {
         case Kind::Color:
-            open.color = Color::Parse(value);
+            entry.color = Color::Parse(value);
             break;
         case Kind::Size:
-            open.number = sizeOf(value);
+            entry.number = sizeOf(value);
             break;
         case Kind::Font:
-            open.number = weightOf(value);
+            entry.number = weightOf(value);
             break;
         case Kind::Link:
-            open.link = int(m_links.size());
+            entry.link = int(m_links.size());
             m_links.append(value);
             break;
         case Kind::LineHeight:
             if (const auto measure = ReadMeasure(value); measure && measure->number > 0) {
-                open.percent = measure->unit == Measure::Unit::Percent || measure->unit == Measure::Unit::Em;
+                entry.percent = measure->unit == Measure::Unit::Percent || measure->unit == Measure::Unit::Em;
                 if (measure->unit == Measure::Unit::Em)
-                    open.number = measure->number * 100;
-                else if (open.percent)
-                    open.number = measure->number;
+                    entry.number = measure->number * 100;
+                else if (entry.percent)
+                    entry.number = measure->number;
                 else
-                    open.number = measure->number * m_options.unit;
+                    entry.number = measure->number * m_options.unit;
             }
             break;
         case Kind::LineIndent:
-            open.number = indentOf(value);
+            entry.number = indentOf(value);
             break;
         default:
             break;
         }
-        m_open.append(open);
+        // An entry without an effect of its own carries the one around it, so that the innermost is the last.
+        if (!open.isEmpty() && !entry.number && !entry.color && entry.link < 0)
+            entry = open.last();
+        open.append(entry);
     }
 
     std::optional<double> sizeOf(const QString& value) const
@@ -344,17 +348,14 @@ private:
     /// The innermost open tag of `kind` that has an effect.
     const Open* innermost(Kind kind) const
     {
-        for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
-            if (it->kind == kind && (it->number || it->color || it->link >= 0))
-                return &*it;
-        }
-        return nullptr;
+        const QList<Open>& open = m_open[int(kind)];
+        if (open.isEmpty())
+            return nullptr;
+        const Open& last = open.last();
+        return last.number || last.color || last.link >= 0 ? &last : nullptr;
     }
 
-    bool isOpen(Kind kind) const
-    {
-        return std::any_of(m_open.begin(), m_open.end(), [&](const Open& o) { return o.kind == kind; });
-    }
+    bool isOpen(Kind kind) const { return !m_open[int(kind)].isEmpty(); }
 
     static QString ColorText(const QColor& color)
     {
@@ -404,7 +405,9 @@ private:
     {
         if (!m_lineStyle)
             m_lineStyle = blockStyle();
-        const auto current = style();
+        if (!m_style)
+            m_style = style();
+        const auto& current = *m_style;
         if (m_spanOpen && current == m_span)
             return;
         closeSpan();
@@ -526,7 +529,7 @@ private:
     QStringView m_markup;
     const RichText::Options& m_options;
     bool m_blocks = false;
-    QList<Open> m_open;
+    std::array<QList<Open>, int(Kind::Sprite) + 1> m_open; ///< the open tags of each kind, innermost last
     QStringList m_links;
     QString m_html;
     QString m_line;
@@ -535,6 +538,7 @@ private:
     bool m_afterBlank = true;
     bool m_spanOpen = false;
     std::pair<QString, int> m_span;
+    std::optional<std::pair<QString, int>> m_style; ///< style() until the open tags change
 };
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(Log, RepliesGoToTheDebugLineOfTheirCategoryOnly)
     const QtMessageHandler previous = qInstallMessageHandler(Capture);
     Log::Reply(lcLogTest(), u"JSON: ", QByteArray(R"({"token":"s3cr3t"})"));
     QLoggingCategory::setFilterRules(u"velunda.logtest.debug=true"_s);
-    Log::Reply(lcLogTest(), u"JSON: ", QByteArray(R"({"token":"s3cr3t","ñ":1})"));
+    Log::Reply(lcLogTest, u"JSON: ", QByteArray(R"({"token":"s3cr3t","ñ":1})"));
     QLoggingCategory::setFilterRules({});
     qInstallMessageHandler(previous);
     EXPECT_EQ(captured, QStringList{uR"(JSON: {"token":"***","ñ":1})"_s});

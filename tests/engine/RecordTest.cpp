@@ -75,6 +75,8 @@ TEST(Record, ConvertsEachKindOfValue)
         {R"({"titulo":12.0})", [](auto& n) { return n.titulo == "12"; }},
         {R"({"titulo":1.5})", [](auto& n) { return n.titulo == "1.5"; }},
         {R"({"titulo":-0.25})", [](auto& n) { return n.titulo == "-0.25"; }},
+        {R"({"titulo":9007199254740993})", [](auto& n) { return n.titulo == "9007199254740993"; }},
+        {R"({"titulo":1e20})", [](auto& n) { return n.titulo == "1e+20"; }},
         {R"({"titulo":true})", [](auto& n) { return n.titulo == "true"; }},
         {R"({"titulo":{"a":1}})", [](auto& n) { return n.titulo.isNull(); }},
         {R"({"titulo":"ñandú 😀 \u2028"})", [](auto& n) { return n.titulo == u"ñandú 😀 \u2028"; }},
@@ -166,6 +168,14 @@ TEST(Record, WritesCompactTextInDeclarationOrder)
     noticia.nota = 1.0 / 3;
     noticia.extra = QJsonValue(u"x"_s);
     EXPECT_EQ(ReadNoticia(Json::Write(noticia)), noticia);
+}
+
+TEST(Record, WritesListsOfNumbersAndTexts)
+{
+    Sample::Frecuencia frecuencia;
+    frecuencia.id_usuario = {12};
+    frecuencia.arrEpp = {u"4"_s, u"9"_s};
+    EXPECT_EQ(Json::Write(frecuencia), R"({"id_usuario":[12],"arrEpp":["4","9"]})");
 }
 
 TEST(Record, WritesStandardJson)

@@ -2,6 +2,7 @@
 #include "engine/Color.h"
 #include "support/Printers.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -124,6 +125,20 @@ TEST(RichText, ShowsEverythingElseAsText)
         EXPECT_EQ(Shown(result.html), markup) << markup.toStdString();
         EXPECT_EQ(ImagesAndAnchors(result.html), 0) << markup.toStdString();
         EXPECT_TRUE(result.links.isEmpty());
+    }
+}
+
+TEST(RichText, LongHostileMarkupTakesLinearTime)
+{
+    // Each of these is some 300 000 characters; work that grew with the square of the open tags would take minutes.
+    const QString pieces[] = {u"<b>x"_s, u"<color=nada>x"_s, u"<size=50><i>x</b>"_s, u"<x"_s, u"  \n"_s};
+    for (const QString& piece : pieces) {
+        const QString markup = piece.repeated(300'000 / piece.size());
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = RichText::ToStyled(markup, Label());
+        EXPECT_LT(timer.elapsed(), 3000) << piece.toStdString();
+        EXPECT_FALSE(result.html.isEmpty());
     }
 }
 

@@ -28,4 +28,20 @@ struct Noticia {
     FIELD(QJsonObject, meta)
 };
 
+struct Frecuencia {
+    RECORD
+    FIELD(QList<int>, id_usuario)
+    FIELD(QStringList, arrEpp)
+};
+
 } // namespace Sample
+
+#include <QObject>
+
+/// Holds a record the way a section does, for QML to read.
+class NoticiaHolder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Sample::Noticia noticia MEMBER noticia CONSTANT)
+public:
+    Sample::Noticia noticia;
+};
