@@ -9,6 +9,7 @@ function(velunda_add_module name)
     set(here ${CMAKE_CURRENT_SOURCE_DIR})
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$") # a program's entry point is not part of its library
     file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE ${here} *.qml)
     file(GLOB_RECURSE assets CONFIGURE_DEPENDS RELATIVE ${here} *.svg *.png *.wav)
 

@@ -73,7 +73,7 @@ struct Http::Request::State {
 namespace {
 
 Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, QNetworkReply* network,
-    std::optional<Seconds> timeout)
+                            std::optional<Seconds> timeout)
 {
     ++inFlight;
     state->network = network;
@@ -138,14 +138,14 @@ QNetworkAccessManager* Http::Network()
 namespace {
 
 Http::Request make(QByteArray verb, const QString& url, QByteArray body, QByteArray contentType,
-    std::optional<Seconds> timeout)
+                   std::optional<Seconds> timeout)
 {
     QNetworkRequest request{QUrl(url)};
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     auto state = std::make_shared<Http::Request::State>();
-    QNetworkReply* network = verb == "GET" ? Http::Network()->get(request)
-                                           : Http::Network()->sendCustomRequest(request, verb, body);
+    QNetworkReply* network =
+        verb == "GET" ? Http::Network()->get(request) : Http::Network()->sendCustomRequest(request, verb, body);
     start(state, network, timeout);
     return Http::Request::FromState(std::move(state));
 }

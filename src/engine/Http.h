@@ -18,10 +18,10 @@ class QNetworkReply;
 struct Reply {
     enum class Error {
         None,
-        Timeout, ///< the request's own time-out ran out
+        Timeout,       ///< the request's own time-out ran out
         CannotConnect, ///< no connection to the host: the app's "check your connection" case
-        Status, ///< the server answered with an HTTP status of 400 or above
-        Transport, ///< anything else that broke the exchange
+        Status,        ///< the server answered with an HTTP status of 400 or above
+        Transport,     ///< anything else that broke the exchange
     };
 
     Error error = Error::None;

@@ -40,8 +40,9 @@ struct Completion {
 };
 
 template <class T>
-concept QObjectPointer = std::is_pointer_v<std::remove_cvref_t<T>>
-    && std::derived_from<std::remove_pointer_t<std::remove_cvref_t<T>>, QObject>;
+concept QObjectPointer =
+    std::is_pointer_v<std::remove_cvref_t<T>> && std::derived_from<std::remove_pointer_t<std::remove_cvref_t<T>>,
+                                                                   QObject>;
 
 template <class T>
 concept QObjectReference = std::derived_from<std::remove_cvref_t<T>, QObject>;

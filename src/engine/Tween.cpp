@@ -73,7 +73,7 @@ Tween::Tween(QObject* owner, double from, double to, Seconds duration, Curve cur
 }
 
 QPointer<Tween> Tween::Run(QObject* owner, double from, double to, Seconds duration, Curve curve, Apply apply,
-    std::function<void()> done, Seconds delay)
+                           std::function<void()> done, Seconds delay)
 {
     auto* tween = new Tween(owner, from, to, duration, curve, std::move(apply));
     if (done)

@@ -13,7 +13,7 @@
 enum class Curve {
     Linear,
     OutSine, ///< sin(t·π/2): moves in and fades
-    InSine, ///< 1 − cos(t·π/2): moves out
+    InSine,  ///< 1 − cos(t·π/2): moves out
     InOutSine,
     InBack,
     OutBack,
@@ -41,7 +41,7 @@ public:
 
     /// Starts a tween after `delay`; `done` runs when it reaches its end (not when it is stopped).
     static QPointer<Tween> Run(QObject* owner, double from, double to, Seconds duration, Curve curve, Apply apply,
-        std::function<void()> done = {}, Seconds delay = 0s);
+                               std::function<void()> done = {}, Seconds delay = 0s);
 
     /// Stops the tween where it stands; `done` does not run.
     void Stop();

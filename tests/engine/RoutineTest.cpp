@@ -1,5 +1,5 @@
-#include "engine/Http.h"
 #include "engine/Routine.h"
+#include "engine/Http.h"
 #include "engine/Tween.h"
 #include "engine/VirtualClock.h"
 #include "support/Printers.h"
@@ -108,7 +108,8 @@ TEST_F(Routines, ATweenFollowsTheClockAndItsCurve)
     Owner owner;
     double value = -1;
     bool ended = false;
-    Tween::Run(&owner, 1080, 0, 0.5s, Curve::OutSine, [&](double v) { value = v; }, [&] { ended = true; });
+    Tween::Run(
+        &owner, 1080, 0, 0.5s, Curve::OutSine, [&](double v) { value = v; }, [&] { ended = true; });
     EXPECT_EQ(value, 1080);
     Advance(0.25s);
     EXPECT_NEAR(value, 1080 - 1080 * std::sin(0.5 * M_PI / 2), 30);

@@ -1,0 +1,146 @@
+#include "app/App.h"
+
+#include "app/Registry.h"
+#include "core/net/PhpManager.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "server/Server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace {
+
+const Setting<QString> pagesUrlSetting{
+    QStringLiteral("web.pagesUrl"), QString(),
+    QStringLiteral("Address of the second web server, which serves the token pages and the download page")};
+
+} // namespace
+
+App::App(QObject* parent)
+    : QObject(parent)
+{
+}
+
+App::~App()
+{
+    if (m_window)
+        m_window->hide();
+    m_engine.reset();
+    m_server.reset();
+}
+
+std::optional<App::Options> App::Parse(const QStringList& arguments, QString* message, int* exitCode)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Velunda, the app of Talvora's people. Without --base-url it starts a local stand-in for the company's "
+        "web services and signs in its demo users."));
+    const QCommandLineOption help(QStringList{u"h"_qs, u"help"_qs}, u"Shows this help and every setting."_qs);
+    const QCommandLineOption version(u"version"_qs, u"Shows the version."_qs);
+    const QCommandLineOption config(u"config"_qs, u"Reads settings from a JSON file."_qs, u"file"_qs);
+    const QCommandLineOption baseUrl(u"base-url"_qs, u"The web services' base URL (…/qn/ws/)."_qs, u"url"_qs);
+    const QCommandLineOption set(u"set"_qs, u"Sets one setting."_qs, u"key=value"_qs);
+    const QCommandLineOption size(u"size"_qs, u"The window's size in pixels."_qs, u"WxH"_qs, u"540x960"_qs);
+    parser.addOptions({help, version, config, baseUrl, set, size});
+    if (!parser.parse(arguments)) {
+        *message = parser.errorText();
+        *exitCode = 2;
+        return std::nullopt;
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText() + u"\nSettings (for --config and --set):\n"_qs;
+        for (const SettingBase* setting : SettingBase::All())
+            text += QStringLiteral("  %1 = %2\n      %3\n")
+                        .arg(setting->key(), setting->defaultValue().toString(), setting->help());
+        *message = text;
+        *exitCode = 0;
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        *message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
+        *exitCode = 0;
+        return std::nullopt;
+    }
+    Options options;
+    options.config = parser.value(config);
+    options.baseUrl = parser.value(baseUrl);
+    options.settings = parser.values(set);
+    const QStringList wh = parser.value(size).split(u'x');
+    if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0) {
+        *message = u"--size takes WIDTHxHEIGHT, such as 540x960"_qs;
+        *exitCode = 2;
+        return std::nullopt;
+    }
+    options.window = QSize(wh[0].toInt(), wh[1].toInt());
+    return options;
+}
+
+QString App::Start(const Options& options)
+{
+    if (!options.config.isEmpty()) {
+        if (QString problem = SettingBase::LoadFile(options.config); !problem.isEmpty())
+            return problem;
+    }
+    for (const QString& pair : options.settings) {
+        const qsizetype equals = pair.indexOf(u'=');
+        if (equals <= 0)
+            return QStringLiteral("--set takes key=value, not \"%1\"").arg(pair);
+        if (QString problem = SettingBase::Set(pair.left(equals), pair.mid(equals + 1)); !problem.isEmpty())
+            return problem;
+    }
+    if (!options.baseUrl.isEmpty()) {
+        if (QString problem = SettingBase::Set(PhpManager::webservices.key(), options.baseUrl); !problem.isEmpty())
+            return problem;
+    }
+    QString base = *PhpManager::webservices;
+    if (base == PhpManager::webservices.defaultValue().toString()) {
+        // No company services named: the app brings its own stand-in and talks to it.
+        m_server = std::make_unique<StandIn::Server>();
+        if (!m_server->start())
+            return QStringLiteral("the stand-in could not listen on 127.0.0.1");
+        base = m_server->baseUrl().toString();
+        PhpManager::webservices.set(base);
+        if ((*pagesUrlSetting).isEmpty())
+            pagesUrlSetting.set(m_server->pagesUrl().toString());
+        SettingBase::Set(u"push.address", m_server->pushUrl().toString());
+        QString analytics = m_server->analyticsUrl().toString();
+        analytics.chop(QStringLiteral("/analytics/").size());
+        SettingBase::Set(u"analytics.address", analytics);
+    }
+    const QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || !(url.scheme() == u"http" || url.scheme() == u"https") || !base.endsWith(u'/'))
+        return QStringLiteral("web.baseUrl must be an http(s) address that ends in \"/\", not \"%1\"").arg(base);
+
+    QQuickWindow::setDefaultAlphaBuffer(false);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(u"qrc:/"_qs);
+    m_scenes = new Scenes(m_engine.get(), this);
+    Registry::RegisterScenes(*m_scenes);
+    m_engine->load(QUrl(u"qrc:/Velunda/App/Main.qml"_qs));
+    if (m_engine->rootObjects().isEmpty())
+        return u"the window could not be made"_qs;
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    if (!m_window)
+        return u"the window could not be made"_qs;
+    m_window->resize(options.window);
+    Input::Instance()->Watch(m_window);
+    m_scenes->Load(0, false)->AllowActivation();
+    return {};
+}
+
+QStringList App::Banner() const
+{
+    QStringList lines{u"Velunda "_qs + QCoreApplication::applicationVersion()};
+    lines.append(u"Web services: "_qs + *PhpManager::webservices);
+    if (m_server) {
+        lines.append(u"Stand-in pages: "_qs + m_server->pagesUrl().toString());
+        lines.append(u"Demo sign-ins (RUT / password):"_qs);
+        for (const auto& user : m_server->demoUsers())
+            lines.append(QStringLiteral("  %1 / %2  %3").arg(user.rut, user.password, user.description));
+    }
+    return lines;
+}

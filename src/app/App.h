@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QQmlApplicationEngine;
+class Scenes;
+
+namespace StandIn {
+class Server;
+}
+
+/// The whole app: its settings, the stand-in when no address is given, its scenes and its window.
+class App : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString config;
+        QString baseUrl;
+        QStringList settings; ///< key=value overrides
+        QSize window{540, 960};
+    };
+
+    /// Reads the command line. Without options, gives nothing and sets `exitCode`/`message`: for --help and
+    /// --version (code 0) and for a bad line (code 2).
+    static std::optional<Options> Parse(const QStringList& arguments, QString* message, int* exitCode);
+
+    explicit App(QObject* parent = nullptr);
+    ~App() override;
+
+    /// Applies the settings, starts the stand-in if the app has no address of its own, and opens the window at
+    /// the start scene. Gives the reason when a setting is bad.
+    QString Start(const Options& options);
+
+    QQuickWindow* Window() const { return m_window; }
+    QQmlApplicationEngine* Engine() const { return m_engine.get(); }
+    StandIn::Server* Server() const { return m_server.get(); }
+
+    /// Lines for the terminal: where the app talks to and who can sign in.
+    QStringList Banner() const;
+
+private:
+    std::unique_ptr<StandIn::Server> m_server;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    Scenes* m_scenes = nullptr;
+    QPointer<QQuickWindow> m_window;
+};

@@ -1,0 +1,23 @@
+#include "core/sections/MainManager.h"
+
+QPointer<MainManager> MainManager::instance;
+
+MainManager::MainManager(QQuickItem* parent)
+    : Component(parent)
+{
+}
+
+MainManager::~MainManager() = default;
+
+void MainManager::OnCreated()
+{
+    instance = this;
+}
+
+QString MainManager::TakeShortcutItem(int moduleId)
+{
+    const QString item = *shortcutModule == moduleId ? *shortcutItem : QStringLiteral("-1");
+    shortcutItem = QStringLiteral("-1");
+    shortcutModule = 0;
+    return item;
+}

@@ -1,0 +1,293 @@
+#include "core/sections/SectionBase.h"
+
+#include "core/net/PhpManager.h"
+#include "core/profile/ProfileManager.h"
+#include "core/sections/SceneLoader.h"
+#include "engine/Http.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSection, "velunda.section", QtInfoMsg)
+
+SectionBase::SectionBase(QQuickItem* parent)
+    : Component(parent)
+{
+    // Created off-screen to the right, so that not even its first frame covers the home screen.
+    setX(baseOffsetX);
+    connect(this, &SectionBase::baseXChanged, this, [this] { setX(*baseX); });
+}
+
+SectionBase::~SectionBase() = default;
+
+QString SectionBase::DataPath()
+{
+    return QStringLiteral(":/data");
+}
+
+void SectionBase::OnStarted()
+{
+    mainInstance = MainManager::instance;
+    loading = GenericLoading::instance;
+    baseX = baseOffsetX;
+}
+
+void SectionBase::OnActivated()
+{
+    if (!mainInstance)
+        mainInstance = MainManager::instance;
+    BindHome(true);
+}
+
+void SectionBase::OnDeactivated()
+{
+    if (!mainInstance)
+        mainInstance = MainManager::instance;
+    BindHome(false);
+}
+
+void SectionBase::BindHome(bool bind)
+{
+    for (const auto& connection : std::as_const(m_bindings))
+        disconnect(connection);
+    m_bindings.clear();
+    if (!bind)
+        return;
+    m_bindings.append(connect(this, &SectionBase::OnLoadDataError, this, [this] { ErrorJSON(); }));
+    m_bindings.append(connect(this, &SectionBase::OnLoadDataErrorID, this, [this](int mode) { ErrorJSONid(mode); }));
+    m_bindings.append(connect(Input::Instance(), &Input::backPressed, this, [this] { BackButton(); }));
+    if (mainInstance) {
+        m_bindings.append(connect(mainInstance, &MainManager::OnConfirmExitScene, this, [this] { CloseSection(); }));
+        m_bindings.append(
+            connect(mainInstance, &MainManager::OnClickPush, this, [this](bool popUp) { PushExit(popUp); }));
+    }
+}
+
+void SectionBase::MoveMainRectAtStart()
+{
+    if (m_closing)
+        return;
+    hasInit = true;
+    m_slide = Tween::Run(
+        this, *baseX, 0, 0.5s, Curve::OutSine, [this](double x) { baseX = x; },
+        [this] {
+            isStarting = false;
+            KillMain();
+        });
+}
+
+void SectionBase::KillMain()
+{
+    if (!mainInstance)
+        mainInstance = MainManager::instance;
+    SceneLoader::isRotating = false;
+    Q_EMIT OnStartScene();
+    if (mainInstance)
+        mainInstance->EnableMainCanvas(false);
+}
+
+void SectionBase::ExitSection(bool skip, bool popUp)
+{
+    if (skip) {
+        ForceCloseAllPanels();
+        CloseSection();
+        return;
+    }
+    if (!mainInstance)
+        mainInstance = MainManager::instance;
+    if (!mainInstance)
+        return;
+    if (*mainInstance->isConfirm) {
+        mainInstance->EnableConfirmPanel(false);
+        return;
+    }
+    if (!popUp) {
+        mainInstance->SetConfirmStatus(true);
+        return;
+    }
+    mainInstance->SetConfirmMessage(QStringLiteral("Se cambiará la sección actual.\n¿Desea salir de la actual?"));
+    mainInstance->EnableConfirmPanel(true);
+}
+
+void SectionBase::PushExit(bool popUp)
+{
+    ExitSection(false, popUp);
+}
+
+void SectionBase::CloseSection()
+{
+    if (!MainManager::instance) {
+        qCDebug(lcSection) << "Can't exit";
+        return;
+    }
+    // A section closes once: a second failure or a late reply must not start it again.
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (!mainInstance)
+        mainInstance = MainManager::instance;
+    isStarting = true;
+    // The scene to unload is the one open now; a module opened during the slide-out has a name of its own.
+    m_closingScene = *mainInstance->currentSceneName;
+    if (SceneLoader::instance)
+        SceneLoader::instance->EnableLoading(false);
+    mainInstance->EnableMainCanvas(true);
+    mainInstance->CloseScene();
+    if (m_slide)
+        m_slide->Stop();
+    m_slide = Tween::Run(
+        this, *baseX, baseOffsetX, 0.5s, Curve::InSine, [this](double x) { baseX = x; }, [this] { KillScene(); });
+}
+
+void SectionBase::KillScene()
+{
+    SceneLoader::CloseScene(m_closingScene);
+}
+
+void SectionBase::ErrorJSON()
+{
+    qCDebug(lcSection) << "JSON has problems";
+    if (*hasInit || m_closing)
+        return;
+    if (!mainInstance)
+        mainInstance = MainManager::instance;
+    if (mainInstance)
+        mainInstance->SetErrorToSceneEnter();
+    ExitSection(true, true);
+}
+
+void SectionBase::ErrorJSONid(int mode)
+{
+    Q_UNUSED(mode)
+    ErrorJSON();
+}
+
+Routine SectionBase::LoadJSON(QString url)
+{
+    return Load(Source::Get, std::move(url), {}, {}, std::nullopt);
+}
+
+Routine SectionBase::LoadJSON(QString url, int mode)
+{
+    return Load(Source::Get, std::move(url), {}, {}, mode);
+}
+
+Routine SectionBase::LoadJSON(QString url, Form form)
+{
+    return Load(Source::Post, std::move(url), std::move(form), {}, std::nullopt);
+}
+
+Routine SectionBase::LoadJSON(QString url, Form form, int mode)
+{
+    return Load(Source::Post, std::move(url), std::move(form), {}, mode);
+}
+
+Routine SectionBase::LoadJSON(QString path, QString file)
+{
+    return Load(Source::File, std::move(path), {}, std::move(file), std::nullopt);
+}
+
+Routine SectionBase::LoadJSON(QString path, QString file, int mode)
+{
+    return Load(Source::File, std::move(path), {}, std::move(file), mode);
+}
+
+void SectionBase::Fail(std::optional<int> mode)
+{
+    if (mode) {
+        modeErrorID = *mode;
+        Q_EMIT OnLoadDataErrorID(*mode);
+    } else {
+        Q_EMIT OnLoadDataError();
+    }
+}
+
+void SectionBase::Deliver(const QString& text, std::optional<int> mode)
+{
+    if (mode)
+        SetJSON(text, *mode);
+    else
+        SetJSON(text);
+}
+
+/// The text of a packaged data file: its bytes after the three of the UTF-8 byte-order mark that every such
+/// file begins with. A file shorter than that has no text.
+static QString DataFileText(const QByteArray& bytes)
+{
+    return bytes.size() < 3 ? QString() : QString::fromUtf8(bytes.mid(3));
+}
+
+Routine SectionBase::Load(Source source, QString url, Form form, QString file, std::optional<int> mode)
+{
+    if (source == Source::File) {
+        const QString location = url + file;
+        qCDebug(lcSection).noquote() << location;
+        if (url.isEmpty() || file.isEmpty()) {
+            co_await NextFrame();
+            Log::Reply(lcSection(), u"JSON: ", QString());
+            Deliver(QString(), mode);
+            co_return;
+        }
+        const Reply reply = co_await Http::Read(location);
+        co_await NextFrame();
+        if (!reply.ok()) {
+            qCDebug(lcSection) << "Cannot load JSON";
+            Fail(mode);
+            co_return;
+        }
+        const QString text = DataFileText(reply.body);
+        Log::Reply(lcSection(), u"JSON: ", text);
+        Deliver(text, mode);
+        co_return;
+    }
+
+    const Reply reply = source == Source::Get ? co_await Http::Get(url) : co_await Http::Post(url, form.encoded());
+    co_await NextFrame();
+    Log::Reply(lcSection(), u"JSON: ", reply.text());
+    if (reply.failed()) {
+        if (!reply.ok())
+            qCDebug(lcSection).noquote() << reply.errorText;
+        Fail(mode);
+        co_return;
+    }
+    Deliver(reply.text(), mode);
+}
+
+Routine SectionBase::CheckIfProfilesExists()
+{
+    if (!ProfileManager::CheckIfProfileExist()) {
+        const Reply reply = co_await Http::Read(DataPath() + u"/Testing/Profile/ProfileTest.json"_qs);
+        co_await NextFrame();
+        QString text;
+        if (!reply.ok())
+            qCDebug(lcSection) << "Cannot load JSON";
+        else
+            text = DataFileText(reply.body);
+        if (auto profile = Json::Read<ProfileData>(text))
+            ProfileManager::SetProfileData(*profile);
+    }
+    qCDebug(lcSection).noquote() << u"Does Profile exists? "_qs
+            + (ProfileManager::CheckIfProfileExist() ? u"True"_qs : u"False"_qs);
+    Q_EMIT OnCheckProfileExistence();
+}
+
+Routine SectionBase::PushMsg(QString t, QString n, QString m, int idM)
+{
+    Form form;
+    form.add(u"is_test"_qs, *PhpManager::isTestMode ? 1 : 0);
+    form.add(u"token"_qs, t);
+    form.add(u"titulo"_qs, n);
+    form.add(u"mensaje"_qs, m);
+    form.add(u"id_modulo"_qs, idM);
+    const Reply reply = co_await Http::Post(PhpManager::GetPushGenericWebservice(), form.encoded());
+    qCDebug(lcSection).noquote() << u"PUSH Status: "_qs + reply.text();
+}
+
+Routine SectionBase::PushMsg(QStringList listTokens, QString n, QString m, int idM)
+{
+    listTokens.removeIf([](const QString& token) { return token.isEmpty(); });
+    // The joined tokens are not logged: they address other people's phones.
+    qCDebug(lcSection) << "Token Array:" << listTokens.size() << "tokens";
+    return PushMsg(listTokens.join(u','), std::move(n), std::move(m), idM);
+}

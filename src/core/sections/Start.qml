@@ -1,0 +1,112 @@
+import QtQuick
+import Velunda.Engine
+import Velunda.Design
+import Velunda.Core
+
+// The first scene, and the one that signing out returns to: the device's bars, and the pieces that every later
+// scene reaches: the scene loader with its spinner, the loading indicator and the warning pop-up.
+Item {
+    id: start
+
+    MarginsManager {
+        id: margins
+
+        anchors.fill: parent
+        forceDevice: false
+        forceDeviceID: 0
+        appName: "Velunda"
+
+        Overlay {
+            level: Overlay.AboveScenes + 10
+            visible: margins.barsShown
+
+            Rectangle {
+                width: parent.width
+                height: margins.topBarHeight
+                color: "black"
+            }
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: margins.bottomBarHeight
+                color: "black"
+            }
+        }
+    }
+
+    SceneLoader {
+        id: loader
+
+        anchors.fill: parent
+
+        Overlay {
+            level: loader.spinnerLevel
+            visible: loader.isShown
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.deep
+            }
+
+            TapArea {
+                anchors.fill: parent
+                blocking: true
+            }
+
+            Spinner {
+                anchors.centerIn: parent
+                variant: "scene"
+                rotation: -loader.spinAngle
+            }
+        }
+    }
+
+    GenericLoading {
+        id: loading
+
+        anchors.fill: parent
+
+        Overlay {
+            level: Overlay.AboveScenes + 1
+
+            PanelView {
+                panel: loading.panel
+                color: Theme.scrim
+
+                Spinner {
+                    anchors.centerIn: parent
+                    variant: "modal"
+                    rotation: -loading.spin
+                }
+            }
+        }
+    }
+
+    GenericPanelWarning {
+        id: warning
+
+        anchors.fill: parent
+
+        Overlay {
+            level: Overlay.AboveScenes + 2
+
+            PanelView {
+                panel: warning.panel
+
+                PopUp {
+                    text: warning.warningText
+                    textFormat: Text.PlainText
+                    boxScale: warning.boxScale
+                    onScrimTapped: warning.ForceClose()
+
+                    Button {
+                        text: "Aceptar"
+                        width: parent.width
+                        onTapped: warning.ForceClose()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,311 @@
+#include "support/Driver.h"
+
+#include "app/App.h"
+#include "engine/Http.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "server/Server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    const bool fromQml =
+        category == "qml" || category == "js" || message.contains(u".qml:") || category == "velunda.scenes";
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && fromQml)
+        warnings.append(message);
+    if (previousHandler && (type != QtDebugMsg && type != QtInfoMsg))
+        previousHandler(type, context, message);
+}
+
+double effectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+QString accessibleName(const QQuickItem* item)
+{
+    for (QObject* child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child->property("name").toString();
+    return {};
+}
+
+/// The item's text as shown: markup stripped.
+QString shownText(const QQuickItem* item)
+{
+    const QVariant text = item->property("text");
+    if (!text.isValid() || text.metaType().id() != QMetaType::QString)
+        return {};
+    QString shown = text.toString();
+    if (shown.contains(u'<'))
+        shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return shown.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+}
+
+bool onScreen(const QQuickItem* item, const QQuickWindow* window)
+{
+    if (!item->isVisible() || effectiveOpacity(item) < 0.05 || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return box.intersects(QRectF(QPointF(0, 0), window->size()));
+}
+
+void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    if (!item->isVisible())
+        return;
+    visit(item);
+    auto children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children)
+        walk(child, visit);
+}
+
+} // namespace
+
+Driver::Driver()
+    : Driver(Options{})
+{
+}
+
+Driver::Driver(Options options)
+    : m_clock(std::make_unique<VirtualClock>(QDateTime(QDate::currentDate(), QTime(8, 30))))
+    , m_app(std::make_unique<App>())
+{
+    warnings.clear();
+    previousHandler = qInstallMessageHandler(collect);
+    SettingBase::ResetAll();
+    Scenes::SetBuildBudget(100000);
+    App::Options appOptions;
+    appOptions.window = options.window;
+    appOptions.settings = options.settings;
+    if (options.start) {
+        const QString problem = m_app->Start(appOptions);
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        Advance(0.1s);
+    }
+}
+
+Driver::~Driver()
+{
+    ExpectNoWarnings();
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previousHandler);
+}
+
+StandIn::Server& Driver::server() const
+{
+    return *m_app->Server();
+}
+
+QQuickWindow* Driver::window() const
+{
+    return m_app->Window();
+}
+
+void Driver::Settle()
+{
+    // Lets the stand-in and the client talk until every request has an answer or is held back on purpose.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const int held = m_app->Server() ? m_app->Server()->heldCount() : 0;
+        if (Http::InFlight() <= held || waited.elapsed() > 5000)
+            break;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+    }
+}
+
+Driver& Driver::Advance(Seconds span)
+{
+    m_clock->Advance(span, [this] { Settle(); });
+    return *this;
+}
+
+bool Driver::AdvanceUntil(const std::function<bool()>& condition, Seconds limit)
+{
+    for (Seconds waited = 0s; waited < limit; waited += Clock::FrameTime) {
+        if (condition())
+            return true;
+        Advance(Clock::FrameTime);
+    }
+    const bool met = condition();
+    EXPECT_TRUE(met) << "waited in vain for " << limit.count() << " s";
+    return met;
+}
+
+bool Driver::WaitFor(const QString& text, Seconds limit)
+{
+    const bool found = AdvanceUntil([&] { return Find(text) != nullptr; }, limit);
+    if (!found)
+        ADD_FAILURE() << "never shown: " << text.toStdString() << "\nshown: " << Texts().join(u" | ").toStdString();
+    return found;
+}
+
+QQuickItem* Driver::Find(const QString& text, int nth) const
+{
+    QQuickItem* found = nullptr;
+    int seen = 0;
+    walk(window()->contentItem(), [&](QQuickItem* item) {
+        if (found || !onScreen(item, window()))
+            return;
+        if (shownText(item) == text || accessibleName(item) == text) {
+            if (seen++ == nth)
+                found = item;
+        }
+    });
+    return found;
+}
+
+QStringList Driver::Texts() const
+{
+    QStringList texts;
+    walk(window()->contentItem(), [&](QQuickItem* item) {
+        if (!onScreen(item, window()))
+            return;
+        if (const QString text = shownText(item); !text.isEmpty())
+            texts.append(text);
+    });
+    return texts;
+}
+
+bool Driver::Shows(const QString& text) const
+{
+    return Texts().contains(text) || Find(text);
+}
+
+QString Driver::TopScene() const
+{
+    const QStringList loaded = Scenes::Instance() ? Scenes::Instance()->Loaded() : QStringList();
+    return loaded.isEmpty() ? QString() : loaded.last();
+}
+
+QPointF Driver::WindowPoint(QPointF canvasPoint) const
+{
+    const double unit = std::min(window()->width(), window()->height()) / 1080.0;
+    return canvasPoint * unit;
+}
+
+Driver& Driver::TapItem(QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!item->isEnabled())
+        ADD_FAILURE() << "tapped a disabled item";
+    QTest::mousePress(window(), Qt::LeftButton, {}, centre.toPoint());
+    Advance(0.05s);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, centre.toPoint());
+    Advance(Clock::FrameTime);
+    return *this;
+}
+
+Driver& Driver::Tap(const QString& text, int nth)
+{
+    QQuickItem* item = Find(text, nth);
+    if (!item) {
+        ADD_FAILURE() << "nothing to tap named " << text.toStdString()
+                      << "\nshown: " << Texts().join(u" | ").toStdString();
+        return *this;
+    }
+    return TapItem(item);
+}
+
+Driver& Driver::TapAt(QPointF canvasPoint)
+{
+    const QPoint point = WindowPoint(canvasPoint).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, point);
+    Advance(0.05s);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
+    Advance(Clock::FrameTime);
+    return *this;
+}
+
+Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
+{
+    const QPointF start = WindowPoint(from);
+    const QPointF end = WindowPoint(to);
+    const int steps = std::max(2, static_cast<int>(duration / Clock::FrameTime));
+    QTest::mousePress(window(), Qt::LeftButton, {}, start.toPoint());
+    for (int i = 1; i <= steps; ++i) {
+        Advance(Clock::FrameTime);
+        QTest::mouseMove(window(), (start + (end - start) * (double(i) / steps)).toPoint());
+    }
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, end.toPoint());
+    Advance(Clock::FrameTime);
+    return *this;
+}
+
+Driver& Driver::Type(const QString& text)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) {
+        ADD_FAILURE() << "no field has the focus to type " << text.toStdString();
+        return *this;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(focus, &commit);
+    Advance(Clock::FrameTime);
+    return *this;
+}
+
+Driver& Driver::TypeInto(const QString& field, const QString& text)
+{
+    Tap(field);
+    return Type(text);
+}
+
+Driver& Driver::PressKey(int key)
+{
+    QTest::keyClick(window(), static_cast<Qt::Key>(key));
+    Advance(Clock::FrameTime);
+    return *this;
+}
+
+Driver& Driver::Back()
+{
+    return PressKey(Qt::Key_Escape);
+}
+
+QImage Driver::Snap(const QString& name, const QString& scene)
+{
+    Advance(Clock::FrameTime);
+    const QImage picture = window()->grabWindow();
+    const QString folder = QStringLiteral(VELUNDA_SCREENS_DIR "/") + (scene.isEmpty() ? TopScene() : scene);
+    QDir().mkpath(folder);
+    picture.save(folder + u'/' + name + u".png");
+    return picture;
+}
+
+const QStringList& Driver::Warnings() const
+{
+    return warnings;
+}
+
+void Driver::ExpectNoWarnings()
+{
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+    warnings.clear();
+}

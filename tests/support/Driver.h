@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/VirtualClock.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class App;
+class QQuickItem;
+class QQuickWindow;
+
+namespace StandIn {
+class Server;
+}
+
+/// Drives the real app, offscreen and on a virtual clock, against the embedded stand-in: it taps and swipes with
+/// real input events on what is visible and enabled, types, presses back, reads the visible texts, lets time
+/// pass and saves screenshots. Any QML warning fails the test.
+class Driver {
+public:
+    struct Options {
+        QSize window{1080, 1920}; ///< one pixel per canvas unit: screenshots at the reference size
+        QStringList settings;     ///< key=value
+        bool start = true;
+    };
+
+    Driver();
+    explicit Driver(Options options);
+    ~Driver();
+
+    App& app() const { return *m_app; }
+    StandIn::Server& server() const;
+    QQuickWindow* window() const;
+    VirtualClock& clock() { return *m_clock; }
+
+    /// Lets `span` of app time pass, frame by frame, with the network answering as it goes.
+    Driver& Advance(Seconds span);
+    /// Advances until `condition` holds, at most `limit`; fails the test if it never does.
+    bool AdvanceUntil(const std::function<bool()>& condition, Seconds limit = 30s);
+    /// Advances until a visible, enabled item shows or is named `text`.
+    bool WaitFor(const QString& text, Seconds limit = 30s);
+
+    /// Taps the visible, enabled item whose text or accessible name is `text` (the `nth` such, from 0).
+    Driver& Tap(const QString& text, int nth = 0);
+    Driver& TapAt(QPointF canvasPoint);
+    Driver& TapItem(QQuickItem* item);
+    /// Drags from one canvas point to another over `duration`.
+    Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s);
+    /// Types into the focused text field, as the keyboard would commit it.
+    Driver& Type(const QString& text);
+    /// Taps a field by its caption or placeholder, then types.
+    Driver& TypeInto(const QString& field, const QString& text);
+    Driver& PressKey(int key);
+    Driver& Back();
+
+    /// Texts of every visible item, in tree order.
+    QStringList Texts() const;
+    bool Shows(const QString& text) const;
+    QQuickItem* Find(const QString& text, int nth = 0) const;
+    /// The scene on top.
+    QString TopScene() const;
+
+    /// Saves build/screens/<scene>/<name>.png and returns the picture.
+    QImage Snap(const QString& name, const QString& scene = {});
+
+    /// QML warnings so far; the fixture fails on any at its end.
+    const QStringList& Warnings() const;
+    void ExpectNoWarnings();
+
+private:
+    void Settle();
+    QPointF WindowPoint(QPointF canvasPoint) const;
+
+    std::unique_ptr<VirtualClock> m_clock;
+    std::unique_ptr<App> m_app;
+};
