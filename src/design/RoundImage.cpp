@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 Q_LOGGING_CATEGORY(lcRoundImage, "velunda.design.roundimage", QtInfoMsg)
 
@@ -25,8 +26,31 @@ RoundImage::RoundImage(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    followScale();
+}
+
+void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change != ItemSceneChange || !value.window)
+        return;
+    // The canvas is scaled to the window: paint at the size on the screen, not at the size in canvas units.
+    connect(value.window, &QWindow::widthChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
+    connect(value.window, &QWindow::heightChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
+    followScale();
+}
+
+void RoundImage::followScale()
+{
+    const QSize onScreen = mapRectToScene(boundingRect()).size().toSize();
+    if (!onScreen.isEmpty() && onScreen != textureSize())
+        setTextureSize(onScreen);
+    update();
 }
 
 void RoundImage::setSource(const QUrl& source)
@@ -83,7 +107,7 @@ void RoundImage::load()
     if (!m_source.isEmpty() && LocalPath(m_source).isEmpty())
         qCWarning(lcRoundImage) << "not a local picture:" << m_source;
     else if (!m_source.isEmpty() && width() > 0 && height() > 0)
-        decode(boundingRect().size().toSize());
+        decode(textureSize().isEmpty() ? boundingRect().size().toSize() : textureSize());
     if (wasReady != isReady())
         emit readyChanged();
     update();
@@ -107,9 +131,10 @@ void RoundImage::paint(QPainter* painter)
     const QRectF box = boundingRect();
     if (box.isEmpty())
         return;
-    if (m_image.isNull() && !m_source.isEmpty() && m_decodedFor != box.size().toSize()) {
+    const QSize pixels = textureSize().isEmpty() ? box.size().toSize() : textureSize();
+    if (m_image.isNull() && !m_source.isEmpty() && m_decodedFor != pixels) {
         const bool wasReady = isReady();
-        decode(box.size().toSize());
+        decode(pixels);
         if (wasReady != isReady())
             QMetaObject::invokeMethod(this, &RoundImage::readyChanged, Qt::QueuedConnection);
     }
