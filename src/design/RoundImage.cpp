@@ -83,18 +83,20 @@ void RoundImage::setRadius(qreal radius)
 
 void RoundImage::setCropX(qreal crop)
 {
-    if (qFuzzyCompare(m_cropX, crop))
-        return;
-    m_cropX = std::clamp(crop, 0.0, 1.0);
-    emit cropChanged();
-    update();
+    setCrop(m_cropX, crop);
 }
 
 void RoundImage::setCropY(qreal crop)
 {
-    if (qFuzzyCompare(m_cropY, crop))
+    setCrop(m_cropY, crop);
+}
+
+void RoundImage::setCrop(qreal& field, qreal crop)
+{
+    crop = std::clamp(crop, 0.0, 1.0);
+    if (qFuzzyCompare(field, crop))
         return;
-    m_cropY = std::clamp(crop, 0.0, 1.0);
+    field = crop;
     emit cropChanged();
     update();
 }

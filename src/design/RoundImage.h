@@ -51,6 +51,7 @@ private:
     void load();
     void decode(QSize box);
     void followScale();
+    void setCrop(qreal& field, qreal crop);
     const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
 
     QUrl m_source;
