@@ -156,10 +156,13 @@ void RoundImage::paint(QPainter* painter)
         outline.addRoundedRect(box, m_radius, m_radius);
 
     // Filling the outline with the picture gives smooth edges, which a clip path would not.
+    // The painter is scaled from the box to the texture; the brush is drawn at the texture's own pixels.
     const QImage fitted =
-        picture.copy(from.toAlignedRect()).scaled(box.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.copy(from.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QBrush brush(fitted);
+    brush.setTransform(QTransform::fromScale(box.width() / pixels.width(), box.height() / pixels.height()));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(fitted));
+    painter->setBrush(brush);
     painter->drawPath(outline);
 }

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickView>
 
 #include <gmock/gmock.h>
@@ -302,6 +303,11 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     // The probe's background is white; the drawing behind the circle is not.
     EXPECT_EQ(picture.pixelColor(corner.toPoint()), QColor(Qt::white));
     EXPECT_NE(picture.pixelColor(centre.toPoint()), QColor(Qt::white));
+
+    // A picture on a scaled canvas is painted at its size on the screen, not at its size in canvas units.
+    auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<QQuickPaintedItem*>();
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->textureSize(), QSize(120, 120));
 }
 
 TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)

@@ -50,6 +50,19 @@ Rectangle {
             source: "qrc:/Velunda/Design/art/grupo.svg"
         }
 
+        Item {
+            width: 120
+            height: 120
+
+            Avatar {
+                objectName: "scaledAvatar"
+                scale: 2
+                transformOrigin: Item.TopLeft
+                size: 60
+                source: "qrc:/Velunda/Design/art/grupo.svg"
+            }
+        }
+
         Toggle {
             objectName: "toggle"
             width: parent.width
