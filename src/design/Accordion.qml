@@ -63,7 +63,7 @@ Rectangle {
             anchors.rightMargin: Theme.s3
             anchors.verticalCenter: parent.verticalCenter
             name: root.open ? "expand_less" : "expand_more"
-            color: root.open ? Theme.action : Theme.ink
+            color: !root.enabled ? Theme.disabledInk : root.open ? Theme.action : Theme.ink
         }
 
         TapArea {

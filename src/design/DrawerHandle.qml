@@ -15,6 +15,7 @@ Item {
 
     implicitWidth: Math.max(480, caption.implicitWidth + 2 * (60 + Theme.s2) + 2 * Theme.s4)
     implicitHeight: 150
+    opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: root.tapped()

@@ -54,7 +54,7 @@ Column {
             color: root.enabled ? Theme.primary : Theme.disabledInk
         }
 
-        TextInput {
+        TextEntry {
             id: input
 
             anchors.left: lead.visible ? lead.right : parent.left
@@ -62,13 +62,8 @@ Column {
             anchors.right: eye.visible ? eye.left : parent.right
             anchors.rightMargin: eye.visible ? 0 : Theme.s3
             height: parent.height
-            verticalAlignment: TextInput.AlignVCenter
-            clip: true
-            color: root.enabled ? Theme.ink : Theme.disabledInk
-            selectionColor: Theme.tint
-            selectedTextColor: Theme.ink
-            font.family: Theme.face
-            font.pixelSize: Theme.size.input
+            enabled: root.enabled
+            placeholder: root.placeholder
             font.letterSpacing: root.password && !root.revealed ? 6 : 0
             echoMode: root.password && !root.revealed ? TextInput.Password : TextInput.Normal
             passwordCharacter: "\u2022"
@@ -79,14 +74,6 @@ Column {
             onTextEdited: root.edited(text)
             onEditingFinished: root.editingFinished()
             onAccepted: root.accepted()
-
-            TextLabel {
-                anchors.fill: parent
-                visible: input.text === "" && !input.inputMethodComposing
-                role: "input"
-                text: root.placeholder
-                color: Theme.muted
-            }
         }
 
         IconButton {

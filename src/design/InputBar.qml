@@ -42,7 +42,7 @@ Rectangle {
         border.width: input.activeFocus ? Theme.focusBorder : Theme.border
         border.color: input.activeFocus ? Theme.action : Theme.outline
 
-        TextInput {
+        TextEntry {
             id: input
 
             anchors.left: parent.left
@@ -50,26 +50,11 @@ Rectangle {
             anchors.right: attachButton.visible ? attachButton.left : parent.right
             anchors.rightMargin: attachButton.visible ? 0 : Theme.s4
             height: parent.height
-            verticalAlignment: TextInput.AlignVCenter
-            clip: true
-            color: Theme.ink
-            selectionColor: Theme.tint
-            selectedTextColor: Theme.ink
-            font.family: Theme.face
-            font.pixelSize: Theme.size.input
+            placeholder: root.placeholder
             maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
-            Accessible.role: Accessible.EditableText
             Accessible.name: root.placeholder
             onTextEdited: root.edited(text)
             onEditingFinished: root.editingFinished()
-
-            TextLabel {
-                anchors.fill: parent
-                visible: input.text === "" && !input.inputMethodComposing
-                role: "input"
-                text: root.placeholder
-                color: Theme.muted
-            }
         }
 
         IconButton {

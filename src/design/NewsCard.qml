@@ -17,6 +17,7 @@ Item {
 
     implicitWidth: 984
     implicitHeight: Theme.news
+    opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: root.tapped()

@@ -3,8 +3,8 @@ import Velunda.Design
 
 /// A dropdown, 144 high: a placeholder until something is picked, an arrow, and a list panel of captions.
 ///
-/// The list opens below the box, over the items that follow the picker; give `host` (the page) to close it on
-/// a tap anywhere else. The picker does not change `currentIndex` itself: it reports `picked(index)`.
+/// The list opens below the box, over the items that follow the picker; give `host` (the page) to lay it over
+/// the whole page and close it on a tap anywhere else. The picker does not change `currentIndex` itself: it reports `picked(index)`.
 Column {
     id: root
 
@@ -19,6 +19,9 @@ Column {
     readonly property bool pressed: tap.pressed
     readonly property string currentText: currentIndex >= 0 && currentIndex < count ? model[currentIndex] : ""
     readonly property int count: model ? model.length : 0
+    property point dropAt
+
+    onOpenChanged: dropAt = host ? box.mapToItem(host, 0, box.height + Theme.s1) : Qt.point(0, 0)
 
     signal picked(int index)
 
@@ -98,7 +101,9 @@ Column {
     Rectangle {
         id: panel
 
-        y: box.y + box.height + Theme.s1
+        parent: root.host ? root.host : root
+        x: root.host ? root.dropAt.x : 0
+        y: root.host ? root.dropAt.y : box.y + box.height + Theme.s1
         z: 100
         width: box.width
         height: Math.min(root.count, root.visibleRows) * Theme.touch + 2 * Theme.s1

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 Q_LOGGING_CATEGORY(lcRoundImage, "velunda.design.roundimage", QtInfoMsg)
 
@@ -25,8 +26,31 @@ RoundImage::RoundImage(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    followScale();
+}
+
+void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change != ItemSceneChange || !value.window)
+        return;
+    // The canvas is scaled to the window: paint at the size on the screen, not at the size in canvas units.
+    connect(value.window, &QWindow::widthChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
+    connect(value.window, &QWindow::heightChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
+    followScale();
+}
+
+void RoundImage::followScale()
+{
+    const QSize onScreen = mapRectToScene(boundingRect()).size().toSize();
+    if (!onScreen.isEmpty() && onScreen != textureSize())
+        setTextureSize(onScreen);
+    update();
 }
 
 void RoundImage::setSource(const QUrl& source)
@@ -59,18 +83,20 @@ void RoundImage::setRadius(qreal radius)
 
 void RoundImage::setCropX(qreal crop)
 {
-    if (qFuzzyCompare(m_cropX, crop))
-        return;
-    m_cropX = std::clamp(crop, 0.0, 1.0);
-    emit cropChanged();
-    update();
+    setCrop(m_cropX, crop);
 }
 
 void RoundImage::setCropY(qreal crop)
 {
-    if (qFuzzyCompare(m_cropY, crop))
+    setCrop(m_cropY, crop);
+}
+
+void RoundImage::setCrop(qreal& field, qreal crop)
+{
+    crop = std::clamp(crop, 0.0, 1.0);
+    if (qFuzzyCompare(field, crop))
         return;
-    m_cropY = std::clamp(crop, 0.0, 1.0);
+    field = crop;
     emit cropChanged();
     update();
 }
@@ -83,7 +109,7 @@ void RoundImage::load()
     if (!m_source.isEmpty() && LocalPath(m_source).isEmpty())
         qCWarning(lcRoundImage) << "not a local picture:" << m_source;
     else if (!m_source.isEmpty() && width() > 0 && height() > 0)
-        decode(boundingRect().size().toSize());
+        decode(textureSize().isEmpty() ? boundingRect().size().toSize() : textureSize());
     if (wasReady != isReady())
         emit readyChanged();
     update();
@@ -107,9 +133,10 @@ void RoundImage::paint(QPainter* painter)
     const QRectF box = boundingRect();
     if (box.isEmpty())
         return;
-    if (m_image.isNull() && !m_source.isEmpty() && m_decodedFor != box.size().toSize()) {
+    const QSize pixels = textureSize().isEmpty() ? box.size().toSize() : textureSize();
+    if (m_image.isNull() && !m_source.isEmpty() && m_decodedFor != pixels) {
         const bool wasReady = isReady();
-        decode(box.size().toSize());
+        decode(pixels);
         if (wasReady != isReady())
             QMetaObject::invokeMethod(this, &RoundImage::readyChanged, Qt::QueuedConnection);
     }
@@ -129,10 +156,13 @@ void RoundImage::paint(QPainter* painter)
         outline.addRoundedRect(box, m_radius, m_radius);
 
     // Filling the outline with the picture gives smooth edges, which a clip path would not.
+    // The painter is scaled from the box to the texture; the brush is drawn at the texture's own pixels.
     const QImage fitted =
-        picture.copy(from.toAlignedRect()).scaled(box.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.copy(from.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QBrush brush(fitted);
+    brush.setTransform(QTransform::fromScale(box.width() / pixels.width(), box.height() / pixels.height()));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(fitted));
+    painter->setBrush(brush);
     painter->drawPath(outline);
 }

@@ -36,6 +36,10 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 signals:
     void sourceChanged();
     void imageChanged();
@@ -46,6 +50,8 @@ signals:
 private:
     void load();
     void decode(QSize box);
+    void followScale();
+    void setCrop(qreal& field, qreal crop);
     const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
 
     QUrl m_source;

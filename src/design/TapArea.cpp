@@ -35,15 +35,13 @@ void TapArea::endEditing()
 void TapArea::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!m_blocking)
-        setPressed(true);
+    setPressed(true);
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!m_blocking)
-        setPressed(contains(event->position()));
+    setPressed(contains(event->position()));
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event)

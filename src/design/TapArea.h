@@ -6,6 +6,7 @@
 ///
 /// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it.
 /// Disabled or invisible areas take no touches, so the controls above them need no checks of their own.
+/// A `blocking` area (a scrim, a shown panel) also keeps the mouse wheel from the lists behind it.
 class TapArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

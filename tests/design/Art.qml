@@ -44,11 +44,4 @@ Gallery {
             }
         }
     }
-
-    Illustration {
-        width: parent.width
-        height: 360
-        scene: "mina-noche"
-        cropY: 1
-    }
 }

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickView>
 
 #include <gmock/gmock.h>
@@ -112,6 +113,21 @@ protected:
         QCoreApplication::sendEvent(view.get(), &event);
     }
 
+    /// The first visible item, in the tree of items, whose property has the value.
+    QQuickItem* ItemWith(const char* property, const QVariant& value, QQuickItem* from = nullptr)
+    {
+        from = from ? from : view->contentItem();
+        for (QQuickItem* child : from->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property(property) == value)
+                return child;
+            if (QQuickItem* found = ItemWith(property, value, child))
+                return found;
+        }
+        return nullptr;
+    }
+
     QPointF CentreOf(const QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -155,6 +171,8 @@ TEST_F(Page, EveryPageOfTheGalleryDrawsWithoutWarnings)
             Press(item);
             EXPECT_TRUE(item->property("pressed").toBool());
         }
+        if (QQuickItem* const picker = Find(QStringLiteral("openPicker")))
+            picker->setProperty("open", true);
         if (QQuickItem* const field = Find(QStringLiteral("focusedField")))
             field->property("input").value<QQuickItem*>()->forceActiveFocus();
         const QImage picture = Snap(name.toLower());
@@ -235,6 +253,34 @@ TEST_F(Page, AHiddenPanelLetsTouchesThroughAndAShownOneStopsThem)
     EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("tapped"));
 }
 
+TEST_F(Page, ControlsReportWhatTheUserAsksForAndLeaveTheDecisionToTheirOwner)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    QQuickItem* const toggle = Find(QStringLiteral("toggle"));
+    QQuickItem* const picker = Find(QStringLiteral("picker"));
+    QQuickItem* const stepper = Find(QStringLiteral("stepper"));
+
+    Tap(toggle);
+    EXPECT_FALSE(toggle->property("checked").toBool()) << "the owner sets the state";
+    Tap(ItemWith("name", QStringLiteral("Restar"), stepper));
+    Tap(ItemWith("name", QStringLiteral("Sumar"), stepper));
+
+    Tap(picker);
+    ASSERT_TRUE(picker->property("open").toBool());
+    Settle();
+    QQuickItem* const option = ItemWith("modelData", QStringLiteral("Planta"));
+    ASSERT_NE(option, nullptr);
+    Tap(option);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), -1) << "the owner sets the choice";
+
+    // A tap beside the open list closes it and reaches nothing below.
+    Tap(toggle);
+    EXPECT_FALSE(picker->property("open").toBool());
+
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("toggled true", "increased", "picked 2"));
+}
+
 TEST_F(Page, AnAccordionOpensToTheHeightOfItsContent)
 {
     ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
@@ -257,6 +303,11 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     // The probe's background is white; the drawing behind the circle is not.
     EXPECT_EQ(picture.pixelColor(corner.toPoint()), QColor(Qt::white));
     EXPECT_NE(picture.pixelColor(centre.toPoint()), QColor(Qt::white));
+
+    // A picture on a scaled canvas is painted at its size on the screen, not at its size in canvas units.
+    auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<QQuickPaintedItem*>();
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->textureSize(), QSize(120, 120));
 }
 
 TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)

@@ -10,11 +10,10 @@ Rectangle {
     color: Theme.primary
 
     Illustration {
-        y: 420
+        y: 220
         width: parent.width
-        height: 480
+        height: 600
         scene: "mina-noche"
-        cropY: 1
     }
 
     Column {
@@ -57,7 +56,7 @@ Rectangle {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: parent.height - 840
+        height: 1180
         radius: Theme.radiusPopUp
         color: Theme.surface
 
@@ -65,7 +64,7 @@ Rectangle {
             x: Theme.margin
             y: Theme.s4
             width: parent.width - 2 * Theme.margin
-            spacing: Theme.s3
+            spacing: Theme.s2
 
             TextLabel {
                 role: "title"

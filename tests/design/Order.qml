@@ -21,8 +21,8 @@ Gallery {
         label: "Fecha de retiro"
         icon: "event"
         placeholder: "Elija una fecha"
+        objectName: "openPicker"
         model: ["Jueves 15 de abril", "Viernes 16 de abril", "Sábado 17 de abril"]
-        open: true
         host: page
     }
 

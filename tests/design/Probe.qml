@@ -49,6 +49,44 @@ Rectangle {
             size: 240
             source: "qrc:/Velunda/Design/art/grupo.svg"
         }
+
+        Item {
+            width: 120
+            height: 120
+
+            Avatar {
+                objectName: "scaledAvatar"
+                scale: 2
+                transformOrigin: Item.TopLeft
+                size: 60
+                source: "qrc:/Velunda/Design/art/grupo.svg"
+            }
+        }
+
+        Toggle {
+            objectName: "toggle"
+            width: parent.width
+            text: "Recordar mis datos"
+            onToggled: on => root.events = root.events.concat(["toggled " + on])
+        }
+
+        Stepper {
+            objectName: "stepper"
+            width: parent.width
+            title: "Guantes anticorte"
+            maximum: 1
+            onDecreased: root.events = root.events.concat(["decreased"])
+            onIncreased: root.events = root.events.concat(["increased"])
+        }
+
+        Picker {
+            objectName: "picker"
+            width: parent.width
+            placeholder: "Elija una bodega"
+            model: ["Rajo Norte", "Campamento", "Planta"]
+            host: root
+            onPicked: index => root.events = root.events.concat(["picked " + index])
+        }
     }
 
     SlidePanel {

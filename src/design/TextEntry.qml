@@ -1,0 +1,26 @@
+import QtQuick
+import Velunda.Design
+
+/// The editable line inside a field or a message bar: the input type, a muted placeholder while empty.
+TextInput {
+    id: root
+
+    property string placeholder
+
+    verticalAlignment: TextInput.AlignVCenter
+    clip: true
+    color: enabled ? Theme.ink : Theme.disabledInk
+    selectionColor: Theme.tint
+    selectedTextColor: Theme.ink
+    font.family: Theme.face
+    font.pixelSize: Theme.size.input
+    Accessible.role: Accessible.EditableText
+
+    TextLabel {
+        anchors.fill: parent
+        visible: root.text === "" && !root.inputMethodComposing
+        role: "input"
+        text: root.placeholder
+        color: Theme.muted
+    }
+}
