@@ -34,7 +34,8 @@ class PushRelay;
 class Server final : public QObject {
     Q_OBJECT
 public:
-    /// An empty `databaseFile` keeps the data in memory.
+    /// An empty `databaseFile` keeps the data in memory. A file keeps it from one run to the next, and starts
+    /// afresh when the areas' tables have changed.
     explicit Server(const QString& databaseFile = {}, QObject* parent = nullptr);
     ~Server() override;
 
@@ -95,6 +96,8 @@ private:
     quint64 keepOpen(QHttpServerResponder&& responder);
     void addRoutes(const Area& area);
     void setUpDatabase();
+    QString schemaFingerprint() const;
+    bool keepsItsData();
     void registerCoreRoutes(Area& area);
 
     QString m_databaseFile;
