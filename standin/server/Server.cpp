@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Db.h"
+#include "server/Forecast.h"
 #include "server/HttpListener.h"
 #include "server/Media.h"
 #include "server/Pages.h"
@@ -165,6 +166,11 @@ QUrl Server::pushUrl() const
 QUrl Server::analyticsUrl() const
 {
     return QUrl(QString("http://127.0.0.1:%1/analytics/").arg(m_port));
+}
+
+QUrl Server::forecastUrl() const
+{
+    return QUrl(QString("http://127.0.0.1:%1/clima/").arg(m_port));
 }
 
 QList<DemoUser> Server::demoUsers() const
@@ -419,6 +425,7 @@ quint64 Server::keepOpen(QHttpServerResponder&& responder)
 
 void Server::registerCoreRoutes(Area& area)
 {
+    area.get(Forecast::Path, [](const Request& request, Db&) { return Forecast::Answer(request); });
     // A section asks for a push to other users' devices: token holds one subscription or several joined by ",".
     area.post("post_push_generico.php", [this](const Request& request, Db&) {
         const QString titulo = request.value("titulo");

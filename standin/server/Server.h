@@ -55,6 +55,9 @@ public:
     /// "http://127.0.0.1:PORT/analytics/"; events are posted to "events", screen views to "screens".
     QUrl analyticsUrl() const;
 
+    /// The base of the weather forecast: "http://127.0.0.1:PORT/clima/", followed by "v1/forecast.json?...".
+    QUrl forecastUrl() const;
+
     QList<DemoUser> demoUsers() const;
 
     // For tests.

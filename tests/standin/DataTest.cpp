@@ -8,6 +8,9 @@
 #include "engine/Clock.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using namespace StandIn;
@@ -200,4 +203,23 @@ TEST(DataFile, KeepsItsDataFromOneRunToTheNext)
     EXPECT_EQ(second.db().scalar("SELECT telefono FROM personas WHERE id = ?", {3}).toString(), "+56900000000");
     second.reset();
     EXPECT_NE(second.db().scalar("SELECT telefono FROM personas WHERE id = ?", {3}).toString(), "+56900000000");
+}
+
+TEST_F(StandInTest, TheForecastGivesAWeekFromTodayForAPosition)
+{
+    const QString forecast = QUrl(server.forecastUrl()).path() + "v1/forecast.json";
+    const Answer week = client.get(forecast + "?key=clave-de-prueba&q=-23.65,-70.40&days=7&aqi=no&alerts=no");
+
+    ASSERT_EQ(week.status, 200);
+    const QJsonObject reply = QJsonDocument::fromJson(week.body).object();
+    const QJsonArray days = reply.value("forecast").toObject().value("forecastday").toArray();
+    ASSERT_EQ(days.size(), 7);
+    const QJsonObject first = days.first().toObject();
+    EXPECT_EQ(first.value("date").toString(), Clock::Today().toString(Qt::ISODate));
+    EXPECT_EQ(first.value("date_epoch").toString().toLongLong(), Clock::Today().startOfDay(Qt::UTC).toSecsSinceEpoch());
+    EXPECT_TRUE(first.value("day").toObject().value("uv").isDouble());
+    EXPECT_EQ(reply.value("current").toObject().value("uv"), first.value("day").toObject().value("uv"));
+
+    EXPECT_EQ(client.get(forecast + "?q=-23.65,-70.40&days=7").status, 401);
+    EXPECT_EQ(client.get(forecast + "?key=x&q=aqui&days=7").status, 400);
 }
