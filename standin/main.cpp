@@ -48,6 +48,7 @@ int main(int argc, char** argv)
         << "Media:        " << server.mediaUrl({}) << '\n'
         << "Push:         " << server.pushUrl().toString() << '\n'
         << "Analytics:    " << server.analyticsUrl().toString() << '\n'
+        << "Forecast:     " << server.forecastUrl().toString() << '\n'
         << "Data:         " << (parser.isSet(database) ? parser.value(database) : QString("in memory")) << '\n'
         << "Demo sign-ins (RUT, password):\n";
     for (const StandIn::DemoUser& user : server.demoUsers())

@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/Db.h"
+#include "server/Forecast.h"
 #include "server/HttpListener.h"
 #include "server/Media.h"
 #include "server/Pages.h"
@@ -8,6 +9,7 @@
 #include "server/PushRelay.h"
 #include "server/Rut.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -105,7 +107,10 @@ Server::Server(const QString& databaseFile, QObject* parent)
     m_areas.append(core);
     for (const Area& area : std::as_const(m_areas))
         addRoutes(area);
-    setUpDatabase();
+    m_db = std::make_unique<Db>(m_databaseFile);
+    // A data file goes on where it left off, unless the tables of the areas have changed since.
+    if (!keepsItsData())
+        setUpDatabase();
 
     m_listener =
         new HttpListener([this](const QHttpServerRequest& request,
@@ -115,6 +120,7 @@ Server::Server(const QString& databaseFile, QObject* parent)
         new HttpListener([this](const QHttpServerRequest& request,
                                 QHttpServerResponder&& responder) { handle(request, std::move(responder), true); },
                          this);
+    m_listener->acceptWebSockets("/push");
     m_push->attach(m_listener);
 }
 
@@ -160,6 +166,11 @@ QUrl Server::pushUrl() const
 QUrl Server::analyticsUrl() const
 {
     return QUrl(QString("http://127.0.0.1:%1/analytics/").arg(m_port));
+}
+
+QUrl Server::forecastUrl() const
+{
+    return QUrl(QString("http://127.0.0.1:%1/clima/").arg(m_port));
 }
 
 QList<DemoUser> Server::demoUsers() const
@@ -221,6 +232,25 @@ int Server::pushTo(const QString& subscription, const QString& title, const QStr
     return m_push->pushTo(subscription, title, message, data);
 }
 
+QString Server::schemaFingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const Area& area : m_areas) {
+        for (const QString& sql : area.schemas())
+            hash.addData(sql.toUtf8());
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool Server::keepsItsData()
+{
+    if (m_databaseFile.isEmpty())
+        return false;
+    if (m_db->scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'standin_meta'").toInt() == 0)
+        return false; // a new file
+    return m_db->scalar("SELECT valor FROM standin_meta WHERE clave = 'esquema'").toString() == schemaFingerprint();
+}
+
 void Server::setUpDatabase()
 {
     if (m_db)
@@ -228,6 +258,8 @@ void Server::setUpDatabase()
     else
         m_db = std::make_unique<Db>(m_databaseFile);
     try {
+        m_db->script("CREATE TABLE standin_meta (clave TEXT PRIMARY KEY, valor TEXT NOT NULL)");
+        m_db->exec("INSERT INTO standin_meta (clave, valor) VALUES ('esquema', ?)", {schemaFingerprint()});
         for (const Area& area : std::as_const(m_areas)) {
             for (const QString& sql : area.schemas())
                 m_db->script(sql);
@@ -393,6 +425,7 @@ quint64 Server::keepOpen(QHttpServerResponder&& responder)
 
 void Server::registerCoreRoutes(Area& area)
 {
+    area.get(Forecast::Path, [](const Request& request, Db&) { return Forecast::Answer(request); });
     // A section asks for a push to other users' devices: token holds one subscription or several joined by ",".
     area.post("post_push_generico.php", [this](const Request& request, Db&) {
         const QString titulo = request.value("titulo");

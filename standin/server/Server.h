@@ -34,7 +34,8 @@ class PushRelay;
 class Server final : public QObject {
     Q_OBJECT
 public:
-    /// An empty `databaseFile` keeps the data in memory.
+    /// An empty `databaseFile` keeps the data in memory. A file keeps it from one run to the next, and starts
+    /// afresh when the areas' tables have changed.
     explicit Server(const QString& databaseFile = {}, QObject* parent = nullptr);
     ~Server() override;
 
@@ -53,6 +54,9 @@ public:
     QUrl pushUrl() const;
     /// "http://127.0.0.1:PORT/analytics/"; events are posted to "events", screen views to "screens".
     QUrl analyticsUrl() const;
+
+    /// The base of the weather forecast: "http://127.0.0.1:PORT/clima/", followed by "v1/forecast.json?...".
+    QUrl forecastUrl() const;
 
     QList<DemoUser> demoUsers() const;
 
@@ -95,6 +99,8 @@ private:
     quint64 keepOpen(QHttpServerResponder&& responder);
     void addRoutes(const Area& area);
     void setUpDatabase();
+    QString schemaFingerprint() const;
+    bool keepsItsData();
     void registerCoreRoutes(Area& area);
 
     QString m_databaseFile;

@@ -1,0 +1,225 @@
+#include "Client.h"
+
+#include "server/Db.h"
+#include "server/Pages.h"
+#include "server/Passwords.h"
+#include "server/Rut.h"
+
+#include "engine/Clock.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using namespace StandIn;
+using testing::HasSubstr;
+
+TEST(Passwords, HashAndVerify)
+{
+    const QByteArray hash = Passwords::Hash(QString::fromUtf8("ñandú 2025"));
+
+    EXPECT_TRUE(hash.startsWith("$argon2id$"));
+    EXPECT_NE(hash, Passwords::Hash(QString::fromUtf8("ñandú 2025"))); // salted
+    EXPECT_TRUE(Passwords::Verify(hash, QString::fromUtf8("ñandú 2025")));
+    EXPECT_FALSE(Passwords::Verify(hash, QString::fromUtf8("ñandu 2025")));
+    EXPECT_FALSE(Passwords::Verify("", ""));
+    EXPECT_FALSE(Passwords::Verify("$argon2id$roto", "x"));
+}
+
+TEST(Passwords, DecodeWhatTheAppSends)
+{
+    const QString password = QString::fromUtf8("clave ñ 😀");
+    const QString sent = Passwords::EncodeLikeApp(password);
+
+    EXPECT_EQ(sent, QString(QByteArray("clave ñ 😀").toBase64().toBase64().toBase64()));
+    EXPECT_EQ(Passwords::DecodeFromApp(sent), password);
+    // Two rounds leave a text that is no Base64; so does a stray character in any round, or bytes that are no UTF-8.
+    EXPECT_EQ(Passwords::DecodeFromApp(QByteArray("clave ñ").toBase64().toBase64()), std::nullopt);
+    EXPECT_EQ(Passwords::DecodeFromApp(sent + "*"), std::nullopt);
+    EXPECT_EQ(Passwords::DecodeFromApp((QByteArray("clave").toBase64().toBase64() + "!").toBase64()), std::nullopt);
+    EXPECT_EQ(Passwords::DecodeFromApp(QByteArray("\xff\xfe").toBase64().toBase64().toBase64()), std::nullopt);
+}
+
+TEST(Ruts, CheckDigitsAndForms)
+{
+    struct Case {
+        const char* text;
+        const char* formatted; // empty: not a RUT
+        bool valid;
+    };
+    const Case cases[] = {
+        {"18.854.682-K", "18.854.682-K", true},
+        {"18854682k", "18.854.682-K", true},
+        {"16589669-6", "16.589.669-6", true},
+        {"16589669-5", "16.589.669-5", false},
+        {"9.251.670-2", "9.251.670-2", Rut::CheckDigit(9251670) == "2"},
+        {"1-9", "1-9", true},
+        {"12.345.678", "1.234.567-8", Rut::CheckDigit(1234567) == "8"},
+        {"abc-1", "", false},
+        {"", "", false},
+        {"12345678-X", "", false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Rut> rut = Rut::Parse(c.text);
+        EXPECT_EQ(rut ? rut->formatted() : QString(), QString(c.formatted)) << c.text;
+        EXPECT_EQ(rut && rut->isValid(), c.valid) << c.text;
+    }
+    EXPECT_EQ(Rut::CheckDigit(0), "0");
+}
+
+TEST_F(StandInTest, TheColleaguesAreAVariedCompany)
+{
+    Db& db = server.db();
+    const QList<QVariantMap> people = db.query("SELECT * FROM personas_detalle ORDER BY id");
+    ASSERT_EQ(people.size(), 40);
+
+    int endingInK = 0, birthdaysToday = 0, withoutPhoto = 0, withoutSecondName = 0, women = 0;
+    const QDate today = Clock::Today();
+    for (const QVariantMap& person : people) {
+        const Rut rut{person.value("rut").toString(), person.value("dv").toString()};
+        EXPECT_TRUE(rut.isValid()) << rut.formatted().toStdString();
+        EXPECT_TRUE(person.value("correo").toString().endsWith("@talvora.cl"));
+        EXPECT_THAT(person.value("telefono").toString().toStdString(), testing::MatchesRegex("\\+569[0-9]{8}"));
+        const QDate born = QDate::fromString(person.value("fecha_nacimiento").toString(), Qt::ISODate);
+        EXPECT_TRUE(born.isValid());
+        endingInK += rut.checkDigit == "K";
+        birthdaysToday += born.month() == today.month() && born.day() == today.day();
+        withoutPhoto += person.value("foto").isNull();
+        withoutSecondName += person.value("segundo_nombre").toString().isEmpty();
+        women += person.value("genero") == "F";
+    }
+    EXPECT_EQ(endingInK, 1);
+    EXPECT_GE(birthdaysToday, 1);
+    EXPECT_GT(withoutPhoto, 0);
+    EXPECT_GT(withoutSecondName, 0);
+    EXPECT_GT(women, 10);
+    EXPECT_EQ(db.scalar("SELECT count(DISTINCT id_vice) FROM personas_detalle").toInt(), 3);
+}
+
+TEST_F(StandInTest, DemoSignInsVerifyAgainstTheirStoredHash)
+{
+    ASSERT_FALSE(server.demoUsers().isEmpty());
+    for (const DemoUser& user : server.demoUsers()) {
+        const std::optional<Rut> rut = Rut::Parse(user.rut);
+        ASSERT_TRUE(rut && rut->isValid()) << user.rut.toStdString();
+        const QByteArray hash =
+            server.db().scalar("SELECT clave_hash FROM personas WHERE rut = ?", {rut->number}).toByteArray();
+        EXPECT_TRUE(Passwords::Verify(hash, *Passwords::DecodeFromApp(Passwords::EncodeLikeApp(user.password))));
+        EXPECT_FALSE(Passwords::Verify(hash, user.password + "x"));
+    }
+    EXPECT_EQ(server.db().scalar("SELECT count(*) FROM personas WHERE clave_hash IS NOT NULL").toInt(),
+              server.demoUsers().size());
+}
+
+TEST_F(StandInTest, PortraitsAreServedAsSquarePictures)
+{
+    const int withPhoto = server.db().scalar("SELECT id FROM personas WHERE foto IS NOT NULL").toInt();
+    const int withoutPhoto = server.db().scalar("SELECT id FROM personas WHERE foto IS NULL").toInt();
+    const QString path = server.db().scalar("SELECT foto FROM personas WHERE id = ?", {withPhoto}).toString();
+
+    const Answer png = client.get(QUrl(server.mediaUrl(path)).path());
+    EXPECT_EQ(png.status, 200);
+    EXPECT_EQ(png.contentType, "image/png");
+    EXPECT_EQ(QImage::fromData(png.body, "PNG").size(), QSize(256, 256));
+    EXPECT_EQ(client.get(QString("/media/personas/%1.png").arg(withoutPhoto)).status, 404);
+    EXPECT_EQ(client.get(QString("/media/personas/%1.jpg").arg(withPhoto)).contentType, "image/jpeg");
+}
+
+TEST_F(StandInTest, AreaMediaKeepTheirTypesAndDrawingsBecomePictures)
+{
+    struct Case {
+        const char* path;
+        int status;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"/media/comun/intranet.html", 200, "text/html; charset=utf-8"},
+        {"/media/comun/faena.svg", 200, "image/svg+xml"},
+        {"/media/comun/faena.png", 200, "image/png"},
+        {"/media/comun/faena.jpg", 200, "image/jpeg"},
+        {"/media/comun/no-existe.png", 404, ""},
+        {"/media/comun/../server/Server.cpp", 404, ""},
+        {"/media/comun", 404, ""},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = client.get(c.path);
+        EXPECT_EQ(answer.status, c.status) << c.path;
+        if (c.status == 200) {
+            EXPECT_EQ(answer.contentType, c.type) << c.path;
+        }
+    }
+    EXPECT_EQ(QImage::fromData(client.get("/media/comun/faena.png").body).width(), 1080);
+}
+
+class PagesTest : public StandInTest {
+protected:
+    Answer page(const QString& path, const QByteArray& form = {})
+    {
+        QNetworkRequest request(QUrl(server.pagesUrl().resolved(QUrl(path))));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        return Client::finish(form.isEmpty() ? network.get(request) : network.post(request, form));
+    }
+    QNetworkAccessManager network;
+};
+
+TEST_F(PagesTest, ATokenOpensItsPageForItsColleague)
+{
+    const QString token = Pages::IssueToken(server.db(), Pages::Breakfast, 6);
+
+    const Answer open = page("velunda/servicios/inscripcion-desayuno/" + token);
+    EXPECT_EQ(open.status, 200);
+    EXPECT_THAT(open.body.toStdString(), HasSubstr("Hola, Juan Pérez"));
+
+    const Answer sent = page("velunda/servicios/inscripcion-desayuno/" + token, "dia=Lunes&dia=Mi%C3%A9rcoles");
+    EXPECT_THAT(sent.body.toStdString(), HasSubstr("Lunes, Miércoles"));
+    EXPECT_EQ(server.db().scalar("SELECT contenido FROM envios_paginas WHERE id_usuario = ?", {6}).toString(),
+              QString::fromUtf8("Lunes, Miércoles"));
+}
+
+TEST_F(PagesTest, AWrongTokenOrPageIsRefused)
+{
+    const QString token = Pages::IssueToken(server.db(), Pages::Complaints, 6);
+
+    EXPECT_EQ(page("velunda/servicios/libro-digital/" + token).status, 200);
+    EXPECT_EQ(page("velunda/servicios/inscripcion-desayuno/" + token).status, 404);
+    EXPECT_EQ(page("velunda/servicios/libro-digital/otro").status, 404);
+    EXPECT_EQ(page("velunda/servicios/libro-digital/").status, 404);
+    EXPECT_EQ(page("velunda/android/").status, 200);
+    EXPECT_EQ(page("velunda/otra/").status, 404);
+    EXPECT_EQ(server.last("/velunda/android/").status, 200);
+}
+
+TEST(DataFile, KeepsItsDataFromOneRunToTheNext)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("standin.sqlite");
+    {
+        Server first(file);
+        first.db().exec("UPDATE personas SET telefono = ? WHERE id = ?", {"+56900000000", 3});
+    }
+    Server second(file);
+    EXPECT_EQ(second.db().scalar("SELECT telefono FROM personas WHERE id = ?", {3}).toString(), "+56900000000");
+    second.reset();
+    EXPECT_NE(second.db().scalar("SELECT telefono FROM personas WHERE id = ?", {3}).toString(), "+56900000000");
+}
+
+TEST_F(StandInTest, TheForecastGivesAWeekFromTodayForAPosition)
+{
+    const QString forecast = QUrl(server.forecastUrl()).path() + "v1/forecast.json";
+    const Answer week = client.get(forecast + "?key=clave-de-prueba&q=-23.65,-70.40&days=7&aqi=no&alerts=no");
+
+    ASSERT_EQ(week.status, 200);
+    const QJsonObject reply = QJsonDocument::fromJson(week.body).object();
+    const QJsonArray days = reply.value("forecast").toObject().value("forecastday").toArray();
+    ASSERT_EQ(days.size(), 7);
+    const QJsonObject first = days.first().toObject();
+    EXPECT_EQ(first.value("date").toString(), Clock::Today().toString(Qt::ISODate));
+    EXPECT_EQ(first.value("date_epoch").toString().toLongLong(), Clock::Today().startOfDay(Qt::UTC).toSecsSinceEpoch());
+    EXPECT_TRUE(first.value("day").toObject().value("uv").isDouble());
+    EXPECT_EQ(reply.value("current").toObject().value("uv"), first.value("day").toObject().value("uv"));
+
+    EXPECT_EQ(client.get(forecast + "?q=-23.65,-70.40&days=7").status, 401);
+    EXPECT_EQ(client.get(forecast + "?key=x&q=aqui&days=7").status, 400);
+}
