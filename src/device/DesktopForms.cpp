@@ -149,19 +149,10 @@ void DesktopGallery::pick(const QString& pickTitle)
     picking = true;
 }
 
-void DesktopGallery::cancel()
-{
-    if (!*picking)
-        return;
-    picking = false;
-    Q_EMIT cancelled();
-}
-
 void DesktopGallery::choose(const QString& address)
 {
     if (!*picking || !pictures->contains(address))
         return;
-    picking = false;
     const QUrl url(address);
     QImageReader reader(url.scheme() == u"qrc" ? u':' + url.path() : url.toLocalFile());
     reader.setAutoTransform(true);
@@ -171,12 +162,9 @@ void DesktopGallery::choose(const QString& address)
             reader.setScaledSize(size * (1080.0 / size.width()));
     }
     const QImage picture = reader.read();
-    if (picture.isNull()) {
+    if (picture.isNull())
         qCInfo(lcDevice) << "Unreadable picture:" << reader.errorString();
-        Q_EMIT failed(address);
-        return;
-    }
-    Q_EMIT picked(picture, address);
+    finish(picture, address);
 }
 
 void DesktopAlbum::save(const QByteArray& bytes, const QString& album, const QString& fileName)

@@ -68,7 +68,6 @@ public:
     using GalleryPicker::GalleryPicker;
     QUrl pickerComponent() const override { return QUrl(QStringLiteral("qrc:/Velunda/Device/DesktopGalleryView.qml")); }
     void pick(const QString& title) override;
-    void cancel() override;
     /// The user chose one of `pictures`.
     Q_INVOKABLE void choose(const QString& address);
 };

@@ -101,11 +101,16 @@ public:
     virtual QUrl pickerComponent() const { return {}; }
     /// Starts a pick; one of `picked`, `failed` or `cancelled` follows.
     Q_INVOKABLE virtual void pick(const QString& title) = 0;
-    Q_INVOKABLE virtual void cancel() = 0;
+    /// The user gave up the pick under way.
+    Q_INVOKABLE void cancel();
     Q_SIGNAL void picked(const QImage& picture, const QString& source);
     /// The chosen picture could not be read.
     Q_SIGNAL void failed(const QString& source);
     Q_SIGNAL void cancelled();
+
+protected:
+    /// Ends the pick under way with `picture`, or as failed when it is null.
+    void finish(const QImage& picture, const QString& source);
 };
 
 /// Saves pictures into an album of the device's photos.

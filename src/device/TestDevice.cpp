@@ -58,23 +58,10 @@ void TestGallery::pick(const QString& title)
     picking = true;
 }
 
-void TestGallery::cancel()
-{
-    if (!*picking)
-        return;
-    picking = false;
-    Q_EMIT cancelled();
-}
-
 void TestGallery::choose(const QImage& picture, const QString& source)
 {
-    if (!*picking)
-        return;
-    picking = false;
-    if (picture.isNull())
-        Q_EMIT failed(source);
-    else
-        Q_EMIT picked(picture, source);
+    if (*picking)
+        finish(picture, source);
 }
 
 void TestGallery::fail(const QString& source)

@@ -95,9 +95,7 @@ TEST_F(DeviceTest, DesktopCameraWithoutOneTakesTheSampleScene)
 
 TEST_F(DeviceTest, DesktopAlbumWritesIntoPicturesAndReportsFailures)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    UseEmptyHome();
     DesktopAlbum album;
     QSignalSpy saved(&album, &PhotoAlbum::saved);
 
@@ -121,9 +119,7 @@ TEST_F(DeviceTest, DesktopAlbumWritesIntoPicturesAndReportsFailures)
 
 TEST_F(DeviceTest, DesktopGalleryOffersThePackagedPicturesAndReadsTheChosenOne)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    UseEmptyHome();
     DesktopGallery gallery;
     QSignalSpy picked(&gallery, &GalleryPicker::picked);
 

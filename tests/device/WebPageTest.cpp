@@ -63,6 +63,16 @@ protected:
         return root;
     }
 
+    /// Shows `root` in a phone-shaped window at half the canvas's size, as the app does.
+    void ShowScaled()
+    {
+        window.resize(540, 960);
+        window.contentItem()->setScale(0.5);
+        window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
     QQmlEngine engine;
     QQuickWindow window;
 };
@@ -99,7 +109,6 @@ TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
     // The web engine's own start-up lines; offscreen it has no way to draw.
     tolerated.setPattern(QStringLiteral("^(QtWebEngineQuick::initialize\\(\\) called|QWebEngine\\w+ is neither|"
                                         "No suitable graphics backend)"));
-    QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     Device::UseDesktopForms();
@@ -122,11 +131,7 @@ TEST_F(WebPageTest, ATappedNoticeOpensItsNotification)
 {
     QQuickItem* root = Load(everyView);
     ASSERT_TRUE(root);
-    window.resize(540, 960);
-    window.contentItem()->setScale(0.5);
-    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowScaled();
     QSignalSpy opened(Device::push(), &PushClient::notificationOpened);
     TestDevice::push()->deliver("Alerta de seguridad", "Tormenta eléctrica: suspender trabajos en altura",
                                 QJsonObject{{"id_modulo", 15}, {"id_item", "-1"}});
@@ -145,11 +150,7 @@ TEST_F(WebPageTest, TheDesktopGalleryPicksInTheApp)
     Device::UseDesktopForms();
     QQuickItem* root = Load(everyView);
     ASSERT_TRUE(root);
-    window.resize(540, 960);
-    window.contentItem()->setScale(0.5);
-    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowScaled();
     QSignalSpy picked(Device::gallery(), &GalleryPicker::picked);
     Device::gallery()->pick("Elige una foto");
     // The first picture is drawn over the picker's background.
