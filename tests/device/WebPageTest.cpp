@@ -42,6 +42,17 @@ Item {
 
 } // namespace
 
+// The web engine, its web view plugin and the font and device libraries below them keep some memory for the life
+// of the process. Full stacks let the leak checker tell theirs from ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libqtwebview_webengine.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+}
+extern "C" const char* __lsan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 class WebPageTest : public DeviceTest {
 protected:
     void SetUp() override
@@ -61,6 +72,17 @@ protected:
         }
         root->setParentItem(window.contentItem());
         return root;
+    }
+
+    void TearDown() override
+    {
+        // One more frame lets go of the textures of the items that went since the last one.
+        if (window.isVisible())
+            window.grabWindow();
+        window.hide();
+        window.releaseResources();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeviceTest::TearDown();
     }
 
     /// Shows `root` in a phone-shaped window at half the canvas's size, as the app does.
