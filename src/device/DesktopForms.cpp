@@ -222,13 +222,10 @@ KeyStore::Result ResultOf(const QKeychain::Job& job)
         return KeyStore::Result::Ok;
     case QKeychain::EntryNotFound:
         return KeyStore::Result::NotFound;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-    case QKeychain::AccessDenied:
-    case QKeychain::AccessDeniedByUser:
-        return KeyStore::Result::Unavailable;
+    case QKeychain::CouldNotDeleteEntry:
+        return KeyStore::Result::Failed;
     default:
-        // Without a session bus the library reports "other" at once: there is no store to use.
+        // No back end, no access, or (without a session bus, at once) "other": there is no store to use.
         return KeyStore::Result::Unavailable;
     }
 }
