@@ -44,11 +44,11 @@ Item {
 
 // The web engine, its web view plugin and the font and device libraries below them keep some memory for the life
 // of the process. Full stacks let the leak checker tell theirs from ours.
-extern "C" const char* __lsan_default_suppressions()
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the hook is named so
 {
     return "leak:libQt6WebEngineCore.so\nleak:libqtwebview_webengine.so\nleak:libfontconfig.so\nleak:libudev.so\n";
 }
-extern "C" const char* __lsan_default_options()
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
     return "fast_unwind_on_malloc=0";
 }
