@@ -1,15 +1,12 @@
 #include "device/TestDevice.h"
 
+#include "device/Later.h"
+
 #include "engine/Clock.h"
 
 #include <QQuickItem>
 
 namespace {
-
-void Later(QObject* context, std::function<void()> action)
-{
-    Clock::After(0s, context, std::move(action));
-}
 
 template <class Form>
 Form* As(QObject* service)

@@ -1,6 +1,12 @@
 #include "DeviceFixture.h"
 
-#include "device/DesktopForms.h"
+#include "device/DesktopAlbum.h"
+#include "device/DesktopCamera.h"
+#include "device/DesktopGallery.h"
+#include "device/DesktopKeyStore.h"
+#include "device/DesktopKeyboard.h"
+#include "device/DesktopLocation.h"
+#include "device/DesktopOrientation.h"
 #include "device/HttpAnalytics.h"
 
 #include <QDir>
