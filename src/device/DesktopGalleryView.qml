@@ -70,6 +70,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 6
                 asynchronous: true
+                cache: false
                 fillMode: Image.PreserveAspectCrop
                 source: parent.modelData
                 sourceSize.width: 360

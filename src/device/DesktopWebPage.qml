@@ -10,10 +10,13 @@ Item {
     property url url
     readonly property alias loading: view.loading
     readonly property real outerScale: {
+        // Followed so that a resized or turned window measures again.
         width;
         height;
         x;
         y;
+        Window.width;
+        Window.height;
         const corner = mapToItem(null, 0, 0);
         const far = mapToItem(null, 1, 0);
         return Math.max(0.01, far.x - corner.x);

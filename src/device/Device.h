@@ -1,7 +1,18 @@
 #pragma once
 
-#include "device/Hosted.h"
-#include "device/Services.h"
+#include "device/AnalyticsEvents.h"
+#include "device/GalleryPicker.h"
+#include "device/KeyStore.h"
+#include "device/Keyboard.h"
+#include "device/LinkOpener.h"
+#include "device/Location.h"
+#include "device/Orientation.h"
+#include "device/Permissions.h"
+#include "device/PhotoAlbum.h"
+#include "device/PhotoCamera.h"
+#include "device/PushClient.h"
+#include "device/ScreenViews.h"
+#include "device/WebViewHost.h"
 
 #include <QObject>
 #include <QQmlEngine>

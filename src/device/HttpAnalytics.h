@@ -1,6 +1,7 @@
 #pragma once
 
-#include "device/Hosted.h"
+#include "device/AnalyticsEvents.h"
+#include "device/ScreenViews.h"
 
 #include <QNetworkAccessManager>
 

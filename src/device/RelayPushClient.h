@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/Hosted.h"
+#include "device/PushClient.h"
 #include "engine/Clock.h"
 
 class QWebSocket;

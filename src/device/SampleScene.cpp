@@ -1,6 +1,6 @@
 #include "device/SampleScene.h"
 
-#include "device/DesktopForms.h"
+#include "device/DesktopCamera.h"
 
 #include <QPainter>
 

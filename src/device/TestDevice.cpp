@@ -1,15 +1,12 @@
 #include "device/TestDevice.h"
 
+#include "device/Later.h"
+
 #include "engine/Clock.h"
 
 #include <QQuickItem>
 
 namespace {
-
-void Later(QObject* context, std::function<void()> action)
-{
-    Clock::After(0s, context, std::move(action));
-}
 
 template <class Form>
 Form* As(QObject* service)
@@ -58,23 +55,10 @@ void TestGallery::pick(const QString& title)
     picking = true;
 }
 
-void TestGallery::cancel()
-{
-    if (!*picking)
-        return;
-    picking = false;
-    Q_EMIT cancelled();
-}
-
 void TestGallery::choose(const QImage& picture, const QString& source)
 {
-    if (!*picking)
-        return;
-    picking = false;
-    if (picture.isNull())
-        Q_EMIT failed(source);
-    else
-        Q_EMIT picked(picture, source);
+    if (*picking)
+        finish(picture, source);
 }
 
 void TestGallery::fail(const QString& source)

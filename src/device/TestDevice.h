@@ -60,7 +60,6 @@ class TestGallery final : public GalleryPicker {
 public:
     using GalleryPicker::GalleryPicker;
     void pick(const QString& title) override;
-    void cancel() override;
     void choose(const QImage& picture, const QString& source);
     void fail(const QString& source);
     QString lastTitle;

@@ -1,6 +1,12 @@
 #include "DeviceFixture.h"
 
-#include "device/DesktopForms.h"
+#include "device/DesktopAlbum.h"
+#include "device/DesktopCamera.h"
+#include "device/DesktopGallery.h"
+#include "device/DesktopKeyStore.h"
+#include "device/DesktopKeyboard.h"
+#include "device/DesktopLocation.h"
+#include "device/DesktopOrientation.h"
 #include "device/HttpAnalytics.h"
 
 #include <QDir>
@@ -95,9 +101,7 @@ TEST_F(DeviceTest, DesktopCameraWithoutOneTakesTheSampleScene)
 
 TEST_F(DeviceTest, DesktopAlbumWritesIntoPicturesAndReportsFailures)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    UseEmptyHome();
     DesktopAlbum album;
     QSignalSpy saved(&album, &PhotoAlbum::saved);
 
@@ -121,9 +125,7 @@ TEST_F(DeviceTest, DesktopAlbumWritesIntoPicturesAndReportsFailures)
 
 TEST_F(DeviceTest, DesktopGalleryOffersThePackagedPicturesAndReadsTheChosenOne)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    UseEmptyHome();
     DesktopGallery gallery;
     QSignalSpy picked(&gallery, &GalleryPicker::picked);
 

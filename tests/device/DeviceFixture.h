@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -74,10 +75,19 @@ protected:
         warnings.clear();
     }
 
+    /// Points the user's folders at an empty temporary home for the rest of the test.
+    void UseEmptyHome()
+    {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    }
+
     /// Lets queued answers arrive.
     void settle() { clock.advance(0s); }
 
     ManualClock clock;
+    QTemporaryDir home;
     QStringList messages;
     QtMessageHandler previous = nullptr;
     static inline QStringList warnings;

@@ -19,6 +19,7 @@ public:
         server.listen(QHostAddress::LocalHost);
         connect(&server, &QWebSocketServer::newConnection, this, [this] {
             QWebSocket* socket = server.nextPendingConnection();
+            socket->setParent(this);
             sockets << socket;
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this](const QString& text) { received << QJsonDocument::fromJson(text.toUtf8()).object(); });

@@ -42,6 +42,17 @@ Item {
 
 } // namespace
 
+// The web engine, its web view plugin and the font and device libraries below them keep some memory for the life
+// of the process. Full stacks let the leak checker tell theirs from ours.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the hook is named so
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libqtwebview_webengine.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+}
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 class WebPageTest : public DeviceTest {
 protected:
     void SetUp() override
@@ -61,6 +72,27 @@ protected:
         }
         root->setParentItem(window.contentItem());
         return root;
+    }
+
+    void TearDown() override
+    {
+        // One more frame lets go of the textures of the items that went since the last one.
+        if (window.isVisible())
+            window.grabWindow();
+        window.hide();
+        window.releaseResources();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeviceTest::TearDown();
+    }
+
+    /// Shows `root` in a phone-shaped window at half the canvas's size, as the app does.
+    void ShowScaled()
+    {
+        window.resize(540, 960);
+        window.contentItem()->setScale(0.5);
+        window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     QQmlEngine engine;
@@ -99,7 +131,6 @@ TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
     // The web engine's own start-up lines; offscreen it has no way to draw.
     tolerated.setPattern(QStringLiteral("^(QtWebEngineQuick::initialize\\(\\) called|QWebEngine\\w+ is neither|"
                                         "No suitable graphics backend)"));
-    QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     Device::UseDesktopForms();
@@ -122,11 +153,7 @@ TEST_F(WebPageTest, ATappedNoticeOpensItsNotification)
 {
     QQuickItem* root = Load(everyView);
     ASSERT_TRUE(root);
-    window.resize(540, 960);
-    window.contentItem()->setScale(0.5);
-    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowScaled();
     QSignalSpy opened(Device::push(), &PushClient::notificationOpened);
     TestDevice::push()->deliver("Alerta de seguridad", "Tormenta eléctrica: suspender trabajos en altura",
                                 QJsonObject{{"id_modulo", 15}, {"id_item", "-1"}});
@@ -145,11 +172,7 @@ TEST_F(WebPageTest, TheDesktopGalleryPicksInTheApp)
     Device::UseDesktopForms();
     QQuickItem* root = Load(everyView);
     ASSERT_TRUE(root);
-    window.resize(540, 960);
-    window.contentItem()->setScale(0.5);
-    window.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowScaled();
     QSignalSpy picked(Device::gallery(), &GalleryPicker::picked);
     Device::gallery()->pick("Elige una foto");
     // The first picture is drawn over the picker's background.

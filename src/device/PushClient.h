@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariant>
 
 /// The hosted push service as the app sees it: a subscription id for this device, notifications that arrive
 /// while the app is in front (shown as a notice that can be tapped) and notifications that the user opens.
@@ -48,32 +47,4 @@ protected:
 
 private:
     QJsonObject m_noticeData;
-};
-
-/// The hosted service for usage events with at most one parameter.
-class AnalyticsEvents : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Reached through Device")
-public:
-    enum class Readiness { Available, Unavailable };
-    Q_ENUM(Readiness)
-
-    using QObject::QObject;
-    /// Checks whether the service can be used on this device; `readinessChecked` follows, always queued.
-    virtual void checkReadiness() = 0;
-    Q_INVOKABLE virtual void send(const QString& name) = 0;
-    /// One parameter; a number is sent as its decimal text.
-    Q_INVOKABLE virtual void send(const QString& name, const QString& parameter, const QVariant& value) = 0;
-    Q_SIGNAL void readinessChecked(AnalyticsEvents::Readiness readiness);
-};
-
-/// The hosted service that counts screen views by name.
-class ScreenViews : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Reached through Device")
-public:
-    using QObject::QObject;
-    Q_INVOKABLE virtual void send(const QString& screen) = 0;
 };

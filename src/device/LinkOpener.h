@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+
+/// Opens links outside the app: web addresses in the browser, "tel:" in the dialler, "mailto:" in the mail program.
+class LinkOpener : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through Device")
+public:
+    using QObject::QObject;
+    /// Hands the link, as the app's texts write it, to the system; false when nothing could take it.
+    /// The app's "tel://number" is read as "tel:number".
+    Q_INVOKABLE bool open(const QString& link);
+    bool open(const QUrl& link) { return open(link.toString()); }
+    /// The link as the system expects it; invalid when it is none.
+    static QUrl Normalised(const QString& link);
+
+protected:
+    virtual bool hand(const QUrl& link) = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/State.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+/// Which way up the device is held, and whether the app follows it.
+class Orientation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through Device")
+public:
+    enum Way { Portrait, Landscape };
+    Q_ENUM(Way)
+private:
+    /// How the device is held.
+    STATE(Way, deviceWay, Portrait)
+    /// How the app is shown: the device's way when rotation is allowed, else portrait.
+    DERIVED(Way, way, *rotationAllowed ? *deviceWay : Portrait)
+    DERIVED(bool, landscape, *way == Landscape)
+    /// Set by the screens that may turn (the roster, videos); otherwise the app keeps portrait.
+    INPUT(bool, rotationAllowed, false)
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void allowRotation(bool allow) { rotationAllowed = allow; }
+};
