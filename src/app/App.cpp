@@ -120,6 +120,8 @@ QString App::Start(const Options& options)
     m_engine->addImportPath(u"qrc:/"_qs);
     m_scenes = new Scenes(m_engine.get(), this);
     Registry::RegisterScenes(*m_scenes);
+    for (const auto& [name, url] : options.scenes)
+        m_scenes->Register(name, url);
     m_engine->load(QUrl(u"qrc:/Velunda/App/Main.qml"_qs));
     if (m_engine->rootObjects().isEmpty())
         return u"the window could not be made"_qs;

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@ public:
         QString baseUrl;
         QStringList settings; ///< key=value overrides
         QSize window{540, 960};
+        QList<std::pair<QString, QUrl>> scenes; ///< scenes added or replaced after the app's own (tests)
     };
 
     /// Reads the command line. Without options, gives nothing and sets `exitCode`/`message`: for --help and

@@ -98,6 +98,12 @@ void Scenes::SetBuildBudget(int milliseconds)
 
 void Scenes::Register(const QString& name, const QUrl& url)
 {
+    for (auto& [known, known_url] : m_registry) {
+        if (known == name) {
+            known_url = url;
+            return;
+        }
+    }
     m_registry.append({name, url});
 }
 
@@ -170,6 +176,13 @@ void Scenes::Unload(const QString& name)
     }
 }
 
+int Scenes::Building() const
+{
+    const auto loads = findChildren<SceneLoad*>(Qt::FindDirectChildrenOnly);
+    return static_cast<int>(
+        std::count_if(loads.cbegin(), loads.cend(), [](const SceneLoad* load) { return !load->IsCompiled(); }));
+}
+
 double Scenes::TopLevel() const
 {
     double top = 0;
@@ -213,6 +226,7 @@ SceneLoad::SceneLoad(Scenes* scenes, QString name, QUrl url, bool additive)
         }
         if (!m_component->isReady())
             return;
+        m_compiled = true;
         if (m_incubator)
             return;
         m_incubator = std::make_unique<Incubator>([this](QQmlIncubator& done) {

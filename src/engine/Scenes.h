@@ -25,7 +25,8 @@ public:
     explicit Scenes(QQmlEngine* engine, QObject* parent = nullptr);
     ~Scenes() override;
 
-    /// Adds a scene to the registry; its index is its place in the order of registration.
+    /// Adds a scene to the registry; its index is its place in the order of registration. A known name gets the
+    /// new file in its old place.
     void Register(const QString& name, const QUrl& url);
     QString NameAt(int index) const;
     QUrl UrlOf(const QString& name) const;
@@ -45,6 +46,9 @@ public:
     QQuickItem* Root(const QString& name) const;
     /// The stacking level of the scene shown on top (scenes stand at 1 and up, below the overlays).
     double TopLevel() const;
+
+    /// Loads still being built: the test driver lets them finish before time moves on.
+    int Building() const;
 
     /// How long each frame may spend building scenes; tests build them whole in their first frame.
     static void SetBuildBudget(int milliseconds);
@@ -77,6 +81,8 @@ public:
     double Progress() const { return m_progress; }
     bool IsDone() const { return m_done; }
     bool Failed() const { return m_failed; }
+    /// Its file has been read and compiled; what is left is built a slice a frame.
+    bool IsCompiled() const { return m_compiled || m_done; }
     const QString& Name() const { return m_name; }
     void AllowActivation();
 
@@ -98,6 +104,7 @@ private:
     bool m_allowed = false;
     bool m_done = false;
     bool m_failed = false;
+    bool m_compiled = false;
     QQmlComponent* m_component = nullptr;
     std::unique_ptr<QQmlIncubator> m_incubator;
     QPointer<QQuickItem> m_root;

@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QPauseAnimation>
 
 namespace {
 
@@ -11,12 +12,15 @@ public:
     explicit Driver(const VirtualClock& clock)
         : m_clock(clock)
     {
+        // Qt reads a driver's time as time since it started.
+        connect(this, &QAnimationDriver::started, this, [this] { m_start = m_clock.Now().count(); });
     }
-    qint64 elapsed() const override { return m_clock.Now().count(); }
+    qint64 elapsed() const override { return m_clock.Now().count() - m_start; }
     void Step() { advance(); }
 
 private:
     const VirtualClock& m_clock;
+    qint64 m_start = 0;
 };
 
 } // namespace
@@ -27,12 +31,22 @@ VirtualClock::VirtualClock(QDateTime start)
 {
     m_driver->install();
     Clock::Install(this);
+    // Qt measures the gap before a driver restarts on the real clock; a driver that never stops keeps every
+    // animation on virtual time. This one only keeps the timer running: it draws nothing.
+    auto* keepRunning = new QPauseAnimation(1000, m_driver.get());
+    keepRunning->setLoopCount(-1);
+    keepRunning->start();
 }
 
 VirtualClock::~VirtualClock()
 {
     Clock::Install(nullptr);
     m_driver->uninstall();
+}
+
+void VirtualClock::DriveAnimations()
+{
+    m_driver->install();
 }
 
 void VirtualClock::Schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action)

@@ -20,6 +20,8 @@ public:
     /// Moves time on by `span`, frame by frame; before each frame `settle` runs (the test driver lets the
     /// network answer there), then the animations and every wait that has come due.
     void Advance(Seconds span, const std::function<void()>& settle = {});
+    /// Makes this clock drive Qt's animations again, after a window installed a driver of its own.
+    void DriveAnimations();
     /// Runs what is due now without moving time.
     void RunDue();
 

@@ -74,6 +74,8 @@ public:
 
     /// Makes `path` fail in the way `fault` says, for every method.
     void fault(const QString& path, const Fault& fault);
+    /// Replies held back on purpose (late or never) that have not gone yet: a test driver waits for all others.
+    int heldCount() const { return static_cast<int>(m_open.size()); }
     void clearFaults();
 
     /// A fresh database with the demo rows, and no records, faults or analytics.

@@ -99,6 +99,7 @@ Driver::Driver(Options options)
     App::Options appOptions;
     appOptions.window = options.window;
     appOptions.settings = options.settings;
+    appOptions.scenes = options.scenes;
     if (options.start) {
         const QString problem = m_app->Start(appOptions);
         EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
@@ -133,8 +134,14 @@ void Driver::Settle()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const int held = m_app->Server() ? m_app->Server()->heldCount() : 0;
-        if (Http::InFlight() <= held || waited.elapsed() > 5000)
+        const int building = Scenes::Instance() ? Scenes::Instance()->Building() : 0;
+        if (Http::InFlight() <= held && building == 0)
             break;
+        if (waited.elapsed() > 5000) {
+            ADD_FAILURE() << "the app did not settle: " << Http::InFlight() << " requests in flight, " << held
+                          << " held, " << building << " scenes building";
+            break;
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
     }
 }
@@ -295,7 +302,7 @@ QImage Driver::Snap(const QString& name, const QString& scene)
     const QImage picture = window()->grabWindow();
     const QString folder = QStringLiteral(VELUNDA_SCREENS_DIR "/") + (scene.isEmpty() ? TopScene() : scene);
     QDir().mkpath(folder);
-    picture.save(folder + u'/' + name + u".png");
+    picture.save(folder + u'/' + name + u".png"_qs);
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -23,8 +24,9 @@ class Server;
 class Driver {
 public:
     struct Options {
-        QSize window{1080, 1920}; ///< one pixel per canvas unit: screenshots at the reference size
-        QStringList settings;     ///< key=value
+        QSize window{1080, 1920};               ///< one pixel per canvas unit: screenshots at the reference size
+        QStringList settings;                   ///< key=value
+        QList<std::pair<QString, QUrl>> scenes; ///< scenes added or replaced
         bool start = true;
     };
 

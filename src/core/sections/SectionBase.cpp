@@ -242,7 +242,12 @@ Routine SectionBase::Load(Source source, QString url, Form form, QString file, s
         co_return;
     }
 
-    const Reply reply = source == Source::Get ? co_await Http::Get(url) : co_await Http::Post(url, form.encoded());
+    // GCC 12 miscompiles a co_await inside a conditional expression: keep each in a statement of its own.
+    Reply reply;
+    if (source == Source::Get)
+        reply = co_await Http::Get(url);
+    else
+        reply = co_await Http::Post(url, form.encoded());
     co_await NextFrame();
     Log::Reply(lcSection(), u"JSON: ", reply.text());
     if (reply.failed()) {

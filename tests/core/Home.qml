@@ -1,0 +1,7 @@
+import QtQuick
+import Pruebas
+
+HomeStub {
+    objectName: "home"
+    anchors.fill: parent
+}
