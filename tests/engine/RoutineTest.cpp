@@ -112,7 +112,10 @@ TEST_F(Routines, ATweenFollowsTheClockAndItsCurve)
         &owner, 1080, 0, 0.5s, Curve::OutSine, [&](double v) { value = v; }, [&] { ended = true; });
     EXPECT_EQ(value, 1080);
     Advance(0.25s);
-    EXPECT_NEAR(value, 1080 - 1080 * std::sin(0.5 * M_PI / 2), 30);
+    // A tween takes its first step at the next frame, so it may lag the clock by one frame.
+    const auto at = [](double t) { return 1080 - 1080 * std::sin(t / 0.5 * M_PI / 2); };
+    EXPECT_LE(value, at(0.25 - 0.017) + 0.01);
+    EXPECT_GE(value, at(0.25) - 0.01);
     Advance(0.3s);
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(ended);
