@@ -29,6 +29,8 @@ App::~App()
 {
     if (m_window)
         m_window->hide();
+    if (m_scenes)
+        m_scenes->Close();
     m_engine.reset();
     m_server.reset();
 }

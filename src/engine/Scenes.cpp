@@ -91,6 +91,15 @@ Scenes::~Scenes()
         m_engine->setIncubationController(nullptr);
 }
 
+void Scenes::Close()
+{
+    for (SceneLoad* load : findChildren<SceneLoad*>(Qt::FindDirectChildrenOnly))
+        delete load;
+    const auto loaded = std::exchange(m_loaded, {});
+    for (const Entry& entry : loaded)
+        delete entry.root;
+}
+
 void Scenes::SetBuildBudget(int milliseconds)
 {
     buildBudget = milliseconds;

@@ -25,6 +25,9 @@ public:
     explicit Scenes(QQmlEngine* engine, QObject* parent = nullptr);
     ~Scenes() override;
 
+    /// Drops the loads on their way and every scene, before the QML engine goes.
+    void Close();
+
     /// Adds a scene to the registry; its index is its place in the order of registration. A known name gets the
     /// new file in its old place.
     void Register(const QString& name, const QUrl& url);

@@ -1,0 +1,83 @@
+#include "app/App.h"
+#include "core/net/PhpManager.h"
+#include "engine/Settings.h"
+#include "support/Printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Line {
+    QStringList arguments;
+    int exitCode; ///< -1: the app starts
+    const char* says;
+};
+
+} // namespace
+
+TEST(CommandLine, AnswersHelpVersionAndBadLinesWithOneClearMessage)
+{
+    const std::vector<Line> lines{
+        {{"velunda", "--help"}, 0, "web.baseUrl"},
+        {{"velunda", "--version"}, 0, "Velunda"},
+        {{"velunda", "--size", "grande"}, 2, "--size takes WIDTHxHEIGHT"},
+        {{"velunda", "--nada"}, 2, "nada"},
+        {{"velunda", "--base-url", "http://servicios.talvora.cl/qn/ws/"}, -1, ""},
+    };
+    QCoreApplication::setApplicationName("Velunda");
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.arguments.join(' ').toStdString());
+        QString message;
+        int exitCode = -1;
+        const auto options = App::Parse(line.arguments, &message, &exitCode);
+        EXPECT_EQ(options.has_value(), line.exitCode == -1);
+        EXPECT_EQ(exitCode, line.exitCode);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(line.says))) << message.toStdString();
+    }
+}
+
+TEST(CommandLine, ABadSettingEndsStartUpWithOneLine)
+{
+    QTemporaryDir folder;
+    const QString config = folder.filePath("velunda.json");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"web.testMode": "tal vez"})");
+    file.close();
+
+    struct Case {
+        App::Options options;
+        const char* says;
+    };
+    App::Options badFile;
+    badFile.config = config;
+    App::Options unknown;
+    unknown.settings = {"web.nada=1"};
+    App::Options badUrl;
+    badUrl.baseUrl = "ftp://servicios.talvora.cl/qn/ws";
+    App::Options missing;
+    missing.config = folder.filePath("no-existe.json");
+    for (const Case& c : {Case{badFile, "web.testMode"}, Case{unknown, "web.nada"}, Case{badUrl, "web.baseUrl"},
+             Case{missing, "no-existe.json"}}) {
+        SettingBase::ResetAll();
+        App app;
+        const QString problem = app.Start(c.options);
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.says))) << problem.toStdString();
+        EXPECT_FALSE(problem.contains('\n')) << problem.toStdString();
+        EXPECT_EQ(app.Window(), nullptr);
+    }
+    SettingBase::ResetAll();
+}
+
+TEST(CommandLine, WithABaseUrlTheAppNeedsNoStandIn)
+{
+    SettingBase::ResetAll();
+    App::Options options;
+    options.baseUrl = "https://servicios.talvora.cl/qn/ws/";
+    App app;
+    EXPECT_EQ(app.Start(options), QString());
+    EXPECT_EQ(app.Server(), nullptr);
+    EXPECT_EQ(*PhpManager::webservices, "https://servicios.talvora.cl/qn/ws/");
+    SettingBase::ResetAll();
+}
