@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "device/Device.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         QTextStream(exitCode == 0 ? stdout : stderr) << message << Qt::endl;
         return exitCode;
     }
+    Device::UseDesktopForms();
     App app;
     if (const QString problem = app.Start(*options); !problem.isEmpty()) {
         QTextStream(stderr) << "velunda: " << problem << Qt::endl;

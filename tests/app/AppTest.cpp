@@ -1,7 +1,11 @@
 #include "app/App.h"
 #include "core/net/PhpManager.h"
 #include "engine/Settings.h"
+#include "support/Driver.h"
 #include "support/Printers.h"
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,7 +63,7 @@ TEST(CommandLine, ABadSettingEndsStartUpWithOneLine)
     App::Options missing;
     missing.config = folder.filePath("no-existe.json");
     for (const Case& c : {Case{badFile, "web.testMode"}, Case{unknown, "web.nada"}, Case{badUrl, "web.baseUrl"},
-             Case{missing, "no-existe.json"}}) {
+                          Case{missing, "no-existe.json"}}) {
         SettingBase::ResetAll();
         App app;
         const QString problem = app.Start(c.options);
@@ -80,4 +84,52 @@ TEST(CommandLine, WithABaseUrlTheAppNeedsNoStandIn)
     EXPECT_EQ(app.Server(), nullptr);
     EXPECT_EQ(*PhpManager::webservices, "https://servicios.talvora.cl/qn/ws/");
     SettingBase::ResetAll();
+}
+
+namespace {
+
+/// Counts the window's requests to draw a frame.
+class FrameCounter : public QObject {
+public:
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++frames;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+/// Lets app time pass with the platform's frame timer, which runs on real time, given a chance at each frame.
+void AdvanceDrawing(Driver& app, Seconds span)
+{
+    for (Seconds passed = 0s; passed < span; passed += Clock::FrameTime) {
+        app.Advance(Clock::FrameTime);
+        QElapsedTimer real;
+        real.start();
+        while (real.elapsed() < 6)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+}
+
+} // namespace
+
+TEST(Window, AStillScreenDrawsNoFrames)
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")}};
+    Driver app(options);
+    ASSERT_TRUE(app.WaitFor("Turno de noche"));
+    AdvanceDrawing(app, 1s);
+    FrameCounter counter;
+    app.window()->installEventFilter(&counter);
+    AdvanceDrawing(app, 10s);
+    EXPECT_EQ(counter.frames, 0);
+
+    // The count does see a change on the screen.
+    app.Find("Turno de noche")->setProperty("text", "Turno de día");
+    AdvanceDrawing(app, 0.1s);
+    EXPECT_GT(counter.frames, 0);
 }

@@ -1,6 +1,7 @@
 #include "support/Driver.h"
 
 #include "app/App.h"
+#include "device/Device.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -95,6 +96,7 @@ Driver::Driver(Options options)
     warnings.clear();
     previousHandler = qInstallMessageHandler(collect);
     SettingBase::ResetAll();
+    Device::UseTestForms();
     Scenes::SetBuildBudget(100000);
     App::Options appOptions;
     appOptions.window = options.window;
@@ -112,6 +114,7 @@ Driver::~Driver()
     ExpectNoWarnings();
     m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Device::Uninstall();
     qInstallMessageHandler(previousHandler);
 }
 
