@@ -72,6 +72,15 @@ void MarginsManager::OnCreated()
 {
     instance = this;
     canSetDevice = NotchDevice::IsNotchBasedDevice();
+}
+
+SnapshotManager::SnapshotManager(QQuickItem* parent)
+    : Component(parent)
+{
+}
+
+void SnapshotManager::OnCreated()
+{
     connect(Input::Instance(), &Input::keyDown, this, [this](int key) {
         if (key == Qt::Key_P)
             TakeSnapshot();
@@ -103,7 +112,7 @@ Routine MarginsManager::LoadLogin()
     }
 }
 
-void MarginsManager::TakeSnapshot()
+void SnapshotManager::TakeSnapshot()
 {
     QQuickWindow* shown = window();
     if (!shown)

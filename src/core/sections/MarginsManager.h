@@ -34,7 +34,6 @@ class MarginsManager : public Component {
     /// Scene settings.
     INPUT(bool, forceDevice, false)
     INPUT(int, forceDeviceID, 0)
-    INPUT(QString, appName, QStringLiteral("Velunda"))
     /// The bars' heights; the scene sets their defaults.
     INPUT(double, topBarHeight, 0)
     INPUT(double, bottomBarHeight, 0)
@@ -56,15 +55,27 @@ public:
     static std::array<double, 2> GetMargins();
     Q_INVOKABLE static void ActivateBlackBars(bool show);
 
-    /// Saves the screen as a picture in the folder of screenshots (the developer's P key).
-    Q_INVOKABLE void TakeSnapshot();
-
 protected:
     void OnCreated() override;
     void OnStarted() override;
 
 private:
     Routine LoadLogin();
+};
+
+/// The developer's screenshot key: P saves the screen as a PNG named after `appName` and the local time, in the
+/// folder "SNAP" beside the app's data folder.
+class SnapshotManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    INPUT(QString, appName, QStringLiteral("Velunda"))
+
+public:
+    explicit SnapshotManager(QQuickItem* parent = nullptr);
+    Q_INVOKABLE void TakeSnapshot();
+
+protected:
+    void OnCreated() override;
 };
 
 /// Decides whether a device profile applies.

@@ -14,7 +14,6 @@ Item {
         anchors.fill: parent
         forceDevice: false
         forceDeviceID: 0
-        appName: "Velunda"
 
         Overlay {
             level: Overlay.AboveScenes + 10
@@ -33,6 +32,10 @@ Item {
                 color: "black"
             }
         }
+    }
+
+    SnapshotManager {
+        appName: "Velunda"
     }
 
     SceneLoader {
