@@ -1,7 +1,9 @@
 #include "Pruebas.h"
 
+#include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "engine/Scenes.h"
+#include "engine/VirtualClock.h"
 #include "server/Fault.h"
 #include "server/Server.h"
 #include "support/Driver.h"
@@ -125,4 +127,27 @@ TEST_F(Sections, AReplyAfterTheSectionClosedIsNeverDelivered)
     app.Advance(4s);
     EXPECT_TRUE(PruebaManager::replies.isEmpty());
     EXPECT_EQ(Scenes::Instance()->Root("Prueba"), nullptr);
+}
+
+TEST(ProfileCheck, ReadsThePackagedTestProfileWhenNoOneHasSignedIn)
+{
+    ProfileManager::Clear();
+    QObject owner;
+    SectionBase section;
+    bool fired = false;
+    QObject::connect(&section, &SectionBase::OnCheckProfileExistence, [&] { fired = true; });
+    VirtualClock clock(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
+    section.CheckIfProfilesExists();
+    for (int i = 0; i < 100 && !fired; ++i)
+        clock.Advance(Clock::FrameTime, [] { QCoreApplication::processEvents(); });
+    ASSERT_TRUE(fired);
+    ASSERT_TRUE(ProfileManager::CheckIfProfileExist());
+    EXPECT_EQ(ProfileManager::GetShortName(), "Camila Rojas");
+    EXPECT_EQ(ProfileManager::GetToken(), QString());
+
+    // With a profile, the check fires before it returns.
+    fired = false;
+    section.CheckIfProfilesExists();
+    EXPECT_TRUE(fired);
+    ProfileManager::Clear();
 }
