@@ -5,6 +5,7 @@
 #include "support/Printers.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 
 namespace {
@@ -142,8 +143,11 @@ TEST_F(Routines, ARequestTimesOutOnTheClock)
     closed.close();
     Reply second;
     [](Owner*, QString url, Reply& out) -> Routine { out = co_await Http::Get(url); }(&owner, refused, second);
-    for (int i = 0; i < 50 && second.errorText.isEmpty(); ++i)
-        Advance(0.1s);
+    // The refusal comes on real time: give it up to five seconds.
+    QElapsedTimer real;
+    real.start();
+    while (second.errorText.isEmpty() && real.elapsed() < 5000)
+        Advance(Clock::FrameTime);
     EXPECT_EQ(second.error, Reply::Error::CannotConnect);
     EXPECT_EQ(second.errorText, "Cannot connect to destination host");
 }
