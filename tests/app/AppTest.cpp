@@ -133,3 +133,16 @@ TEST(Window, AStillScreenDrawsNoFrames)
     AdvanceDrawing(app, 0.1s);
     EXPECT_GT(counter.frames, 0);
 }
+
+TEST(Window, StartingLoadsNeitherTheWebEngineNorMultimedia)
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")}};
+    Driver app(options);
+    app.Advance(2s);
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    for (const char* library : {"libQt6WebEngine", "libQt6WebView", "libQt6Multimedia"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
+}
