@@ -85,7 +85,7 @@ void PanelWarning::EnablePanel(bool tog, bool delayClose)
         [this] {
             panel.EnableCanvasProperties(false);
             panel.alpha = 0;
-            panel.SetOffset(2000, 1);
+            panel.SetOffset(QPointF(2000, 0));
             isAnimating = false;
         },
         0.3s);

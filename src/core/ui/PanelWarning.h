@@ -12,7 +12,7 @@
 class PanelWarning : public Component {
     Q_OBJECT
     QML_ELEMENT
-    OWNED(GenericPanel, panel, GenericPanel::Y)
+    OWNED(GenericPanel, panel, GenericPanel::X)
     STATE(double, boxScale, 0)
     STATE(QString, warningText)
     INPUT(bool, forceAvoidWarningText, false)
