@@ -151,3 +151,16 @@ TEST(ProfileCheck, ReadsThePackagedTestProfileWhenNoOneHasSignedIn)
     EXPECT_TRUE(fired);
     ProfileManager::Clear();
 }
+
+TEST_F(Sections, SigningOutLeavesTheStartSceneAloneWithNoSpinner)
+{
+    Driver app(options());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") != nullptr; }, 2s));
+    app.Advance(1s);
+    SceneLoader::SetNewScene(0, false);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Loaded() == QStringList{"Start", "Login"}; }, 3s));
+    EXPECT_EQ(Scenes::Instance()->Root("Prueba"), nullptr);
+    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_FALSE(app.Shows("Cargando"));
+}

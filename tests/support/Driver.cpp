@@ -112,6 +112,10 @@ Driver::Driver(Options options)
 Driver::~Driver()
 {
     ExpectNoWarnings();
+    if (m_app->Server()) {
+        EXPECT_TRUE(m_app->Server()->unknownRoutes().isEmpty())
+            << "routes the stand-in does not know: " << m_app->Server()->unknownRoutes().join(u", ").toStdString();
+    }
     m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Device::Uninstall();
