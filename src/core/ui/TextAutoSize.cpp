@@ -1,0 +1,32 @@
+#include "core/ui/TextAutoSize.h"
+
+TextAutoSize::TextAutoSize(QQuickItem* parent)
+    : Component(parent)
+{
+}
+
+void TextAutoSize::setText(QQuickItem* item)
+{
+    m_text = item;
+    Q_EMIT referencesChanged();
+}
+
+void TextAutoSize::setTarget(QQuickItem* item)
+{
+    m_target = item;
+    Q_EMIT referencesChanged();
+}
+
+void TextAutoSize::Reajustar()
+{
+    QQuickItem* label = text();
+    QQuickItem* box = target();
+    if (!label || !box)
+        return;
+    // A Text lays itself out anew for its width at once; its implicit height is its preferred height.
+    label->polish();
+    double height = label->implicitHeight();
+    if (*minSizeY != 0 && height < *minSizeY)
+        height = *minSizeY;
+    box->setHeight(height);
+}
