@@ -113,7 +113,14 @@ Item {
         }
     }
 
-    CameraScreen { id: cameraScreen }
-    CropperScreen { id: cropperScreen }
-    PhotoPicker { internalCamera: cameraScreen; cropper: cropperScreen }
+    CameraScreen {
+        id: cameraScreen
+    }
+    CropperScreen {
+        id: cropperScreen
+    }
+    PhotoPicker {
+        internalCamera: cameraScreen
+        cropper: cropperScreen
+    }
 }
