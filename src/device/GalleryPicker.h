@@ -15,6 +15,8 @@ class GalleryPicker : public QObject {
     QML_UNCREATABLE("Reached through Device")
     /// A pick is under way.
     STATE(bool, picking, false)
+    /// The kind of file that the pick under way asks for, as a MIME type ("image/jpg").
+    STATE(QString, mimeType)
     /// The QML file of the in-app picker, shown while picking; none where the device has its own.
     Q_PROPERTY(QUrl pickerComponent READ pickerComponent CONSTANT)
 public:

@@ -112,4 +112,15 @@ Item {
             }
         }
     }
+
+    CameraScreen {
+        id: cameraScreen
+    }
+    CropperScreen {
+        id: cropperScreen
+    }
+    PhotoPicker {
+        internalCamera: cameraScreen
+        cropper: cropperScreen
+    }
 }
