@@ -14,6 +14,12 @@ void MainManager::OnCreated()
     instance = this;
 }
 
+void MainManager::SetSectionShortcut(const QString& json, bool popUp)
+{
+    Q_UNUSED(json)
+    Q_UNUSED(popUp)
+}
+
 QString MainManager::TakeShortcutItem(int moduleId)
 {
     const QString item = *shortcutModule == moduleId ? *shortcutItem : QStringLiteral("-1");

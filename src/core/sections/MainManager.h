@@ -38,6 +38,10 @@ public:
     virtual void SetErrorToSceneEnter() = 0;
     /// Something was seen: the home screen refreshes its badges.
     virtual void ReloadModuloVisto() = 0;
+    /// Takes a deep link, a JSON object with `id_modulo` and `id_item`. `popUp`: it came from an opened push
+    /// notification, so an open section asks before it is left. The home screen opens the module, or waits for
+    /// the open section to make way; this base ignores the link.
+    virtual void SetSectionShortcut(const QString& json, bool popUp);
 
     /// The shortcut item for a module, once: a section reads it and it is cleared.
     QString TakeShortcutItem(int moduleId);
