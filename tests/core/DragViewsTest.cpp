@@ -237,10 +237,8 @@ TEST(PinchableScrollRect, APinchZoomsBetweenNormalSizeAndTheMaximum)
         double zoom;
     };
     const Case cases[] = {
-        {"spread to twice", 1, 400, 2},
-        {"spread far", 1, 4000, 10},
-        {"pinched below normal", 1, 50, 1},
-        {"from a zoom, closed a little", 4, 100, 2},
+        {"spread to twice", 1, 400, 2},          {"spread far", 1, 4000, 10},
+        {"pinched below normal", 1, 50, 1},      {"from a zoom, closed a little", 4, 100, 2},
         {"from a zoom, closed a lot", 4, 20, 1},
     };
     for (const Case& c : cases) {

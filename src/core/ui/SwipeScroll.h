@@ -24,7 +24,7 @@ class SwipeScroll : public Component {
     /// The page at which the view stands or is heading.
     STATE(int, indexPos, 0)
     /// Where the view places its content.
-    DERIVED(double, contentX, *value * std::max(0.0, *travel))
+    DERIVED(double, contentX, *value* std::max(0.0, *travel))
 
 public:
     explicit SwipeScroll(QQuickItem* parent = nullptr);

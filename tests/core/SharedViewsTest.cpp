@@ -1,0 +1,132 @@
+#include "core/ui/ButtonBaseDrag.h"
+#include "core/ui/GenericResizable.h"
+#include "core/ui/LinkedText.h"
+#include "core/ui/SwipeScroll.h"
+#include "engine/Scenes.h"
+#include "support/Driver.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Driver::Options Screen()
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/tests/Vistas.qml")}};
+    return options;
+}
+
+template <typename T>
+T* Named(const char* name)
+{
+    QQuickItem* root = Scenes::Instance()->Root("Login");
+    return root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+} // namespace
+
+TEST(SharedViews, AnAccordionOpensToTheMeasuredHeightOfItsText)
+{
+    Driver app(Screen());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Named<GenericResizable>("acordeon") != nullptr; }));
+    auto* entry = Named<GenericResizable>("acordeon");
+    app.Advance(0.1s);
+    EXPECT_EQ(*entry->startSize, 156);
+    EXPECT_EQ(entry->height(), 156);
+
+    entry->GetFinalSize();
+    app.Advance(0.1s);
+    const double text = entry->contenidoRect()->implicitHeight();
+    EXPECT_GT(text, 200); // four lines of body text and the padding
+    EXPECT_EQ(*entry->finalSize, 156 + text);
+
+    app.Tap("¿Qué hago si suena la alarma de evacuación?");
+    EXPECT_TRUE(*entry->isActive);
+    EXPECT_EQ(*entry->arrowIndex, 1); // the arrow turns as the movement starts
+    app.Advance(0.25s);
+    EXPECT_GT(entry->height(), 156);
+    EXPECT_LT(entry->height(), *entry->finalSize);
+    app.Tap("¿Qué hago si suena la alarma de evacuación?"); // ignored while it moves
+    EXPECT_TRUE(*entry->isActive);
+    app.Advance(0.3s);
+    EXPECT_FALSE(*entry->isAnimating);
+    EXPECT_EQ(entry->height(), *entry->finalSize);
+    EXPECT_TRUE(app.Shows(*entry->contenidoText));
+    app.Snap("acordeon-abierto", "core");
+
+    app.Tap("¿Qué hago si suena la alarma de evacuación?");
+    EXPECT_EQ(*entry->arrowIndex, 0);
+    app.Advance(0.55s);
+    EXPECT_EQ(entry->height(), 156);
+}
+
+TEST(SharedViews, ATappedLinkIsReportedByItsIndexAndAMissByMinusOne)
+{
+    Driver app(Screen());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Named<HyperlinkText>("enlaces") != nullptr; }));
+    app.Advance(0.1s);
+    auto* links = Named<HyperlinkText>("enlaces");
+    auto* text = Named<QQuickItem>("texto");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(links->Links(), (QStringList{"reglamento", "turnos"}));
+    QSignalSpy clicks(links, &HyperlinkText::OnClickHyperlink);
+
+    struct Case {
+        const char* name;
+        QString href; // what the text holds at the tapped point
+        int index;
+    };
+    // Find a point on each link, and one on plain text, by asking the text itself.
+    QHash<QString, QPointF> points;
+    for (double y = 10; y < text->height(); y += 20) {
+        for (double x = 5; x < text->width(); x += 10) {
+            QString href;
+            QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, href), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (!points.contains(href))
+                points.insert(href, QPointF(x, y));
+        }
+    }
+    ASSERT_TRUE(points.contains("0") && points.contains("1") && points.contains(""));
+    const Case cases[] = {{"first link", "0", 0}, {"between the links", "", -1}, {"second link", "1", 1}};
+    int fired = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.TapAt(text->mapToScene(points.value(c.href)));
+        app.Advance(0.1s);
+        EXPECT_EQ(*links->linkIndex, c.index);
+        fired += c.index >= 0 ? 1 : 0;
+        EXPECT_EQ(clicks.size(), fired);
+    }
+    app.Snap("enlaces", "core");
+}
+
+TEST(SharedViews, ASwipedPageSnapsAndTheDragReleaseIsReported)
+{
+    Driver app(Screen());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Named<SwipeScroll>("paginas") != nullptr; }));
+    app.Advance(0.1s);
+    auto* pages = Named<SwipeScroll>("paginas");
+    auto* drag = Named<ButtonBaseDrag>("arrastre");
+    QSignalSpy releases(drag, &ButtonBaseDrag::OnDragRelease);
+    const QPointF center = drag->mapToScene(QPointF(drag->width() / 2, drag->height() / 2));
+
+    app.Swipe(center, center - QPointF(700, 0));
+    app.Advance(1s);
+    EXPECT_EQ(releases.size(), 1);
+    EXPECT_EQ(*pages->indexPos, 1);
+    EXPECT_DOUBLE_EQ(*pages->contentX, *pages->travel / 2);
+    EXPECT_TRUE(app.Shows("Turno B"));
+
+    app.Swipe(center, center - QPointF(200, 0)); // too short to leave the page
+    app.Advance(1s);
+    EXPECT_EQ(releases.size(), 2);
+    EXPECT_EQ(*pages->indexPos, 1);
+    EXPECT_DOUBLE_EQ(*pages->contentX, *pages->travel / 2);
+    app.Snap("paginas", "core");
+
+    app.TapAt(center); // a tap is no drag
+    app.Advance(0.2s);
+    EXPECT_EQ(releases.size(), 2);
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+
+// A screen of the shared views: an accordion, a text with links and pages that snap.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.page
+
+    HyperlinkText {
+        id: links
+
+        objectName: "enlaces"
+        markup: "Lea el <link=\"reglamento\">Reglamento interno</link> y el <link=\"turnos\">calendario de turnos</link> antes de subir a faena."
+        baseSize: 42
+        color: Theme.action
+    }
+
+    Column {
+        x: Theme.margin
+        y: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.s3
+
+        AccordionEntry {
+            objectName: "acordeon"
+            width: parent.width
+            tituloText: "¿Qué hago si suena la alarma de evacuación?"
+            contenidoText: "Deje su equipo en un lugar seguro, siga la ruta señalizada hasta el punto de encuentro más cercano y espere las instrucciones de su supervisor. No vuelva al área hasta que se autorice el reingreso."
+        }
+
+        LinkText {
+            objectName: "texto"
+            width: parent.width
+            links: links
+        }
+
+        ButtonBaseDrag {
+            objectName: "arrastre"
+            width: parent.width
+            height: 600
+
+            SwipeScroll {
+                id: swipe
+
+                objectName: "paginas"
+                anchors.fill: parent
+                pages: 3
+                travel: flick.contentWidth - flick.width
+                pressed: flick.dragging
+
+                Flickable {
+                    id: flick
+
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width * 3
+                    contentX: swipe.contentX
+                    onContentXChanged: if (dragging)
+                        swipe.Dragged(contentX)
+                    onFlickStarted: cancelFlick()
+
+                    Row {
+                        Repeater {
+                            model: ["Turno A", "Turno B", "Turno C"]
+
+                            Rectangle {
+                                required property string modelData
+
+                                width: flick.width
+                                height: flick.height
+                                radius: Theme.radiusCard
+                                color: Theme.tint
+
+                                TextLabel {
+                                    anchors.centerIn: parent
+                                    role: "title"
+                                    text: parent.modelData
+                                }
+                            }
+                        }
+                    }
+                }
+
+                PageDots {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: Theme.s3
+                    count: swipe.pages
+                    current: swipe.indexPos
+                }
+            }
+        }
+    }
+}
