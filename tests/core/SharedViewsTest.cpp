@@ -1,11 +1,14 @@
 #include "core/ui/ButtonBaseDrag.h"
 #include "core/ui/GenericResizable.h"
 #include "core/ui/LinkedText.h"
+#include "core/ui/PinchableScrollRect.h"
 #include "core/ui/SwipeScroll.h"
+#include "core/web/IframeViewer.h"
 #include "engine/Scenes.h"
 #include "support/Driver.h"
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +132,32 @@ TEST(SharedViews, ASwipedPageSnapsAndTheDragReleaseIsReported)
     app.TapAt(center); // a tap is no drag
     app.Advance(0.2s);
     EXPECT_EQ(releases.size(), 2);
+}
+
+TEST(SharedViews, APictureZoomsUnderTheWheelAndAFixedPageAppearsWhenAsked)
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/tests/Visor.qml")}};
+    Driver app(options);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Named<PinchableScrollRect>("visor") != nullptr; }));
+    app.Advance(0.1s);
+    auto* picture = Named<PinchableScrollRect>("visor");
+    auto* viewer = Named<IframeViewer>("pagina");
+
+    // A wheel notch over the pit doubles it around the pointer, on the app's clock.
+    QWheelEvent wheel(QPointF(700, 400), picture->mapToScene(QPointF(700, 400)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(picture, &wheel);
+    app.Advance(1s);
+    EXPECT_NEAR(*picture->scale, 2, 0.002);
+    EXPECT_NEAR(*picture->contentX + *picture->originX * (1 - *picture->scale) + 700 * *picture->scale, 700, 0.5);
+
+    EXPECT_FALSE(app.Shows(viewer->url->toString()));
+    viewer->Activar();
+    app.Advance(0.2s);
+    EXPECT_GT(*viewer->pageOpacity, 0.3);
+    app.Advance(0.3s);
+    EXPECT_EQ(*viewer->pageOpacity, 1);
+    EXPECT_TRUE(app.Shows(viewer->url->toString()));
+    app.Snap("visor", "core");
 }
