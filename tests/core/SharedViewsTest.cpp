@@ -1,12 +1,15 @@
 #include "core/ui/ButtonBaseDrag.h"
+#include "core/ui/FixerMultiFittierSizer.h"
 #include "core/ui/GenericResizable.h"
 #include "core/ui/LinkedText.h"
 #include "core/ui/PinchableScrollRect.h"
 #include "core/ui/SwipeScroll.h"
+#include "core/ui/TextAutoSize.h"
 #include "core/web/IframeViewer.h"
 #include "engine/Scenes.h"
 #include "support/Driver.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -19,6 +22,13 @@ Driver::Options Screen()
     Driver::Options options;
     options.scenes = {{"Login", QUrl("qrc:/tests/Vistas.qml")}};
     return options;
+}
+
+/// Lays the screen out as its next frame would, so that positions can be read.
+void LaidOut(Driver& app)
+{
+    app.Advance(0.1s);
+    app.window()->grabWindow();
 }
 
 template <typename T>
@@ -35,7 +45,7 @@ TEST(SharedViews, AnAccordionOpensToTheMeasuredHeightOfItsText)
     Driver app(Screen());
     ASSERT_TRUE(app.AdvanceUntil([] { return Named<GenericResizable>("acordeon") != nullptr; }));
     auto* entry = Named<GenericResizable>("acordeon");
-    app.Advance(0.1s);
+    LaidOut(app);
     EXPECT_EQ(*entry->startSize, 156);
     EXPECT_EQ(entry->height(), 156);
 
@@ -69,7 +79,7 @@ TEST(SharedViews, ATappedLinkIsReportedByItsIndexAndAMissByMinusOne)
 {
     Driver app(Screen());
     ASSERT_TRUE(app.AdvanceUntil([] { return Named<HyperlinkText>("enlaces") != nullptr; }));
-    app.Advance(0.1s);
+    LaidOut(app);
     auto* links = Named<HyperlinkText>("enlaces");
     auto* text = Named<QQuickItem>("texto");
     ASSERT_TRUE(text);
@@ -109,7 +119,7 @@ TEST(SharedViews, ASwipedPageSnapsAndTheDragReleaseIsReported)
 {
     Driver app(Screen());
     ASSERT_TRUE(app.AdvanceUntil([] { return Named<SwipeScroll>("paginas") != nullptr; }));
-    app.Advance(0.1s);
+    LaidOut(app);
     auto* pages = Named<SwipeScroll>("paginas");
     auto* drag = Named<ButtonBaseDrag>("arrastre");
     QSignalSpy releases(drag, &ButtonBaseDrag::OnDragRelease);
@@ -140,13 +150,13 @@ TEST(SharedViews, APictureZoomsUnderTheWheelAndAFixedPageAppearsWhenAsked)
     options.scenes = {{"Login", QUrl("qrc:/tests/Visor.qml")}};
     Driver app(options);
     ASSERT_TRUE(app.AdvanceUntil([] { return Named<PinchableScrollRect>("visor") != nullptr; }));
-    app.Advance(0.1s);
+    LaidOut(app);
     auto* picture = Named<PinchableScrollRect>("visor");
     auto* viewer = Named<IframeViewer>("pagina");
 
     // A wheel notch over the pit doubles it around the pointer, on the app's clock.
-    QWheelEvent wheel(QPointF(700, 400), picture->mapToScene(QPointF(700, 400)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(700, 400), picture->mapToScene(QPointF(700, 400)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(picture, &wheel);
     app.Advance(1s);
     EXPECT_NEAR(*picture->scale, 2, 0.002);
@@ -160,4 +170,50 @@ TEST(SharedViews, APictureZoomsUnderTheWheelAndAFixedPageAppearsWhenAsked)
     EXPECT_EQ(*viewer->pageOpacity, 1);
     EXPECT_TRUE(app.Shows(viewer->url->toString()));
     app.Snap("visor", "core");
+}
+
+TEST(SharedViews, BoxesTakeTheHeightOfTheirTextsWhenAsked)
+{
+    Driver app(Screen());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Named<TextAutoSize>("ajuste") != nullptr; }));
+    LaidOut(app);
+    auto* sizer = Named<TextAutoSize>("ajuste");
+    auto* box = Named<QQuickItem>("nota");
+    auto* label = Named<QQuickItem>("notaTexto");
+    const double line = label->implicitHeight();
+
+    struct Case {
+        const char* name;
+        QString text;
+        double minimum;
+        double lines; // expected height in lines of text, or 0 for the minimum
+    };
+    const Case cases[] = {
+        {"one line", "Turno de noche", 0, 1},
+        {"a long text wraps",
+         "Recuerde que el bus a la faena sale a las seis en punto desde el paradero del campamento y no espera a "
+         "nadie.",
+         0, 3},
+        {"a short text keeps the minimum", "Ok", 200, 0},
+        {"an empty text without a minimum", "", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        label->setProperty("text", c.text);
+        sizer->minSizeY = c.minimum;
+        sizer->Reajustar();
+        EXPECT_EQ(box->height(), c.lines == 0 ? c.minimum : label->implicitHeight());
+        if (c.lines > 0) {
+            EXPECT_NEAR(box->height(), c.lines * line, 1);
+        }
+    }
+
+    auto* list = Named<QQuickItem>("lista");
+    Named<FixerMultiFittierSizer>("fijador")->Fixear();
+    app.Advance(0.05s);
+    EXPECT_NEAR(list->height(), 3 * line + 2 * 12, 1);
+    label->setProperty("text", cases[1].text);
+    sizer->minSizeY = 0;
+    sizer->Reajustar();
+    app.Snap("ajustes", "core");
 }

@@ -35,6 +35,61 @@ Rectangle {
             links: links
         }
 
+        Rectangle {
+            id: nota
+
+            objectName: "nota"
+            width: parent.width
+            height: 60
+            radius: Theme.radiusCard
+            color: Theme.copperTint
+
+            TextLabel {
+                id: notaTexto
+
+                objectName: "notaTexto"
+                x: Theme.s3
+                width: parent.width - 2 * Theme.s3
+                role: "body"
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                text: "Turno de noche"
+            }
+
+            TextAutoSize {
+                objectName: "ajuste"
+                text: notaTexto
+            }
+        }
+
+        Item {
+            id: lista
+
+            objectName: "lista"
+            width: parent.width
+            height: 10
+
+            Column {
+                width: parent.width
+                spacing: Theme.s1
+
+                Repeater {
+                    model: ["Casco", "Lentes", "Guantes"]
+
+                    TextLabel {
+                        required property string modelData
+
+                        role: "body"
+                        text: modelData
+                    }
+                }
+            }
+
+            FixerMultiFittierSizer {
+                objectName: "fijador"
+            }
+        }
+
         ButtonBaseDrag {
             objectName: "arrastre"
             width: parent.width
