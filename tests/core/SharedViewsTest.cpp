@@ -5,6 +5,7 @@
 #include "core/ui/PinchableScrollRect.h"
 #include "core/ui/SwipeScroll.h"
 #include "core/ui/TextAutoSize.h"
+#include "core/ui/TextSizer.h"
 #include "core/web/IframeViewer.h"
 #include "engine/Scenes.h"
 #include "support/Driver.h"
@@ -216,4 +217,57 @@ TEST(SharedViews, BoxesTakeTheHeightOfTheirTextsWhenAsked)
     sizer->minSizeY = 0;
     sizer->Reajustar();
     app.Snap("ajustes", "core");
+}
+
+TEST(SharedViews, ATextSizerFollowsItsTextWithinItsLimitsOnceRefreshed)
+{
+    Driver app(Screen());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Named<TextSizer>("etiqueta") != nullptr; }));
+    LaidOut(app);
+    auto* sizer = Named<TextSizer>("etiqueta");
+    QQuickItem* label = sizer->text();
+    const QSizeF before = sizer->size();
+    label->setProperty("text", "Pendiente");
+    app.Advance(0.1s);
+    EXPECT_EQ(sizer->size(), before); // nothing until the first refresh
+
+    sizer->Refresh();
+    app.Advance(0.05s);
+    const double chipLine = label->implicitHeight();
+    EXPECT_NEAR(sizer->width(), label->implicitWidth() + 48, 0.01);
+    EXPECT_NEAR(sizer->height(), chipLine + 24, 0.01);
+
+    struct Case {
+        const char* name;
+        QString text;
+        int axes;
+        double width;  // of the box; 0 for the text's own width + padding
+        double height; // in lines of the text, plus padding; 0 for whatever the text needs at its width
+    };
+    const Case cases[] = {
+        {"a short text", "Aprobada", TextSizer::Both, 0, 1},
+        {"a long text wraps at the widest", "Solicitud aprobada por su jefatura directa y por recursos humanos",
+         TextSizer::Both, 648, 0},
+        {"only the height follows", "Aprobada por su jefatura directa y por recursos humanos", TextSizer::Vertical, 648,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sizer->controlAxes = c.axes;
+        label->setProperty("text", c.text);
+        app.Advance(0.05s);
+        if (c.width == 0) {
+            EXPECT_NEAR(sizer->width(), label->implicitWidth() + 48, 0.01);
+        } else {
+            EXPECT_NEAR(sizer->width(), c.width, 0.01);
+        }
+        if (c.height == 0) {
+            EXPECT_EQ(label->width(), 600);
+            EXPECT_GT(label->implicitHeight(), chipLine);
+            EXPECT_NEAR(sizer->height(), label->implicitHeight() + 24, 0.01);
+        } else {
+            EXPECT_NEAR(sizer->height(), c.height * chipLine + 24, 1);
+        }
+    }
+    app.Snap("etiqueta", "core");
 }

@@ -68,6 +68,7 @@ Rectangle {
             objectName: "lista"
             width: parent.width
             height: 10
+            clip: true
 
             Column {
                 width: parent.width
@@ -87,6 +88,31 @@ Rectangle {
 
             FixerMultiFittierSizer {
                 objectName: "fijador"
+            }
+        }
+
+        TextSizer {
+            objectName: "etiqueta"
+            text: etiquetaTexto
+            padding: Qt.size(2 * Theme.s2, 2 * Theme.s1)
+            maxSize: Qt.size(600, 400)
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radiusCard
+                color: Theme.okFill
+            }
+
+            TextLabel {
+                id: etiquetaTexto
+
+                x: Theme.s2
+                y: Theme.s1
+                role: "chip"
+                color: Theme.ok
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                text: "Vigente"
             }
         }
 
