@@ -2,6 +2,7 @@
 #include "core/ui/PanelDrag.h"
 #include "core/ui/PinchableScrollRect.h"
 #include "core/ui/SwipeScroll.h"
+#include "core/ui/heightfixer.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -329,4 +330,33 @@ TEST(PinchableScrollRect, TheWheelZoomsAroundThePointerUnlessZoomIsOff)
     EXPECT_EQ(*picture.view._currentZoom, 2);
     picture.view.DefaultZoom();
     EXPECT_EQ(*picture.view._currentZoom, 1);
+}
+
+TEST(HeightFixer, FollowsItsReferencesAsTheyChange)
+{
+    QQuickItem a, b, c, d, e;
+    for (QQuickItem* item : {&a, &b, &c, &d, &e})
+        item->setHeight(100);
+
+    heightfixer single;
+    single.setWidth(300);
+    single.difference = 20;
+    single.setReference(&a);
+    EXPECT_EQ(single.height(), 120);
+    a.setHeight(250); // also in the middle of an animation
+    EXPECT_EQ(single.height(), 270);
+    EXPECT_EQ(single.width(), 300);
+
+    heightfixermultiple sum;
+    sum.setHeight(7);
+    sum.difference = -50;
+    sum.setReference(&a);
+    sum.setReference2(&b);
+    sum.setReference3(&c);
+    sum.setReference4(&d);
+    EXPECT_EQ(sum.height(), 7); // not all five yet
+    sum.setReference5(&e);
+    EXPECT_EQ(sum.height(), 250 + 4 * 100 - 50);
+    c.setHeight(0);
+    EXPECT_EQ(sum.height(), 250 + 3 * 100 - 50);
 }
