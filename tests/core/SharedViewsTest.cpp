@@ -7,6 +7,7 @@
 #include "core/ui/TextAutoSize.h"
 #include "core/ui/TextSizer.h"
 #include "core/web/IframeViewer.h"
+#include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "support/Driver.h"
 
@@ -270,4 +271,45 @@ TEST(SharedViews, ATextSizerFollowsItsTextWithinItsLimitsOnceRefreshed)
         }
     }
     app.Snap("etiqueta", "core");
+}
+
+TEST(SharedViews, ATappedLinkGoesToItsOwnerOrToTheSystem)
+{
+    Driver app(Screen());
+    const QString markup = u"Escriba a <link=\"mailto:bienestar@talvora.cl\">bienestar</link>, llame al "
+                           u"<link=\"tel://+56552000000\">55 200 0000</link> o vea la "
+                           u"<link=\"https://intranet.talvora.cl/turnos?faena=cerro alto\">intranet</link>."_qs;
+    struct Case {
+        QString href;
+        QString address; // handed over; empty for none
+        QUrl opened;
+    };
+    const Case cases[] = {
+        {"0", "mailto:bienestar@talvora.cl", QUrl("mailto:bienestar@talvora.cl")},
+        {"1", "tel://+56552000000", QUrl("tel:+56552000000")},
+        {"2", "https://intranet.talvora.cl/turnos?faena=cerro alto",
+         QUrl("https://intranet.talvora.cl/turnos?faena=cerro alto")},
+        {"", "", QUrl()},
+        {"7", "", QUrl()}, // no such link
+    };
+    OpenHyperLink owned;
+    OpenHyperlinks system;
+    owned.markup = markup;
+    system.markup = markup;
+    QSignalSpy handed(&owned, &OpenHyperLink::OnOpenLink);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.href.toStdString());
+        handed.clear();
+        TestDevice::links()->opened.clear();
+        owned.Click(c.href);
+        system.Click(c.href);
+        if (c.address.isEmpty()) {
+            EXPECT_TRUE(handed.isEmpty());
+            EXPECT_TRUE(TestDevice::links()->opened.isEmpty());
+        } else {
+            ASSERT_EQ(handed.size(), 1);
+            EXPECT_EQ(handed[0][0].toString(), c.address);
+            EXPECT_EQ(TestDevice::links()->opened, QList<QUrl>{c.opened});
+        }
+    }
 }
