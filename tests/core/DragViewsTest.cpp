@@ -360,3 +360,42 @@ TEST(HeightFixer, FollowsItsReferencesAsTheyChange)
     c.setHeight(0);
     EXPECT_EQ(sum.height(), 250 + 3 * 100 - 50);
 }
+
+TEST(PinchableScrollRect, AFlungPictureGlidesOnSlowerAndSlowerAndStopsAtItsEdge)
+{
+    Picture picture;
+    picture.view._currentZoom = 4;
+    picture.Frames(400);
+    const QPointF start = picture.Shown({500, 500});
+
+    picture.view.Touches({{600, 500}});
+    for (int i = 0; i < 3; ++i) {
+        picture.view.Pan({-30, 0});
+        picture.Frames(1);
+    }
+    picture.view.Touches({});
+    const double released = picture.Shown({500, 500}).x();
+    EXPECT_NEAR(released, start.x() - 90, 0.01);
+    picture.Frames(1);
+    const double first = released - picture.Shown({500, 500}).x();
+    picture.Frames(1);
+    const double second = released - first - picture.Shown({500, 500}).x();
+    EXPECT_GT(first, 20);     // it keeps its speed
+    EXPECT_LT(second, first); // and loses it
+    picture.Frames(600);
+    const double stopped = picture.Shown({500, 500}).x();
+    EXPECT_LT(stopped, released - 100);
+    picture.Frames(10);
+    EXPECT_EQ(picture.Shown({500, 500}).x(), stopped);
+    EXPECT_EQ(picture.Shown({500, 500}).y(), start.y());
+
+    // A harder fling ends at the picture's edge.
+    picture.view.Touches({{600, 500}});
+    for (int i = 0; i < 3; ++i) {
+        picture.view.Pan({-400, 0});
+        picture.Frames(1);
+    }
+    picture.view.Touches({});
+    picture.Frames(600);
+    EXPECT_NEAR(picture.Shown({1000, 0}).x(), 1000, 0.01);
+}

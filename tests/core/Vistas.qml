@@ -93,6 +93,8 @@ Rectangle {
 
         TextSizer {
             objectName: "etiqueta"
+            width: 240
+            height: 72
             text: etiquetaTexto
             padding: Qt.size(2 * Theme.s2, 2 * Theme.s1)
             maxSize: Qt.size(600, 400)
@@ -121,55 +123,39 @@ Rectangle {
             width: parent.width
             height: 600
 
-            SwipeScroll {
+            SwipePages {
                 id: swipe
 
                 objectName: "paginas"
                 anchors.fill: parent
                 pages: 3
-                travel: flick.contentWidth - flick.width
-                pressed: flick.dragging
 
-                Flickable {
-                    id: flick
+                Repeater {
+                    model: ["Turno A", "Turno B", "Turno C"]
 
-                    anchors.fill: parent
-                    clip: true
-                    contentWidth: width * 3
-                    contentX: swipe.contentX
-                    onContentXChanged: if (dragging)
-                        swipe.Dragged(contentX)
-                    onFlickStarted: cancelFlick()
+                    Rectangle {
+                        required property string modelData
 
-                    Row {
-                        Repeater {
-                            model: ["Turno A", "Turno B", "Turno C"]
+                        width: swipe.pageWidth
+                        height: swipe.height
+                        radius: Theme.radiusCard
+                        color: Theme.tint
 
-                            Rectangle {
-                                required property string modelData
-
-                                width: flick.width
-                                height: flick.height
-                                radius: Theme.radiusCard
-                                color: Theme.tint
-
-                                TextLabel {
-                                    anchors.centerIn: parent
-                                    role: "title"
-                                    text: parent.modelData
-                                }
-                            }
+                        TextLabel {
+                            anchors.centerIn: parent
+                            role: "title"
+                            text: parent.modelData
                         }
                     }
                 }
+            }
 
-                PageDots {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: Theme.s3
-                    count: swipe.pages
-                    current: swipe.indexPos
-                }
+            PageDots {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.s3
+                count: swipe.pages
+                current: swipe.indexPos
             }
         }
     }
