@@ -2,6 +2,7 @@
 #include "core/ui/PanelDrag.h"
 #include "core/ui/PinchableScrollRect.h"
 #include "core/ui/SwipeScroll.h"
+#include "core/ui/heightfixer.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -329,4 +330,72 @@ TEST(PinchableScrollRect, TheWheelZoomsAroundThePointerUnlessZoomIsOff)
     EXPECT_EQ(*picture.view._currentZoom, 2);
     picture.view.DefaultZoom();
     EXPECT_EQ(*picture.view._currentZoom, 1);
+}
+
+TEST(HeightFixer, FollowsItsReferencesAsTheyChange)
+{
+    QQuickItem a, b, c, d, e;
+    for (QQuickItem* item : {&a, &b, &c, &d, &e})
+        item->setHeight(100);
+
+    heightfixer single;
+    single.setWidth(300);
+    single.difference = 20;
+    single.setReference(&a);
+    EXPECT_EQ(single.height(), 120);
+    a.setHeight(250); // also in the middle of an animation
+    EXPECT_EQ(single.height(), 270);
+    EXPECT_EQ(single.width(), 300);
+
+    heightfixermultiple sum;
+    sum.setHeight(7);
+    sum.difference = -50;
+    sum.setReference(&a);
+    sum.setReference2(&b);
+    sum.setReference3(&c);
+    sum.setReference4(&d);
+    EXPECT_EQ(sum.height(), 7); // not all five yet
+    sum.setReference5(&e);
+    EXPECT_EQ(sum.height(), 250 + 4 * 100 - 50);
+    c.setHeight(0);
+    EXPECT_EQ(sum.height(), 250 + 3 * 100 - 50);
+}
+
+TEST(PinchableScrollRect, AFlungPictureGlidesOnSlowerAndSlowerAndStopsAtItsEdge)
+{
+    Picture picture;
+    picture.view._currentZoom = 4;
+    picture.Frames(400);
+    const QPointF start = picture.Shown({500, 500});
+
+    picture.view.Touches({{600, 500}});
+    for (int i = 0; i < 3; ++i) {
+        picture.view.Pan({-30, 0});
+        picture.Frames(1);
+    }
+    picture.view.Touches({});
+    const double released = picture.Shown({500, 500}).x();
+    EXPECT_NEAR(released, start.x() - 90, 0.01);
+    picture.Frames(1);
+    const double first = released - picture.Shown({500, 500}).x();
+    picture.Frames(1);
+    const double second = released - first - picture.Shown({500, 500}).x();
+    EXPECT_GT(first, 20);     // it keeps its speed
+    EXPECT_LT(second, first); // and loses it
+    picture.Frames(600);
+    const double stopped = picture.Shown({500, 500}).x();
+    EXPECT_LT(stopped, released - 100);
+    picture.Frames(10);
+    EXPECT_EQ(picture.Shown({500, 500}).x(), stopped);
+    EXPECT_EQ(picture.Shown({500, 500}).y(), start.y());
+
+    // A harder fling ends at the picture's edge.
+    picture.view.Touches({{600, 500}});
+    for (int i = 0; i < 3; ++i) {
+        picture.view.Pan({-400, 0});
+        picture.Frames(1);
+    }
+    picture.view.Touches({});
+    picture.Frames(600);
+    EXPECT_NEAR(picture.Shown({1000, 0}).x(), 1000, 0.01);
 }

@@ -15,10 +15,23 @@ void FixerMultiFittierSizer::setTarget(QQuickItem* item)
     Q_EMIT targetChanged();
 }
 
+namespace {
+
+/// Lays out the boxes below `item` now, the innermost first, as the next frame would.
+void LayOut(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems())
+        LayOut(child);
+    item->ensurePolished();
+}
+
+} // namespace
+
 double FixerMultiFittierSizer::ContentHeight(QQuickItem* box)
 {
     if (!box)
         return 0;
+    LayOut(box);
     if (box->implicitHeight() > 0)
         return box->implicitHeight();
     double bottom = 0;

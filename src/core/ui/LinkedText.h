@@ -15,9 +15,10 @@ class LinkedText : public QObject {
     QML_UNCREATABLE("Use OpenHyperLink, OpenHyperlinks or HyperlinkText")
     /// The text in the app's markup, links as <link="address">.
     INPUT(QString, markup)
-    /// The label's font size and width in canvas units, and its colour.
+    /// The label's font size and width in canvas units.
     INPUT(double, baseSize, 0)
     INPUT(double, width, 0)
+    /// The colour of links that the markup does not colour; unset, they take the palette's link look.
     INPUT(QColor, color)
     STATE(QString, html)
 

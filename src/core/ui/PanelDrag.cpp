@@ -100,3 +100,22 @@ void PanelDrag::Follow()
     }
     m_following = false;
 }
+
+void PanelDrag::Slide(double pos, double timer)
+{
+    if (m_slide)
+        m_slide->Stop();
+    if (timer <= 0) {
+        position = pos;
+        return;
+    }
+    m_slide = Tween::Run(this, *position, pos, std::chrono::duration<double>(timer), Curve::OutSine,
+                         [this](double at) { position = at; });
+}
+
+void PanelDrag::DragBy(double delta)
+{
+    if (m_slide)
+        m_slide->Stop();
+    position = *position + delta;
+}

@@ -3,6 +3,7 @@
 #include "core/ui/GenericPanel.h"
 #include "engine/Component.h"
 #include "engine/State.h"
+#include "engine/Tween.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -53,6 +54,11 @@ public:
     /// Opens (`tog`) or closes the drawer: the timer is the rest of a full movement.
     Q_INVOKABLE void EnablePanel(bool tog);
     Q_INVOKABLE bool GetLockedStatus() const { return *canLock; }
+    /// Moves the handle to `pos` in `timer` seconds with an ease-out sine: what a drawer's owner usually does
+    /// on `OnSuccessfulDrop`. A drag of the handle stops the movement.
+    Q_INVOKABLE void Slide(double pos, double timer);
+    /// The finger moved the handle by `delta` along the axis.
+    Q_INVOKABLE void DragBy(double delta);
 
     /// Measures the travel and parks the drawer; run when the component starts.
     void Prepare();
@@ -72,4 +78,5 @@ private:
     QPointer<GenericPanel> m_overlay;
     QPointer<GenericPanel> m_drawer;
     bool m_following = false;
+    QPointer<Tween> m_slide;
 };

@@ -12,6 +12,10 @@
 
 namespace {
 constexpr double ScaleTolerance = 0.001;
+/// The share of its speed that a gliding picture keeps after a second.
+constexpr double Deceleration = 0.135;
+/// Below this speed, in units per second, a gliding picture stops.
+constexpr double Still = 1;
 } // namespace
 
 PinchableScrollRect::PinchableScrollRect(QQuickItem* parent)
@@ -69,7 +73,31 @@ void PinchableScrollRect::Pan(QPointF delta)
     if (*_isPinching || *blockPan)
         return;
     anchor = *anchor + delta;
+    m_framePan += delta;
     KeepInside();
+}
+
+void PinchableScrollRect::Coast(double dt)
+{
+    const bool held = m_panning || m_touches.size() == 1;
+    if (*_isPinching || *blockPan || dt <= 0) {
+        m_velocity = {};
+    } else if (held) {
+        m_velocity = m_velocity * 0.2 + m_framePan / dt * 0.8;
+    } else if (std::hypot(m_velocity.x(), m_velocity.y()) > Still) {
+        const QPointF aimed = *anchor + m_velocity * dt;
+        anchor = aimed;
+        KeepInside();
+        // At an edge the glide along that axis ends.
+        if (std::abs(anchor->x() - aimed.x()) > 1e-9)
+            m_velocity.setX(0);
+        if (std::abs(anchor->y() - aimed.y()) > 1e-9)
+            m_velocity.setY(0);
+        m_velocity *= std::pow(Deceleration, dt);
+    } else {
+        m_velocity = {};
+    }
+    m_framePan = {};
 }
 
 void PinchableScrollRect::Step(double dt)
@@ -99,9 +127,10 @@ void PinchableScrollRect::Step(double dt)
     }
     if (!*_isPinching && !*blockPan)
         KeepInside();
+    Coast(dt);
 
     const bool settled = *blockZoom || std::abs(*scale - *_currentZoom) <= ScaleTolerance;
-    if (m_touches.isEmpty() && !m_panning && settled)
+    if (m_touches.isEmpty() && !m_panning && settled && m_velocity.isNull())
         SetFrameUpdates(false);
 }
 

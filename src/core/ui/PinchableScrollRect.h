@@ -7,9 +7,9 @@
 #include <QPointF>
 #include <QUrl>
 
-/// A picture view that pans under one finger or the mouse and zooms from 1x to `_maxZoom` under two fingers or
-/// the mouse wheel, around the point between the fingers. The content fills the view at 1x; the view's QML
-/// places it at (`contentX`, `contentY`) and scales it by `scale` around (`originX`, `originY`).
+/// A picture view that pans under one finger or the mouse (and glides on when let go) and zooms from 1x to `_maxZoom`
+/// under two fingers or the mouse wheel, around the point between the fingers. The content fills the view at 1x; the
+/// view's QML places it at (`contentX`, `contentY`) and scales it by `scale` around (`originX`, `originY`).
 class PinchableScrollRect : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -76,11 +76,15 @@ private:
     void MovePivot(QPointF center);
     QPointF ToLocal(QPointF point) const;
     void KeepInside();
+    void Coast(double dt);
     void Wake() { SetFrameUpdates(true); }
 
     QList<QPointF> m_touches;
     QPointF m_lastPan;
     bool m_panning = false;
+    /// The panning of this frame so far, and the speed of the content, in units per second.
+    QPointF m_framePan;
+    QPointF m_velocity;
     double m_wheel = 0;
     QPointF m_wheelAt;
 };

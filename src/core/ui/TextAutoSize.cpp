@@ -23,8 +23,8 @@ void TextAutoSize::Reajustar()
     QQuickItem* box = target();
     if (!label || !box)
         return;
-    // A Text lays itself out anew for its width at once; its implicit height is its preferred height.
-    label->polish();
+    // The text lays itself out for its current width; its implicit height is then its preferred height.
+    label->ensurePolished();
     double height = label->implicitHeight();
     if (*minSizeY != 0 && height < *minSizeY)
         height = *minSizeY;
