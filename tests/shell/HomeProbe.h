@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/net/PhpManager.h"
+#include "core/sections/SectionBase.h"
+
+#include <QStringList>
+
+/// A module section for the home's journeys: it loads one list and slides in, and leaves by the back key.
+class HomeProbeManager : public SectionBase {
+    Q_OBJECT
+    STATE(QString, shown)
+
+public:
+    explicit HomeProbeManager(QQuickItem* parent = nullptr)
+        : SectionBase(parent)
+    {
+    }
+
+    void OnStarted() override
+    {
+        SectionBase::OnStarted();
+        LoadJSON(*PhpManager::webservices + u"pruebas_home/lista.php"_qs, 0);
+    }
+
+    using SectionBase::SetJSON;
+    void SetJSON(const QString& json, int mode) override
+    {
+        shown = json;
+        if (mode == 0)
+            MoveMainRectAtStart();
+    }
+
+    void BackButton() override
+    {
+        if (*isStarting)
+            return;
+        ExitSection(true, true);
+    }
+};
