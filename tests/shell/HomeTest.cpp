@@ -158,3 +158,163 @@ TEST_F(Home, AJourneyPagesOpensAndLeavesFollowsALinkAndSignsOut)
     app.Advance(1s);
     EXPECT_FALSE(SceneLoader::isLoading);
 }
+
+namespace {
+
+/// Signs in a colleague with these modules, as the sign-in leaves the profile store.
+void SignIn(const QString& modules)
+{
+    ProfileData profile;
+    profile.id = 12;
+    profile.nombres = {"Rodrigo", "Andrés"};
+    profile.apellidos = {"Fuentes", "Lagos"};
+    profile.privilegio = 3;
+    ProfileManager::SetProfileData(profile);
+    if (!modules.isNull())
+        ProfileManager::SetModulos(modules);
+}
+
+int Fillers(MainScreen* home)
+{
+    int n = 0;
+    for (int i = 0; i < home->buttonSlots.Size(); ++i)
+        if (home->buttonSlots.IsActive(i) && home->buttonSlots.At(i).value<HomeObject::ModuleSlot>().empty)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Home, PagesAndFillersFollowTheEnabledModules)
+{
+    struct Case {
+        const char* name;
+        QString modules;
+        int pages;
+        int fillers;
+    };
+    const std::vector<Case> cases{
+        {"nine", R"({"modulos":[5,2,9,3,4,6,7,8,19]})", 1, 0},
+        {"ten", R"({"modulos":[5,2,9,3,4,6,7,8,19,10]})", 2, 2},
+        {"seven", R"({"modulos":[5,2,9,3,4,6,7]})", 1, 2},
+        {"none", R"({"modulos":[]})", 0, 0},
+        {"ids without a button", R"({"modulos":[1,99]})", 0, 0},
+        // A failed module list leaves the store without one: the grid is empty, never modules 2 to 32.
+        {"no list", QString(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SignIn(c.modules);
+        Driver app(options());
+        waitForHome(app);
+        EXPECT_EQ(*home()->pageCount, c.pages);
+        EXPECT_EQ(Fillers(home()), c.fillers);
+        EXPECT_EQ(app.Shows("Página siguiente"), c.pages > 1);
+        EXPECT_EQ(*home()->userName, "Rodrigo Fuentes");
+        if (c.pages == 0) {
+            home()->MoveMainBotones(1, true);
+            home()->SelectSlot(0);
+            app.Advance(0.5s);
+            EXPECT_FALSE(SceneLoader::isLoading);
+        }
+    }
+}
+
+TEST_F(Home, ThePageButtonWrapsAroundInAQuarterSecondAPage)
+{
+    Driver app(options());
+    waitForHome(app);
+    ASSERT_EQ(*home()->pageCount, 4);
+    for (int page = 1; page <= 3; ++page) {
+        app.Tap("Página siguiente");
+        EXPECT_TRUE(*home()->isMovingPages);
+        app.Tap("Página siguiente"); // ignored while the page moves
+        app.Advance(0.3s);
+        EXPECT_FALSE(*home()->isMovingPages);
+        EXPECT_EQ(*home()->currentBotonTier, page);
+    }
+    EXPECT_GT(*home()->arrowShift, 100); // the band's arrows are tucked away off the first page
+    app.Snap("ultima-pagina", "home");
+    const int pumps = *home()->pumpCount;
+    app.Tap("Página siguiente");
+    app.Advance(0.9s);
+    EXPECT_TRUE(*home()->isMovingPages);
+    app.Advance(0.2s);
+    EXPECT_FALSE(*home()->isMovingPages);
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+    EXPECT_EQ(*home()->stripX, 0);
+    EXPECT_EQ(*home()->pumpCount, pumps + 1);
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->arrowShift, 0);
+}
+
+TEST_F(Home, EachKindOfButtonOpensWhatItShould)
+{
+    SignIn(R"({"modulos":[5,44,45,46,47,48,49]})");
+    Driver app(options());
+    waitForHome(app);
+    auto* links = static_cast<TestLinks*>(Device::links());
+    auto* analytics = static_cast<TestAnalytics*>(Device::analytics());
+    const QString pages = SettingBase::Find(u"web.pagesUrl")->value().toString();
+
+    // The browser button opens the company site outside the app, and sends no event.
+    app.Tap("Sitio web");
+    ASSERT_EQ(links->opened.size(), 1);
+    EXPECT_EQ(links->opened.last(), QUrl("https://www.talvora.cl/"));
+    EXPECT_TRUE(analytics->events.isEmpty());
+
+    // The token pages post the user id and open the second web server's page with the token.
+    struct TokenCase {
+        const char* button;
+        const char* path;
+    };
+    for (const TokenCase& c : {TokenCase{"Desayunos web", "/velunda/servicios/inscripcion-desayuno/"},
+                               TokenCase{"Reclamos web", "/velunda/servicios/libro-digital/"}}) {
+        SCOPED_TRACE(c.button);
+        const auto before = links->opened.size();
+        app.Tap(c.button);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return links->opened.size() > before; }, 2s));
+        EXPECT_EQ(app.server().last("Desayunos/post_generateToken.php").body, "id_user=12");
+        const QString opened = links->opened.last().toString();
+        EXPECT_TRUE(opened.startsWith(QUrl(pages).resolved(QUrl(c.path)).toString())) << opened.toStdString();
+        EXPECT_GT(opened.size(), pages.size() + int(strlen(c.path)));
+    }
+
+    // A failed token request opens nothing, and the button can be tapped again.
+    app.server().fault("Desayunos/post_generateToken.php", StandIn::Fault::ServerError());
+    auto before = links->opened.size();
+    app.Tap("Desayunos web");
+    app.Advance(1s);
+    EXPECT_EQ(links->opened.size(), before);
+    app.server().fault("Desayunos/post_generateToken.php", StandIn::Fault::Garbage());
+    app.Tap("Desayunos web");
+    app.Advance(1s);
+    EXPECT_EQ(links->opened.size(), before);
+    app.server().clearFaults();
+
+    // The academy asks for its address and opens it.
+    app.Tap("Academia");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return links->opened.size() > before; }, 2s));
+    EXPECT_TRUE(links->opened.last().toString().endsWith("/media/shell/academia.html"));
+
+    // A blocked button is shown disabled and does nothing, even when selected by code.
+    before = links->opened.size();
+    EXPECT_FALSE(app.Find("Próximamente")->isEnabled());
+    for (MainScrollButtons* button : home()->UsableButtons())
+        if (button->GetID() == 49)
+            button->SelectButton();
+    app.Advance(0.5s);
+    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_EQ(links->opened.size(), before);
+    EXPECT_TRUE(analytics->events.isEmpty());
+
+    // A web-page module hands over its page and opens the web-page section, with its event.
+    app.Tap("Intranet");
+    EXPECT_EQ(PendingWebPage::Url(), "https://intranet.talvora.cl/");
+    EXPECT_EQ(PendingWebPage::Title(), "Intranet");
+    waitShown(app, "GenericIFrame");
+    EXPECT_EQ(*home()->currentSceneName, "GenericIFrame");
+    ASSERT_EQ(analytics->events.size(), 1);
+    EXPECT_EQ(analytics->events.last().value("name").toString(), "Intranet");
+}

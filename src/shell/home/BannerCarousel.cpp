@@ -20,6 +20,9 @@ Q_LOGGING_CATEGORY(lcBanners, "velunda.banners", QtInfoMsg)
 
 namespace {
 
+const Setting<double> bannerSeconds{QStringLiteral("home.bannerSeconds"), 1.0,
+                                    QStringLiteral("Seconds between two slides of the home's banners")};
+
 const Setting<QString> placeholderUrl{
     QStringLiteral("home.bannerPlaceholder"), QStringLiteral("../../media/comun/faena.png"),
     QStringLiteral("Picture of a banner that has none; a relative address is taken from the web services' base")};
@@ -52,6 +55,7 @@ void SequenceObject::SetData(int id, const QImage& tx, const QString& t, const Q
 BannerCarousel::BannerCarousel(QObject* parent)
     : QObject(parent)
 {
+    sequenceTimerRange = *bannerSeconds;
     // Slot 0 starts in view, slot 1 one slide distance to its right.
     slot1.SetOffset(sequenceOffsetX);
 }
@@ -76,14 +80,18 @@ Routine BannerCarousel::GetBanners()
         Json::Read<HomeObject::MainImageScrollData>(reply.text());
     if (!data)
         co_return;
-    scrollData = *data;
+    SetList(*data);
+}
+
+void BannerCarousel::SetList(HomeObject::MainImageScrollData data)
+{
+    scrollData = std::move(data);
     for (HomeObject::MainImageScrollItem& item : scrollData.Noticias)
         item.titulo = DataConverters::GenerateNoticiaTitleSplitFinal(item.titulo);
     textures = QList<QImage>(scrollData.Noticias.size());
     rectWidths = QList<double>(scrollData.Noticias.size(), 0);
-    dataSequenceID = {0, scrollData.Noticias.size() > 1 ? 1 : 0};
     count = static_cast<int>(scrollData.Noticias.size());
-    co_await LoadPictures();
+    LoadPictures();
 }
 
 Routine BannerCarousel::LoadPictures()

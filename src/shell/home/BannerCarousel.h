@@ -72,6 +72,8 @@ public:
     QList<double> rectWidths;
 
     Routine GetBanners();
+    /// Takes a banner list, as the reply brings it, and starts showing it.
+    void SetList(HomeObject::MainImageScrollData data);
     Q_INVOKABLE void SetImageSequence(int add);
     Q_INVOKABLE void OpenBannerNoticia(int idBanner);
     void OnEndImageSequenceMoving() { isSequenceMoving = false; }

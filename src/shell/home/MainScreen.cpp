@@ -286,7 +286,8 @@ void MainScreen::SelectSlot(int slot)
     const auto cell = buttonSlots.At(slot).value<HomeObject::ModuleSlot>();
     if (cell.button < 0 || cell.button >= m_buttons.size())
         return;
-    m_buttons[cell.button]->SelectButton();
+    // A web-page module hands over its page before it acts as any button.
+    m_buttons[cell.button]->ForceSelectButton();
 }
 
 void MainScreen::EnableMiniUserPanel(bool tog)

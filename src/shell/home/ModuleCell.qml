@@ -11,25 +11,35 @@ Item {
     required property var record
     required property real pitch
     required property real gap
+    // A row that the pool has just let go has no record for a moment.
+    readonly property bool known: record !== undefined && record !== null
+    readonly property int page: known ? record.page : 0
+    readonly property int row: known ? record.row : 0
+    readonly property int column: known ? record.column : 0
+    readonly property bool empty: !known || record.empty
+    readonly property bool blocked: known && record.blocked
+    readonly property bool highlight: known && record.highlight
+    readonly property string label: known ? record.label : ""
+    readonly property string icon: known ? record.icon : ""
 
     // The Loader fills the cell's own box; the cell moves it to its place on the strip.
     transform: Translate {
-        x: root.record.page * root.pitch + root.record.column * (root.width + root.gap)
-        y: root.record.row * (root.height + root.gap)
+        x: root.page * root.pitch + root.column * (root.width + root.gap)
+        y: root.row * (root.height + root.gap)
     }
 
     ModuleTile {
         id: tile
 
-        visible: !root.record.empty
+        visible: !root.empty
         anchors.centerIn: parent
         width: parent.width / root.owner.ratio
         height: Theme.tile
         scale: root.owner.ratio * pump.value
-        text: root.record.label
-        icon: root.record.icon
-        badge: root.record.highlight ? "!" : ""
-        enabled: !root.record.blocked
+        text: root.label
+        icon: root.icon
+        badge: root.highlight ? "!" : ""
+        enabled: !root.blocked
         onTapped: root.owner.SelectSlot(root.slotIndex)
 
         QtObject {
@@ -69,7 +79,7 @@ Item {
 
     // A blocked module keeps its place, tinted, and takes no taps.
     Rectangle {
-        visible: root.record.blocked
+        visible: root.blocked
         anchors.fill: tile
         scale: tile.scale
         radius: Theme.radiusCard
