@@ -318,3 +318,127 @@ TEST_F(Home, EachKindOfButtonOpensWhatItShould)
     ASSERT_EQ(analytics->events.size(), 1);
     EXPECT_EQ(analytics->events.last().value("name").toString(), "Intranet");
 }
+
+TEST_F(Home, LinksThatEnterNothingCloseTheSectionAndLeaveNoSpinner)
+{
+    struct Case {
+        const char* name;
+        const char* link;
+        bool popUp;
+        int module;
+        const char* item;
+    };
+    const std::vector<Case> cases{
+        {"general", R"({"id_modulo":1,"id_item":"4"})", false, 1, "4"},
+        {"no module", R"({"id_modulo":0,"id_item":"-1"})", false, 0, "-1"},
+        {"not enabled", R"({"id_modulo":13,"id_item":"8"})", false, 13, "8"},
+        {"blocked", R"({"id_modulo":49,"id_item":"2"})", false, 49, "2"},
+        {"browser", R"({"id_modulo":46,"id_item":"3"})", false, 46, "3"},
+        // A push without a module still asks to leave; after yes the section goes and nothing opens.
+        {"push without a module", R"({"id_item":"5"})", true, 0, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SignIn(R"({"modulos":[5,9,46,49]})");
+        Driver app(options());
+        waitForHome(app);
+        app.Tap("Noticias");
+        waitShown(app, "Noticias");
+        MainScreen::SetSectionShortcut(QString::fromUtf8(c.link), c.popUp);
+        if (c.popUp) {
+            ASSERT_TRUE(app.WaitFor(Leave, 2s));
+            app.Advance(0.6s);
+            app.Tap("Sí, salir");
+        } else {
+            EXPECT_FALSE(*home()->isConfirm);
+        }
+        waitGone(app, "Noticias");
+        app.Advance(1s);
+        EXPECT_FALSE(SceneLoader::isLoading);
+        EXPECT_FALSE(SceneLoader::isForcedLoading);
+        EXPECT_EQ(*home()->shortcutModule, c.module);
+        EXPECT_EQ(*home()->shortcutItem, c.item);
+        // The home takes taps again.
+        app.Tap("Chat");
+        waitShown(app, "Chat");
+    }
+}
+
+TEST_F(Home, LinksThatChangeNothing)
+{
+    SignIn(R"({"modulos":[5,9,12]})");
+    Driver app(options());
+    waitForHome(app);
+    app.Tap("TV");
+    waitShown(app, "TV");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"40"})", true);
+    ASSERT_TRUE(app.WaitFor(Leave, 2s));
+    app.Advance(0.6s);
+    // No keeps the section and drops the link.
+    app.Tap("No");
+    app.Advance(1.5s);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_TRUE(section("TV"));
+    EXPECT_FALSE(Scenes::Instance()->Root("Chat"));
+    EXPECT_EQ(*home()->shortcutItem, "-1");
+
+    // A link to the open module, and a link that is no JSON object, do nothing at all.
+    MainScreen::SetSectionShortcut(R"({"id_modulo":12,"id_item":"7"})", true);
+    MainScreen::SetSectionShortcut("id_modulo=9", true);
+    app.Advance(1.5s);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_EQ(*home()->shortcutItem, "-1");
+    EXPECT_EQ(MainScreen::SectionShortcut().id_modulo, 12);
+    EXPECT_TRUE(section("TV"));
+
+    // The back key while the confirmation is open closes only the confirmation.
+    MainScreen::SetSectionShortcut(R"({"id_modulo":5,"id_item":"148"})", true);
+    ASSERT_TRUE(app.WaitFor(Leave, 2s));
+    app.Advance(0.6s);
+    section("TV")->ExitSection(false, true);
+    app.Advance(1s);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_TRUE(section("TV"));
+}
+
+TEST_F(Home, ANewsLinkLeavesWithoutAskingAndTheItemBelongsToItsModule)
+{
+    SignIn(R"({"modulos":[5,9,12]})");
+    Driver app(options());
+    waitForHome(app);
+    app.Tap("Noticias");
+    waitShown(app, "Noticias");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":12,"id_item":"7"})", false);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_TRUE(SceneLoader::isLoading);
+    // The target waits half a second, while the news section slides out and goes.
+    app.Advance(0.45s);
+    EXPECT_FALSE(Scenes::Instance()->Root("TV"));
+    waitGone(app, "Noticias");
+    waitShown(app, "TV");
+    EXPECT_EQ(*home()->currentSceneName, "TV");
+    // The item is the TV's; another module reads none, and reading clears it.
+    EXPECT_EQ(home()->TakeShortcutItem(9), "-1");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"31"})", false);
+    waitGone(app, "TV");
+    waitShown(app, "Chat");
+    EXPECT_EQ(home()->TakeShortcutItem(12), "-1");
+    EXPECT_EQ(*home()->shortcutItem, "-1");
+}
+
+TEST_F(Home, ALinkBeforeTheHomeIsUpWaitsForIt)
+{
+    SignIn(R"({"modulos":[5,9]})");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"77"})", true);
+    EXPECT_TRUE(MainScreen::HasShortcut());
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+    waitShown(app, "Chat");
+    EXPECT_FALSE(MainScreen::HasShortcut());
+    EXPECT_EQ(*home()->shortcutModule, 9);
+    EXPECT_EQ(*home()->shortcutItem, "77");
+    // The grid was laid out behind the section.
+    EXPECT_TRUE(*home()->isLaidOut);
+    EXPECT_EQ(*home()->pageCount, 1);
+}
