@@ -3,6 +3,7 @@
 #include "core/net/PhpManager.h"
 #include "core/sections/SectionBase.h"
 
+#include <QQmlEngine>
 #include <QStringList>
 
 /// A module section for the home's journeys: it loads one list and slides in, and leaves by the back key.
@@ -37,3 +38,10 @@ public:
         ExitSection(true, true);
     }
 };
+
+/// Makes the probe known to the test scenes, once.
+inline void RegisterHomeProbe()
+{
+    static const int type = qmlRegisterType<HomeProbeManager>("PruebasHome", 1, 0, "HomeProbeManager");
+    Q_UNUSED(type)
+}

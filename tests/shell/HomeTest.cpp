@@ -30,7 +30,7 @@ constexpr auto FirstLoadFailed = "Ha ocurrido un problema.\nInténtelo nuevament
 
 class Home : public testing::Test {
 protected:
-    static void SetUpTestSuite() { qmlRegisterType<HomeProbeManager>("PruebasHome", 1, 0, "HomeProbeManager"); }
+    static void SetUpTestSuite() { RegisterHomeProbe(); }
 
     void SetUp() override
     {
@@ -441,4 +441,52 @@ TEST_F(Home, ALinkBeforeTheHomeIsUpWaitsForIt)
     // The grid was laid out behind the section.
     EXPECT_TRUE(*home()->isLaidOut);
     EXPECT_EQ(*home()->pageCount, 1);
+}
+
+TEST_F(Home, FitsEveryScreenAndOpensItsSideMenuByADrag)
+{
+    struct Case {
+        const char* name;
+        QSize window;
+    };
+    for (const Case& c :
+         {Case{"1080x1920", {1080, 1920}}, Case{"1080x2400", {1080, 2400}}, Case{"1080x1700", {1080, 1700}}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Driver app(options(c.window));
+        waitForHome(app);
+        // A grid area shorter than the reference scales the grid; a taller one keeps it at full size.
+        if (*home()->gridHeight >= 907)
+            EXPECT_EQ(*home()->ratio, 1);
+        else
+            EXPECT_NEAR(*home()->ratio, *home()->gridHeight / 907, 0.01);
+        // Every row of the first page lies inside the grid area.
+        QQuickItem* last = app.Find("Bazar");
+        ASSERT_TRUE(last);
+        const QRectF box = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        EXPECT_LT(box.bottom(), c.window.height() - 150) << box.bottom();
+        app.Snap(QStringLiteral("inicio-%1").arg(c.name), "home");
+    }
+
+    Driver app(options());
+    waitForHome(app);
+    app.Swipe({10, 1000}, {600, 1000});
+    app.Advance(0.4s);
+    EXPECT_TRUE(*home()->isSideMenuOpen);
+    EXPECT_EQ(*home()->sideMenuX, 0);
+    app.Snap("menu-lateral", "home");
+    // A short drag back leaves it open; a long one closes it.
+    app.Swipe({600, 1000}, {500, 1000});
+    app.Advance(0.4s);
+    EXPECT_TRUE(*home()->isSideMenuOpen);
+    app.Swipe({800, 1000}, {200, 1000});
+    app.Advance(0.4s);
+    EXPECT_FALSE(*home()->isSideMenuOpen);
+    EXPECT_FALSE(app.Shows("Inicio"));
+    // The menu button opens it too, and its profile entry opens the profile section.
+    app.Tap("Menú");
+    app.Advance(0.4s);
+    app.Tap("Mi perfil");
+    waitShown(app, "Profile");
+    EXPECT_EQ(home()->CurrentIDSection(), 37);
 }

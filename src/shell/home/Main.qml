@@ -87,7 +87,7 @@ MainScreen {
             x: Theme.margin
             y: header.height + Theme.s4
             width: parent.width - 2 * Theme.margin
-            height: home.carousel.count > 0 ? Theme.news : 0
+            height: home.carousel.count > 0 ? Math.round(Math.min(Theme.news, parent.height * 0.25)) : 0
             visible: home.carousel.count > 0
             clip: true
 
@@ -121,14 +121,16 @@ MainScreen {
 
             readonly property real gap: Theme.s2
             readonly property real cellWidth: (width - 2 * gap) / 3
-            readonly property real cellHeight: Math.min(Theme.tile * home.ratio, (height - 2 * gap) / 3)
+            readonly property real cellHeight: Math.min(cellWidth * Theme.tile / 390, (height - 2 * gap) / 3)
 
             Item {
                 id: strip
 
                 x: home.stripX
+                // Three rows, centred in the grid area.
+                y: Math.max(0, (parent.height - 3 * gridArea.cellHeight - 2 * gridArea.gap) / 2)
                 width: parent.width
-                height: parent.height
+                height: 3 * gridArea.cellHeight + 2 * gridArea.gap
 
                 // The highlight band across the first row of the first page, with its two arrows.
                 Rectangle {

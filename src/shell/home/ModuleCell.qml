@@ -12,6 +12,9 @@ Item {
     required property real pitch
     required property real gap
     // A row that the pool has just let go has no record for a moment.
+    // A tile is drawn at 390 by 276, where the longest captions fit on a line, and scaled to its cell; on a short
+    // screen it keeps its shape rather than stretching across the cell.
+    readonly property real fit: Math.min(width / 390, height / Theme.tile)
     readonly property bool known: record !== undefined && record !== null
     readonly property int page: known ? record.page : 0
     readonly property int row: known ? record.row : 0
@@ -33,9 +36,9 @@ Item {
 
         visible: !root.empty
         anchors.centerIn: parent
-        width: parent.width / root.owner.ratio
+        width: Math.min(parent.width / root.fit, 480)
         height: Theme.tile
-        scale: root.owner.ratio * pump.value
+        scale: root.fit * pump.value
         text: root.label
         icon: root.icon
         badge: root.highlight ? "!" : ""

@@ -65,8 +65,9 @@ PanelView {
         }
 
         Column {
+            x: Theme.s2
             y: top.height + Theme.s2
-            width: parent.width
+            width: parent.width - 2 * Theme.s2
 
             ListRow {
                 width: parent.width
