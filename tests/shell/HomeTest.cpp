@@ -490,3 +490,44 @@ TEST_F(Home, FitsEveryScreenAndOpensItsSideMenuByADrag)
     waitShown(app, "Profile");
     EXPECT_EQ(home()->CurrentIDSection(), 37);
 }
+
+TEST_F(Home, ALinkWhileASectionLoadsWaitsForIt)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the section fails" : "the section comes up");
+        SetUp();
+        SignIn(R"({"modulos":[5,9]})");
+        Driver app(options());
+        waitForHome(app);
+        if (fails)
+            app.server().fault("pruebas_home/lista.php", StandIn::Fault::ServerError().once());
+        app.Tap("Noticias");
+        MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"3"})", true);
+        if (!fails) {
+            waitShown(app, "Noticias");
+            ASSERT_TRUE(app.WaitFor(Leave, 2s));
+            app.Advance(0.6s);
+            app.Tap("Sí, salir");
+        }
+        waitGone(app, "Noticias");
+        waitShown(app, "Chat");
+        EXPECT_EQ(*home()->shortcutItem, "3");
+    }
+}
+
+TEST_F(Home, TheInboxOpensModulesAndTheBadgesMarkThem)
+{
+    SignIn(R"({"modulos":[5,9,44]})");
+    Driver app(options());
+    waitForHome(app);
+    home()->HighlightIcon(9, true);
+    app.Advance(0.1s);
+    EXPECT_TRUE(app.Shows("!"));
+    home()->HighlightIcon(9, false);
+    app.Advance(0.1s);
+    EXPECT_FALSE(app.Shows("!"));
+    EXPECT_FALSE(home()->OpenModule(12));
+    EXPECT_TRUE(home()->OpenModule(44));
+    EXPECT_EQ(PendingWebPage::Title(), "Intranet");
+    waitShown(app, "GenericIFrame");
+}

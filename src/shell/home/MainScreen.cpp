@@ -11,6 +11,7 @@
 #include "shell/home/ModuleTable.h"
 
 #include <QLoggingCategory>
+#include <QMetaMethod>
 
 Q_LOGGING_CATEGORY(lcHome, "velunda.home", QtInfoMsg)
 
@@ -381,11 +382,46 @@ void MainScreen::EnableMainCanvas(bool tog)
     canvasAlpha = tog ? 1 : 0;
     if (!tog && SceneLoader::instance)
         SceneLoader::instance->EnableLoading(false);
+    if (!tog && m_pendingPush)
+        ClickPushWhileRunning(*std::exchange(m_pendingPush, std::nullopt));
 }
 
 void MainScreen::CloseScene()
 {
     m_isInsideSection = false;
+    // The section that a link waited for closes by itself: the link's module opens once it has gone.
+    if (m_pendingPush) {
+        m_pendingPush.reset();
+        m_autoLoadScene = true;
+        DelayLoadScene();
+    }
+}
+
+bool MainScreen::OpenModule(int id)
+{
+    for (MainScrollButtons* button : std::as_const(m_usableButtons)) {
+        if (button->GetID() == id && button->canBeUsed) {
+            button->ForceSelectButton();
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainScreen::HighlightIcon(int id, bool tog)
+{
+    for (MainScrollButtons* button : std::as_const(m_buttons))
+        if (button->GetID() == id)
+            button->HighlightIcon(tog);
+    for (int row = 0; row < buttonSlots.Size(); ++row) {
+        if (!buttonSlots.IsActive(row))
+            continue;
+        auto cell = buttonSlots.At(row).value<HomeObject::ModuleSlot>();
+        if (cell.idData == id && !cell.empty && cell.highlight != tog) {
+            cell.highlight = tog;
+            buttonSlots.Update(row, QVariant::fromValue(cell));
+        }
+    }
 }
 
 void MainScreen::SetErrorToSceneEnter()
@@ -498,6 +534,12 @@ void MainScreen::ClickPushWhileRunning(bool popUp)
     }
     if (m_currentIDSection == s_sectionShortcut.id_modulo)
         return;
+    // A section that is still on its way in listens to nothing yet: the link waits for it.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&MainManager::OnClickPush))) {
+        qCDebug(lcHome) << "The open section is still loading; the link waits for it";
+        m_pendingPush = popUp;
+        return;
+    }
     m_autoLoadScene = true;
     Q_EMIT OnClickPush(popUp);
 }
@@ -525,14 +567,8 @@ void MainScreen::StoreShortcutItem(int id, const QString& item)
 void MainScreen::OpenSectionShortcut(int id, const QString& idItem)
 {
     qCDebug(lcHome) << "SelectNotification ID: " << id;
-    if (id > 1) {
-        for (MainScrollButtons* button : std::as_const(m_usableButtons)) {
-            if (button->GetID() == id && button->canBeUsed) {
-                button->ForceSelectButton();
-                break;
-            }
-        }
-    }
+    if (id > 1)
+        OpenModule(id);
     StoreShortcutItem(id, idItem);
     s_hasShortcut = false;
 }

@@ -19,6 +19,11 @@
 class MainScreen : public MainManager {
     Q_OBJECT
     QML_ELEMENT
+    /// The home's collaborators, which the scene places and sets: the notification inbox, the pop-ups with the
+    /// badges and birthday greeting, and the UV drawer. The home calls `ReloadModuloVisto()` on the pop-ups.
+    Q_PROPERTY(QObject* inbox MEMBER inbox NOTIFY collaboratorsChanged)
+    Q_PROPERTY(QObject* popups MEMBER popups NOTIFY collaboratorsChanged)
+    Q_PROPERTY(QObject* uvDrawer MEMBER uvDrawer NOTIFY collaboratorsChanged)
     /// The size of the grid area, as the scene lays it out.
     INPUT(double, gridWidth, 0)
     INPUT(double, gridHeight, 0)
@@ -121,13 +126,20 @@ public:
     static bool HasShortcut() { return s_hasShortcut; }
     static HomeObject::PushShortcut SectionShortcut() { return s_sectionShortcut; }
 
+    /// Opens a module as its button would, web pages included (the inbox's rows); false when the user has no
+    /// button for it.
+    Q_INVOKABLE bool OpenModule(int id);
+    /// Shows or hides the badge of a module's button.
+    Q_INVOKABLE void HighlightIcon(int id, bool tog);
+
     ModuloObject::UserSectionsData modulosData;
 
-    // Places of the home's collaborators, which the scene fills with their items: the notification inbox, the
-    // pop-ups with badges and birthday greeting, and the UV drawer.
     QPointer<QObject> inbox;
     QPointer<QObject> popups;
     QPointer<QObject> uvDrawer;
+
+Q_SIGNALS:
+    void collaboratorsChanged();
 
 protected:
     void OnCreated() override;
@@ -151,6 +163,9 @@ private:
     int m_currentIDSection = 0;
     bool m_isInsideSection = false;
     bool m_autoLoadScene = false;
+    /// A link that came while the open section was still loading, with its popUp: it is taken up once the section
+    /// has slid in, or when it closes instead.
+    std::optional<bool> m_pendingPush;
     QPointer<Tween> m_confirmFade;
     QPointer<Tween> m_confirmScaleTween;
 
