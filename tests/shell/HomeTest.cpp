@@ -71,6 +71,13 @@ protected:
         EXPECT_FALSE(SceneLoader::isLoading);
     }
 
+    /// Waits for the leave confirmation to have sprung open.
+    static void waitForConfirmation(Driver& app)
+    {
+        ASSERT_TRUE(app.WaitFor(Leave, 2s));
+        app.Advance(0.6s);
+    }
+
     static void waitGone(Driver& app, const QString& scene)
     {
         ASSERT_TRUE(app.AdvanceUntil([&] { return !Scenes::Instance()->Root(scene); }, 3s));
@@ -134,8 +141,7 @@ TEST_F(Home, AJourneyPagesOpensAndLeavesFollowsALinkAndSignsOut)
     app.Tap("Noticias");
     waitShown(app, "Noticias");
     MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"31"})", true);
-    ASSERT_TRUE(app.WaitFor(Leave, 2s));
-    app.Advance(0.6s);
+    waitForConfirmation(app);
     app.Snap("confirmacion", "home");
     app.Tap("Sí, salir");
     EXPECT_TRUE(SceneLoader::isLoading);
@@ -347,8 +353,7 @@ TEST_F(Home, LinksThatEnterNothingCloseTheSectionAndLeaveNoSpinner)
         waitShown(app, "Noticias");
         MainScreen::SetSectionShortcut(QString::fromUtf8(c.link), c.popUp);
         if (c.popUp) {
-            ASSERT_TRUE(app.WaitFor(Leave, 2s));
-            app.Advance(0.6s);
+            waitForConfirmation(app);
             app.Tap("Sí, salir");
         } else {
             EXPECT_FALSE(*home()->isConfirm);
@@ -373,8 +378,7 @@ TEST_F(Home, LinksThatChangeNothing)
     app.Tap("TV");
     waitShown(app, "TV");
     MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"40"})", true);
-    ASSERT_TRUE(app.WaitFor(Leave, 2s));
-    app.Advance(0.6s);
+    waitForConfirmation(app);
     // No keeps the section and drops the link.
     app.Tap("No");
     app.Advance(1.5s);
@@ -392,10 +396,9 @@ TEST_F(Home, LinksThatChangeNothing)
     EXPECT_EQ(MainScreen::SectionShortcut().id_modulo, 12);
     EXPECT_TRUE(section("TV"));
 
-    // The back key while the confirmation is open closes only the confirmation.
+    // A section that asks to leave while the confirmation is open closes only the confirmation.
     MainScreen::SetSectionShortcut(R"({"id_modulo":5,"id_item":"148"})", true);
-    ASSERT_TRUE(app.WaitFor(Leave, 2s));
-    app.Advance(0.6s);
+    waitForConfirmation(app);
     section("TV")->ExitSection(false, true);
     app.Advance(1s);
     EXPECT_FALSE(*home()->isConfirm);
@@ -505,8 +508,7 @@ TEST_F(Home, ALinkWhileASectionLoadsWaitsForIt)
         MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"3"})", true);
         if (!fails) {
             waitShown(app, "Noticias");
-            ASSERT_TRUE(app.WaitFor(Leave, 2s));
-            app.Advance(0.6s);
+            waitForConfirmation(app);
             app.Tap("Sí, salir");
         }
         waitGone(app, "Noticias");

@@ -1,11 +1,23 @@
 #include "shell/home/ModuleTable.h"
 
+#include "core/net/PhpManager.h"
 #include "engine/Settings.h"
+
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
-const Setting<QString> intranetUrl{QStringLiteral("home.intranetUrl"), QStringLiteral("https://intranet.talvora.cl/"),
-                                   QStringLiteral("Page of the Intranet module, shown inside the app")};
+const Setting<QString> intranetUrl{
+    QStringLiteral("home.intranetUrl"), QStringLiteral("https://intranet.talvora.cl/"),
+    QStringLiteral("Page of the Intranet module, shown inside the app; a relative address is taken from the web "
+                   "services' base")};
+
+QString Resolved(const QString& address)
+{
+    return QUrl(*PhpManager::webservices).resolved(QUrl(address)).toString();
+}
 const Setting<QString> siteUrl{QStringLiteral("home.siteUrl"), QStringLiteral("https://www.talvora.cl/"),
                                QStringLiteral("Company web site that the \"Sitio web\" button opens in the browser")};
 
@@ -65,35 +77,33 @@ QList<ModuleInfo> Build()
         Section(42, "Cultura Nardel", "handshake", "CulturaNardel"),
         Section(43, "Estrategia Nardel", "trending_up", "Estrategia2020"),
     };
-    ModuleInfo intranet = Section(44, "Intranet", "language", "GenericIFrame");
-    intranet.isGenericIFrame = true;
-    intranet.url = *intranetUrl;
-    intranet.titleScene = QStringLiteral("Intranet");
-    all.append(intranet);
-
-    ModuleInfo academy = Section(45, "Academia", "cast_for_education", "");
-    academy.isAcademia = true;
-    academy.forceOpenBrowser = true;
-    all.append(academy);
-
-    ModuleInfo site = Section(46, "Sitio web", "open_in_new", "");
-    site.forceOpenBrowser = true;
-    site.url = *siteUrl;
-    all.append(site);
-
-    ModuleInfo breakfast = Section(47, "Desayunos web", "bakery_dining", "");
-    breakfast.isDesayuno = true;
-    breakfast.forceOpenBrowser = true;
-    all.append(breakfast);
-
-    ModuleInfo complaints = Section(48, "Reclamos web", "rate_review", "");
-    complaints.isSugerenecia = true;
-    complaints.forceOpenBrowser = true;
-    all.append(complaints);
-
-    ModuleInfo soon = Section(49, "Próximamente", "lock", "");
-    soon.blocked = true;
-    all.append(soon);
+    // The buttons that are not plain sections: a web page inside the app, then the ones that open outside it.
+    const auto with = [&all](ModuleInfo m, const std::function<void(ModuleInfo&)>& kind) {
+        kind(m);
+        all.append(m);
+    };
+    with(Section(44, "Intranet", "language", "GenericIFrame"), [](ModuleInfo& m) {
+        m.isGenericIFrame = true;
+        m.url = Resolved(*intranetUrl);
+        m.titleScene = QStringLiteral("Intranet");
+    });
+    with(Section(45, "Academia", "cast_for_education", ""), [](ModuleInfo& m) {
+        m.isAcademia = true;
+        m.forceOpenBrowser = true;
+    });
+    with(Section(46, "Sitio web", "open_in_new", ""), [](ModuleInfo& m) {
+        m.forceOpenBrowser = true;
+        m.url = *siteUrl;
+    });
+    with(Section(47, "Desayunos web", "bakery_dining", ""), [](ModuleInfo& m) {
+        m.isDesayuno = true;
+        m.forceOpenBrowser = true;
+    });
+    with(Section(48, "Reclamos web", "rate_review", ""), [](ModuleInfo& m) {
+        m.isSugerenecia = true;
+        m.forceOpenBrowser = true;
+    });
+    with(Section(49, "Próximamente", "lock", ""), [](ModuleInfo& m) { m.blocked = true; });
     return all;
 }
 
