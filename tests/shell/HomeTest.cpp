@@ -131,6 +131,7 @@ TEST_F(Home, AJourneyPagesOpensAndLeavesFollowsALinkAndSignsOut)
     app.Tap("Chat");
     ASSERT_TRUE(app.WaitFor(FirstLoadFailed, 5s));
     EXPECT_FALSE(SceneLoader::isLoading);
+    app.Advance(0.5s);
     app.Snap("aviso-primera-carga", "home");
     waitGone(app, "Chat");
     app.server().clearFaults();

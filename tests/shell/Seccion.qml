@@ -5,7 +5,8 @@ import PruebasHome
 HomeProbeManager {
     id: section
 
-    anchors.fill: parent
+    width: parent ? parent.width : 1080
+    height: parent ? parent.height : 1920
 
     Rectangle {
         anchors.fill: parent

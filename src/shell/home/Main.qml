@@ -274,8 +274,7 @@ MainScreen {
 
     // Above every section: the home canvas is transparent while a section is shown.
     Overlay {
-        // The level at which the overlays start, above every scene.
-        level: 1000000
+        level: Overlay.AboveScenes
 
         PanelView {
             panel: home.confirmPanel
