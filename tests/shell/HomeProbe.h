@@ -3,6 +3,8 @@
 #include "core/net/PhpManager.h"
 #include "core/sections/SectionBase.h"
 
+#include <QQuickItem>
+
 #include <QQmlEngine>
 #include <QStringList>
 
@@ -39,9 +41,19 @@ public:
     }
 };
 
+/// A sign-in screen that only counts the home's requests that it go.
+class LoginStub : public QQuickItem {
+    Q_OBJECT
+public:
+    using QQuickItem::QQuickItem;
+    Q_INVOKABLE void CloseLoginFromMain() { ++closeCalls; }
+    int closeCalls = 0;
+};
+
 /// Makes the probe known to the test scenes, once.
 inline void RegisterHomeProbe()
 {
-    static const int type = qmlRegisterType<HomeProbeManager>("PruebasHome", 1, 0, "HomeProbeManager");
-    Q_UNUSED(type)
+    static const int types[] = {qmlRegisterType<HomeProbeManager>("PruebasHome", 1, 0, "HomeProbeManager"),
+                                qmlRegisterType<LoginStub>("PruebasHome", 1, 0, "LoginStub")};
+    Q_UNUSED(types)
 }

@@ -487,6 +487,17 @@ TEST_F(Home, FitsEveryScreenAndOpensItsSideMenuByADrag)
     app.Advance(0.4s);
     EXPECT_FALSE(*home()->isSideMenuOpen);
     EXPECT_FALSE(app.Shows("Inicio"));
+    // The back key closes the menu and the user panel.
+    app.Tap("Menú");
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.4s);
+    EXPECT_FALSE(app.Shows("Inicio"));
+    app.Tap("Mi cuenta");
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.4s);
+    EXPECT_FALSE(app.Shows("Cerrar sesión"));
     // The menu button opens it too, and its profile entry opens the profile section.
     app.Tap("Menú");
     app.Advance(0.4s);
@@ -533,4 +544,21 @@ TEST_F(Home, TheInboxOpensModulesAndTheBadgesMarkThem)
     EXPECT_TRUE(home()->OpenModule(44));
     EXPECT_EQ(PendingWebPage::Title(), "Intranet");
     waitShown(app, "GenericIFrame");
+}
+
+TEST_F(Home, OnceLaidOutTheHomeClosesTheSignInAndPumpsItsIcons)
+{
+    SignIn(R"({"modulos":[5,9]})");
+    Driver::Options withLogin;
+    withLogin.scenes = {{"Login", QUrl("qrc:/tests/LoginStub.qml")}};
+    Driver app(withLogin);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Login") != nullptr; }));
+    SceneLoader::SetNewScene(QStringLiteral("Main"), true);
+    waitForHome(app);
+    auto* login = qobject_cast<LoginStub*>(Scenes::Instance()->Root("Login"));
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->closeCalls, 1);
+    EXPECT_EQ(*home()->pumpCount, 0);
+    app.Advance(1.5s);
+    EXPECT_EQ(*home()->pumpCount, 1);
 }

@@ -6,6 +6,7 @@
 #include "core/ui/PanelWarning.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "shell/home/ModuleTable.h"
@@ -67,6 +68,15 @@ void MainScreen::OnCreated()
             modulosData.modulos.append(id);
     }
     BuildButtons();
+    // With no section open, the back key closes what is open over the home.
+    connect(Input::Instance(), &Input::backPressed, this, [this] {
+        if (m_isInsideSection || *isOpeningMiniUser)
+            return;
+        if (*isSideMenuOpen)
+            EnableSideMenu(false);
+        else if (*miniUserMainPanel.alpha > 0)
+            EnableMiniUserPanel(false);
+    });
 }
 
 void MainScreen::BuildButtons()
