@@ -123,11 +123,6 @@ void MainScreen::OnStarted()
     SetUserPic();
 }
 
-void MainScreen::OnDeactivated()
-{
-    MainManager::OnDeactivated();
-}
-
 Routine MainScreen::FirstFrame()
 {
     co_await NextFrame();

@@ -144,7 +144,6 @@ Q_SIGNALS:
 protected:
     void OnCreated() override;
     void OnStarted() override;
-    void OnDeactivated() override;
 
 private:
     void BuildButtons();
