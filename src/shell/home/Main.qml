@@ -1,0 +1,306 @@
+import QtQuick
+import Velunda.Engine
+import Velunda.Design
+import Velunda.Core
+import Velunda.Shell
+
+// The home screen: greeting bar, banner carousel, the paged grid of modules with its dots, and the panels that
+// open over it (user panel, side menu, leave confirmation). The home's collaborators (inbox, pop-ups and
+// badges, UV drawer) take the places marked for them.
+MainScreen {
+    id: home
+
+    anchors.fill: parent
+    gridWidth: gridArea.width
+    gridHeight: gridArea.height
+    miniUserWidth: plate.plateWidth
+    sideMenuWidth: menuPanel.menuWidth
+
+    Item {
+        id: mainCanvas
+
+        anchors.fill: parent
+        opacity: home.canvasAlpha
+        visible: opacity > 0
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.page
+        }
+
+        Header {
+            id: header
+
+            width: parent.width
+            canGoBack: false
+            subtitle: home.greeting
+            title: home.userName
+            lead: [
+                IconButton {
+                    icon: "menu"
+                    name: "Menú"
+                    color: Theme.surface
+                    onTapped: home.EnableSideMenu(true)
+                },
+                Item {
+                    width: 108
+                    height: 108
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Mi cuenta"
+
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        radius: width / 2
+                        color: Theme.accent
+                    }
+
+                    Avatar {
+                        anchors.fill: parent
+                        size: 108
+                        image: home.userPic
+                        initials: home.userInitials
+                    }
+
+                    TapArea {
+                        anchors.fill: parent
+                        onTapped: home.EnableMiniUserPanel(true)
+                    }
+                }
+            ]
+
+            // The inbox puts its bell and counter here.
+            Item {
+                id: inboxPlace
+
+                objectName: "inboxPlace"
+                width: Theme.touch
+                height: Theme.touch
+            }
+        }
+
+        Item {
+            id: banners
+
+            objectName: "banners"
+            x: Theme.margin
+            y: header.height + Theme.s4
+            width: parent.width - 2 * Theme.margin
+            height: home.carousel.count > 0 ? Math.round(Math.min(Theme.news, parent.height * 0.25)) : 0
+            visible: home.carousel.count > 0
+            clip: true
+
+            Repeater {
+                model: [home.carousel.slot0, home.carousel.slot1]
+
+                BannerSlot {
+                    required property var modelData
+                    required property int index
+
+                    width: banners.width
+                    height: banners.height
+                    slot: modelData
+                    onTapped: home.carousel.OpenBannerNoticia(index)
+                }
+            }
+        }
+
+        Item {
+            id: gridArea
+
+            objectName: "gridArea"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            anchors.top: banners.visible ? banners.bottom : header.bottom
+            anchors.topMargin: Theme.s4
+            anchors.bottom: dots.top
+            anchors.bottomMargin: Theme.s3
+
+            readonly property real gap: Theme.s2
+            readonly property real cellWidth: (width - 2 * gap) / 3
+            readonly property real cellHeight: Math.min(cellWidth * Theme.tile / 390, (height - 2 * gap) / 3)
+
+            Item {
+                id: strip
+
+                x: home.stripX
+                // Three rows, centred in the grid area.
+                y: Math.max(0, (parent.height - 3 * gridArea.cellHeight - 2 * gridArea.gap) / 2)
+                width: parent.width
+                height: 3 * gridArea.cellHeight + 2 * gridArea.gap
+
+                // The highlight band across the first row of the first page, with its two arrows.
+                Rectangle {
+                    id: band
+
+                    x: -Theme.s2
+                    y: gridArea.cellHeight / 2 - height / 2
+                    width: gridArea.width + 2 * Theme.s2
+                    height: home.bandHeight
+                    radius: height / 2
+                    color: Theme.tint
+                    visible: home.pageCount > 1
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: -Theme.s3 - home.arrowShift
+                        name: "chevron_left"
+                        color: Theme.action
+                        opacity: 0.7
+                    }
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: parent.width - width + Theme.s3 + home.arrowShift
+                        name: "chevron_right"
+                        color: Theme.action
+                    }
+                }
+
+                Repeater {
+                    model: home.buttonSlots
+
+                    Item {
+                        id: slotItem
+
+                        required property var modelData
+                        required property bool active
+                        required property int index
+
+                        visible: active
+                        width: gridArea.cellWidth
+                        height: gridArea.cellHeight
+
+                        Loader {
+                            anchors.fill: parent
+                            active: slotItem.active
+                            sourceComponent: ModuleCell {
+                                owner: home
+                                slotIndex: slotItem.index
+                                record: slotItem.modelData
+                                pitch: home.botonesOffsetX
+                                gap: gridArea.gap
+                            }
+                        }
+                    }
+                }
+            }
+
+            DragHandler {
+                id: swipe
+
+                target: null
+                yAxis.enabled: false
+                onTranslationChanged: home.IsDraggingButtons(translation.x)
+                onActiveChanged: if (!active)
+                    home.ReleaseDraggingButtons()
+            }
+        }
+
+        Item {
+            id: dots
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: uvPlace.top
+            anchors.bottomMargin: Theme.s3
+            width: pageDots.width + 10
+            height: Theme.touch / 2
+            visible: home.pageCount > 1
+            Accessible.role: Accessible.Button
+            Accessible.name: "Página siguiente"
+
+            PageDots {
+                id: pageDots
+
+                anchors.centerIn: parent
+                count: home.pageCount
+                current: home.currentBotonTier
+            }
+
+            TapArea {
+                anchors.fill: parent
+                anchors.margins: -Theme.s2
+                onTapped: home.MoveMainBotones(1, true)
+            }
+        }
+
+        // The UV drawer rises from here.
+        Item {
+            id: uvPlace
+
+            objectName: "uvPlace"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 150
+        }
+
+        // The side menu's edge: a drag from the left border pulls the menu out.
+        Item {
+            width: Theme.s3
+            height: parent.height - header.height
+            y: header.height
+
+            DragHandler {
+                target: null
+                yAxis.enabled: false
+                onActiveChanged: if (!active)
+                    home.ReleaseSideMenu(translation.x)
+            }
+        }
+    }
+
+    // The home pop-ups, badges and birthday greeting stand here, above the home screen.
+    Item {
+        id: popupsPlace
+
+        objectName: "popupsPlace"
+        anchors.fill: parent
+    }
+
+    SideMenu {
+        id: menuPanel
+
+        home: home
+    }
+
+    UserPanel {
+        id: plate
+
+        home: home
+    }
+
+    // Above every section: the home canvas is transparent while a section is shown.
+    Overlay {
+        level: Overlay.AboveScenes
+
+        PanelView {
+            panel: home.confirmPanel
+
+            PopUp {
+                text: home.confirmText
+                textFormat: Text.PlainText
+                icon: "logout"
+                iconFill: Theme.tint
+                iconInk: Theme.primary
+                boxScale: home.confirmScale
+                onScrimTapped: home.ConfirmNo()
+
+                Button {
+                    width: parent.width
+                    text: "Sí, salir"
+                    onTapped: home.SetConfirmStatus(true)
+                }
+
+                Button {
+                    width: parent.width
+                    text: "No"
+                    tone: "outline"
+                    onTapped: home.ConfirmNo()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+import Velunda.Shell
+
+// The side menu from the left: the user, the ways into the profile and the inbox, and the sign-out. It follows a
+// drag on its edge and opens or closes on release.
+PanelView {
+    id: root
+
+    required property MainScreen home
+    readonly property real menuWidth: menu.width
+
+    panel: home.sideMenu
+
+    Scrim {
+        opacity: Math.max(0, 1 + root.home.sideMenuX / menu.width)
+        onTapped: root.home.EnableSideMenu(false)
+    }
+
+    Rectangle {
+        id: menu
+
+        x: root.home.sideMenuX
+        width: 900
+        height: parent.height
+        color: Theme.surface
+
+        TapArea {
+            anchors.fill: parent
+            blocking: true
+        }
+
+        Rectangle {
+            id: top
+
+            width: parent.width
+            height: 420
+            color: Theme.primary
+
+            Illustration {
+                anchors.fill: parent
+                scene: "mina"
+                cropY: 0.6
+                opacity: 0.35
+            }
+
+            Avatar {
+                x: Theme.margin
+                y: Theme.s4 + 48
+                size: 168
+                image: root.home.userPic
+                initials: root.home.userInitials
+            }
+
+            TextLabel {
+                x: Theme.margin
+                y: 300
+                width: parent.width - 2 * Theme.margin
+                role: "title"
+                text: root.home.userName
+                color: Theme.surface
+                elide: Text.ElideRight
+            }
+        }
+
+        Column {
+            x: Theme.s2
+            y: top.height + Theme.s2
+            width: parent.width - 2 * Theme.s2
+
+            ListRow {
+                width: parent.width
+                icon: "account_circle"
+                title: "Mi perfil"
+                chevron: true
+                onTapped: root.home.OpenProfile()
+            }
+
+            ListRow {
+                width: parent.width
+                icon: "home"
+                title: "Inicio"
+                chevron: true
+                onTapped: root.home.EnableSideMenu(false)
+            }
+
+            ListRow {
+                width: parent.width
+                icon: "logout"
+                title: "Cerrar sesión"
+                onTapped: root.home.LogOut()
+            }
+        }
+
+        TextLabel {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.s4
+            x: Theme.margin
+            role: "caption"
+            text: "Velunda · Personas de Talvora"
+            color: Theme.muted
+        }
+
+        DragHandler {
+            target: null
+            yAxis.enabled: false
+            onActiveChanged: if (!active)
+                root.home.ReleaseSideMenu(translation.x)
+        }
+    }
+}

@@ -1,0 +1,564 @@
+#include "HomeProbe.h"
+
+#include "core/profile/ProfileManager.h"
+#include "core/sections/SceneLoader.h"
+#include "device/Device.h"
+#include "device/TestDevice.h"
+#include "engine/Scenes.h"
+#include "server/Fault.h"
+#include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "shell/home/NoticiaStart.h"
+#include "support/Driver.h"
+#include "support/Printers.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlEngine>
+
+STANDIN_AREA(pruebas_home)
+{
+    area.get("pruebas_home/lista.php", [](const StandIn::Request&, StandIn::Db&) {
+        return StandIn::Reply::Json(QJsonObject{{"lista", QJsonArray{"uno"}}});
+    });
+}
+
+namespace {
+
+constexpr auto Leave = "Se cambiará la sección actual.\n¿Desea salir de la actual?";
+constexpr auto FirstLoadFailed = "Ha ocurrido un problema.\nInténtelo nuevamente";
+
+class Home : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterHomeProbe(); }
+
+    void SetUp() override
+    {
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override { ProfileManager::Clear(); }
+
+    /// The home scene started on its own, as a development build without a sign-in does; every module scene
+    /// that the journeys open is the probe section.
+    static Driver::Options options(QSize window = {1080, 1920})
+    {
+        Driver::Options options;
+        options.window = window;
+        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
+        for (const char* scene : {"Noticias", "Chat", "EPP", "TV", "GenericIFrame", "Profile"})
+            options.scenes.append({QString::fromLatin1(scene), QUrl("qrc:/tests/Seccion.qml")});
+        return options;
+    }
+
+    static MainScreen* home() { return MainScreen::GetInstance(); }
+    static HomeProbeManager* section(const QString& scene)
+    {
+        return qobject_cast<HomeProbeManager*>(Scenes::Instance()->Root(scene));
+    }
+
+    static void waitForHome(Driver& app)
+    {
+        ASSERT_TRUE(app.AdvanceUntil([] { return home() && *home()->isLaidOut; }));
+        app.Advance(0.1s);
+    }
+
+    /// Waits until the section of `scene` has slid in and the home is hidden behind it.
+    static void waitShown(Driver& app, const QString& scene)
+    {
+        ASSERT_TRUE(app.AdvanceUntil([&] { return section(scene) && !*section(scene)->isStarting; }, 5s));
+        EXPECT_EQ(*home()->canvasAlpha, 0);
+        EXPECT_FALSE(SceneLoader::isLoading);
+    }
+
+    /// Waits for the leave confirmation to have sprung open.
+    static void waitForConfirmation(Driver& app)
+    {
+        ASSERT_TRUE(app.WaitFor(Leave, 2s));
+        app.Advance(0.6s);
+    }
+
+    static void waitGone(Driver& app, const QString& scene)
+    {
+        ASSERT_TRUE(app.AdvanceUntil([&] { return !Scenes::Instance()->Root(scene); }, 3s));
+    }
+};
+
+} // namespace
+
+TEST_F(Home, AJourneyPagesOpensAndLeavesFollowsALinkAndSignsOut)
+{
+    Driver app(options());
+    waitForHome(app);
+    // Without a profile: the packaged test profile and modules 2 to 32, which are 31 buttons on 4 pages.
+    EXPECT_EQ(*home()->userName, "Camila Rojas");
+    EXPECT_EQ(*home()->pageCount, 4);
+    EXPECT_TRUE(app.Shows("Noticias"));
+    app.Snap("inicio", "home");
+
+    // The page button steps one page in 0.25 s; swipes go either way and stop at the ends.
+    app.Tap("Página siguiente");
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+    EXPECT_DOUBLE_EQ(*home()->stripX, -*home()->botonesOffsetX);
+    app.Swipe({800, 1300}, {300, 1300});
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 2);
+    app.Swipe({300, 1300}, {800, 1300});
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+    app.Swipe({500, 1300}, {600, 1300}); // within the threshold
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+    app.Swipe({300, 1300}, {800, 1300});
+    app.Advance(0.3s);
+    app.Swipe({300, 1300}, {800, 1300}); // past the first page
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+
+    // Opening and leaving a section.
+    app.Tap("Noticias");
+    EXPECT_TRUE(SceneLoader::isLoading);
+    waitShown(app, "Noticias");
+    EXPECT_EQ(*home()->currentSceneName, "Noticias");
+    app.Back();
+    EXPECT_EQ(*home()->canvasAlpha, 1);
+    waitGone(app, "Noticias");
+    EXPECT_FALSE(home()->IsInsideSection());
+
+    // A first load that fails: the warning, no spinner, and the section goes.
+    app.server().fault("pruebas_home/lista.php", StandIn::Fault::ServerError());
+    app.Tap("Chat");
+    ASSERT_TRUE(app.WaitFor(FirstLoadFailed, 5s));
+    EXPECT_FALSE(SceneLoader::isLoading);
+    app.Advance(0.5s);
+    app.Snap("aviso-primera-carga", "home");
+    waitGone(app, "Chat");
+    app.server().clearFaults();
+    app.Advance(4s);
+    EXPECT_FALSE(app.Shows(FirstLoadFailed));
+
+    // A push link to another module while a section is open asks first; yes opens the target half a second later.
+    app.Tap("Noticias");
+    waitShown(app, "Noticias");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"31"})", true);
+    waitForConfirmation(app);
+    app.Snap("confirmacion", "home");
+    app.Tap("Sí, salir");
+    EXPECT_TRUE(SceneLoader::isLoading);
+    waitGone(app, "Noticias");
+    waitShown(app, "Chat");
+    EXPECT_EQ(*home()->shortcutModule, 9);
+    EXPECT_EQ(*home()->shortcutItem, "31");
+    EXPECT_EQ(home()->TakeShortcutItem(9), "31");
+    app.Back();
+    waitGone(app, "Chat");
+
+    // The user panel and the sign-out: the start scene alone again, then the next home.
+    app.Tap("Mi cuenta");
+    app.Advance(0.3s);
+    EXPECT_TRUE(app.Shows("Cerrar sesión"));
+    app.Snap("panel-usuario", "home");
+    app.Tap("Cerrar sesión");
+    EXPECT_FALSE(MainScreen::HasOpened());
+    ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::HasOpened() && *home()->isLaidOut; }, 10s));
+    app.Advance(1s);
+    EXPECT_FALSE(SceneLoader::isLoading);
+}
+
+namespace {
+
+/// Signs in a colleague with these modules, as the sign-in leaves the profile store.
+void SignIn(const QString& modules)
+{
+    ProfileData profile;
+    profile.id = 12;
+    profile.nombres = {"Rodrigo", "Andrés"};
+    profile.apellidos = {"Fuentes", "Lagos"};
+    profile.privilegio = 3;
+    ProfileManager::SetProfileData(profile);
+    if (!modules.isNull())
+        ProfileManager::SetModulos(modules);
+}
+
+int Fillers(MainScreen* home)
+{
+    int n = 0;
+    for (int i = 0; i < home->buttonSlots.Size(); ++i)
+        if (home->buttonSlots.IsActive(i) && home->buttonSlots.At(i).value<HomeObject::ModuleSlot>().empty)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Home, PagesAndFillersFollowTheEnabledModules)
+{
+    struct Case {
+        const char* name;
+        QString modules;
+        int pages;
+        int fillers;
+    };
+    const std::vector<Case> cases{
+        {"nine", R"({"modulos":[5,2,9,3,4,6,7,8,19]})", 1, 0},
+        {"ten", R"({"modulos":[5,2,9,3,4,6,7,8,19,10]})", 2, 2},
+        {"seven", R"({"modulos":[5,2,9,3,4,6,7]})", 1, 2},
+        {"none", R"({"modulos":[]})", 0, 0},
+        {"ids without a button", R"({"modulos":[1,99]})", 0, 0},
+        // A failed module list leaves the store without one: the grid is empty, never modules 2 to 32.
+        {"no list", QString(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SignIn(c.modules);
+        Driver app(options());
+        waitForHome(app);
+        EXPECT_EQ(*home()->pageCount, c.pages);
+        EXPECT_EQ(Fillers(home()), c.fillers);
+        EXPECT_EQ(app.Shows("Página siguiente"), c.pages > 1);
+        EXPECT_EQ(*home()->userName, "Rodrigo Fuentes");
+        if (c.pages == 0) {
+            home()->MoveMainBotones(1, true);
+            home()->SelectSlot(0);
+            app.Advance(0.5s);
+            EXPECT_FALSE(SceneLoader::isLoading);
+        }
+    }
+}
+
+TEST_F(Home, ThePageButtonWrapsAroundInAQuarterSecondAPage)
+{
+    Driver app(options());
+    waitForHome(app);
+    ASSERT_EQ(*home()->pageCount, 4);
+    for (int page = 1; page <= 3; ++page) {
+        app.Tap("Página siguiente");
+        EXPECT_TRUE(*home()->isMovingPages);
+        app.Tap("Página siguiente"); // ignored while the page moves
+        app.Advance(0.3s);
+        EXPECT_FALSE(*home()->isMovingPages);
+        EXPECT_EQ(*home()->currentBotonTier, page);
+    }
+    EXPECT_GT(*home()->arrowShift, 100); // the band's arrows are tucked away off the first page
+    app.Snap("ultima-pagina", "home");
+    const int pumps = *home()->pumpCount;
+    app.Tap("Página siguiente");
+    app.Advance(0.9s);
+    EXPECT_TRUE(*home()->isMovingPages);
+    app.Advance(0.2s);
+    EXPECT_FALSE(*home()->isMovingPages);
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+    EXPECT_EQ(*home()->stripX, 0);
+    EXPECT_EQ(*home()->pumpCount, pumps + 1);
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->arrowShift, 0);
+}
+
+TEST_F(Home, EachKindOfButtonOpensWhatItShould)
+{
+    SignIn(R"({"modulos":[5,44,45,46,47,48,49]})");
+    Driver app(options());
+    waitForHome(app);
+    auto* links = static_cast<TestLinks*>(Device::links());
+    auto* analytics = static_cast<TestAnalytics*>(Device::analytics());
+    const QString pages = SettingBase::Find(u"web.pagesUrl")->value().toString();
+
+    // The browser button opens the company site outside the app, and sends no event.
+    app.Tap("Sitio web");
+    ASSERT_EQ(links->opened.size(), 1);
+    EXPECT_EQ(links->opened.last(), QUrl("https://www.talvora.cl/"));
+    EXPECT_TRUE(analytics->events.isEmpty());
+
+    // The token pages post the user id and open the second web server's page with the token.
+    struct TokenCase {
+        const char* button;
+        const char* path;
+    };
+    for (const TokenCase& c : {TokenCase{"Desayunos web", "/velunda/servicios/inscripcion-desayuno/"},
+                               TokenCase{"Reclamos web", "/velunda/servicios/libro-digital/"}}) {
+        SCOPED_TRACE(c.button);
+        const auto before = links->opened.size();
+        app.Tap(c.button);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return links->opened.size() > before; }, 2s));
+        EXPECT_EQ(app.server().last("Desayunos/post_generateToken.php").body, "id_user=12");
+        const QString opened = links->opened.last().toString();
+        EXPECT_TRUE(opened.startsWith(QUrl(pages).resolved(QUrl(c.path)).toString())) << opened.toStdString();
+        EXPECT_GT(opened.size(), pages.size() + int(strlen(c.path)));
+    }
+
+    // A failed token request opens nothing, and the button can be tapped again.
+    app.server().fault("Desayunos/post_generateToken.php", StandIn::Fault::ServerError());
+    auto before = links->opened.size();
+    app.Tap("Desayunos web");
+    app.Advance(1s);
+    EXPECT_EQ(links->opened.size(), before);
+    app.server().fault("Desayunos/post_generateToken.php", StandIn::Fault::Garbage());
+    app.Tap("Desayunos web");
+    app.Advance(1s);
+    EXPECT_EQ(links->opened.size(), before);
+    app.server().clearFaults();
+
+    // The academy asks for its address and opens it.
+    app.Tap("Academia");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return links->opened.size() > before; }, 2s));
+    EXPECT_TRUE(links->opened.last().toString().endsWith("/media/shell/academia.html"));
+
+    // A blocked button is shown disabled and does nothing, even when selected by code.
+    before = links->opened.size();
+    EXPECT_FALSE(app.Find("Próximamente")->isEnabled());
+    for (MainScrollButtons* button : home()->UsableButtons())
+        if (button->GetID() == 49)
+            button->SelectButton();
+    app.Advance(0.5s);
+    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_EQ(links->opened.size(), before);
+    EXPECT_TRUE(analytics->events.isEmpty());
+
+    // A web-page module hands over its page and opens the web-page section, with its event.
+    app.Tap("Intranet");
+    EXPECT_EQ(PendingWebPage::Url(), "https://intranet.talvora.cl/");
+    EXPECT_EQ(PendingWebPage::Title(), "Intranet");
+    waitShown(app, "GenericIFrame");
+    EXPECT_EQ(*home()->currentSceneName, "GenericIFrame");
+    ASSERT_EQ(analytics->events.size(), 1);
+    EXPECT_EQ(analytics->events.last().value("name").toString(), "Intranet");
+}
+
+TEST_F(Home, LinksThatEnterNothingCloseTheSectionAndLeaveNoSpinner)
+{
+    struct Case {
+        const char* name;
+        const char* link;
+        bool popUp;
+        int module;
+        const char* item;
+    };
+    const std::vector<Case> cases{
+        {"general", R"({"id_modulo":1,"id_item":"4"})", false, 1, "4"},
+        {"no module", R"({"id_modulo":0,"id_item":"-1"})", false, 0, "-1"},
+        {"not enabled", R"({"id_modulo":13,"id_item":"8"})", false, 13, "8"},
+        {"blocked", R"({"id_modulo":49,"id_item":"2"})", false, 49, "2"},
+        {"browser", R"({"id_modulo":46,"id_item":"3"})", false, 46, "3"},
+        // A push without a module still asks to leave; after yes the section goes and nothing opens.
+        {"push without a module", R"({"id_item":"5"})", true, 0, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SignIn(R"({"modulos":[5,9,46,49]})");
+        Driver app(options());
+        waitForHome(app);
+        app.Tap("Noticias");
+        waitShown(app, "Noticias");
+        MainScreen::SetSectionShortcut(QString::fromUtf8(c.link), c.popUp);
+        if (c.popUp) {
+            waitForConfirmation(app);
+            app.Tap("Sí, salir");
+        } else {
+            EXPECT_FALSE(*home()->isConfirm);
+        }
+        waitGone(app, "Noticias");
+        app.Advance(1s);
+        EXPECT_FALSE(SceneLoader::isLoading);
+        EXPECT_FALSE(SceneLoader::isForcedLoading);
+        EXPECT_EQ(*home()->shortcutModule, c.module);
+        EXPECT_EQ(*home()->shortcutItem, c.item);
+        // The home takes taps again.
+        app.Tap("Chat");
+        waitShown(app, "Chat");
+    }
+}
+
+TEST_F(Home, LinksThatChangeNothing)
+{
+    SignIn(R"({"modulos":[5,9,12]})");
+    Driver app(options());
+    waitForHome(app);
+    app.Tap("TV");
+    waitShown(app, "TV");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"40"})", true);
+    waitForConfirmation(app);
+    // No keeps the section and drops the link.
+    app.Tap("No");
+    app.Advance(1.5s);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_TRUE(section("TV"));
+    EXPECT_FALSE(Scenes::Instance()->Root("Chat"));
+    EXPECT_EQ(*home()->shortcutItem, "-1");
+
+    // A link to the open module, and a link that is no JSON object, do nothing at all.
+    MainScreen::SetSectionShortcut(R"({"id_modulo":12,"id_item":"7"})", true);
+    MainScreen::SetSectionShortcut("id_modulo=9", true);
+    app.Advance(1.5s);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_EQ(*home()->shortcutItem, "-1");
+    EXPECT_EQ(MainScreen::SectionShortcut().id_modulo, 12);
+    EXPECT_TRUE(section("TV"));
+
+    // A section that asks to leave while the confirmation is open closes only the confirmation.
+    MainScreen::SetSectionShortcut(R"({"id_modulo":5,"id_item":"148"})", true);
+    waitForConfirmation(app);
+    section("TV")->ExitSection(false, true);
+    app.Advance(1s);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_TRUE(section("TV"));
+}
+
+TEST_F(Home, ANewsLinkLeavesWithoutAskingAndTheItemBelongsToItsModule)
+{
+    SignIn(R"({"modulos":[5,9,12]})");
+    Driver app(options());
+    waitForHome(app);
+    app.Tap("Noticias");
+    waitShown(app, "Noticias");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":12,"id_item":"7"})", false);
+    EXPECT_FALSE(*home()->isConfirm);
+    EXPECT_TRUE(SceneLoader::isLoading);
+    // The target waits half a second, while the news section slides out and goes.
+    app.Advance(0.45s);
+    EXPECT_FALSE(Scenes::Instance()->Root("TV"));
+    waitGone(app, "Noticias");
+    waitShown(app, "TV");
+    EXPECT_EQ(*home()->currentSceneName, "TV");
+    // The item is the TV's; another module reads none, and reading clears it.
+    EXPECT_EQ(home()->TakeShortcutItem(9), "-1");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"31"})", false);
+    waitGone(app, "TV");
+    waitShown(app, "Chat");
+    EXPECT_EQ(home()->TakeShortcutItem(12), "-1");
+    EXPECT_EQ(*home()->shortcutItem, "-1");
+}
+
+TEST_F(Home, ALinkBeforeTheHomeIsUpWaitsForIt)
+{
+    SignIn(R"({"modulos":[5,9]})");
+    MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"77"})", true);
+    EXPECT_TRUE(MainScreen::HasShortcut());
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+    waitShown(app, "Chat");
+    EXPECT_FALSE(MainScreen::HasShortcut());
+    EXPECT_EQ(*home()->shortcutModule, 9);
+    EXPECT_EQ(*home()->shortcutItem, "77");
+    // The grid was laid out behind the section.
+    EXPECT_TRUE(*home()->isLaidOut);
+    EXPECT_EQ(*home()->pageCount, 1);
+}
+
+TEST_F(Home, FitsEveryScreenAndOpensItsSideMenuByADrag)
+{
+    struct Case {
+        const char* name;
+        QSize window;
+    };
+    for (const Case& c :
+         {Case{"1080x1920", {1080, 1920}}, Case{"1080x2400", {1080, 2400}}, Case{"1080x1700", {1080, 1700}}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Driver app(options(c.window));
+        waitForHome(app);
+        // A grid area shorter than the reference scales the grid; a taller one keeps it at full size.
+        if (*home()->gridHeight >= 907)
+            EXPECT_EQ(*home()->ratio, 1);
+        else
+            EXPECT_NEAR(*home()->ratio, *home()->gridHeight / 907, 0.01);
+        // Every row of the first page lies inside the grid area.
+        QQuickItem* last = app.Find("Bazar");
+        ASSERT_TRUE(last);
+        const QRectF box = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        EXPECT_LT(box.bottom(), c.window.height() - 150) << box.bottom();
+        app.Snap(QStringLiteral("inicio-%1").arg(c.name), "home");
+    }
+
+    Driver app(options());
+    waitForHome(app);
+    app.Swipe({10, 1000}, {600, 1000});
+    app.Advance(0.4s);
+    EXPECT_TRUE(*home()->isSideMenuOpen);
+    EXPECT_EQ(*home()->sideMenuX, 0);
+    app.Snap("menu-lateral", "home");
+    // A short drag back leaves it open; a long one closes it.
+    app.Swipe({600, 1000}, {500, 1000});
+    app.Advance(0.4s);
+    EXPECT_TRUE(*home()->isSideMenuOpen);
+    app.Swipe({800, 1000}, {200, 1000});
+    app.Advance(0.4s);
+    EXPECT_FALSE(*home()->isSideMenuOpen);
+    EXPECT_FALSE(app.Shows("Inicio"));
+    // The back key closes the menu and the user panel.
+    app.Tap("Menú");
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.4s);
+    EXPECT_FALSE(app.Shows("Inicio"));
+    app.Tap("Mi cuenta");
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.4s);
+    EXPECT_FALSE(app.Shows("Cerrar sesión"));
+    // The menu button opens it too, and its profile entry opens the profile section.
+    app.Tap("Menú");
+    app.Advance(0.4s);
+    app.Tap("Mi perfil");
+    waitShown(app, "Profile");
+    EXPECT_EQ(home()->CurrentIDSection(), 37);
+}
+
+TEST_F(Home, ALinkWhileASectionLoadsWaitsForIt)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the section fails" : "the section comes up");
+        SetUp();
+        SignIn(R"({"modulos":[5,9]})");
+        Driver app(options());
+        waitForHome(app);
+        if (fails)
+            app.server().fault("pruebas_home/lista.php", StandIn::Fault::ServerError().once());
+        app.Tap("Noticias");
+        MainScreen::SetSectionShortcut(R"({"id_modulo":9,"id_item":"3"})", true);
+        if (!fails) {
+            waitShown(app, "Noticias");
+            waitForConfirmation(app);
+            app.Tap("Sí, salir");
+        }
+        waitGone(app, "Noticias");
+        waitShown(app, "Chat");
+        EXPECT_EQ(*home()->shortcutItem, "3");
+    }
+}
+
+TEST_F(Home, TheInboxOpensModulesAndTheBadgesMarkThem)
+{
+    SignIn(R"({"modulos":[5,9,44]})");
+    Driver app(options());
+    waitForHome(app);
+    home()->HighlightIcon(9, true);
+    app.Advance(0.1s);
+    EXPECT_TRUE(app.Shows("!"));
+    home()->HighlightIcon(9, false);
+    app.Advance(0.1s);
+    EXPECT_FALSE(app.Shows("!"));
+    EXPECT_FALSE(home()->OpenModule(12));
+    EXPECT_TRUE(home()->OpenModule(44));
+    EXPECT_EQ(PendingWebPage::Title(), "Intranet");
+    waitShown(app, "GenericIFrame");
+}
+
+TEST_F(Home, OnceLaidOutTheHomeClosesTheSignInAndPumpsItsIcons)
+{
+    SignIn(R"({"modulos":[5,9]})");
+    Driver::Options withLogin;
+    withLogin.scenes = {{"Login", QUrl("qrc:/tests/LoginStub.qml")}};
+    Driver app(withLogin);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Login") != nullptr; }));
+    SceneLoader::SetNewScene(QStringLiteral("Main"), true);
+    waitForHome(app);
+    auto* login = qobject_cast<LoginStub*>(Scenes::Instance()->Root("Login"));
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->closeCalls, 1);
+    EXPECT_EQ(*home()->pumpCount, 0);
+    app.Advance(1.5s);
+    EXPECT_EQ(*home()->pumpCount, 1);
+}
