@@ -1,3 +1,18 @@
+# The automatic moc step misses a header added to a folder (its dependency file lists only the files it saw):
+# when the list of files changes, make it look at them all again.
+function(velunda_rescan_when_files_change target files)
+    string(SHA1 listed "${files}")
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_files.sha1)
+    set(before "")
+    if(EXISTS ${stamp})
+        file(READ ${stamp} before)
+    endif()
+    if(NOT before STREQUAL listed)
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        file(WRITE ${stamp} ${listed})
+    endif()
+endfunction()
+
 # velunda_add_module(<name> URI <uri> [DEPENDS <modules>...] [LINK <libraries>...])
 #
 # Makes the current folder the static library velunda_<name> and the QML module <uri>. Every C++ file, QML file
@@ -26,6 +41,7 @@ function(velunda_add_module name)
     string(REPLACE "." "/" uri_path ${arg_URI})
 
     qt_add_library(${target} STATIC)
+    velunda_rescan_when_files_change(${target} "${sources}")
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target}
         URI ${arg_URI}

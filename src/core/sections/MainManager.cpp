@@ -14,7 +14,11 @@ void MainManager::OnCreated()
     instance = this;
 }
 
-void MainManager::SetSectionShortcut(const QString& json, bool popUp){Q_UNUSED(json) Q_UNUSED(popUp)}
+void MainManager::SetSectionShortcut(const QString& json, bool popUp)
+{
+    if (shortcutHandler)
+        shortcutHandler(json, popUp);
+}
 
 QString MainManager::TakeShortcutItem(int moduleId)
 {

@@ -39,9 +39,11 @@ public:
     /// Something was seen: the home screen refreshes its badges.
     virtual void ReloadModuloVisto() = 0;
     /// Takes a deep link, a JSON object with `id_modulo` and `id_item`. `popUp`: it came from an opened push
-    /// notification, so an open section asks before it is left. The home screen opens the module, or waits for
-    /// the open section to make way; this base ignores the link.
-    virtual void SetSectionShortcut(const QString& json, bool popUp);
+    /// notification, so an open section asks before it is left. It may come before the home screen is up: the
+    /// app shell installs the handler that keeps it until then and opens the module.
+    static void SetSectionShortcut(const QString& json, bool popUp);
+    using ShortcutHandler = void (*)(const QString& json, bool popUp);
+    static inline ShortcutHandler shortcutHandler = nullptr;
 
     /// The shortcut item for a module, once: a section reads it and it is cleared.
     QString TakeShortcutItem(int moduleId);

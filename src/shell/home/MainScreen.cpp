@@ -31,6 +31,9 @@ constexpr double BandBaseHeightRef = 188;
 constexpr double PagePitchExtra = 170;
 constexpr double ConfirmAway = 2000;
 
+// Deep links reach the home screen through the core's door, also before any home screen exists.
+const bool shortcutsInstalled = (MainManager::shortcutHandler = &MainScreen::SetSectionShortcut, true);
+
 } // namespace
 
 MainScreen::MainScreen(QQuickItem* parent)
