@@ -78,6 +78,8 @@ Routine SceneLoader::Load(QString sceneName, int buildIndex, bool isAdd)
     if (!scenes)
         co_return;
     QPointer<SceneLoad> load = buildIndex >= 0 ? scenes->Load(buildIndex, isAdd) : scenes->Load(sceneName, isAdd);
+    auto failed = std::make_shared<bool>(false);
+    connect(load, &SceneLoad::done, this, [failed, from = load.data()] { *failed = from->Failed(); });
     while (load && !load->IsDone()) {
         if (load->Progress() < 0.9) {
             co_await NextFrame();
@@ -91,6 +93,9 @@ Routine SceneLoader::Load(QString sceneName, int buildIndex, bool isAdd)
         while (load && !load->IsDone())
             co_await Wait(0.5s);
     }
+    // A scene that cannot be built would keep the spinner, and every touch, for good.
+    if (*failed)
+        EnableLoading(false);
 }
 
 void SceneLoader::ForceLoading()
