@@ -14,6 +14,9 @@
 
 /// Journeys over a home screen that places the inbox, the pop-ups, the badges and the UV drawer.
 class ExtrasJourney : public testing::Test {
+public:
+    static ExtrasHome* Home() { return qobject_cast<ExtrasHome*>(Scenes::Instance()->Root("Login")); }
+
 protected:
     static void SetUpTestSuite() { qmlRegisterType<ExtrasHome>("Pruebas", 1, 0, "ExtrasHome"); }
 
@@ -31,8 +34,6 @@ protected:
         options.scenes = {{"Login", QUrl("qrc:/tests/ExtrasHome.qml")}};
         return options;
     }
-
-    static ExtrasHome* Home() { return qobject_cast<ExtrasHome*>(Scenes::Instance()->Root("Login")); }
 
     /// Waits for the home and its first notification list, and puts away the birthday greeting and the
     /// announcement that the demo user gets at the start.

@@ -202,7 +202,7 @@ Routine HomePopups::CheckEPP()
     }
     qCDebug(lcPopups) << "Epp Solicitudes" << data->epp_espera;
     eppCount = data->epp_espera;
-    eppText = data->epp_espera == 1 ? u"1 solicitud de EPP espera tu aprobación"_qs
-                                    : u"%1 solicitudes de EPP esperan tu aprobación"_qs.arg(data->epp_espera);
+    eppText = data->epp_espera == 1 ? u"1 solicitud de EPP por aprobar"_qs
+                                    : u"%1 solicitudes de EPP por aprobar"_qs.arg(data->epp_espera);
     isEPP = data->epp_espera > 0;
 }

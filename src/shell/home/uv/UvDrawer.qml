@@ -8,7 +8,7 @@ UvManager {
     id: uv
 
     /// The band colours, "Bajo" to "Extremo".
-    readonly property var coloresUv: ["#3A8F5C", "#E0A100", "#E07B24", "#AB231B", "#6B3FA0"]
+    readonly property var coloresUv: ["#3A8F5C", "#B07D00", "#E07B24", "#AB231B", "#6B3FA0"]
 
     anchors.fill: parent
     openHeight: Math.min(Math.max(body.implicitHeight, 720), height - handle.height - Theme.header)
@@ -71,7 +71,7 @@ UvManager {
                 opacity: uv.infoAlpha
                 topPadding: Theme.s4
                 bottomPadding: Theme.s4
-                spacing: Theme.s3
+                spacing: Theme.s1
 
                 Row {
                     x: Theme.margin
@@ -138,46 +138,45 @@ UvManager {
 
                         x: Theme.margin
                         width: body.width - 2 * Theme.margin
-                        height: Theme.row - Theme.s3
+                        height: 150
 
-                        TextLabel {
+                        Column {
                             anchors.left: parent.left
-                            anchors.right: band.left
+                            anchors.right: dot.left
+                            anchors.rightMargin: Theme.s3
                             anchors.verticalCenter: parent.verticalCenter
-                            role: "body"
-                            text: day.modelData.dia
-                            elide: Text.ElideRight
+
+                            TextLabel {
+                                width: parent.width
+                                role: "body"
+                                text: day.modelData.dia
+                                elide: Text.ElideRight
+                            }
+
+                            TextLabel {
+                                width: parent.width
+                                role: "caption"
+                                text: day.modelData.uvStatus_text
+                                color: uv.coloresUv[day.modelData.band]
+                            }
                         }
 
-                        Row {
-                            id: band
+                        Rectangle {
+                            id: dot
 
                             anchors.right: temperature.left
                             anchors.rightMargin: Theme.s3
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 330
-                            spacing: Theme.s2
-
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 72
-                                height: 72
-                                radius: 36
-                                color: uv.coloresUv[day.modelData.band]
-
-                                TextLabel {
-                                    anchors.centerIn: parent
-                                    role: "chip"
-                                    text: day.modelData.uvIndex_text
-                                    color: Theme.surface
-                                }
-                            }
+                            width: 84
+                            height: 84
+                            radius: 42
+                            color: uv.coloresUv[day.modelData.band]
 
                             TextLabel {
-                                anchors.verticalCenter: parent.verticalCenter
+                                anchors.centerIn: parent
                                 role: "label"
-                                text: day.modelData.uvStatus_text
-                                color: Theme.ink
+                                text: day.modelData.uvIndex_text
+                                color: Theme.surface
                             }
                         }
 
@@ -186,11 +185,18 @@ UvManager {
 
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 180
+                            width: 210
                             horizontalAlignment: Text.AlignRight
                             role: "body"
                             color: Theme.muted
                             text: day.modelData.temperatura_text
+                        }
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: Theme.border
+                            color: Theme.line
                         }
                     }
                 }

@@ -18,6 +18,11 @@ using namespace UvObject;
 UvManager::UvManager(QQuickItem* parent)
     : Component(parent)
 {
+    // An open drawer follows its content as the forecast fills it.
+    connect(this, &UvManager::openHeightChanged, this, [this] {
+        if (*isOpen && !(m_move && m_move->IsRunning()) && !m_dragging)
+            position = *openHeight;
+    });
 }
 
 UvManager::~UvManager() = default;
