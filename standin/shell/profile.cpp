@@ -4,6 +4,8 @@
 #include "server/Db.h"
 #include "server/Passwords.h"
 
+#include <QRegularExpression>
+
 using namespace StandIn;
 
 STANDIN_AREA(profile)
@@ -19,6 +21,9 @@ STANDIN_AREA(profile)
         const QString dato = request.value("dato").trimmed();
         const auto tipo = request.number("tipo");
         if (dato.isEmpty() || !(tipo == 2 || tipo == 3))
+            return Reply::Text("false");
+        // An address without a mailbox and a domain is refused, as the company's mail system would.
+        if (tipo == 3 && !QRegularExpression(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_qs).match(dato).hasMatch())
             return Reply::Text("false");
         const int changed = db.exec(*tipo == 2 ? "UPDATE personas SET telefono = ? WHERE id = ?"
                                                : "UPDATE personas SET correo = ? WHERE id = ?",
