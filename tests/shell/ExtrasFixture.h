@@ -10,6 +10,7 @@
 #include "support/Driver.h"
 #include "support/Printers.h"
 
+#include <QJsonObject>
 #include <QQmlEngine>
 
 /// Journeys over a home screen that places the inbox, the pop-ups, the badges and the UV drawer.
@@ -53,6 +54,15 @@ protected:
     {
         app.server().db().exec("INSERT INTO notificaciones (id_usuario, id_modulo, mensaje, fecha) VALUES (?, ?, ?, ?)",
                                {user, modulo, message, QStringLiteral("2026-12-28T10:15:00.000Z")});
+    }
+
+    /// How many analytics events of that name were sent.
+    static int Events(const QString& name)
+    {
+        int count = 0;
+        for (const QJsonObject& event : TestDevice::analytics()->events)
+            count += event.value("name").toString() == name ? 1 : 0;
+        return count;
     }
 
     static QList<int> Ids()

@@ -53,14 +53,6 @@ void Enter(ProfileInputObject& row, const QString& text)
     row.EndEditing();
 }
 
-int Events(const QString& name)
-{
-    int count = 0;
-    for (const QJsonObject& event : TestDevice::analytics()->events)
-        count += event.value("name").toString() == name ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 TEST_F(Journey, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
@@ -256,4 +248,32 @@ TEST_F(Journey, TheBackKeyClosesEditModeBeforeTheSection)
     app.Advance(0.6s);
     EXPECT_EQ(Section(), nullptr);
     EXPECT_TRUE(app.server().all("post_actualizar_datos_perfil.php").isEmpty());
+}
+
+TEST_F(Journey, APictureFromTheGalleryIsSentAgainAtEachSave)
+{
+    SignInAsCamila();
+    Driver app(Options());
+    Arrive(app);
+    Open(app);
+    app.Tap("Editar");
+    app.Tap("Cambiar foto");
+    app.Advance(0.3s);
+    app.Tap("Elegir de la galería");
+    EXPECT_TRUE(*TestDevice::gallery()->picking);
+    EXPECT_EQ(TestDevice::gallery()->lastTitle, "Elige tu foto de perfil");
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor("#F0B383"));
+    TestDevice::gallery()->choose(photo, "faena.jpg");
+    app.Advance(0.3s);
+    EXPECT_EQ(Section()->userPic->size(), QSize(300, 300));
+    EXPECT_FALSE(*Section()->isPhotoEdit);
+
+    app.Tap("Guardar");
+    ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));
+    app.Advance(4s);
+    app.Tap("Editar");
+    app.Tap("Guardar");
+    ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));
+    EXPECT_EQ(app.server().all("login/post_actualizar_foto_perfil.php").size(), 2);
 }

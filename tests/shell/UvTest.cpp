@@ -16,14 +16,6 @@ UvManager* Drawer()
     return home ? home->findChild<UvManager*>() : nullptr;
 }
 
-int Events(const QString& name)
-{
-    int count = 0;
-    for (const QJsonObject& event : TestDevice::analytics()->events)
-        count += event.value("name").toString() == name ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 TEST(UvBands, FollowTheIndex)

@@ -129,29 +129,32 @@ void MiPerfilManager::SetSendingData()
     }
 }
 
+Routine MiPerfilManager::SaveContact(ProfileInputObject* row, int tipo, bool* stopped)
+{
+    const QString value = row->GetTextData();
+    if (value.isEmpty())
+        co_return;
+    CustomCoroutine step(this, [this, tipo, value](QObject*, Yield yield) { return SendField(tipo, value, yield); });
+    co_await step.coroutine;
+    if (step.Result().toString() == u"false") {
+        *stopped = true;
+        co_return;
+    }
+    row->dataText = value;
+    row->ClearTextData();
+    // The store keeps the new value, so that the next visit and the forms of other sections show it.
+    ProfileManager::Edit([tipo, value](ProfileData& data) { (tipo == 2 ? data.fono : data.mail) = value; });
+}
+
 Routine MiPerfilManager::SendingRoutine()
 {
-    if (const QString phone = fonoInput.GetTextData(); !phone.isEmpty()) {
-        CustomCoroutine step(this, [this, phone](QObject*, Yield yield) { return SendField(2, phone, yield); });
-        co_await step.coroutine;
-        if (step.Result().toString() == u"false") {
-            Stop();
-            co_return;
-        }
-        fonoInput.dataText = phone;
-        fonoInput.ClearTextData();
-        ProfileManager::Edit([phone](ProfileData& data) { data.fono = phone; });
-    }
-    if (const QString mail = mailInput.GetTextData(); !mail.isEmpty()) {
-        CustomCoroutine step(this, [this, mail](QObject*, Yield yield) { return SendField(3, mail, yield); });
-        co_await step.coroutine;
-        if (step.Result().toString() == u"false") {
-            Stop();
-            co_return;
-        }
-        mailInput.dataText = mail;
-        mailInput.ClearTextData();
-        ProfileManager::Edit([mail](ProfileData& data) { data.mail = mail; });
+    bool stopped = false;
+    co_await SaveContact(&fonoInput, 2, &stopped);
+    if (!stopped)
+        co_await SaveContact(&mailInput, 3, &stopped);
+    if (stopped) {
+        Stop();
+        co_return;
     }
     if (const QString password = passInput.GetTextData(); !password.isEmpty()) {
         const int id = ProfileManager::GetID();

@@ -68,6 +68,8 @@ private:
     void SetEdit();
     void SetSendingData();
     Routine SendingRoutine();
+    /// Sends the phone (2) or e-mail (3) row's pending value, if any; sets `stopped` when it is refused.
+    Routine SaveContact(ProfileInputObject* row, int tipo, bool* stopped);
     Routine SendField(int tipo, QString dato, Yield yield);
     Routine SendPass(int id, QString password, int estado, Yield yield);
     Routine SendProfilePic(QString pic, QImage picture, Yield yield);
