@@ -26,6 +26,7 @@ protected:
         Device::UseTestForms();
         ProfileManager::Clear();
         ExtrasHome::calls.clear();
+        ExtrasHome::badged.clear();
     }
     void TearDown() override { ProfileManager::Clear(); }
 

@@ -6,6 +6,7 @@
 #include "shell/home/popups/HomePopups.h"
 
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 
 /// A home screen that owns and places the inbox, the pop-ups and badges and the UV drawer as the real one
@@ -50,6 +51,23 @@ public:
         calls.append("picture");
         userPic = picture;
     }
+    /// Opens a module as a tap on its button would.
+    Q_INVOKABLE bool OpenModule(int id)
+    {
+        calls.append(QStringLiteral("module %1").arg(id));
+        return true;
+    }
+
+    /// The home's own badge on a module button, which the pop-ups drive.
+    Q_INVOKABLE void HighlightIcon(int id, bool on)
+    {
+        if (on)
+            badged.insert(id);
+        else
+            badged.remove(id);
+    }
+    static inline QSet<int> badged;
+
     Q_INVOKABLE void Open(const QString& scene)
     {
         currentSceneName = scene;

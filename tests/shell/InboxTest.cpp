@@ -111,9 +111,9 @@ TEST_F(Journey, TheInboxPollsCountsAndMarksTheNewestAsSeen)
 
     // A row of a module opens it; a general one does nothing.
     app.Tap("Matías González te escribió por el chat.");
-    EXPECT_EQ(ExtrasHome::calls, QStringList{"open 9"});
+    EXPECT_EQ(ExtrasHome::calls, (QStringList{"open 9", "module 9"}));
     Home()->inbox.TapRow(Ids().last()); // the general welcome, at the bottom
-    EXPECT_EQ(ExtrasHome::calls, QStringList{"open 9"});
+    EXPECT_EQ(ExtrasHome::calls.size(), 2);
 
     // Closing slides the panel up; it goes transparent only at the end.
     app.Tap("Cerrar notificaciones");

@@ -118,6 +118,7 @@ TEST_F(Journey, ModuleBadgesPulseForUnseenContentOfTheButtonsShown)
     EXPECT_EQ(app.server().last("get_vistos_home_v2.php").body, "id_usuario=1");
     // 12 has nothing unseen, 37 no entry and 3 no button.
     EXPECT_EQ(*Home()->popups.highlighted, (QList<int>{5, 9, 16}));
+    EXPECT_EQ(ExtrasHome::badged, (QSet<int>{5, 9, 16})); // the home's own buttons follow
     double smallest = 1;
     double largest = 0;
     for (int i = 0; i < 90; ++i) {
@@ -135,6 +136,7 @@ TEST_F(Journey, ModuleBadgesPulseForUnseenContentOfTheButtonsShown)
     Home()->ReloadModuloVisto();
     app.Advance(0.5s);
     EXPECT_EQ(*Home()->popups.highlighted, (QList<int>{5, 16}));
+    EXPECT_EQ(ExtrasHome::badged, (QSet<int>{5, 16}));
 
     // A failed refresh leaves the badges as they were; none left stops the pulse.
     app.server().fault("get_vistos_home_v2.php", StandIn::Fault::Garbage().once());

@@ -3,6 +3,7 @@
 #include "core/data/DateValues.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
+#include "core/sections/MainManager.h"
 #include "core/sections/SceneLoader.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -238,8 +239,12 @@ void NotificationInbox::TapRow(int id)
 void NotificationInbox::SelectNotification(int sectionID)
 {
     qCDebug(lcInbox) << "SelectNotification ID:" << sectionID;
-    if (sectionID > 1)
-        Q_EMIT OnSelectModule(sectionID);
+    if (sectionID <= 1)
+        return;
+    Q_EMIT OnSelectModule(sectionID);
+    // A home that opens modules by id does so as a tap on the module's first enabled button would.
+    if (MainManager* home = MainManager::instance; home && home->metaObject()->indexOfMethod("OpenModule(int)") >= 0)
+        QMetaObject::invokeMethod(home, "OpenModule", Q_ARG(int, sectionID));
 }
 
 void NotificationInbox::RemoveNotification(int id)

@@ -18,11 +18,11 @@
 /// The home screen's inbox of the push notifications sent to the user: it polls the list 10 s after each
 /// reply, puts new notifications on top, counts the unseen ones while it is closed, marks the newest as seen
 /// when it opens, opens a notification's module and removes notifications on the server. The home screen
-/// owns one, starts its poll at its first frame and opens the module that `OnSelectModule` names.
+/// owns one (in C++ or in its scene), starts its poll at its first frame, and opens the module that
+/// `OnSelectModule` names, unless it offers `OpenModule(int)`, which the inbox then calls itself.
 class NotificationInbox : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The home screen owns it")
     OWNED(NotificationList, rows)
     /// The inbox is open.
     STATE(bool, isNotification, false)

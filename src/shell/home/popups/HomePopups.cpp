@@ -2,6 +2,7 @@
 
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
+#include "core/sections/MainManager.h"
 #include "device/Device.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
@@ -121,13 +122,18 @@ Routine HomePopups::GetModuloVisto()
     if (!data)
         co_return; // the badges stay as they were
     QList<int> on;
-    for (const int module : std::as_const(usableModules)) {
+    for (const int module : std::as_const(*usableModules)) {
         const auto entry = std::find_if(data->vistos.cbegin(), data->vistos.cend(),
                                         [module](const Visto& visto) { return visto.id == module; });
         if (entry != data->vistos.cend() && entry->cantidad > 0)
             on.append(module);
     }
     highlighted = on;
+    if (MainManager* home = MainManager::instance;
+        home && home->metaObject()->indexOfMethod("HighlightIcon(int,bool)") >= 0) {
+        for (const int module : std::as_const(*usableModules))
+            QMetaObject::invokeMethod(home, "HighlightIcon", Q_ARG(int, module), Q_ARG(bool, on.contains(module)));
+    }
     if (!on.isEmpty() && !m_pulsing)
         PingPongIcon();
     if (on.isEmpty())

@@ -11,11 +11,11 @@
 
 /// What the services decide to show on the home screen besides its grid: the announcement pop-up, the
 /// pulsing badges of modules with unseen content, the birthday greeting and the supervisor's equipment badge.
-/// The home screen owns one, starts it and tells it which module buttons it shows.
+/// The home screen owns one (in C++ or in its scene), starts it and tells it which module buttons it shows; a
+/// home that offers `HighlightIcon(int id, bool on)` has it called for each of those buttons at every refresh.
 class HomePopups : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The home screen owns it")
     /// The announcement: shown, its picture (null while it loads or when it could not be had) and its spinner.
     STATE(bool, isPopup, false)
     STATE(QImage, popupImage)
@@ -35,6 +35,8 @@ class HomePopups : public QObject {
     /// The equipment badge and the number of requests that wait.
     STATE(bool, isEPP, false)
     STATE(int, eppCount, 0)
+    /// The ids of the module buttons that the home shows and that can be used, in order.
+    INPUT(QList<int>, usableModules)
     STATE(QString, eppText)
 
 public:
@@ -46,9 +48,6 @@ public:
 
     /// The user the home screen shows; the signed-in user's id unless the home sets another.
     int userID = -1;
-    /// The ids of the module buttons that the home shows and that can be used, in order.
-    QList<int> usableModules;
-
     /// The home's start: the announcement first, then the birthday greeting and, for supervisors, the badge.
     Q_INVOKABLE void Start();
     /// Refreshes the module badges (after the grid is laid out, and when a section reports a seen mark).
