@@ -6,6 +6,7 @@
 #include "shell/profile/MiPerfilManager.h"
 
 #include <QJsonObject>
+#include <QPainter>
 
 namespace {
 
@@ -188,8 +189,10 @@ TEST_F(Journey, APictureFromTheCameraIsShownAtOnceAndStoredOnlyWhenAccepted)
         Driver app(Options());
         Arrive(app);
         Open(app);
+        // A portrait photo: a helmet on a tint ground, which the section cuts to a square.
         QImage photo(900, 1200, QImage::Format_RGB32);
-        photo.fill(QColor("#2E7F89"));
+        photo.fill(QColor("#DCF0F2"));
+        QPainter(&photo).drawImage(QRect(90, 240, 720, 720), QImage(":/Velunda/Design/art/casco.svg").scaled(720, 720));
         TestDevice::camera()->picture = photo;
 
         app.Tap("Editar");

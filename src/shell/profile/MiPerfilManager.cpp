@@ -81,6 +81,7 @@ void MiPerfilManager::LoadData()
 {
     userPic = ProfileManager::GetUserPic();
     userText = ProfileManager::GetFullName();
+    userInitials = ProfileManager::GetNombres(0).left(1) + ProfileManager::GetApellidos(0).left(1);
     cargoInput.SetText(ProfileManager::GetCargo());
     fonoInput.SetText(ProfileManager::GetPhone());
     mailInput.SetText(ProfileManager::GetMail());

@@ -24,6 +24,8 @@ class MiPerfilManager : public ProfileManager {
     OWNED(ProfileInputObject, repePassInput, true)
     /// The name line and the picture (null while there is none).
     STATE(QString, userText)
+    /// The first given name's and first surname's initials, shown while there is no picture.
+    STATE(QString, userInitials)
     STATE(QImage, userPic)
     STATE(bool, isEdit, false)
     STATE(QString, editButtonText, QStringLiteral("Editar"))

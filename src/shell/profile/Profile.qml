@@ -49,7 +49,7 @@ MiPerfilManager {
                     anchors.fill: parent
                     size: 360
                     image: section.userPic
-                    initials: section.userText.length > 0 ? section.userText.charAt(0) : ""
+                    initials: section.userInitials
                 }
 
                 IconDisc {
@@ -107,6 +107,7 @@ MiPerfilManager {
                         label: "Correo electrónico"
                         icon: "mail"
                         placeholder: "nombre@talvora.cl"
+                        last: true
                         inputMethodHints: Qt.ImhEmailCharactersOnly
                     }
                 }

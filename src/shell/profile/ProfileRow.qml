@@ -11,6 +11,8 @@ Item {
     property string icon
     property string placeholder
     property bool password: false
+    /// The last row of its card draws no divider under it.
+    property bool last: false
     property int inputMethodHints: Qt.ImhNone
 
     implicitHeight: root.row.editMode ? field.implicitHeight : shown.implicitHeight
@@ -21,6 +23,7 @@ Item {
         width: parent.width
         visible: !root.row.editMode && !root.password
         interactive: false
+        divider: !root.last
         icon: root.icon
         title: root.row.dataText !== "" ? root.row.dataText : "Sin información"
         subtitle: root.label
