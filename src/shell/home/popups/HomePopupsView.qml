@@ -95,6 +95,14 @@ Item {
                             Spinner {
                                 anchors.centerIn: parent
                                 variant: "modal"
+
+                                RotationAnimation on rotation  {
+                                    from: 0
+                                    to: 360
+                                    duration: 1000
+                                    loops: Animation.Infinite
+                                    running: root.popups.isPopupLoading
+                                }
                             }
                         }
 

@@ -211,6 +211,14 @@ UvManager {
                 Spinner {
                     anchors.horizontalCenter: parent.horizontalCenter
                     variant: "modal"
+
+                    RotationAnimation on rotation  {
+                        from: 0
+                        to: 360
+                        duration: 1000
+                        loops: Animation.Infinite
+                        running: uv.loadingAlpha > 0 && uv.canvasAlpha > 0
+                    }
                 }
 
                 TextLabel {
