@@ -30,7 +30,9 @@ STANDIN_AREA(profile)
                                     {dato, request.value("id_usuario")});
         return Reply::Text(changed > 0 ? "true" : "false");
     });
-    area.post("login/post_actualizar_pass_usuario.php", [](const Request& request, Db& db) {
+    // The password change is the sign-in's route too: where the sign-in area declares its POST, that one answers
+    // and this one only stands in for it.
+    area.any("login/post_actualizar_pass_usuario.php", [](const Request& request, Db& db) {
         const auto password = Passwords::DecodeFromApp(request.value("password"));
         if (!password || password->isEmpty())
             return Reply::Text("false");
