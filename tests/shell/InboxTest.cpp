@@ -23,7 +23,7 @@ QList<int> Shown(const NotificationInbox& inbox)
     return ids;
 }
 
-using Journey = ExtrasJourney;
+using InboxJourney = ExtrasJourney;
 
 } // namespace
 
@@ -74,7 +74,7 @@ TEST(InboxRows, ShowTheModuleIconDateAndName)
     EXPECT_EQ(NotificationInbox::GetIcon(-3), "");
 }
 
-TEST_F(Journey, TheInboxPollsCountsAndMarksTheNewestAsSeen)
+TEST_F(InboxJourney, TheInboxPollsCountsAndMarksTheNewestAsSeen)
 {
     Driver app(Options());
     Arrive(app);
@@ -124,7 +124,7 @@ TEST_F(Journey, TheInboxPollsCountsAndMarksTheNewestAsSeen)
     EXPECT_FALSE(*Home()->inbox.interactable);
 }
 
-TEST_F(Journey, RemovingOneAndThenAllLastsOnTheServer)
+TEST_F(InboxJourney, RemovingOneAndThenAllLastsOnTheServer)
 {
     Driver app(Options());
     Arrive(app);
@@ -169,7 +169,7 @@ TEST_F(Journey, RemovingOneAndThenAllLastsOnTheServer)
     EXPECT_GT(app.server().all("notificationPush/get_lista_notificaciones.php").size(), polls);
 }
 
-TEST_F(Journey, AFailedRemovalKeepsTheRowsSaysWhyAndPollsOn)
+TEST_F(InboxJourney, AFailedRemovalKeepsTheRowsSaysWhyAndPollsOn)
 {
     struct Case {
         const char* name;

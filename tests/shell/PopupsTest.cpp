@@ -4,7 +4,7 @@
 
 namespace {
 
-using Journey = ExtrasJourney;
+using PopupsJourney = ExtrasJourney;
 
 /// A signed-in colleague of the stand-in with the given privilege.
 void SignInAs(int id, int privilegio)
@@ -19,7 +19,7 @@ void SignInAs(int id, int privilegio)
 
 } // namespace
 
-TEST_F(Journey, TheBirthdayGreetingAndTheAnnouncementShowUntilDismissed)
+TEST_F(PopupsJourney, TheBirthdayGreetingAndTheAnnouncementShowUntilDismissed)
 {
     Driver app(Options());
     ASSERT_TRUE(app.AdvanceUntil([] { return Home() && *Home()->popups.isPopup && *Home()->popups.isBirthday; }, 3s));
@@ -60,7 +60,7 @@ TEST_F(Journey, TheBirthdayGreetingAndTheAnnouncementShowUntilDismissed)
     EXPECT_EQ(app.server().all("popup/getPopUpActive.php").size(), 2);
 }
 
-TEST_F(Journey, AnAnnouncementClosedWithoutTheToggleComesBack)
+TEST_F(PopupsJourney, AnAnnouncementClosedWithoutTheToggleComesBack)
 {
     Driver app(Options());
     ASSERT_TRUE(app.AdvanceUntil([] { return Home() && *Home()->popups.isPopup && *Home()->popups.isBirthday; }, 3s));
@@ -72,7 +72,7 @@ TEST_F(Journey, AnAnnouncementClosedWithoutTheToggleComesBack)
     ASSERT_TRUE(app.AdvanceUntil([] { return *Home()->popups.isPopup; }, 2s));
 }
 
-TEST_F(Journey, NoAnnouncementForAReplyWithoutOneOrAFailedOne)
+TEST_F(PopupsJourney, NoAnnouncementForAReplyWithoutOneOrAFailedOne)
 {
     struct Case {
         const char* name;
@@ -110,7 +110,7 @@ TEST_F(Journey, NoAnnouncementForAReplyWithoutOneOrAFailedOne)
     }
 }
 
-TEST_F(Journey, ModuleBadgesPulseForUnseenContentOfTheButtonsShown)
+TEST_F(PopupsJourney, ModuleBadgesPulseForUnseenContentOfTheButtonsShown)
 {
     Driver app(Options());
     Arrive(app);
@@ -150,7 +150,7 @@ TEST_F(Journey, ModuleBadgesPulseForUnseenContentOfTheButtonsShown)
     EXPECT_EQ(*Home()->popups.badgeScale, 1);
 }
 
-TEST_F(Journey, TheEquipmentBadgeIsAskedForBySupervisorLevelsOnly)
+TEST_F(PopupsJourney, TheEquipmentBadgeIsAskedForBySupervisorLevelsOnly)
 {
     struct Case {
         int privilegio;

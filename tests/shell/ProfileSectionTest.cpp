@@ -10,7 +10,7 @@
 
 namespace {
 
-using Journey = ExtrasJourney;
+using ProfileJourney = ExtrasJourney;
 
 MiPerfilManager* Section()
 {
@@ -56,7 +56,7 @@ void Enter(ProfileInputObject& row, const QString& text)
 
 } // namespace
 
-TEST_F(Journey, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
+TEST_F(ProfileJourney, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
 {
     SignInAsCamila();
     Driver app(Options());
@@ -131,7 +131,7 @@ TEST_F(Journey, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
     EXPECT_EQ(Section(), nullptr);
 }
 
-TEST_F(Journey, ASaveStopsAtTheFirstRefusalAndKeepsWhatWaits)
+TEST_F(ProfileJourney, ASaveStopsAtTheFirstRefusalAndKeepsWhatWaits)
 {
     SignInAsCamila();
     Driver app(Options());
@@ -170,7 +170,7 @@ TEST_F(Journey, ASaveStopsAtTheFirstRefusalAndKeepsWhatWaits)
     EXPECT_EQ(app.server().all("post_actualizar_datos_perfil.php").size(), 3);
 }
 
-TEST_F(Journey, APictureFromTheCameraIsShownAtOnceAndStoredOnlyWhenAccepted)
+TEST_F(ProfileJourney, APictureFromTheCameraIsShownAtOnceAndStoredOnlyWhenAccepted)
 {
     struct Case {
         const char* name;
@@ -235,7 +235,7 @@ TEST_F(Journey, APictureFromTheCameraIsShownAtOnceAndStoredOnlyWhenAccepted)
     }
 }
 
-TEST_F(Journey, TheBackKeyClosesEditModeBeforeTheSection)
+TEST_F(ProfileJourney, TheBackKeyClosesEditModeBeforeTheSection)
 {
     SignInAsCamila();
     Driver app(Options());
@@ -253,7 +253,7 @@ TEST_F(Journey, TheBackKeyClosesEditModeBeforeTheSection)
     EXPECT_TRUE(app.server().all("post_actualizar_datos_perfil.php").isEmpty());
 }
 
-TEST_F(Journey, APictureFromTheGalleryIsSentAgainAtEachSave)
+TEST_F(ProfileJourney, APictureFromTheGalleryIsSentAgainAtEachSave)
 {
     SignInAsCamila();
     Driver app(Options());

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Journey = ExtrasJourney;
+using UvJourney = ExtrasJourney;
 
 UvManager* Drawer()
 {
@@ -64,7 +64,7 @@ TEST(UvRows, ShowTheDayTheTemperaturesAndPointedCoordinates)
     EXPECT_EQ(drawer.days->at(0).temperatura_text, "8º/23º");
 }
 
-TEST_F(Journey, TheUvDrawerFindsThePositionFillsAndOpens)
+TEST_F(UvJourney, TheUvDrawerFindsThePositionFillsAndOpens)
 {
     Driver app(Options());
     Arrive(app);
@@ -120,7 +120,7 @@ TEST_F(Journey, TheUvDrawerFindsThePositionFillsAndOpens)
     EXPECT_EQ(Events("Indice UV"), 2);
 }
 
-TEST_F(Journey, TheUvDrawerKeepsItsLoadingViewWhenNoForecastCanBeHad)
+TEST_F(UvJourney, TheUvDrawerKeepsItsLoadingViewWhenNoForecastCanBeHad)
 {
     struct Case {
         const char* name;
