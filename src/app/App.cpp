@@ -112,6 +112,12 @@ QString App::Start(const Options& options)
         QString analytics = m_server->analyticsUrl().toString();
         analytics.chop(QStringLiteral("/analytics/").size());
         SettingBase::Set(u"analytics.address", analytics);
+        // Unless another is named, the stand-in also plays the weather service, which takes any key.
+        for (const auto& [key, value] : {std::pair{u"weather.baseUrl"_qs, m_server->forecastUrl().toString()},
+                                         std::pair{u"weather.key"_qs, u"stand-in"_qs}}) {
+            if (const SettingBase* setting = SettingBase::Find(key); setting && setting->value().toString().isEmpty())
+                SettingBase::Set(key, value);
+        }
     }
     const QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || !(url.scheme() == u"http" || url.scheme() == u"https") || !base.endsWith(u'/'))

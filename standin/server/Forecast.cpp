@@ -39,8 +39,9 @@ Reply Forecast::Answer(const Request& request)
     QJsonArray forecastDays;
     for (int i = 0; i < days; ++i) {
         const QDate date = today.addDays(i);
-        // The desert sun: a high index that changes a little from day to day.
-        const int uv = 9 + (date.dayOfYear() * 7 + i) % 6;
+        // A week that runs through every band of the index, from "Bajo" to "Extremo", starting high.
+        static constexpr int Week[] = {9, 2, 4, 6, 8, 11, 5};
+        const int uv = Week[i % 7];
         const double low = 12 + (date.day() % 4);
         const double high = 24 + (date.day() % 5);
         forecastDays.append(QJsonObject{
