@@ -1,6 +1,7 @@
 #include "ExtrasFixture.h"
 
 #include "core/data/DataConverters.h"
+#include "core/ui/PanelWarning.h"
 #include "server/Fault.h"
 #include "server/Passwords.h"
 #include "shell/profile/MiPerfilManager.h"
@@ -85,7 +86,9 @@ TEST_F(ProfileJourney, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
     EXPECT_TRUE(app.Shows("Las contraseñas no coinciden. Debe ingresar la misma en ambos campos"));
     EXPECT_TRUE(app.server().all("post_actualizar_datos_perfil.php").isEmpty());
     EXPECT_TRUE(*Section()->isEdit);
-    app.Advance(3.5s);
+    app.AdvanceUntil([] {
+        return !GenericPanelWarning::instance->IsActive() && !GenericPanelWarning::instance->GetAnimatingState();
+    });
 
     Enter(Section()->repePassInput, "Cobre2027");
     app.Tap("Guardar");

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "device/Device.h"
+#include "device/TestDevice.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -96,7 +97,9 @@ Driver::Driver(Options options)
     warnings.clear();
     previousHandler = qInstallMessageHandler(collect);
     SettingBase::ResetAll();
-    Device::UseTestForms();
+    // A test may have set its test forms up before the app starts; otherwise the app gets fresh ones.
+    if (!qobject_cast<TestPermissions*>(Device::permissions()))
+        Device::UseTestForms();
     Scenes::SetBuildBudget(100000);
     App::Options appOptions;
     appOptions.window = options.window;
