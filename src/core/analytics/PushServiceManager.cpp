@@ -9,7 +9,6 @@
 #include "engine/Scenes.h"
 
 #include <QJsonDocument>
-#include <QQmlEngine>
 
 VELUNDA_LOG_CATEGORY(lcPushService, "push")
 
@@ -31,9 +30,9 @@ void PushServiceManager::OnCreated()
     }
     get = this;
     m_isLive = true;
-    // Outlive the scene that made it: the engine ends it with the app.
-    if (QQmlEngine* engine = qmlEngine(this))
-        setParent(engine);
+    // Outlive the scene that made it: the layer that shows every scene ends it with the window.
+    if (Scenes* scenes = Scenes::Instance(); scenes && scenes->Layer())
+        setParent(scenes->Layer());
 
     PushClient* push = Device::push();
     if (!push) {

@@ -107,6 +107,7 @@ protected:
     virtual CalendarDateItem* NewDateItem() { return new CalendarDateItem(this); }
 
 private:
+    void BindDrag(bool bind);
     void MoveMonth(int step);
     Routine Swipe(int dir);
     Routine Turn();
