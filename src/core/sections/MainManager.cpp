@@ -14,11 +14,7 @@ void MainManager::OnCreated()
     instance = this;
 }
 
-void MainManager::SetSectionShortcut(const QString& json, bool popUp)
-{
-    Q_UNUSED(json)
-    Q_UNUSED(popUp)
-}
+void MainManager::SetSectionShortcut(const QString& /*json*/, bool /*popUp*/) {}
 
 QString MainManager::TakeShortcutItem(int moduleId)
 {
