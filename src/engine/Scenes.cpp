@@ -87,7 +87,7 @@ Scenes::~Scenes()
 {
     for (const Entry& entry : std::as_const(m_loaded))
         delete entry.root;
-    if (m_engine->incubationController() == m_incubation.get())
+    if (m_engine && m_engine->incubationController() == m_incubation.get())
         m_engine->setIncubationController(nullptr);
 }
 

@@ -68,7 +68,7 @@ private:
     };
     void Activate(SceneLoad* load);
 
-    QQmlEngine* m_engine;
+    QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_layer;
     QList<std::pair<QString, QUrl>> m_registry;
     QList<Entry> m_loaded;

@@ -10,6 +10,7 @@
 #include "support/Printers.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 STANDIN_AREA(pruebas_calendario)
@@ -254,6 +255,8 @@ protected:
         EXPECT_TRUE(app.AdvanceUntil(
             [] { return CalendarController::instance && *CalendarController::instance->isCalendarCreated; }));
         app.Advance(0.6s);
+        // Draw a frame, so that the layouts have placed every cell where the taps and swipes aim.
+        app.window()->grabWindow();
         return qobject_cast<PruebaCalendar*>(CalendarController::instance.data());
     }
 
@@ -283,6 +286,7 @@ TEST_F(CalendarJourney, MarksTheMonthsItShowsAndMovesByArrowsAndSwipes)
     EXPECT_EQ(marked, 3);
 
     app.Tap("14");
+    ASSERT_NE(*calendar->currentItemID, -1);
     EXPECT_TRUE(*calendar->dateItems[*calendar->currentItemID]->selectedShown);
     EXPECT_EQ(*calendar->dateItems[*calendar->currentItemID]->day, 14);
     app.Snap("calendario", "core");

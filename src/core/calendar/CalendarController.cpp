@@ -14,6 +14,8 @@ QPointer<CalendarController> CalendarController::instance;
 CalendarController::CalendarController(QQuickItem* parent)
     : Component(parent)
 {
+    // A scene may hand over its drag detector late, after the calendar became active.
+    connect(this, &CalendarController::calendarDragChanged, this, [this] { BindDrag(IsActive()); });
 }
 
 CalendarController::~CalendarController() = default;
@@ -25,19 +27,25 @@ void CalendarController::OnCreated()
 
 void CalendarController::OnActivated()
 {
-    if (!*calendarDrag)
+    BindDrag(true);
+}
+
+void CalendarController::OnDeactivated()
+{
+    BindDrag(false);
+}
+
+void CalendarController::BindDrag(bool bind)
+{
+    for (const auto& binding : std::as_const(m_dragBindings))
+        disconnect(binding);
+    m_dragBindings.clear();
+    if (!bind || !*calendarDrag)
         return;
     m_dragBindings.append(
         connect(*calendarDrag, &CalendarDrag::distanceChanged, this, &CalendarController::IsDraggingButtons));
     m_dragBindings.append(
         connect(*calendarDrag, &CalendarDrag::OnDragRelease, this, &CalendarController::ReleaseDraggingButtons));
-}
-
-void CalendarController::OnDeactivated()
-{
-    for (const auto& binding : std::as_const(m_dragBindings))
-        disconnect(binding);
-    m_dragBindings.clear();
 }
 
 void CalendarController::OnStarted()

@@ -17,7 +17,20 @@
 ///
 /// The owning section answers `OnCalendarCreated` and `OnMonthChanged` by loading that month; the feature
 /// calendar then lays it out and marks its days with `MarkDays`, also with no days when the load failed, which
-/// shows the month unmarked, stops the spinner and lets the user move on.
+/// shows the month unmarked, stops the spinner and lets the user move on. A feature calendar:
+///
+///     void ActividadCalendar::CreateCalendar()
+///     {
+///         CalendarController::CreateCalendar();
+///         if (canResetSelected)
+///             ResetSelected();
+///         ...                              // the section empties its list of the selected day
+///         canResetSelected = true;
+///         isCalendarCreated = true;
+///     }
+///     CalendarDateItem* NewDateItem() override { return new ActividadDateItem(this); }
+///
+/// and its scene shows it with `CalendarView { calendar: calendar }`.
 class CalendarController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -107,6 +120,7 @@ protected:
     virtual CalendarDateItem* NewDateItem() { return new CalendarDateItem(this); }
 
 private:
+    void BindDrag(bool bind);
     void MoveMonth(int step);
     Routine Swipe(int dir);
     Routine Turn();

@@ -4,7 +4,7 @@ import Velunda.Design
 import Velunda.Core
 
 // The first scene, and the one that signing out returns to: the device's bars, and the pieces that every later
-// scene reaches: the scene loader with its spinner, the loading indicator and the warning pop-up.
+// scene reaches: the scene loader with its spinner, the loading indicator, the warning pop-up, analytics and push.
 Item {
     id: start
 
@@ -122,5 +122,13 @@ Item {
     PhotoPicker {
         internalCamera: cameraScreen
         cropper: cropperScreen
+    }
+    AnalyticsSettings {
+    }
+    AnalyticsManager {
+    }
+    PushServiceManager {
+    }
+    PushNoticeLayer {
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Pruebas.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+/// A home screen that also records the deep links it is given.
+class LinkHome : public HomeStub {
+    Q_OBJECT
+public:
+    using HomeStub::HomeStub;
+    void SetSectionShortcut(const QString& json, bool popUp) override { links.append({json, popUp}); }
+    static inline QList<std::pair<QString, bool>> links;
+};
