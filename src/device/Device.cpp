@@ -97,6 +97,11 @@ void Device::Uninstall()
     installed() = DeviceSet();
 }
 
+bool Device::IsInstalled()
+{
+    return installed().permissions != nullptr;
+}
+
 Permissions* Device::permissions()
 {
     return current().permissions.get();

@@ -69,6 +69,8 @@ public:
     static void UseTestForms() { Install(DeviceSet::Test()); }
     /// Ends every service (before the application object goes).
     static void Uninstall();
+    /// Whether a set of forms is installed (the desktop's is taken on first use otherwise).
+    static bool IsInstalled();
 
     static Permissions* permissions();
     static WebViewHost* webView();

@@ -11,7 +11,10 @@
 class LinkHome : public HomeStub {
     Q_OBJECT
 public:
-    using HomeStub::HomeStub;
-    void SetSectionShortcut(const QString& json, bool popUp) override { links.append({json, popUp}); }
+    explicit LinkHome(QQuickItem* parent = nullptr)
+        : HomeStub(parent)
+    {
+        shortcutHandler = [](const QString& json, bool popUp) { links.append({json, popUp}); };
+    }
     static inline QList<std::pair<QString, bool>> links;
 };

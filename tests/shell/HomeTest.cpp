@@ -263,6 +263,7 @@ TEST_F(Home, EachKindOfButtonOpensWhatItShould)
     waitForHome(app);
     auto* links = static_cast<TestLinks*>(Device::links());
     auto* analytics = static_cast<TestAnalytics*>(Device::analytics());
+    analytics->events.clear(); // what the app sent as it started
     const QString pages = SettingBase::Find(u"web.pagesUrl")->value().toString();
 
     // The browser button opens the company site outside the app, and sends no event.

@@ -97,8 +97,8 @@ Driver::Driver(Options options)
     warnings.clear();
     previousHandler = qInstallMessageHandler(collect);
     SettingBase::ResetAll();
-    // A test may have set its test forms up before the app starts; otherwise the app gets fresh ones.
-    if (!qobject_cast<TestPermissions*>(Device::permissions()))
+    // A test may have chosen the device's forms before the app starts; otherwise the app gets test forms.
+    if (!Device::IsInstalled())
         Device::UseTestForms();
     Scenes::SetBuildBudget(100000);
     App::Options appOptions;

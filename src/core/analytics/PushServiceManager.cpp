@@ -127,12 +127,12 @@ void PushServiceManager::onNotificationOpened(const QString& title, const QStrin
         return;
     }
     m_pendingLink.clear();
-    MainManager::instance->SetSectionShortcut(json, true);
+    MainManager::SetSectionShortcut(json, true);
 }
 
 void PushServiceManager::DeliverPendingLink()
 {
     if (m_pendingLink.isEmpty() || !MainManager::instance)
         return;
-    MainManager::instance->SetSectionShortcut(std::exchange(m_pendingLink, {}), true);
+    MainManager::SetSectionShortcut(std::exchange(m_pendingLink, {}), true);
 }
