@@ -182,8 +182,16 @@ bool Driver::WaitFor(const QString& text, Seconds limit)
     return found;
 }
 
+void Driver::Lay() const
+{
+    // Layouts and positioners settle when a frame is drawn, which offscreen happens on real time only: draw one
+    // now, so that what is found and tapped stands where the user would see it.
+    window()->grabWindow();
+}
+
 QQuickItem* Driver::Find(const QString& text, int nth) const
 {
+    Lay();
     QQuickItem* found = nullptr;
     int seen = 0;
     walk(window()->contentItem(), [&](QQuickItem* item) {
@@ -199,6 +207,7 @@ QQuickItem* Driver::Find(const QString& text, int nth) const
 
 QStringList Driver::Texts() const
 {
+    Lay();
     QStringList texts;
     walk(window()->contentItem(), [&](QQuickItem* item) {
         if (!onScreen(item, window()))
@@ -251,6 +260,7 @@ Driver& Driver::Tap(const QString& text, int nth)
 
 Driver& Driver::TapAt(QPointF canvasPoint)
 {
+    Lay();
     const QPoint point = WindowPoint(canvasPoint).toPoint();
     QTest::mousePress(window(), Qt::LeftButton, {}, point);
     Advance(0.05s);
@@ -261,6 +271,7 @@ Driver& Driver::TapAt(QPointF canvasPoint)
 
 Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
 {
+    Lay();
     const QPointF start = WindowPoint(from);
     const QPointF end = WindowPoint(to);
     const int steps = std::max(2, static_cast<int>(duration / Clock::FrameTime));

@@ -75,6 +75,7 @@ public:
 
 private:
     void Settle();
+    void Lay() const;
     QPointF WindowPoint(QPointF canvasPoint) const;
 
     std::unique_ptr<VirtualClock> m_clock;
