@@ -1,5 +1,9 @@
 #include "core/sections/MainManager.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcHome, "velunda.home", QtInfoMsg)
+
 QPointer<MainManager> MainManager::instance;
 
 MainManager::MainManager(QQuickItem* parent)
@@ -20,4 +24,16 @@ QString MainManager::TakeShortcutItem(int moduleId)
     shortcutItem = QStringLiteral("-1");
     shortcutModule = 0;
     return item;
+}
+
+void MainManager::SetSectionShortcut(const QString& json, bool popUp)
+{
+    if (instance)
+        instance->OpenShortcut(json, popUp);
+}
+
+void MainManager::OpenShortcut(const QString& json, bool popUp)
+{
+    Q_UNUSED(popUp)
+    qCWarning(lcHome).noquote() << u"This home screen follows no deep links: "_qs + json;
 }

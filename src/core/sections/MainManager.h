@@ -42,6 +42,12 @@ public:
     /// The shortcut item for a module, once: a section reads it and it is cleared.
     QString TakeShortcutItem(int moduleId);
 
+    /// Follows a deep link, {"id_modulo": 12, "id_item": "7"}, through the home screen, which closes the open
+    /// section first (asking the user when `popUp`). A link that comes before the home screen is lost.
+    static void SetSectionShortcut(const QString& json, bool popUp);
+    /// The home screen's part of `SetSectionShortcut`.
+    virtual void OpenShortcut(const QString& json, bool popUp);
+
 Q_SIGNALS:
     void OnConfirmExitScene();
     void OnClickPush(bool popUp);
