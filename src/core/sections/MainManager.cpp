@@ -35,5 +35,5 @@ void MainManager::SetSectionShortcut(const QString& json, bool popUp)
 void MainManager::OpenShortcut(const QString& json, bool popUp)
 {
     Q_UNUSED(popUp)
-    qCWarning(lcHome).noquote() << u"This home screen follows no deep links: "_qs + json;
+    qCInfo(lcHome).noquote() << u"This home screen follows no deep links: "_qs + json;
 }
