@@ -1,0 +1,74 @@
+import QtQuick
+import Velunda.Design
+import Velunda.News
+
+/// The recycling list of news cards: each row is bound as it comes into view and taps once its picture is in.
+ListView {
+    id: list
+
+    required property NoticiasFeed feed
+    /// The plate colours of the three colour slots.
+    property var titleColors: [Theme.primary, Theme.action, Theme.copper]
+
+    model: feed.lista
+    spacing: Theme.cardGap
+    topMargin: Theme.s3
+    bottomMargin: Theme.s3
+    opacity: feed.listAlpha
+    visible: opacity > 0
+    boundsBehavior: Flickable.StopAtBounds
+
+    delegate: Item {
+        id: row
+
+        required property int index
+        required property string titulo
+        required property string dia
+        required property string mes
+        required property var picture
+        required property bool hasPicture
+        required property bool isNew
+        required property bool isReportero
+        required property int slot
+
+        width: ListView.view.width
+        height: card.height
+        Component.onCompleted: list.feed.BindRow(index)
+
+        NewsCard {
+            id: card
+
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            title: row.titulo
+            titleFormat: Text.RichText
+            date: row.dia === "" ? "" : row.dia + " " + row.mes
+            isNew: row.isNew
+            scene: ""
+            image: row.picture
+            enabled: row.hasPicture
+            plateColor: row.slot >= 0 ? list.titleColors[row.slot] : Theme.primary
+            onTapped: list.feed.SetNoticia(row.index)
+
+            Rectangle {
+                width: parent.width
+                height: parent.height - Theme.newsPlate
+                radius: Theme.radiusCard
+                color: Theme.tint
+                visible: !row.hasPicture
+
+                Spinner {
+                    anchors.centerIn: parent
+                }
+            }
+
+            DatePlate {
+                x: Theme.s2
+                y: parent.height - Theme.newsPlate - height - Theme.s2
+                visible: row.isReportero
+                icon: "record_voice_over"
+                text: "Reportero"
+            }
+        }
+    }
+}
