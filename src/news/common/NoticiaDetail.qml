@@ -99,6 +99,7 @@ PanelView {
                     }
 
                     NoticiaBody {
+                        objectName: "cuerpo"
                         width: parent.width
                         feed: root.feed
                         visible: root.feed.bodyVisible
@@ -174,6 +175,7 @@ PanelView {
                     }
 
                     NoticiaBody {
+                        objectName: "cuerpoVideo"
                         width: parent.width
                         feed: root.feed
                     }

@@ -384,7 +384,7 @@ Routine NoticiasFeed::LoadNoticiaImagen(QString url, int slot, int serial)
         autorFoto = Picture::Decode(reply.body, QSize(192, 192), Picture::Fit::Cover, true);
         co_return;
     }
-    const QImage picture = Picture::Decode(reply.body, QSize(qRound(PictureWidth), 4000));
+    const QImage picture = Picture::Decode(reply.body);
     const double height = FittedHeight(picture.size());
     switch (slot) {
     case 1:

@@ -23,6 +23,7 @@ ListView {
 
         required property int index
         required property string titulo
+        required property string tituloPlano
         required property string dia
         required property string mes
         required property var picture
@@ -49,6 +50,7 @@ ListView {
             enabled: row.hasPicture
             plateColor: row.slot >= 0 ? list.titleColors[row.slot] : Theme.primary
             onTapped: list.feed.SetNoticia(row.index)
+            Accessible.name: row.tituloPlano
 
             Rectangle {
                 width: parent.width

@@ -74,6 +74,8 @@ QVariant NoticiasLista::data(const QModelIndex& index, int role) const
         return item.data.id;
     case Titulo:
         return item.tituloHtml;
+    case TituloPlano:
+        return item.data.titulo;
     case Dia:
         return item.fechaConvert.isValid() ? QString::number(item.fechaConvert.day()) : QString();
     case Mes:
@@ -95,7 +97,7 @@ QVariant NoticiasLista::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> NoticiasLista::roleNames() const
 {
-    return {{Id, "itemId"},          {Titulo, "titulo"},   {Dia, "dia"},
+    return {{Id, "itemId"},          {Titulo, "titulo"}, {TituloPlano, "tituloPlano"},   {Dia, "dia"},
             {Mes, "mes"},            {Picture, "picture"}, {HasPicture, "hasPicture"},
             {IsNew, "isNew"},        {IsReportero, "isReportero"}, {Slot, "slot"}};
 }

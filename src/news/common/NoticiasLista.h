@@ -14,7 +14,7 @@ class NoticiasLista : public QAbstractListModel {
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
-    enum Role { Id = Qt::UserRole + 1, Titulo, Dia, Mes, Picture, HasPicture, IsNew, IsReportero, Slot };
+    enum Role { Id = Qt::UserRole + 1, Titulo, TituloPlano, Dia, Mes, Picture, HasPicture, IsNew, IsReportero, Slot };
 
     using QAbstractListModel::QAbstractListModel;
 
