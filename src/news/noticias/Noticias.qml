@@ -13,7 +13,6 @@ NoticiasManager {
     Header {
         id: bar
 
-        z: 1
         title: "Noticias"
         onBack: section.BackButton()
     }
