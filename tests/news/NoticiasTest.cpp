@@ -293,3 +293,160 @@ TEST_F(News, CleaningTheBodyKeepsAddressesAndMakesBlueLinks)
     EXPECT_DOUBLE_EQ(NoticiasFeed::FittedHeight({996, 300}), 300);
     EXPECT_DOUBLE_EQ(NoticiasFeed::FittedHeight({0, 300}), 0);
 }
+
+TEST_F(News, AFollowingPageAskedByScrollingLeavesTheOpenItemAlone)
+{
+    Driver app(options());
+    open(app);
+    app.server().fault(List, StandIn::Fault::Late(3s).once());
+    scroll(app);
+    scroll(app);
+    ASSERT_EQ(app.server().all(List).size(), 2);
+    feed()->SetNoticia(2);
+    app.Advance(4s);
+    EXPECT_EQ(feed()->lista.Count(), 16);
+    EXPECT_EQ(*feed()->currentNoticiaIndex, 2);
+    EXPECT_EQ(*feed()->currentNoticia, 142);
+    EXPECT_FALSE(loadingShown());
+}
+
+TEST_F(News, AFailedFollowingPageIsAskedForAgainByTheNextScroll)
+{
+    Driver app(options());
+    open(app);
+    app.server().fault(List, StandIn::Fault::ServerError().once());
+    for (int i = 0; i < 4 && app.server().all(List).size() < 2; ++i)
+        scroll(app);
+    EXPECT_TRUE(app.WaitFor(NoticiasFeed::ProblemText, 2s));
+    app.Advance(4s);
+    scroll(app, false);
+    scroll(app, false);
+    scroll(app);
+    scroll(app);
+    const QString second = QStringLiteral("is_test=0&uid=127&limite=8&id_usuario=1&tipo=1");
+    EXPECT_EQ(Bodies(app, List).count(second), 2);
+    EXPECT_GE(feed()->lista.Count(), 16);
+}
+
+TEST_F(News, NextPastTheLastItemThatBringsNothingShowsTheCurrentItemAgain)
+{
+    struct Case {
+        const char* name;
+        std::optional<StandIn::Fault> fault;
+    };
+    const std::vector<Case> cases{{"the service has no more", std::nullopt},
+                                  {"the page fails", StandIn::Fault::ServerError().once()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Driver app(options());
+        app.server().db().exec("DELETE FROM noticias_vistos WHERE id_noticia < 127");
+        app.server().db().exec("DELETE FROM noticias WHERE tipo = 1 AND id < 127");
+        open(app);
+        // Stepping, unlike scrolling, asks for no page: the list has not ended when the last item opens.
+        read(app, "Rajo Norte cumple un año sin accidentes en ruta");
+        for (int i = 0; i < 7; ++i)
+            step(app, 1);
+        ASSERT_EQ(*feed()->currentNoticiaIndex, 7);
+        ASSERT_FALSE(*feed()->stopCargaNoticias);
+        const qsizetype asked = app.server().all(List).size();
+        if (c.fault)
+            app.server().fault(List, *c.fault);
+        app.Tap("Siguiente");
+        app.Advance(2s);
+        EXPECT_EQ(app.server().all(List).size(), asked + 1);
+        EXPECT_EQ(*feed()->currentNoticiaIndex, 7);
+        EXPECT_FALSE(*feed()->isNoticiaOpenChanging);
+        EXPECT_DOUBLE_EQ(*feed()->noticiaContentCanvas.alpha, 1);
+        EXPECT_FALSE(loadingShown());
+        app.Back();
+        app.Advance(0.6s);
+        EXPECT_FALSE(*feed()->isNoticiaOpen);
+    }
+}
+
+TEST_F(News, AFailedBannerEntryLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        QString path;
+        StandIn::Fault fault;
+    };
+    const std::vector<Case> cases{{"detail fails", Detail, StandIn::Fault::ServerError()},
+                                  {"first page unreadable", List, StandIn::Fault::Garbage()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        NoticiasManager::SetNoticiaStart(136, 4, "Nuevos buses para el cambio de turno", "2026-12-21T08:00:00.000Z",
+                                         QImage(), true, 0, true);
+        Driver app(options());
+        app.server().fault(c.path, c.fault);
+        open(app);
+        app.Advance(1s);
+        EXPECT_TRUE(NewsHome::calls.contains("error"));
+        EXPECT_FALSE(loadingShown());
+        EXPECT_FALSE(NoticiaStart::hasNoticiaSelectedFromOutside);
+        EXPECT_EQ(Scenes::Instance()->Root("Noticias"), nullptr);
+    }
+}
+
+TEST_F(News, EveryWayOutOfAVideoRemovesTheWebViewAndTurnsTheScreenBack)
+{
+    NoticiasManager::SetNoticiaStart(139, 5, "Video: un turno en Rajo Norte", "2026-12-23T08:00:00.000Z", QImage(),
+                                     false, 0, true);
+    {
+        SCOPED_TRACE("closed before its delayed opening");
+        Driver app(options());
+        ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+        home()->Open("Noticias");
+        ASSERT_TRUE(app.AdvanceUntil([] { return section() && !*section()->isStarting; }));
+        app.Back();
+        app.Advance(2s);
+        EXPECT_FALSE(*feed()->isNoticiaOpen);
+        EXPECT_FALSE(*feed()->hasWebView);
+        EXPECT_FALSE(*Device::orientation()->rotationAllowed);
+    }
+    NoticiaStart::hasNoticiaSelectedFromOutside = true;
+    {
+        SCOPED_TRACE("left for another module");
+        Driver app(options());
+        open(app);
+        app.Advance(1.5s);
+        ASSERT_TRUE(*feed()->hasWebView);
+        ASSERT_TRUE(*Device::orientation()->rotationAllowed);
+        section()->ExitSection(true, true);
+        EXPECT_FALSE(*Device::orientation()->rotationAllowed);
+        app.Advance(1s);
+        EXPECT_EQ(Scenes::Instance()->Root("Noticias"), nullptr);
+    }
+}
+
+TEST_F(News, DataThatDoesNotFitCrashesNothing)
+{
+    {
+        SCOPED_TRACE("no news at all");
+        Driver app(options());
+        app.server().db().exec("DELETE FROM noticias_vistos");
+        app.server().db().exec("DELETE FROM noticias WHERE tipo = 1");
+        open(app);
+        EXPECT_EQ(section()->x(), 0);
+        EXPECT_TRUE(app.Shows("Aún no hay noticias"));
+        app.Snap("sin-noticias", "news");
+    }
+    {
+        SCOPED_TRACE("a date that cannot be read, and an item gone before it opens");
+        Driver app(options());
+        app.server().db().exec("UPDATE noticias SET fecha = 'ayer' WHERE id = 148");
+        open(app);
+        EXPECT_FALSE(feed()->lista.At(0).fechaConvert.isValid());
+        EXPECT_TRUE(feed()->lista.data(feed()->lista.index(0), NoticiasLista::Dia).toString().isEmpty());
+        app.server().db().exec("DELETE FROM noticias_vistos WHERE id_noticia = 145");
+        app.server().db().exec("DELETE FROM noticias WHERE id = 145");
+        ASSERT_TRUE(app.WaitFor("Comienza la fase 4 del rajo: conozca los nuevos accesos", 3s));
+        app.Tap("Comienza la fase 4 del rajo: conozca los nuevos accesos");
+        app.Advance(1s);
+        EXPECT_FALSE(*feed()->isNoticiaOpen);
+        EXPECT_FALSE(loadingShown());
+        EXPECT_TRUE(app.Shows(NoticiasFeed::ProblemText));
+    }
+}
