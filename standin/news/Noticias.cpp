@@ -48,8 +48,8 @@ const Demo noticias[] = {
      "<span>No se pierda</span> el video de la brigada en "
      "<a href=\"{*id_modulo*:12,*id_item*:*7*}\">Velunda TV</a>."},
     {"Brigada de emergencia gana competencia regional", 2, "noche",
-     "La brigada de Talvora obtuvo el primer lugar en rescate vehicular entre once equipos de la región.", "ruta",
-     "", "", "", 7},
+     "La brigada de Talvora obtuvo el primer lugar en rescate vehicular entre once equipos de la región.", "ruta", "",
+     "", "", 7},
     {"Nueva ruta de buses desde Antofagasta", 1, "bus",
      "Desde el próximo mes habrá un bus directo desde Antofagasta los días de cambio de turno, a las 19:30."},
     {"Jornada de puertas abiertas para las familias", 4, "campamento",
@@ -132,8 +132,8 @@ STANDIN_AREA(news)
             db.exec("INSERT INTO noticias (id, tipo, titulo, formato_app, fecha, imagen, texto, url_video, "
                     "imagen_cuerpo_2, imagen_cuerpo_3, imagen_cuerpo_full, url_full, id_autor) "
                     "VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    {id, n.titulo, n.formato, Clock::Today().addDays(-age).toString(u"yyyy-MM-dd"), n.imagen,
-                     n.texto, n.formato == 5 ? "video-rajo.html" : "", n.cuerpo2, n.cuerpo3, n.full, n.urlFull,
+                    {id, n.titulo, n.formato, Clock::Today().addDays(-age).toString(u"yyyy-MM-dd"), n.imagen, n.texto,
+                     n.formato == 5 ? "video-rajo.html" : "", n.cuerpo2, n.cuerpo3, n.full, n.urlFull,
                      n.autor ? QVariant(n.autor) : QVariant()});
             if (shown++ >= 4)
                 db.exec("INSERT INTO noticias_vistos (id_noticia, id_usuario) SELECT ?, id FROM personas", {id});
@@ -154,23 +154,26 @@ STANDIN_AREA(news)
     // A page of news of one kind, newest first, below the id `uid` (0: from the newest).
     area.post("noticia/get_lista_noticias_v2.php", [](const Request& request, Db& db) {
         const qint64 uid = request.number("uid").value_or(0);
-        const QByteArray page = db.json(
-            "WITH m(base) AS (SELECT ?) "
-            "SELECT json_object('Noticias', json_group_array(json(item))) FROM ("
-            "  SELECT json_object('id', n.id, 'titulo', n.titulo, 'formato_app', n.formato_app, 'tipo', n.tipo,"
-            "    'imagenes', json_object("
-            "      'imagen_cuerpo_1', '',"
-            "      'imagen_cuerpo_2', CASE n.imagen_cuerpo_2 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_2 || '.png' END,"
-            "      'imagen_cuerpo_3', CASE n.imagen_cuerpo_3 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_3 || '.png' END,"
-            "      'imagen_cuerpo_full', CASE n.imagen_cuerpo_full WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_full || '.png' END),"
-            "    'visto', json(CASE WHEN v.id_noticia IS NULL THEN 'false' ELSE 'true' END),"
-            "    'fecha', n.fecha, 'imagen', m.base || n.imagen || '.png') AS item"
-            "  FROM noticias n CROSS JOIN m"
-            "  LEFT JOIN noticias_vistos v ON v.id_noticia = n.id AND v.id_usuario = ?"
-            "  WHERE n.tipo = ? AND (? = 0 OR n.id < ?)"
-            "  ORDER BY n.id DESC LIMIT ?)",
-            {request.mediaUrl("news/"), request.value("id_usuario"), request.value("tipo"), uid, uid,
-             request.number("limite").value_or(8)});
+        const QByteArray page =
+            db.json("WITH m(base) AS (SELECT ?) "
+                    "SELECT json_object('Noticias', json_group_array(json(item))) FROM ("
+                    "  SELECT json_object('id', n.id, 'titulo', n.titulo, 'formato_app', n.formato_app, 'tipo', n.tipo,"
+                    "    'imagenes', json_object("
+                    "      'imagen_cuerpo_1', '',"
+                    "      'imagen_cuerpo_2', CASE n.imagen_cuerpo_2 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_2 "
+                    "|| '.png' END,"
+                    "      'imagen_cuerpo_3', CASE n.imagen_cuerpo_3 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_3 "
+                    "|| '.png' END,"
+                    "      'imagen_cuerpo_full', CASE n.imagen_cuerpo_full WHEN '' THEN '' ELSE m.base || "
+                    "n.imagen_cuerpo_full || '.png' END),"
+                    "    'visto', json(CASE WHEN v.id_noticia IS NULL THEN 'false' ELSE 'true' END),"
+                    "    'fecha', n.fecha, 'imagen', m.base || n.imagen || '.png') AS item"
+                    "  FROM noticias n CROSS JOIN m"
+                    "  LEFT JOIN noticias_vistos v ON v.id_noticia = n.id AND v.id_usuario = ?"
+                    "  WHERE n.tipo = ? AND (? = 0 OR n.id < ?)"
+                    "  ORDER BY n.id DESC LIMIT ?)",
+                    {request.mediaUrl("news/"), request.value("id_usuario"), request.value("tipo"), uid, uid,
+                     request.number("limite").value_or(8)});
         // Past the last item the service answers in words.
         if (uid > 0 && page.contains("[]"))
             return Reply::Text("false");
@@ -178,20 +181,25 @@ STANDIN_AREA(news)
     });
 
     area.post("noticia/get_noticia_con_id_app.php", [](const Request& request, Db& db) {
-        const QByteArray detalle = db.json(
-            "WITH m(base, media) AS (SELECT ?, ?) "
-            "SELECT json_object('Noticia', json_object('texto_noticia', n.texto,"
-            "  'url_video', CASE n.url_video WHEN '' THEN '' ELSE m.base || n.url_video END,"
-            "  'imagen', json_object("
-            "    'imagen_cuerpo_2', CASE n.imagen_cuerpo_2 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_2 || '.png' END,"
-            "    'imagen_cuerpo_3', CASE n.imagen_cuerpo_3 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_3 || '.png' END,"
-            "    'imagen_cuerpo_full', CASE n.imagen_cuerpo_full WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_full || '.png' END,"
-            "    'url_full', CASE WHEN n.url_full LIKE 'http%' OR n.url_full = '' THEN n.url_full"
-            "                ELSE m.media || n.url_full END),"
-            "  'usuario', json_object('nombre', COALESCE(p.primer_nombre, ''), 'apellido', COALESCE(p.apellido_paterno, ''),"
-            "    'car', COALESCE(p.cargo, ''), 'url_img', CASE WHEN p.foto IS NULL THEN '' ELSE m.media || p.foto END)))"
-            "FROM noticias n CROSS JOIN m LEFT JOIN personas_detalle p ON p.id = n.id_autor WHERE n.id = ?",
-            {request.mediaUrl("news/"), request.mediaUrl(""), request.value("id")});
+        const QByteArray detalle =
+            db.json("WITH m(base, media) AS (SELECT ?, ?) "
+                    "SELECT json_object('Noticia', json_object('texto_noticia', n.texto,"
+                    "  'url_video', CASE n.url_video WHEN '' THEN '' ELSE m.base || n.url_video END,"
+                    "  'imagen', json_object("
+                    "    'imagen_cuerpo_2', CASE n.imagen_cuerpo_2 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_2 || "
+                    "'.png' END,"
+                    "    'imagen_cuerpo_3', CASE n.imagen_cuerpo_3 WHEN '' THEN '' ELSE m.base || n.imagen_cuerpo_3 || "
+                    "'.png' END,"
+                    "    'imagen_cuerpo_full', CASE n.imagen_cuerpo_full WHEN '' THEN '' ELSE m.base || "
+                    "n.imagen_cuerpo_full || '.png' END,"
+                    "    'url_full', CASE WHEN n.url_full LIKE 'http%' OR n.url_full = '' THEN n.url_full"
+                    "                ELSE m.media || n.url_full END),"
+                    "  'usuario', json_object('nombre', COALESCE(p.primer_nombre, ''), 'apellido', "
+                    "COALESCE(p.apellido_paterno, ''),"
+                    "    'car', COALESCE(p.cargo, ''), 'url_img', CASE WHEN p.foto IS NULL THEN '' ELSE m.media || "
+                    "p.foto END)))"
+                    "FROM noticias n CROSS JOIN m LEFT JOIN personas_detalle p ON p.id = n.id_autor WHERE n.id = ?",
+                    {request.mediaUrl("news/"), request.mediaUrl(""), request.value("id")});
         if (detalle.isEmpty())
             return Reply::Text("false");
         return Reply::JsonText(detalle);

@@ -94,7 +94,8 @@ protected:
         for (int y = 10; y < body->height(); y += 20)
             for (int x = 10; x < body->width(); x += 30) {
                 QString link;
-                QMetaObject::invokeMethod(body, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+                QMetaObject::invokeMethod(body, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                          Q_ARG(qreal, y));
                 if (!link.isEmpty()) {
                     app.TapAt(body->mapToItem(section(), QPointF(x, y)));
                     return;
@@ -122,9 +123,10 @@ TEST_F(News, TheListPagesByEightOnTheLastIdToItsEnd)
         scroll(app);
     app.Snap("lista-final", "news");
 
-    EXPECT_EQ(Bodies(app, List), (QStringList{"is_test=0&uid=0&limite=8&id_usuario=1&tipo=1",
-                                              "is_test=0&uid=127&limite=8&id_usuario=1&tipo=1",
-                                              "is_test=0&uid=103&limite=8&id_usuario=1&tipo=1"}));
+    EXPECT_EQ(
+        Bodies(app, List),
+        (QStringList{"is_test=0&uid=0&limite=8&id_usuario=1&tipo=1", "is_test=0&uid=127&limite=8&id_usuario=1&tipo=1",
+                     "is_test=0&uid=103&limite=8&id_usuario=1&tipo=1"}));
     EXPECT_EQ(feed()->lista.Count(), 20);
     EXPECT_TRUE(app.Shows("Inauguramos el nuevo gimnasio del campamento"));
     // Colour slots follow the order in which rows were first shown.
@@ -193,8 +195,8 @@ TEST_F(News, EveryFormatShowsItsLayout)
     EXPECT_EQ(*feed()->currentFormato, 5);
     app.Advance(1.5s);
     EXPECT_TRUE(*feed()->hasWebView);
-    EXPECT_EQ(TestDevice::webView()->loaded.last().toString(), app.server().baseUrl().toString().section("/qn/", 0, 0)
-                                                                      + "/media/news/video-rajo.html");
+    EXPECT_EQ(TestDevice::webView()->loaded.last().toString(),
+              app.server().baseUrl().toString().section("/qn/", 0, 0) + "/media/news/video-rajo.html");
     EXPECT_TRUE(*Device::orientation()->rotationAllowed);
     app.Snap("formato-5-video", "news");
     TestDevice::orientation()->deviceWay = Orientation::Landscape;
@@ -246,7 +248,8 @@ TEST_F(News, BodyLinksOpenTheBrowserOrAnotherModule)
     EXPECT_EQ(*feed()->currentNoticia, 127);
     app.Snap("enlace-a-tv", "news");
     tapLink(app);
-    EXPECT_TRUE(NewsHome::calls.contains(R"(shortcut {"id_modulo":12,"id_item":"7"})")) << NewsHome::calls.join(u'|').toStdString();
+    EXPECT_TRUE(NewsHome::calls.contains(R"(shortcut {"id_modulo":12,"id_item":"7"})"))
+        << NewsHome::calls.join(u'|').toStdString();
 }
 
 TEST_F(News, TheBannerOpensTheSectionOnItsItemEvenBeyondTheFirstPage)

@@ -66,7 +66,6 @@ PanelView {
                     NoticiaHeader {
                         width: parent.width
                         feed: root.feed
-                        visible: root.feed.currentFormato !== 3
                     }
 
                     Card {

@@ -97,7 +97,14 @@ QVariant NoticiasLista::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> NoticiasLista::roleNames() const
 {
-    return {{Id, "itemId"},          {Titulo, "titulo"}, {TituloPlano, "tituloPlano"},   {Dia, "dia"},
-            {Mes, "mes"},            {Picture, "picture"}, {HasPicture, "hasPicture"},
-            {IsNew, "isNew"},        {IsReportero, "isReportero"}, {Slot, "slot"}};
+    return {{Id, "itemId"},
+            {Titulo, "titulo"},
+            {TituloPlano, "tituloPlano"},
+            {Dia, "dia"},
+            {Mes, "mes"},
+            {Picture, "picture"},
+            {HasPicture, "hasPicture"},
+            {IsNew, "isNew"},
+            {IsReportero, "isReportero"},
+            {Slot, "slot"}};
 }

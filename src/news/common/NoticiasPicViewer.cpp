@@ -15,6 +15,7 @@ Routine NoticiasPicViewer::SetImage(QImage picture)
     zoomEnabled = false;
     co_await NextFrame();
     photo = picture;
+    aspect = picture.height() > 0 ? double(picture.width()) / picture.height() : 1.0;
     zoomEnabled = true;
     EnablePicViewer(true);
 }

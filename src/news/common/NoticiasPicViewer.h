@@ -16,6 +16,8 @@ class NoticiasPicViewer : public QObject {
     QML_UNCREATABLE("Each news detail has one")
     OWNED(GenericPanel, panel)
     STATE(QImage, photo)
+    /// The photo's width over its height.
+    STATE(double, aspect, 1)
     /// Off while a new picture is laid out; the zoom goes back to 1 whenever it changes.
     STATE(bool, zoomEnabled, false)
     STATE(bool, isAnimating, false)

@@ -24,7 +24,7 @@ PanelView {
             id: photo
 
             width: 980
-            height: photo.image.width > 0 ? 980 * photo.image.height / photo.image.width : 980
+            height: 980 / root.viewer.aspect
             anchors.centerIn: parent
             radius: 0
             image: root.viewer.photo
