@@ -58,13 +58,19 @@ protected:
         app.Advance(0.5s);
     }
 
-    /// Scrolls the list by about two cards.
+    /// Scrolls the list to the end of what is loaded, or back to its top.
     static void scroll(Driver& app, bool down = true)
     {
-        if (down)
-            app.Swipe({540, 1700}, {540, 500});
-        else
-            app.Swipe({540, 500}, {540, 1700});
+        auto* list = section()->findChild<QQuickItem*>("noticias");
+        ASSERT_TRUE(list);
+        QMetaObject::invokeMethod(list, down ? "positionViewAtEnd" : "positionViewAtBeginning");
+        app.Advance(1s);
+    }
+
+    /// Scrolls by a real drag.
+    static void swipe(Driver& app)
+    {
+        app.Swipe({540, 1700}, {540, 500});
         app.Advance(1.5s);
     }
 
@@ -118,9 +124,9 @@ TEST_F(News, TheListPagesByEightOnTheLastIdToItsEnd)
     app.Snap("lista", "news");
 
     for (int i = 0; i < 20 && !*feed()->stopCargaNoticias; ++i)
-        scroll(app);
-    for (int i = 0; i < 4; ++i)
-        scroll(app);
+        swipe(app);
+    for (int i = 0; i < 6; ++i)
+        swipe(app);
     app.Snap("lista-final", "news");
 
     EXPECT_EQ(
@@ -302,8 +308,8 @@ TEST_F(News, AFollowingPageAskedByScrollingLeavesTheOpenItemAlone)
     Driver app(options());
     open(app);
     app.server().fault(List, StandIn::Fault::Late(3s).once());
-    scroll(app);
-    scroll(app);
+    for (int i = 0; i < 6 && app.server().all(List).size() < 2; ++i)
+        scroll(app);
     ASSERT_EQ(app.server().all(List).size(), 2);
     feed()->SetNoticia(2);
     app.Advance(4s);

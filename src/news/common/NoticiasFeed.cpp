@@ -410,8 +410,10 @@ void NoticiasFeed::ShowLayer(bool video)
     GenericPanel& other = Layer(!video);
     shown.alpha = 1;
     shown.EnableCanvasProperties(true);
+    shown.SetOffset(0, 1);
     other.alpha = 0;
     other.EnableCanvasProperties(false);
+    other.SetOffset(baseOffsetX, 1);
 }
 
 Routine NoticiasFeed::UpdateContent(bool v, int serial)
@@ -432,6 +434,8 @@ Routine NoticiasFeed::UpdateContent(bool v, int serial)
         if (v)
             OpenVideo(true);
         GenericPanel& layer = Layer(v);
+        Layer(!v).SetOffset(baseOffsetX, 1);
+        layer.SetOffset(0, 1);
         Tween::Run(
             this, *layer.alpha, 1, 0.5s, Curve::OutSine, [&layer](double a) { layer.alpha = a; },
             [this, &layer] {
@@ -530,6 +534,7 @@ void NoticiasFeed::RestoreCurrent()
     m_host->ShowLoading(false);
     isVideoMode = *currentFormato == 5;
     GenericPanel& layer = Layer(*isVideoMode);
+    layer.SetOffset(0, 1);
     Tween::Run(
         this, *layer.alpha, 1, 0.5s, Curve::OutSine, [&layer](double a) { layer.alpha = a; },
         [this, &layer] {
@@ -562,7 +567,7 @@ void NoticiasFeed::LoadNoticiaOpen(int step)
     }
 }
 
-void NoticiasFeed::Failed(int mode)
+void NoticiasFeed::Failed(int mode, const QString& warning)
 {
     if (mode == 1) {
         // Paging stays alive: the next scroll to the end or "next" asks again.
@@ -576,7 +581,8 @@ void NoticiasFeed::Failed(int mode)
     }
     m_host->ShowLoading(false);
     isLoadingDetalle = false;
-    m_host->Warn(ProblemText);
+    if (!warning.isEmpty())
+        m_host->Warn(warning);
     if (mode == 1 && m_nextWaitsForPage) {
         m_nextWaitsForPage = false;
         RestoreCurrent();

@@ -116,8 +116,11 @@ public:
     void SetParametersAtStart();
     bool IsPreselected() const;
     void SetJSON(const QString& json, int mode);
-    /// The list part of a failed request: the owner calls it first and then its own failure policy.
-    void Failed(int mode);
+    /// The list part of a failed request, with the warning to show (none when empty); the owner calls it first
+    /// and then its own failure policy.
+    void Failed(int mode, const QString& warning = ProblemText);
+    /// The user whose pages are asked for, when the owner posts the first page itself.
+    void SetUserId(int id) { userID = id; }
     /// The back key: closes the viewer, then the detail; false when there is nothing left to close.
     bool BackButton();
     /// Removes the web view and returns the screen to portrait; also every way out of the section.

@@ -9,6 +9,8 @@ ListView {
     required property NoticiasFeed feed
     /// The plate colours of the three colour slots.
     property var titleColors: [Theme.primary, Theme.action, Theme.copper]
+    /// Plainer rows: one plate colour and no reporter marker.
+    property bool plain: false
 
     model: feed.lista
     spacing: Theme.cardGap
@@ -48,7 +50,7 @@ ListView {
             scene: ""
             image: row.picture
             enabled: row.hasPicture
-            plateColor: row.slot >= 0 ? list.titleColors[row.slot] : Theme.primary
+            plateColor: !list.plain && row.slot >= 0 ? list.titleColors[row.slot] : Theme.primary
             onTapped: list.feed.SetNoticia(row.index)
             Accessible.name: row.tituloPlano
 
@@ -67,7 +69,7 @@ ListView {
             DatePlate {
                 x: Theme.s2
                 y: parent.height - Theme.newsPlate - height - Theme.s2
-                visible: row.isReportero
+                visible: !list.plain && row.isReportero
                 icon: "record_voice_over"
                 text: "Reportero"
             }

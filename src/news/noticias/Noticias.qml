@@ -18,6 +18,7 @@ NoticiasManager {
     }
 
     NoticiasList {
+        objectName: "noticias"
         anchors.fill: parent
         anchors.topMargin: bar.height
         feed: section.feed
