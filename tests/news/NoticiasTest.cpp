@@ -260,8 +260,10 @@ TEST_F(News, BodyLinksOpenTheBrowserOrAnotherModule)
 
 TEST_F(News, TheBannerOpensTheSectionOnItsItemEvenBeyondTheFirstPage)
 {
+    const QImage banner(":/standin/news/media/turno.svg");
+    ASSERT_FALSE(banner.isNull());
     NoticiasManager::SetNoticiaStart(115, 2, "Reconocimiento a la cuadrilla del mes", "2026-12-07T09:30:00.000Z",
-                                     QImage(), false, 0, true);
+                                     banner, false, 0, true);
     Driver app(options());
     open(app);
     ASSERT_TRUE(section());

@@ -19,6 +19,12 @@ Column {
         width: parent.width
         height: root.mediaHeight
 
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusCard
+            color: Theme.tint
+        }
+
         RoundImage {
             anchors.fill: parent
             radius: Theme.radiusCard
