@@ -433,15 +433,8 @@ Routine NoticiasFeed::UpdateContent(bool v, int serial)
     } else if (*isNoticiaOpen) {
         if (v)
             OpenVideo(true);
-        GenericPanel& layer = Layer(v);
         Layer(!v).SetOffset(baseOffsetX, 1);
-        layer.SetOffset(0, 1);
-        Tween::Run(
-            this, *layer.alpha, 1, 0.5s, Curve::OutSine, [&layer](double a) { layer.alpha = a; },
-            [this, &layer] {
-                isNoticiaOpenChanging = false;
-                layer.EnableCanvasProperties(true);
-            });
+        FadeLayerIn(v, [] {});
     } else {
         ShowLayer(v);
         EnableNoticia(true, false);
@@ -533,15 +526,22 @@ void NoticiasFeed::RestoreCurrent()
 {
     m_host->ShowLoading(false);
     isVideoMode = *currentFormato == 5;
-    GenericPanel& layer = Layer(*isVideoMode);
+    FadeLayerIn(*isVideoMode, [this] {
+        if (*isVideoMode)
+            OpenVideo(false);
+    });
+}
+
+void NoticiasFeed::FadeLayerIn(bool video, std::function<void()> then)
+{
+    GenericPanel& layer = Layer(video);
     layer.SetOffset(0, 1);
     Tween::Run(
         this, *layer.alpha, 1, 0.5s, Curve::OutSine, [&layer](double a) { layer.alpha = a; },
-        [this, &layer] {
+        [this, &layer, then = std::move(then)] {
             isNoticiaOpenChanging = false;
             layer.EnableCanvasProperties(true);
-            if (*isVideoMode)
-                OpenVideo(false);
+            then();
         });
 }
 

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 /// The news list and its detail panel: paging on the last id, the five detail formats, previous and next,
 /// seen marks, links, the video and the picture viewer. The news section and the ZOR programme's news panel
 /// each own one and tell it, through its `Host`, how they load, warn and count.
@@ -158,6 +160,8 @@ private:
     void WaitForNextPage();
     void RestoreCurrent();
     void ShowLayer(bool video);
+    /// Fades a layer back in at the end of a change, then `then`.
+    void FadeLayerIn(bool video, std::function<void()> then);
     void UpdateTitleOpenNoticia();
     void EnableNoticia(bool tog, bool instant);
     /// Adds the web view and lets the screen turn; `delayed` waits a second first.
