@@ -461,3 +461,26 @@ TEST_F(News, DataThatDoesNotFitCrashesNothing)
         EXPECT_TRUE(app.Shows(NoticiasFeed::ProblemText));
     }
 }
+
+TEST_F(News, NextWaitsForAPageAlreadyInFlightAndThenOpensIt)
+{
+    Driver app(options());
+    open(app);
+    read(app, "Rajo Norte cumple un año sin accidentes en ruta");
+    for (int i = 0; i < 7; ++i)
+        step(app, 1);
+    ASSERT_EQ(*feed()->currentNoticiaIndex, 7);
+    app.server().fault(List, StandIn::Fault::Late(3s).once());
+    scroll(app); // the list under the detail reaches its end and asks for the next page
+    ASSERT_EQ(app.server().all(List).size(), 2);
+    app.Tap("Siguiente");
+    app.Advance(0.7s);
+    EXPECT_TRUE(loadingShown());
+    EXPECT_TRUE(*feed()->isNoticiaOpenChanging);
+    ASSERT_TRUE(app.AdvanceUntil([] { return *feed()->currentNoticiaIndex == 8 && !*feed()->isLoadingDetalle; }, 5s));
+    app.Advance(0.6s);
+    EXPECT_EQ(*feed()->currentNoticia, 124);
+    EXPECT_EQ(app.server().all(List).size(), 2);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_FALSE(*feed()->isNoticiaOpenChanging);
+}
