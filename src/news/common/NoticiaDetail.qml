@@ -54,6 +54,7 @@ PanelView {
                 anchors.fill: parent
                 contentHeight: textColumn.height + 2 * Theme.s3
                 boundsBehavior: Flickable.StopAtBounds
+                clip: true
 
                 Column {
                     id: textColumn
@@ -143,6 +144,7 @@ PanelView {
                 anchors.fill: parent
                 contentHeight: videoColumn.height + 2 * Theme.s3
                 boundsBehavior: Flickable.StopAtBounds
+                clip: true
 
                 Column {
                     id: videoColumn

@@ -19,6 +19,7 @@ ListView {
     opacity: feed.listAlpha
     visible: opacity > 0
     boundsBehavior: Flickable.StopAtBounds
+    clip: true
 
     delegate: Item {
         id: row
