@@ -484,3 +484,22 @@ TEST_F(News, NextWaitsForAPageAlreadyInFlightAndThenOpensIt)
     EXPECT_FALSE(loadingShown());
     EXPECT_FALSE(*feed()->isNoticiaOpenChanging);
 }
+
+TEST_F(News, ARowWhosePictureFailedWaitsUntilItIsShownAgain)
+{
+    Driver app(options());
+    app.server().fault("/media/news/ruta.png", StandIn::Fault::ServerError().once());
+    open(app);
+    app.Advance(1s);
+    EXPECT_FALSE(feed()->lista.data(feed()->lista.index(0), NoticiasLista::HasPicture).toBool());
+    app.Snap("imagen-pendiente", "news");
+    app.TapAt({540, 500});
+    app.Advance(0.5s);
+    EXPECT_TRUE(Bodies(app, Detail).isEmpty());
+
+    scroll(app);
+    scroll(app, false);
+    EXPECT_TRUE(app.WaitFor("Rajo Norte cumple un año sin accidentes en ruta", 3s));
+    EXPECT_TRUE(feed()->lista.data(feed()->lista.index(0), NoticiasLista::HasPicture).toBool());
+    EXPECT_EQ(app.server().all("/media/news/ruta.png").size(), 2);
+}

@@ -13,6 +13,8 @@ ListView {
     property bool plain: false
 
     model: feed.lista
+    // No current item: it would keep its row alive, and bound only once, however far the list scrolls.
+    currentIndex: -1
     spacing: Theme.cardGap
     topMargin: Theme.s3
     bottomMargin: Theme.s3
@@ -51,6 +53,8 @@ ListView {
             scene: ""
             image: row.picture
             enabled: row.hasPicture
+            // The spinner tells that the picture is on its way; the card stays as bright as the others.
+            opacity: 1
             plateColor: !list.plain && row.slot >= 0 ? list.titleColors[row.slot] : Theme.primary
             onTapped: list.feed.SetNoticia(row.index)
             Accessible.name: row.tituloPlano
