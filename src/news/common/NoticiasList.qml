@@ -59,15 +59,18 @@ ListView {
             onTapped: list.feed.SetNoticia(row.index)
             Accessible.name: row.tituloPlano
 
+            // Under the card's own plates, in the picture's place.
             Rectangle {
+                z: -1
                 width: parent.width
-                height: parent.height - Theme.newsPlate
+                height: parent.height - Theme.newsPlate + Theme.radiusCard
                 radius: Theme.radiusCard
                 color: Theme.tint
                 visible: !row.hasPicture
 
                 Spinner {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -Theme.radiusCard / 2
                 }
             }
 
