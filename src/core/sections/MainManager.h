@@ -38,15 +38,15 @@ public:
     virtual void SetErrorToSceneEnter() = 0;
     /// Something was seen: the home screen refreshes its badges.
     virtual void ReloadModuloVisto() = 0;
+    /// Takes a deep link, a JSON object with `id_modulo` and `id_item`. `popUp`: it came from an opened push
+    /// notification, so an open section asks before it is left. It may come before the home screen is up: the
+    /// app shell installs the handler that keeps it until then and opens the module.
+    static void SetSectionShortcut(const QString& json, bool popUp);
+    using ShortcutHandler = void (*)(const QString& json, bool popUp);
+    static inline ShortcutHandler shortcutHandler = nullptr;
 
     /// The shortcut item for a module, once: a section reads it and it is cleared.
     QString TakeShortcutItem(int moduleId);
-
-    /// Follows a deep link, {"id_modulo": 12, "id_item": "7"}, through the home screen, which closes the open
-    /// section first (asking the user when `popUp`). A link that comes before the home screen is lost.
-    static void SetSectionShortcut(const QString& json, bool popUp);
-    /// The home screen's part of `SetSectionShortcut`.
-    virtual void OpenShortcut(const QString& json, bool popUp);
 
 Q_SIGNALS:
     void OnConfirmExitScene();
