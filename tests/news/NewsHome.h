@@ -14,6 +14,9 @@ public:
         : MainManager(parent)
     {
         instance = this;
+        shortcutHandler = [](const QString& json, bool popUp) {
+            calls.append(QStringLiteral("shortcut %1%2").arg(json, popUp ? QStringLiteral(" (ask)") : QString()));
+        };
     }
     void EnableMainCanvas(bool tog) override
     {
@@ -37,10 +40,6 @@ public:
             SceneLoader::instance->EnableLoading(false);
     }
     void ReloadModuloVisto() override { calls.append("seen"); }
-    void OpenShortcut(const QString& json, bool popUp) override
-    {
-        calls.append(QStringLiteral("shortcut %1%2").arg(json, popUp ? QStringLiteral(" (ask)") : QString()));
-    }
 
     void Open(const QString& scene)
     {

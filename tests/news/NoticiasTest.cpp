@@ -35,7 +35,7 @@ protected:
     {
         Device::UseTestForms();
         NewsHome::calls.clear();
-        NoticiaStart::hasNoticiaSelectedFromOutside = false;
+        NoticiaStart::Take();
     }
 
     static Driver::Options options()
@@ -272,7 +272,7 @@ TEST_F(News, TheBannerOpensTheSectionOnItsItemEvenBeyondTheFirstPage)
     EXPECT_EQ(*feed()->currentNoticiaIndex, -1);
     EXPECT_EQ(*feed()->dia, "7");
     EXPECT_EQ(*feed()->mes, "Dic");
-    EXPECT_FALSE(NoticiaStart::hasNoticiaSelectedFromOutside);
+    EXPECT_FALSE(feed()->IsPreselected());
     EXPECT_EQ(Bodies(app, Seen), QStringList{"is_test=0&id_noticia=115&id_usuario=1"});
     EXPECT_EQ(Bodies(app, Detail), QStringList{"id=115&tipo_texto=2"});
     app.Snap("banner", "news");
@@ -396,7 +396,7 @@ TEST_F(News, AFailedBannerEntryLeavesNothingBehind)
         app.Advance(1s);
         EXPECT_TRUE(NewsHome::calls.contains("error"));
         EXPECT_FALSE(loadingShown());
-        EXPECT_FALSE(NoticiaStart::hasNoticiaSelectedFromOutside);
+        EXPECT_FALSE(NoticiaStart::IsPending());
         EXPECT_EQ(Scenes::Instance()->Root("Noticias"), nullptr);
     }
 }
@@ -417,7 +417,8 @@ TEST_F(News, EveryWayOutOfAVideoRemovesTheWebViewAndTurnsTheScreenBack)
         EXPECT_FALSE(*feed()->hasWebView);
         EXPECT_FALSE(*Device::orientation()->rotationAllowed);
     }
-    NoticiaStart::hasNoticiaSelectedFromOutside = true;
+    NoticiasManager::SetNoticiaStart(139, 5, "Video: un turno en Rajo Norte", "2026-12-23T08:00:00.000Z", QImage(),
+                                     false, 0, true);
     {
         SCOPED_TRACE("left for another module");
         Driver app(options());

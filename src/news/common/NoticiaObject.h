@@ -82,14 +82,4 @@ struct NoticiaItem {
     int interval = -1;
 };
 
-/// The item that the home banner preselects before the section opens.
-struct NotTempData {
-    QString title;
-    QString date;
-    QImage texture;
-    int formato = 0;
-    bool visto = false;
-    double infoWidth = 0;
-};
-
 } // namespace NoticiaObject

@@ -83,15 +83,9 @@ void NoticiasFeed::LoadStartData(int userId)
     m_host->Request(PhpManager::GetNoticiasWebService(0), form, 0);
 }
 
-bool NoticiasFeed::IsPreselected() const
-{
-    return acceptsBanner && NoticiaStart::hasNoticiaSelectedFromOutside;
-}
-
 void NoticiasFeed::ClearPreselection()
 {
-    if (acceptsBanner)
-        NoticiaStart::hasNoticiaSelectedFromOutside = false;
+    hasNoticiaSelectedFromOutside = false;
 }
 
 void NoticiasFeed::SetJSON(const QString& json, int mode)
@@ -254,19 +248,19 @@ void NoticiasFeed::OpenNoticia(int index)
     SendingVisto(item.data.id);
 }
 
-void NoticiasFeed::SetParametersAtStart()
+void NoticiasFeed::SetParametersAtStart(const NoticiaStart::Item& start)
 {
-    const NoticiaObject::NotTempData& start = NoticiaStart::tempData;
-    const std::optional<QDateTime> stamp = DateValues::ConvertFechaJSON(start.date);
+    hasNoticiaSelectedFromOutside = true;
+    const std::optional<QDateTime> stamp = DateValues::ConvertFechaJSON(start.fecha);
     const QDate date = stamp ? stamp->date() : QDate();
-    currentNoticia = NoticiaStart::currentIDNoticia;
-    currentFormato = start.formato;
-    isVideoMode = start.formato == 5;
-    isReportero = start.formato == 2;
-    titulo = RichText::ToStyled(start.title).html;
+    currentNoticia = start.id;
+    currentFormato = start.formato_app;
+    isVideoMode = start.formato_app == 5;
+    isReportero = start.formato_app == 2;
+    titulo = RichText::ToStyled(start.titulo).html;
     dia = DayText(date);
     mes = MonthText(date);
-    header = start.texture;
+    header = start.tex;
     UpdateTitleOpenNoticia();
 }
 

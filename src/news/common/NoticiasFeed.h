@@ -5,9 +5,9 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "news/common/NoticiaObject.h"
-#include "news/common/NoticiaStart.h"
 #include "news/common/NoticiasLista.h"
 #include "news/common/NoticiasPicViewer.h"
+#include "shell/home/NoticiaStart.h"
 
 #include <QImage>
 #include <QObject>
@@ -109,14 +109,13 @@ public:
     int wsMode;
     /// Where the detail panel waits.
     double baseOffsetX = 1080;
-    /// Whether the home banner may preselect an item.
-    bool acceptsBanner = false;
 
     /// Posts the first page for the user.
     void LoadStartData(int userId);
-    /// Prepares the item preselected by the banner and requests its detail.
-    void SetParametersAtStart();
-    bool IsPreselected() const;
+    /// Prepares the item that the home banner preselected and requests its detail; the section then slides in
+    /// with that detail open.
+    void SetParametersAtStart(const NoticiaStart::Item& start);
+    bool IsPreselected() const { return hasNoticiaSelectedFromOutside; }
     void SetJSON(const QString& json, int mode);
     /// The list part of a failed request, with the warning to show (none when empty); the owner calls it first
     /// and then its own failure policy.
@@ -183,6 +182,8 @@ private:
     bool isReloadingNoticia = false;
     bool cargarNoticias = false;
     int colorInterval = 0;
+    /// An item preselected by the banner is being opened.
+    bool hasNoticiaSelectedFromOutside = false;
     /// "Next" past the last loaded item waits for the following page.
     bool m_nextWaitsForPage = false;
     bool canRotate = false;

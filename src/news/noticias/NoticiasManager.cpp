@@ -12,7 +12,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcNews)
 NoticiasManager::NoticiasManager(QQuickItem* parent)
     : SectionBase(parent)
 {
-    m_feed.acceptsBanner = true;
     m_feed.baseOffsetX = baseOffsetX;
 }
 
@@ -21,7 +20,10 @@ NoticiasManager::~NoticiasManager() = default;
 void NoticiasManager::SetNoticiaStart(int i, int f, const QString& t, const QString& d, const QImage& tex, bool v,
                                       double w, bool tog)
 {
-    NoticiaStart::SetNoticiaStart(i, f, t, d, tex, v, w, tog);
+    if (tog)
+        NoticiaStart::SetNoticiaStart({i, f, t, d, tex, v, w});
+    else
+        NoticiaStart::Take();
 }
 
 void NoticiasManager::OnCreated()
@@ -46,11 +48,11 @@ void NoticiasManager::OnDeactivated()
 void NoticiasManager::OnStarted()
 {
     SectionBase::OnStarted();
-    if (m_feed.IsPreselected())
-        m_feed.SetParametersAtStart();
-    qCDebug(lcNews).noquote() << QStringLiteral("Can set noticia ID:%1 at start?: %2")
-                                     .arg(NoticiaStart::currentIDNoticia)
-                                     .arg(NoticiaStart::hasNoticiaSelectedFromOutside);
+    const std::optional<NoticiaStart::Item> start = NoticiaStart::Take();
+    if (start)
+        m_feed.SetParametersAtStart(*start);
+    qCDebug(lcNews).noquote()
+        << QStringLiteral("Can set noticia ID:%1 at start?: %2").arg(start ? start->id : 0).arg(start.has_value());
     CheckIfProfilesExists();
 }
 
@@ -58,7 +60,6 @@ void NoticiasManager::BackButton()
 {
     if (*isStarting || m_feed.BackButton())
         return;
-    NoticiaStart::hasNoticiaSelectedFromOutside = false;
     ExitSection(true, true);
 }
 

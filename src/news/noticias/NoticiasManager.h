@@ -18,7 +18,8 @@ public:
 
     static inline QPointer<NoticiasManager> instance;
     static NoticiasManager* GetInstance() { return instance; }
-    /// The home banner's entry, before the scene loads.
+    /// The home banner's entry, before the scene loads: the item's id, format, title, date stamp, picture, seen
+    /// flag and title width; `tog` false withdraws it.
     static void SetNoticiaStart(int i, int f, const QString& t, const QString& d, const QImage& tex, bool v, double w,
                                 bool tog);
 
