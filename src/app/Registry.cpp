@@ -15,6 +15,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Login", "qrc:/Velunda/Shell/login/Login.qml");
     scene("Main", "qrc:/Velunda/Shell/home/Main.qml");
     scene("GenericIFrame", "qrc:/Velunda/Core/web/GenericIFrame.qml");
+    scene("Noticias", "qrc:/Velunda/News/noticias/Noticias.qml");
     scene("Profile", "qrc:/Velunda/Shell/profile/Profile.qml");
 }
 

@@ -10,6 +10,9 @@ Item {
     property bool isNew: false
     property string scene: "mina"
     property url source
+    /// The title plate's colour, and the title's text format (rich text for a title with markup).
+    property color plateColor: Theme.primary
+    property int titleFormat: Text.PlainText
     property alias image: picture.image
     readonly property bool pressed: tap.pressed
 
@@ -40,7 +43,7 @@ Item {
         width: parent.width
         height: Theme.newsPlate
         radius: Theme.radiusCard
-        color: root.pressed ? Theme.deep : Theme.primary
+        color: root.pressed ? Qt.darker(root.plateColor, 1.4) : root.plateColor
 
         Rectangle {
             width: parent.width
@@ -58,6 +61,7 @@ Item {
             font.pixelSize: Theme.size.body + 3
             lineHeight: font.pixelSize + Theme.lineGap
             text: root.title
+            textFormat: root.titleFormat
             color: Theme.surface
             wrapMode: Text.WordWrap
             maximumLineCount: 2

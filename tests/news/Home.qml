@@ -1,0 +1,6 @@
+import QtQuick
+import NewsTests
+
+NewsHome {
+    anchors.fill: parent
+}
