@@ -191,7 +191,6 @@ void Driver::Lay() const
 
 QQuickItem* Driver::Find(const QString& text, int nth) const
 {
-    Lay();
     QQuickItem* found = nullptr;
     int seen = 0;
     walk(window()->contentItem(), [&](QQuickItem* item) {
@@ -207,7 +206,6 @@ QQuickItem* Driver::Find(const QString& text, int nth) const
 
 QStringList Driver::Texts() const
 {
-    Lay();
     QStringList texts;
     walk(window()->contentItem(), [&](QQuickItem* item) {
         if (!onScreen(item, window()))
@@ -249,6 +247,7 @@ Driver& Driver::TapItem(QQuickItem* item)
 
 Driver& Driver::Tap(const QString& text, int nth)
 {
+    Lay();
     QQuickItem* item = Find(text, nth);
     if (!item) {
         ADD_FAILURE() << "nothing to tap named " << text.toStdString()
