@@ -12,8 +12,9 @@ class Overlay : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(double level READ level WRITE setLevel NOTIFY levelChanged)
 public:
-    /// Levels of the app's overlays.
-    static constexpr double AboveScenes = 1e6;
+    /// The lowest level of the app's overlays; QML reads it as `Overlay.AboveScenes`.
+    enum Level { AboveScenes = 1000000 };
+    Q_ENUM(Level)
 
     explicit Overlay(QQuickItem* parent = nullptr);
     ~Overlay() override;
