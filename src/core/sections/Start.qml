@@ -123,4 +123,6 @@ Item {
         internalCamera: cameraScreen
         cropper: cropperScreen
     }
+    ChatInputViewer {
+    }
 }
