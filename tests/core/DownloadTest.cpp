@@ -194,11 +194,12 @@ TEST_F(Downloads, AFailedDownloadTellsOnce)
     Driver app(options());
     FastDownloader* download = downloader(app);
     QSignalSpy failed(download, &FastDownloader::OnDownloadFailed);
-    download->SetDownloadData(app.server().mediaUrl("comun/no-existe.pdf"));
+    app.server().fault("/media/personas/7.png", StandIn::Fault::ServerError());
+    download->SetDownloadData(app.server().mediaUrl("personas/7.png"));
     ASSERT_TRUE(until(app, [&] { return failed.count() > 0; }));
     app.Advance(0.2s);
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_FALSE(QFile::exists(folder.filePath("no-existe.pdf")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("7.png")));
 }
 
 TEST_F(Downloads, OnlyAPlainNameFromTheAddressNamesTheFile)
@@ -277,7 +278,8 @@ TEST_F(Downloads, ARemotePictureFollowsItsAddress)
     EXPECT_EQ(picture.image->size(), QSize(96, 96));
     EXPECT_FALSE(*picture.loading);
 
-    picture.url = app.server().mediaUrl("personas/no-existe.png");
+    app.server().fault("/media/personas/8.png", StandIn::Fault::ServerError());
+    picture.url = app.server().mediaUrl("personas/8.png");
     ASSERT_TRUE(app.AdvanceUntil([&] { return *picture.failed; }, 5s));
     EXPECT_FALSE(*picture.loading);
 }
