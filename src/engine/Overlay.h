@@ -12,7 +12,7 @@ class Overlay : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(double level READ level WRITE setLevel NOTIFY levelChanged)
 public:
-    /// The lowest level of the app's overlays; QML reads it as `Overlay.AboveScenes`.
+    /// Levels of the app's overlays; an enumeration, so that QML reads `Overlay.AboveScenes` too.
     enum Level { AboveScenes = 1000000 };
     Q_ENUM(Level)
 
