@@ -20,10 +20,16 @@ Column {
     readonly property string currentText: currentIndex >= 0 && currentIndex < count ? model[currentIndex] : ""
     readonly property int count: model ? model.length : 0
     property point dropAt
+    /// The owner opens and closes the list: taps on the box and outside the list are reported, not acted on.
+    property bool managed: false
+    /// The arrow's icon.
+    property string arrow: open ? "expand_less" : "expand_more"
 
     onOpenChanged: dropAt = host ? box.mapToItem(host, 0, box.height + Theme.s1) : Qt.point(0, 0)
 
     signal picked(int index)
+    signal boxTapped
+    signal dismissed
 
     spacing: Theme.s1
     z: open ? 100 : 0
@@ -77,7 +83,7 @@ Column {
             anchors.right: parent.right
             anchors.rightMargin: Theme.s3
             anchors.verticalCenter: parent.verticalCenter
-            name: root.open ? "expand_less" : "expand_more"
+            name: root.arrow
             color: root.enabled ? Theme.ink : Theme.disabledInk
         }
 
@@ -85,7 +91,7 @@ Column {
             id: tap
 
             anchors.fill: parent
-            onTapped: root.open = !root.open
+            onTapped: root.managed ? root.boxTapped() : root.open = !root.open
         }
     }
 
@@ -95,7 +101,7 @@ Column {
         visible: root.open && root.host !== null
         blocking: true
         z: 99
-        onTapped: root.open = false
+        onTapped: root.managed ? root.dismissed() : root.open = false
     }
 
     Rectangle {

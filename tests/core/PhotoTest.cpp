@@ -2,6 +2,7 @@
 
 #include "core/photo/CameraTest.h"
 #include "core/photo/CustomCropper.h"
+#include "core/photo/InternalCamera.h"
 #include "core/photo/PhotoItem.h"
 #include "core/photo/PhotoManager.h"
 #include "device/DesktopCamera.h"
@@ -225,4 +226,20 @@ TEST_F(Photos, SceneValuesOutOfRangeAreBroughtBack)
     EXPECT_EQ(*home->findChild<CustomCropper*>("sinProporcion")->ratio, 1);
     EXPECT_EQ(*home->findChild<CustomCropper*>("muyAncho")->ratio, 1000);
     EXPECT_EQ(*home->findChild<PhotoManager*>("sinAncho")->res, 512);
+}
+
+TEST_F(Photos, TheLiveCameraRunsWhileItIsShown)
+{
+    Driver app(options("qrc:/tests/Recortes.qml"));
+    InternalCamera* live = nullptr;
+    ASSERT_TRUE(app.AdvanceUntil([&] {
+        QQuickItem* home = Scenes::Instance()->Root("Login");
+        live = home ? home->findChild<InternalCamera*>("enVivo") : nullptr;
+        return live && *live->webCamTexture;
+    }));
+    EXPECT_TRUE(*TestDevice::camera()->active);
+    live->setVisible(false);
+    EXPECT_FALSE(*TestDevice::camera()->active);
+    live->setVisible(true);
+    EXPECT_TRUE(*TestDevice::camera()->active);
 }

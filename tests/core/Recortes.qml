@@ -19,4 +19,10 @@ HomeStub {
         objectName: "sinAncho"
         res: 0
     }
+
+    InternalCameraView {
+        objectName: "enVivo"
+        width: 360
+        height: 480
+    }
 }

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -145,11 +146,13 @@ void Driver::Settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const int held = m_app->Server() ? m_app->Server()->heldCount() : 0;
         const int building = Scenes::Instance() ? Scenes::Instance()->Building() : 0;
-        if (Http::InFlight() <= held && building == 0)
+        // Pictures are decoded on the thread pool: their results are delivered once the work is done.
+        const int decoding = QThreadPool::globalInstance()->activeThreadCount();
+        if (Http::InFlight() <= held && building == 0 && decoding == 0)
             break;
         if (waited.elapsed() > 5000) {
             ADD_FAILURE() << "the app did not settle: " << Http::InFlight() << " requests in flight, " << held
-                          << " held, " << building << " scenes building";
+                          << " held, " << building << " scenes building, " << decoding << " pictures decoding";
             break;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);

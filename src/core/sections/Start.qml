@@ -123,6 +123,8 @@ Item {
         internalCamera: cameraScreen
         cropper: cropperScreen
     }
+    ChatInputViewer {
+    }
     AnalyticsSettings {
     }
     AnalyticsManager {

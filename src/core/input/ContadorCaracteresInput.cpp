@@ -1,0 +1,26 @@
+#include "core/input/ContadorCaracteresInput.h"
+
+#include <QQmlProperty>
+
+ContadorCaracteresInput::ContadorCaracteresInput(QObject* parent)
+    : QObject(parent)
+{
+    connect(this, &ContadorCaracteresInput::inputTextoChanged, this, [this] {
+        if (m_counted)
+            disconnect(m_counted, nullptr, this, nullptr);
+        m_counted = *inputTexto;
+        if (m_counted)
+            QQmlProperty(m_counted, QStringLiteral("text")).connectNotifySignal(this, SLOT(Contar()));
+        Contar();
+    });
+    connect(this, &ContadorCaracteresInput::maxCantidadChanged, this, &ContadorCaracteresInput::Contar);
+    Contar();
+}
+
+ContadorCaracteresInput::~ContadorCaracteresInput() = default;
+
+void ContadorCaracteresInput::Contar()
+{
+    const int typed = *inputTexto ? inputTexto->property("text").toString().size() : 0;
+    me = QStringLiteral("%1/%2").arg(typed).arg(*maxCantidad);
+}
