@@ -14,6 +14,12 @@ void RegisterScenes(Scenes& scenes)
     scene("Start", "qrc:/Velunda/Core/sections/Start.qml");
     scene("Login", "qrc:/Velunda/Shell/login/Login.qml");
     scene("Main", "qrc:/Velunda/Shell/home/Main.qml");
+    scene("Presencia", "qrc:/Velunda/Corporate/presencia/Presencia.qml");
+    scene("360", "qrc:/Velunda/Corporate/tresesenta/TresSesenta.qml");
+    scene("Cultura", "qrc:/Velunda/Corporate/cultura/Cultura.qml");
+    scene("ClubNardel", "qrc:/Velunda/Corporate/clubnardel/ClubNardel.qml");
+    scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
+    scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
 }
 
 } // namespace Registry
