@@ -1,0 +1,66 @@
+import QtQuick
+import Velunda.Design
+
+/// A club of the list: its icon and name.
+Item {
+    id: root
+
+    required property int index
+    required property var modelData
+    required property bool active
+
+    signal tapped
+
+    width: parent ? parent.width : 984
+    height: active ? card.height : 0
+    visible: active
+
+    Card {
+        id: card
+
+        width: parent.width
+        height: Theme.row
+        interactive: true
+        padding: Theme.s3
+        Accessible.role: Accessible.Button
+        Accessible.name: root.modelData.title
+        Accessible.onPressAction: root.tapped()
+        onTapped: root.tapped()
+
+        Rectangle {
+            id: disc
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: 108
+            height: 108
+            radius: 54
+            color: root.modelData.isPago ? Theme.copperTint : Theme.tint
+
+            RoundImage {
+                anchors.centerIn: parent
+                width: 72
+                height: 72
+                image: root.modelData.tex
+            }
+        }
+
+        TextLabel {
+            anchors.left: disc.right
+            anchors.leftMargin: Theme.s3
+            anchors.right: chevron.left
+            anchors.verticalCenter: parent.verticalCenter
+            role: "rowTitle"
+            elide: Text.ElideRight
+            text: root.modelData.title
+        }
+
+        Icon {
+            id: chevron
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron_right"
+            color: Theme.action
+        }
+    }
+}
