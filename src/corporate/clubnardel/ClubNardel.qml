@@ -201,36 +201,43 @@ ClubNardelManager {
                 }
 
                 // The complex block: dates, each with its times and places.
-                Repeater {
-                    model: section.currentMode === 1 ? section.fechaStored : []
+                Card {
+                    width: parent.width
+                    height: fechas.implicitHeight + 2 * padding
+                    visible: section.currentMode === 1
 
-                    Card {
-                        id: fecha
+                    Column {
+                        id: fechas
 
-                        required property var modelData
+                        width: parent.width
+                        spacing: Theme.s1
 
-                        width: infoColumn.width
-                        height: fechaColumn.implicitHeight + 2 * padding
+                        Repeater {
+                            model: section.fechaStored
 
-                        Column {
-                            id: fechaColumn
+                            Column {
+                                id: hora
 
-                            width: parent.width
-                            spacing: Theme.s1
+                                required property string dia
+                                required property string hora
+                                required property string ubicacion
+                                required property bool first
+                                required property bool active
 
-                            TextLabel {
-                                role: "label"
-                                color: Theme.action
-                                text: fecha.modelData.dia
-                            }
+                                width: fechas.width
+                                visible: active
+                                topPadding: first && y > 0 ? Theme.s2 : 0
 
-                            Repeater {
-                                model: fecha.modelData.horaPos
+                                TextLabel {
+                                    role: "label"
+                                    color: Theme.action
+                                    text: hora.dia
+                                    visible: hora.first
+                                }
 
                                 Row {
-                                    required property var modelData
-
                                     spacing: Theme.s2
+                                    visible: hora.hora !== ""
 
                                     Icon {
                                         name: "schedule"
@@ -239,8 +246,10 @@ ClubNardelManager {
                                     }
 
                                     TextLabel {
+                                        width: fechas.width - Theme.iconField - Theme.s2
                                         role: "body"
-                                        text: parent.modelData.hora + " · " + parent.modelData.ubicacion
+                                        wrapMode: Text.WordWrap
+                                        text: hora.hora + " · " + hora.ubicacion
                                     }
                                 }
                             }

@@ -2,6 +2,7 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
+#include "corporate/common/RowMap.h"
 #include "corporate/common/CorporateMedia.h"
 #include "corporate/common/CorporatePicture.h"
 #include "corporate/common/PanelMotion.h"
@@ -35,7 +36,7 @@ void ClubNardelManager::OnStarted()
 
 void ClubNardelManager::LoadData()
 {
-    LoadJSON(DataPath() + path, u"ClubNardelJson.json"_qs, 0);
+    LoadJSON(folder, u"ClubNardelJson.json"_qs, 0);
 }
 
 void ClubNardelManager::SetJSON(const QString& json, int mode)
@@ -67,13 +68,14 @@ void ClubNardelManager::SetList(const QString& json)
     }
     listaData = *data;
     anexoText = listaData.anexo;
-    const auto fill = [this](Pooler& pool, const QList<ClubListaItem>& clubs, bool pago, int list) {
+    const auto fill = [this](RowPool& pool, const QList<ClubListaItem>& clubs, bool pago, int list) {
         pool.DeactivateAll();
         for (const ClubListaItem& club : clubs) {
             const int row = pool.GetObjP();
             if (row < 0)
                 break;
-            pool.Activate(row, QVariant::fromValue(ClubNardelListItem{club.id, club.nombre, club.url, pago, {}}));
+            pool.Activate(row, RowOf(ClubNardelListItem{club.id, club.nombre, club.url, pago}));
+            pool.SetPicture(row, QImage());
             LoadIcon(list, row, club.url);
         }
     };
@@ -88,15 +90,14 @@ Routine ClubNardelManager::UpdateAnexoRect()
     MoveMainRectAtStart();
 }
 
-Routine ClubNardelManager::LoadIcon(int list, int row, QString u)
+void ClubNardelManager::LoadIcon(int list, int row, const QString& u)
 {
-    Pooler* pool = list == 0 ? &sinCopago : &conCopago;
-    co_await LoadCorporatePicture(this, u, [pool, row, u](QImage icon) {
-        auto item = pool->At(row).value<ClubNardelListItem>();
+    RowPool* pool = list == 0 ? &sinCopago : &conCopago;
+    LoadCorporatePicture(this, u, [pool, row, u](QImage icon) {
+        const auto item = RowAs<ClubNardelListItem>(pool->At(row));
         if (!pool->IsActive(row) || item.url != u)
             return;
-        item.tex = icon;
-        pool->Update(row, QVariant::fromValue(item));
+        pool->SetPicture(row, icon);
     });
 }
 
@@ -105,7 +106,7 @@ void ClubNardelManager::OpenClub(int list, int row)
     const Pooler& pool = list == 0 ? sinCopago : conCopago;
     if (!pool.IsActive(row))
         return;
-    const auto item = pool.At(row).value<ClubNardelListItem>();
+    const auto item = RowAs<ClubNardelListItem>(pool.At(row));
     SetInfoPanel(item.id, item.title, item.isPago);
 }
 
@@ -118,7 +119,7 @@ void ClubNardelManager::SetInfoPanel(int id, const QString& t, bool p)
     currentID = id;
     pagoMode = p;
     infoTitleText = t;
-    LoadJSON(DataPath() + path, QStringLiteral("ClubInfoJson_%1.json").arg(id), 1);
+    LoadJSON(folder, QStringLiteral("ClubInfoJson_%1.json").arg(id), 1);
 }
 
 void ClubNardelManager::ShowBlock(int mode)
@@ -156,14 +157,19 @@ void ClubNardelManager::SetInfo(const QString& json)
         dataSimple.Init();
         dataComplex = *complexData;
         infoDescripcion = dataComplex.descripcion;
-        QVariantList fechas;
         for (const ClubFechaItem& fecha : dataComplex.fecha) {
-            QVariantList horas;
-            for (const ClubHoraItem& hora : fecha.horaPos)
-                horas.append(QVariantMap{{u"hora"_qs, hora.hora}, {u"ubicacion"_qs, hora.ubicacion}});
-            fechas.append(QVariantMap{{u"dia"_qs, fecha.dia}, {u"horaPos"_qs, horas}});
+            // A date without times still shows its day.
+            const QList<ClubHoraItem> horas = fecha.horaPos.isEmpty() ? QList<ClubHoraItem>{{}} : fecha.horaPos;
+            for (int i = 0; i < horas.size(); ++i) {
+                const int row = fechaStored.GetObjP();
+                if (row < 0)
+                    break;
+                fechaStored.Activate(row, QVariantMap{{u"dia"_qs, fecha.dia},
+                                                      {u"hora"_qs, horas[i].hora},
+                                                      {u"ubicacion"_qs, horas[i].ubicacion},
+                                                      {u"first"_qs, i == 0}});
+            }
         }
-        fechaStored = fechas;
         complexPrice = dataComplex.precio;
         picture = dataComplex.urlPic;
     }
@@ -178,7 +184,7 @@ void ClubNardelManager::SetInfo(const QString& json)
 
 void ClubNardelManager::KillFechaStored()
 {
-    fechaStored = QVariantList();
+    fechaStored.DeactivateAll();
 }
 
 Routine ClubNardelManager::UpdateFitter()
@@ -189,10 +195,10 @@ Routine ClubNardelManager::UpdateFitter()
     EnableInfo(true);
 }
 
-Routine ClubNardelManager::LoadPic(QString u, int serial)
+void ClubNardelManager::LoadPic(const QString& u, int serial)
 {
     infoPicLoading = true;
-    co_await LoadCorporatePicture(this, u, [this, serial](QImage picture) {
+    LoadCorporatePicture(this, u, [this, serial](QImage picture) {
         if (serial != m_picSerial)
             return;
         infoTex = picture;

@@ -3,6 +3,7 @@
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
 #include "core/ui/Pooler.h"
+#include "corporate/common/RowPool.h"
 #include "corporate/clubnardel/ClubNardelObject.h"
 #include "engine/Settings.h"
 
@@ -16,8 +17,8 @@ class ClubNardelManager : public SectionBase {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, anexoText)
-    OWNED(Pooler, sinCopago)
-    OWNED(Pooler, conCopago)
+    OWNED(RowPool, sinCopago, QStringList{u"id"_qs, u"title"_qs, u"isPago"_qs})
+    OWNED(RowPool, conCopago, QStringList{u"id"_qs, u"title"_qs, u"isPago"_qs})
     OWNED(GenericPanel, infoPanel)
     OWNED(GenericPanel, formularioPanel)
     STATE(QString, infoTitleText)
@@ -29,8 +30,8 @@ class ClubNardelManager : public SectionBase {
     STATE(bool, pagoMode, false)
     /// The simple block's day, time, price and place.
     STATE(QStringList, basicTexts)
-    /// The complex block's dates: each {dia, horaPos: [{hora, ubicacion}]}.
-    STATE(QVariantList, fechaStored)
+    /// The complex block's times in date order; `first` marks the first time of a date, which shows the day.
+    OWNED(RowPool, fechaStored, QStringList{u"dia"_qs, u"hora"_qs, u"ubicacion"_qs, u"first"_qs})
     STATE(QString, complexPrice)
     STATE(int, currentID, -1)
     STATE(bool, isInfoPanel, false)
@@ -50,6 +51,8 @@ public:
     static inline const Setting<QString> formUrl{"club.formUrl", QStringLiteral("corporate/club/reserva.html"),
                                                  QStringLiteral("Booking form of the clubs, shown inside the app")};
     static inline const QString path = QStringLiteral("/Testing/NARDEL/ClubNardel/");
+    /// Where the files are read from: the packaged folder unless a test points elsewhere.
+    QString folder = DataPath() + path;
 
     ClubNardelObject::ClubListaData listaData;
     ClubNardelObject::ClubInfoDataSimple dataSimple;
@@ -79,8 +82,8 @@ private:
     void KillFechaStored();
     Routine UpdateAnexoRect();
     Routine UpdateFitter();
-    Routine LoadPic(QString u, int serial);
-    Routine LoadIcon(int list, int row, QString u);
+    void LoadPic(const QString& u, int serial);
+    void LoadIcon(int list, int row, const QString& u);
     void OpenForm();
     void KillForm();
     void EndAnimation() { isAnimating = false; }

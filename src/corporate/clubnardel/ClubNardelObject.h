@@ -79,14 +79,13 @@ struct ClubNardelListItem {
     Q_GADGET
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString url MEMBER url)
     Q_PROPERTY(bool isPago MEMBER isPago)
-    Q_PROPERTY(QImage tex MEMBER tex)
 public:
     int id = 0;
     QString title;
     QString url;
     bool isPago = false;
-    QImage tex;
 };
 
 } // namespace ClubNardelObject

@@ -6,8 +6,10 @@ Item {
     id: root
 
     required property int index
-    required property var modelData
+    required property string title
+    required property bool isPago
     required property bool active
+    required property var picture
 
     signal tapped
 
@@ -23,7 +25,7 @@ Item {
         interactive: true
         padding: Theme.s3
         Accessible.role: Accessible.Button
-        Accessible.name: root.modelData.title
+        Accessible.name: root.title
         Accessible.onPressAction: root.tapped()
         onTapped: root.tapped()
 
@@ -34,13 +36,13 @@ Item {
             width: 108
             height: 108
             radius: 54
-            color: root.modelData.isPago ? Theme.copperTint : Theme.tint
+            color: root.isPago ? Theme.copperTint : Theme.tint
 
             RoundImage {
                 anchors.centerIn: parent
                 width: 72
                 height: 72
-                image: root.modelData.tex
+                image: root.picture
             }
         }
 
@@ -51,7 +53,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             role: "rowTitle"
             elide: Text.ElideRight
-            text: root.modelData.title
+            text: root.title
         }
 
         Icon {

@@ -41,11 +41,14 @@ Card {
         color: Theme.tint
         visible: root.hasImage
 
-        RoundImage {
+        Loader {
             anchors.fill: parent
-            radius: Theme.radiusPlate
-            image: root.image
+            active: root.hasImage
             visible: !root.imageLoading
+            sourceComponent: RoundImage {
+                radius: Theme.radiusPlate
+                image: root.image
+            }
         }
 
         Spinner {

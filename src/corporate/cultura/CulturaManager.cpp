@@ -32,7 +32,7 @@ void CulturaManager::OnStarted()
 
 void CulturaManager::LoadData()
 {
-    LoadJSON(DataPath() + path, u"CulturaJson.json"_qs);
+    LoadJSON(folder, u"CulturaJson.json"_qs);
 }
 
 double CulturaManager::Drift(double x, double speed)

@@ -31,6 +31,8 @@ public:
     ~CulturaManager() override;
 
     static inline const QString path = QStringLiteral("/Testing/Ostrana/Cultura/");
+    /// Where the files are read from: the packaged folder unless a test points elsewhere.
+    QString folder = DataPath() + path;
     static constexpr int MainButtons = 8;
 
     CulturaObject::CulturaData data;

@@ -174,7 +174,8 @@ CulturaNardelManager {
                 id: principio
 
                 required property int index
-                required property var modelData
+                required property string titulo
+                required property string contenido
                 required property bool active
 
                 width: 984
@@ -209,7 +210,7 @@ CulturaNardelManager {
                             width: 984 - 2 * Theme.cardPadding - 72 - Theme.s2
                             role: "rowTitle"
                             wrapMode: Text.WordWrap
-                            text: principio.modelData.titulo
+                            text: principio.titulo
                         }
                     }
 
@@ -218,7 +219,7 @@ CulturaNardelManager {
                         role: "body"
                         color: Theme.muted
                         wrapMode: Text.WordWrap
-                        text: principio.modelData.contenido
+                        text: principio.contenido
                     }
                 }
             }
@@ -239,7 +240,10 @@ CulturaNardelManager {
                 id: vivimos
 
                 required property int index
-                required property var modelData
+                required property string titulo
+                required property string contenido
+                required property int interval
+                required property bool open
                 required property bool active
 
                 width: 984
@@ -250,16 +254,16 @@ CulturaNardelManager {
                     id: entry
 
                     width: parent.width
-                    title: vivimos.modelData.titulo
-                    open: vivimos.modelData.open
-                    border.color: section.intervalColors[vivimos.modelData.interval]
+                    title: vivimos.titulo
+                    open: vivimos.open
+                    border.color: section.intervalColors[vivimos.interval]
                     onTapped: section.ToggleVivimos(vivimos.index)
 
                     TextLabel {
                         width: parent.width
                         role: "body"
                         wrapMode: Text.WordWrap
-                        text: vivimos.modelData.contenido
+                        text: vivimos.contenido
                     }
                 }
 
@@ -269,7 +273,7 @@ CulturaNardelManager {
                     width: Theme.s1
                     height: Theme.accordion - 2 * Theme.s3
                     radius: Theme.s1 / 2
-                    color: section.intervalColors[vivimos.modelData.interval]
+                    color: section.intervalColors[vivimos.interval]
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
+#include "corporate/common/RowMap.h"
 #include "corporate/common/PanelMotion.h"
 
 using namespace CulturaNardelObject;
@@ -71,7 +72,7 @@ void CulturaNardelManager::SetSection(int id)
     }
     static const QString files[] = {u"CulturaNardelCreencias.json"_qs, u"CulturaNardelPrincipios.json"_qs,
                                     u"CulturaNardelVivimos.json"_qs, u"CulturaNardelLiderazgo.json"_qs};
-    LoadJSON(DataPath() + path, files[id], id);
+    LoadJSON(folder, files[id], id);
 }
 
 void CulturaNardelManager::EnablePanel(bool tog)
@@ -130,7 +131,10 @@ void CulturaNardelManager::SetJSON(const QString& json, int mode)
         const auto data = Json::Read<PrincipiosData>(json);
         if (!data)
             return Unreadable(mode);
-        principiosStored.Fill(data->principios);
+        principiosStored.DeactivateAll();
+        for (const CulturaNardelContentItem& item : data->principios)
+            if (const int row = principiosStored.GetObjP(); row >= 0)
+                principiosStored.Activate(row, RowOf(item));
         hasPrincipios = true;
         updateCounter = 0;
         WaitForPrincipiosCreated(static_cast<int>(data->principios.size()));
@@ -146,7 +150,7 @@ void CulturaNardelManager::SetJSON(const QString& json, int mode)
             if (row < 0)
                 break;
             vivimosStored.Activate(
-                row, QVariant::fromValue(ItemVivimos{data->vivimos[i].titulo, data->vivimos[i].contenido, i % 2, false}));
+                row, RowOf(ItemVivimos{data->vivimos[i].titulo, data->vivimos[i].contenido, i % 2, false}));
         }
         hasVivimos = true;
         EnablePanel(true);
@@ -177,7 +181,9 @@ Routine CulturaNardelManager::WaitForPrincipiosCreated(int count)
     // Each block lays itself out one frame after it is filled.
     co_await NextFrame();
     updateCounter = count;
-    co_await Until([this, count] { return *updateCounter >= count; });
+    // GCC 12 destroys a lambda inside a co_await expression twice: name it first.
+    std::function<bool()> laidOut = [this, count] { return *updateCounter >= count; };
+    co_await Until(laidOut);
     co_await UpdateFitters(1);
 }
 
@@ -185,9 +191,9 @@ void CulturaNardelManager::ToggleVivimos(int row)
 {
     if (!vivimosStored.IsActive(row))
         return;
-    auto item = vivimosStored.At(row).value<ItemVivimos>();
+    auto item = RowAs<ItemVivimos>(vivimosStored.At(row));
     item.open = !item.open;
-    vivimosStored.Update(row, QVariant::fromValue(item));
+    vivimosStored.UpdateRow(row, RowOf(item));
 }
 
 void CulturaNardelManager::BackButton()

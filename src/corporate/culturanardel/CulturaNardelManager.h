@@ -2,7 +2,7 @@
 
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
-#include "core/ui/Pooler.h"
+#include "corporate/common/RowPool.h"
 #include "corporate/culturanardel/CulturaNardelObject.h"
 #include "corporate/culturanardel/ItemCreencia.h"
 
@@ -24,8 +24,8 @@ class CulturaNardelManager : public SectionBase {
     STATE(bool, isAnimating, false)
     STATE(QString, queEsText)
     STATE(QString, enQueCreemosText)
-    OWNED(Pooler, principiosStored)
-    OWNED(Pooler, vivimosStored)
+    OWNED(RowPool, principiosStored, QStringList{u"titulo"_qs, u"contenido"_qs})
+    OWNED(RowPool, vivimosStored, QStringList{u"titulo"_qs, u"contenido"_qs, u"interval"_qs, u"open"_qs})
     STATE(QString, liderazgoText)
     STATE(int, updateCounter, 0)
 
@@ -36,6 +36,8 @@ public:
     static inline QPointer<CulturaNardelManager> instance;
     static CulturaNardelManager* GetInstance() { return instance; }
     static inline const QString path = QStringLiteral("/Testing/NARDEL/CulturaNardel/");
+    /// Where the files are read from: the packaged folder unless a test points elsewhere.
+    QString folder = DataPath() + path;
     /// The belief cards of the page.
     static constexpr int CreenciaCards = 4;
 

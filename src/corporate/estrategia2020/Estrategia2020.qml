@@ -195,7 +195,9 @@ EstrategiaTwoZeroManager {
                 id: iniciativa
 
                 required property int index
-                required property var modelData
+                required property string titulo
+                required property string info
+                required property bool open
                 required property bool active
 
                 width: 984
@@ -206,15 +208,15 @@ EstrategiaTwoZeroManager {
                     id: entry
 
                     width: parent.width
-                    title: iniciativa.modelData.titulo
-                    open: iniciativa.modelData.open
+                    title: iniciativa.titulo
+                    open: iniciativa.open
                     onTapped: section.ToggleIniciativa(iniciativa.index)
 
                     TextLabel {
                         width: parent.width
                         role: "body"
                         wrapMode: Text.WordWrap
-                        text: iniciativa.modelData.info
+                        text: iniciativa.info
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
+#include "corporate/common/RowMap.h"
 #include "corporate/common/PanelMotion.h"
 
 using namespace EstrategiaTwoZeroObject;
@@ -59,7 +60,7 @@ void EstrategiaTwoZeroManager::SetPanels(int id)
     }
     if (id == 3)
         hasLoadedIniciativas = true;
-    LoadJSON(DataPath() + path, files[id - 1], id);
+    LoadJSON(folder, files[id - 1], id);
 }
 
 void EstrategiaTwoZeroManager::Unreadable(int mode)
@@ -118,7 +119,7 @@ void EstrategiaTwoZeroManager::SetJSON(const QString& json, int mode)
             const int row = iniciativaStored.GetObjP();
             if (row < 0)
                 break;
-            iniciativaStored.Activate(row, QVariant::fromValue(EstrategiaIniciativaItem{item.titulo, item.info, false}));
+            iniciativaStored.Activate(row, RowOf(EstrategiaIniciativaItem{item.titulo, item.info, false}));
         }
         EnablePanel(true, &panel3);
         break;
@@ -165,9 +166,9 @@ void EstrategiaTwoZeroManager::ToggleIniciativa(int row)
 {
     if (!iniciativaStored.IsActive(row))
         return;
-    auto item = iniciativaStored.At(row).value<EstrategiaIniciativaItem>();
+    auto item = RowAs<EstrategiaIniciativaItem>(iniciativaStored.At(row));
     item.open = !item.open;
-    iniciativaStored.Update(row, QVariant::fromValue(item));
+    iniciativaStored.UpdateRow(row, RowOf(item));
 }
 
 void EstrategiaTwoZeroManager::BackButton()

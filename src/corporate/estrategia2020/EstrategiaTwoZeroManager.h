@@ -2,7 +2,7 @@
 
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
-#include "core/ui/Pooler.h"
+#include "corporate/common/RowPool.h"
 #include "corporate/estrategia2020/EstrategiaInfoToggle.h"
 #include "corporate/estrategia2020/EstrategiaTwoZeroObject.h"
 
@@ -27,7 +27,7 @@ class EstrategiaTwoZeroManager : public SectionBase {
     STATE(QString, pilaresInfo)
     /// The title lines of the pillars panel: a line keeps its text when the title has fewer parts.
     STATE(QStringList, pilaresTitleLines)
-    OWNED(Pooler, iniciativaStored)
+    OWNED(RowPool, iniciativaStored, QStringList{u"titulo"_qs, u"info"_qs, u"open"_qs})
     STATE(QString, culturaText)
 
 public:
@@ -35,6 +35,8 @@ public:
     ~EstrategiaTwoZeroManager() override;
 
     static inline const QString path = QStringLiteral("/Testing/NARDEL/Estrategia2020/");
+    /// Where the files are read from: the packaged folder unless a test points elsewhere.
+    QString folder = DataPath() + path;
     static constexpr int PilarBoxes = 4;
     static constexpr int TitleLines = 3;
     static constexpr int CulturaBoxes = 4;

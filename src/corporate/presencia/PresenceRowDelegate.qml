@@ -7,8 +7,11 @@ Item {
     id: root
 
     required property int index
-    required property var modelData
+    required property int presenciaMode
+    required property string empresaName
+    required property bool isLoading
     required property bool active
+    required property var picture
 
     signal tapped
 
@@ -21,11 +24,11 @@ Item {
 
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        title: root.modelData.empresaName
-        subtitle: root.modelData.presenciaMode === 0 ? "Planta" : "Empresa"
+        title: root.empresaName
+        subtitle: root.presenciaMode === 0 ? "Planta" : "Empresa"
         hasImage: true
-        image: root.modelData.empresaTex
-        imageLoading: root.modelData.isLoading
+        image: root.picture
+        imageLoading: root.isLoading
         onTapped: root.tapped()
     }
 }

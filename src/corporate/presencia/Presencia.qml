@@ -115,13 +115,15 @@ PresenciaManager {
                             id: edificio
 
                             required property int index
-                            required property var modelData
+                            required property bool active
+                            required property bool shown
+                            required property int edificioCounter
 
                             width: (984 - Theme.cardGap) / 2
                             height: 300
                             radius: Theme.radiusCard
                             color: section.edificioColors[index]
-                            visible: modelData.shown
+                            visible: active && shown
                             Accessible.role: Accessible.Button
                             Accessible.name: "Edificio " + (index + 1)
                             Accessible.onPressAction: section.SelectEdificio(index, color)
@@ -158,7 +160,7 @@ PresenciaManager {
                                     anchors.centerIn: parent
                                     role: "label"
                                     color: edificio.color
-                                    text: edificio.modelData.edificioCounter
+                                    text: edificio.edificioCounter
                                 }
                             }
 
@@ -186,8 +188,11 @@ PresenciaManager {
                 delegate: Item {
                     id: sede
 
-                    required property int index
-                    required property var modelData
+                    required property int id
+                    required property bool eds
+                    required property string sedeName
+                    required property int counter
+                    required property string color
                     required property bool active
 
                     width: ListView.view.width
@@ -199,11 +204,11 @@ PresenciaManager {
 
                         x: Theme.margin
                         width: parent.width - 2 * Theme.margin
-                        title: sede.modelData.sedeName
-                        subtitle: sede.modelData.eds ? "Con estaciones de servicio" : "Oficinas y faenas"
-                        mark: sede.modelData.color
-                        count: sede.modelData.counter
-                        onTapped: section.SelectSede(sede.modelData.id)
+                        title: sede.sedeName
+                        subtitle: sede.eds ? "Con estaciones de servicio" : "Oficinas y faenas"
+                        mark: sede.color
+                        count: sede.counter
+                        onTapped: section.SelectSede(sede.id)
                     }
                 }
             }
@@ -223,7 +228,8 @@ PresenciaManager {
                 delegate: Item {
                     id: eds
 
-                    required property var modelData
+                    required property int id
+                    required property string nombre
                     required property bool active
 
                     width: ListView.view.width
@@ -235,10 +241,10 @@ PresenciaManager {
 
                         x: Theme.margin
                         width: parent.width - 2 * Theme.margin
-                        title: eds.modelData.nombre
+                        title: eds.nombre
                         subtitle: "Estación de servicio"
                         mark: section.tempColor
-                        onTapped: section.SelectEDS(eds.modelData.id)
+                        onTapped: section.SelectEDS(eds.id)
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
+#include "corporate/common/RowMap.h"
 #include "corporate/common/CorporatePicture.h"
 #include "corporate/common/PanelMotion.h"
 
@@ -10,10 +11,8 @@ using namespace PresenciaObject;
 PresenciaManager::PresenciaManager(QQuickItem* parent)
     : SectionBase(parent)
 {
-    QVariantList buttons;
     for (int i = 0; i < EdificioButtons; ++i)
-        buttons.append(QVariant::fromValue(EdificioButton{}));
-    edificiosButtons = buttons;
+        edificiosButtons.Activate(edificiosButtons.GetObjP(), RowOf(EdificioButton{}));
 }
 
 PresenciaManager::~PresenciaManager() = default;
@@ -61,8 +60,7 @@ void PresenciaManager::LoadData()
     case 4: edsStored.DeactivateAll(); break;
     default: break;
     }
-    const QString folder = DataPath() + path;
-    switch (*currentLayer) {
+        switch (*currentLayer) {
     case 0: LoadJSON(folder, u"PresenciaJson.json"_qs, 0); break;
     case 1: LoadJSON(folder, u"EmpresasJson.json"_qs, 1); break;
     case 2: LoadJSON(folder, QStringLiteral("EdificiosJson_%1.json").arg(edificioId), 2); break;
@@ -92,7 +90,7 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
         const auto data = Json::Read<EmpresaData>(json);
         if (!data)
             return unreadable();
-        Pooler& pool = mode == 0 ? presenciaStored : empresaStored;
+        RowPool& pool = mode == 0 ? presenciaStored : empresaStored;
         for (const EmpresaItem& item : data->empresas) {
             const int row = pool.GetObjP();
             if (row < 0)
@@ -103,7 +101,8 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
             shown.empresaName = item.planta;
             shown.empresaUrlPic = item.urlImg;
             shown.isLoading = true;
-            pool.Activate(row, QVariant::fromValue(shown));
+            pool.Activate(row, RowOf(shown));
+            pool.SetPicture(row, QImage());
             LoadImage(row, item.urlImg, mode == 1);
         }
         if (mode == 1)
@@ -114,7 +113,6 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
         const auto data = Json::Read<EdificioData>(json);
         if (!data)
             return unreadable();
-        QVariantList buttons;
         for (int i = 0; i < EdificioButtons; ++i) {
             EdificioButton button;
             if (i < data->edificios.size()) {
@@ -124,9 +122,8 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
                 button.id = item.id;
                 button.eds = item.eds == 1;
             }
-            buttons.append(QVariant::fromValue(button));
+            edificiosButtons.UpdateRow(i, RowOf(button));
         }
-        edificiosButtons = buttons;
         EnableLayer();
         break;
     }
@@ -138,7 +135,7 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
             const int row = sedesStored.GetObjP();
             if (row < 0)
                 break;
-            sedesStored.Activate(row, QVariant::fromValue(SedeRow{item.id, isEds, item.nombre, item.counter,
+            sedesStored.Activate(row, RowOf(SedeRow{item.id, isEds, item.nombre, item.counter,
                                                                    *tempColor}));
         }
         EnableLayer();
@@ -148,7 +145,10 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
         const auto data = Json::Read<EDSData>(json);
         if (!data)
             return unreadable();
-        edsStored.Fill(data->eds);
+        edsStored.DeactivateAll();
+        for (const EDSItem& item : data->eds)
+            if (const int row = edsStored.GetObjP(); row >= 0)
+                edsStored.Activate(row, RowOf(item));
         EnableLayer();
         break;
     }
@@ -180,17 +180,17 @@ void PresenciaManager::ErrorJSONid(int mode)
         currentLayer = m_layerBeforeLoad;
 }
 
-Routine PresenciaManager::LoadImage(int row, QString url, bool empresa)
+void PresenciaManager::LoadImage(int row, const QString& url, bool empresa)
 {
-    Pooler* pool = empresa ? &empresaStored : &presenciaStored;
-    co_await LoadCorporatePicture(this, url, [pool, row, url](QImage picture) {
-        auto shown = pool->At(row).value<PresenciaRow>();
+    RowPool* pool = empresa ? &empresaStored : &presenciaStored;
+    LoadCorporatePicture(this, url, [pool, row, url](QImage picture) {
+        auto shown = RowAs<PresenciaRow>(pool->At(row));
         // The row may have been released and taken by another entry meanwhile.
         if (!pool->IsActive(row) || shown.empresaUrlPic != url)
             return;
-        shown.empresaTex = picture;
         shown.isLoading = false;
-        pool->Update(row, QVariant::fromValue(shown));
+        pool->UpdateRow(row, RowOf(shown));
+        pool->SetPicture(row, picture);
     });
 }
 
@@ -280,7 +280,7 @@ void PresenciaManager::OpenSection(int row)
     const Pooler& pool = *currentLayer == 0 ? presenciaStored : empresaStored;
     if (!pool.IsActive(row))
         return;
-    const auto shown = pool.At(row).value<PresenciaRow>();
+    const auto shown = RowAs<PresenciaRow>(pool.At(row));
     if (shown.presenciaMode == 0)
         SetEmpresaListLayer();
     else
@@ -289,9 +289,9 @@ void PresenciaManager::OpenSection(int row)
 
 void PresenciaManager::SelectEdificio(int index, const QString& color)
 {
-    if (index < 0 || index >= edificiosButtons->size())
+    if (!edificiosButtons.IsActive(index))
         return;
-    const auto button = edificiosButtons->at(index).value<EdificioButton>();
+    const auto button = RowAs<EdificioButton>(edificiosButtons.At(index));
     if (button.shown)
         SetSectionSedesList(button.id, color, button.eds);
 }

@@ -3,6 +3,7 @@
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
 #include "core/ui/Pooler.h"
+#include "corporate/common/RowPool.h"
 #include "corporate/presencia/PresenciaObject.h"
 #include "engine/Settings.h"
 
@@ -23,12 +24,12 @@ class PresenciaManager : public SectionBase {
     OWNED(GenericPanel, layer3)
     OWNED(GenericPanel, layer4)
     OWNED(GenericPanel, layer5)
-    OWNED(Pooler, presenciaStored)
-    OWNED(Pooler, empresaStored)
-    OWNED(Pooler, sedesStored)
-    OWNED(Pooler, edsStored)
+    OWNED(RowPool, presenciaStored, QStringList{u"id"_qs, u"presenciaMode"_qs, u"empresaName"_qs, u"isLoading"_qs})
+    OWNED(RowPool, empresaStored, QStringList{u"id"_qs, u"presenciaMode"_qs, u"empresaName"_qs, u"isLoading"_qs})
+    OWNED(RowPool, sedesStored, QStringList{u"id"_qs, u"eds"_qs, u"sedeName"_qs, u"counter"_qs, u"color"_qs})
+    OWNED(RowPool, edsStored, QStringList{u"nombre"_qs, u"id"_qs})
     /// The building buttons of the scene, filled by position.
-    STATE(QVariantList, edificiosButtons)
+    OWNED(RowPool, edificiosButtons, QStringList{u"shown"_qs, u"id"_qs, u"edificioCounter"_qs, u"eds"_qs})
     STATE(QString, tempColor)
     STATE(QString, direccionText)
     STATE(QString, telefonoText)
@@ -54,6 +55,8 @@ public:
         QStringLiteral("Web map page that a site's \"@lat,lon,19.5z\" is appended to")};
     static constexpr int EdificioButtons = 6;
     static inline const QString path = QStringLiteral("/Testing/Ostrana/PresenciaNacional/");
+    /// Where the files are read from: the packaged folder unless a test points elsewhere.
+    QString folder = DataPath() + path;
     const QString zoomMap = QStringLiteral(",19.5z");
 
     int edificioId = 0;
@@ -96,7 +99,7 @@ private:
     void OpenMapIFrame(int type);
     Routine DelayIFrame(double s, int type, int serial);
     void EnableMainInfo(bool tog);
-    Routine LoadImage(int row, QString url, bool empresa);
+    void LoadImage(int row, const QString& url, bool empresa);
 
     /// Counts the map openings that are still wanted; leaving the information layer makes older ones void.
     int m_mapSerial = 0;

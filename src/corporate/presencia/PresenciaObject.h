@@ -74,14 +74,13 @@ struct PresenciaRow {
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(int presenciaMode MEMBER presenciaMode)
     Q_PROPERTY(QString empresaName MEMBER empresaName)
-    Q_PROPERTY(QImage empresaTex MEMBER empresaTex)
+    Q_PROPERTY(QString empresaUrlPic MEMBER empresaUrlPic)
     Q_PROPERTY(bool isLoading MEMBER isLoading)
 public:
     int id = 0;
     int presenciaMode = 0;
     QString empresaName;
     QString empresaUrlPic;
-    QImage empresaTex;
     bool isLoading = false;
 };
 

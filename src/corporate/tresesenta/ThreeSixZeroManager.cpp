@@ -2,6 +2,7 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
+#include "corporate/common/RowMap.h"
 
 using namespace ThreeSixZeroObject;
 
@@ -27,7 +28,7 @@ void ThreeSixZeroManager::OnStarted()
 
 void ThreeSixZeroManager::LoadData()
 {
-    LoadJSON(DataPath() + path, u"360Json.json"_qs);
+    LoadJSON(folder, u"360Json.json"_qs);
 }
 
 void ThreeSixZeroManager::SetJSON(const QString& json)
@@ -53,7 +54,7 @@ void ThreeSixZeroManager::SetJSON(const QString& json)
         card.descripcion = pilar.descripcion;
         card.buttonColor = pilar.color;
         card.contentColor = pilar.colorDescripcion;
-        pilarButtons.Activate(row, QVariant::fromValue(card));
+        pilarButtons.Activate(row, RowOf(card));
     }
     MoveMainRectAtStart();
 }
@@ -63,7 +64,7 @@ void ThreeSixZeroManager::SetPilar(int id)
     if (!pilarButtons.IsActive(id))
         return;
     if (*currentPilar >= 0 && pilarButtons.IsActive(*currentPilar)
-        && pilarButtons.At(*currentPilar).value<PilarButton>().isActive) {
+        && RowAs<PilarButton>(pilarButtons.At(*currentPilar)).isActive) {
         if (*currentPilar == id)
             isClosingPilar = true;
         Flip(*currentPilar);
@@ -75,9 +76,9 @@ void ThreeSixZeroManager::SetPilar(int id)
 
 void ThreeSixZeroManager::Flip(int id)
 {
-    auto card = pilarButtons.At(id).value<PilarButton>();
+    auto card = RowAs<PilarButton>(pilarButtons.At(id));
     card.isActive = !card.isActive;
-    pilarButtons.Update(id, QVariant::fromValue(card));
+    pilarButtons.UpdateRow(id, RowOf(card));
     ScaleInfo(id, card.isActive, 0.25s);
 }
 
@@ -88,9 +89,9 @@ void ThreeSixZeroManager::ScaleInfo(int id, bool tog, Seconds timer)
     Tween::Run(
         this, 0, 1, timer, Curve::Linear,
         [this, id, from, to](double t) {
-            auto card = pilarButtons.At(id).value<PilarButton>();
+            auto card = RowAs<PilarButton>(pilarButtons.At(id));
             card.infoHeight = t >= 1 ? to : from + (to - from) * t * t * (3 - 2 * t);
-            pilarButtons.Update(id, QVariant::fromValue(card));
+            pilarButtons.UpdateRow(id, RowOf(card));
         },
         [this] { EndAnimation(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/sections/SectionBase.h"
-#include "core/ui/Pooler.h"
+#include "corporate/common/RowPool.h"
 #include "corporate/tresesenta/ThreeSixZeroObject.h"
 
 #include <QPointer>
@@ -11,7 +11,9 @@ class ThreeSixZeroManager : public SectionBase {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, mainText)
-    OWNED(Pooler, pilarButtons)
+    OWNED(RowPool, pilarButtons,
+          QStringList{u"id"_qs, u"preTitulo"_qs, u"titulo"_qs, u"descripcion"_qs, u"buttonColor"_qs, u"contentColor"_qs,
+                      u"isActive"_qs, u"infoHeight"_qs})
     STATE(bool, isClosingPilar, false)
     STATE(int, currentPilar, -1)
 
@@ -22,6 +24,8 @@ public:
     static inline QPointer<ThreeSixZeroManager> instance;
     static ThreeSixZeroManager* GetManager() { return instance; }
     static inline const QString path = QStringLiteral("/Testing/Ostrana/360/");
+    /// Where the files are read from: the packaged folder unless a test points elsewhere.
+    QString folder = DataPath() + path;
     /// The open height of a card's content area.
     static constexpr double infoScaleY = 420;
 

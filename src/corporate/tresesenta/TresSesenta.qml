@@ -58,7 +58,13 @@ ThreeSixZeroManager {
             id: card
 
             required property int index
-            required property var modelData
+            required property string preTitulo
+            required property string titulo
+            required property string descripcion
+            required property string buttonColor
+            required property string contentColor
+            required property bool isActive
+            required property real infoHeight
             required property bool active
 
             width: ListView.view.width
@@ -71,11 +77,11 @@ ThreeSixZeroManager {
                 x: Theme.margin
                 y: plate.height - Theme.radiusCard
                 width: parent.width - 2 * Theme.margin
-                height: card.modelData.infoHeight + Theme.radiusCard
+                height: card.infoHeight + Theme.radiusCard
                 radius: Theme.radiusCard
-                color: card.modelData.contentColor
+                color: card.contentColor
                 clip: true
-                visible: card.modelData.infoHeight > 0
+                visible: card.infoHeight > 0
 
                 TextLabel {
                     x: Theme.cardPadding
@@ -84,7 +90,7 @@ ThreeSixZeroManager {
                     role: "body"
                     color: Theme.ink
                     wrapMode: Text.WordWrap
-                    text: card.modelData.descripcion
+                    text: card.descripcion
                 }
             }
 
@@ -95,9 +101,9 @@ ThreeSixZeroManager {
                 width: parent.width - 2 * Theme.margin
                 height: 228
                 radius: Theme.radiusCard
-                color: card.modelData.buttonColor
+                color: card.buttonColor
                 Accessible.role: Accessible.Button
-                Accessible.name: card.modelData.titulo
+                Accessible.name: card.titulo
                 Accessible.onPressAction: section.SetPilar(card.index)
 
                 Column {
@@ -111,7 +117,7 @@ ThreeSixZeroManager {
                         role: "caption"
                         color: Theme.surface
                         opacity: 0.85
-                        text: card.modelData.preTitulo
+                        text: card.preTitulo
                     }
 
                     TextLabel {
@@ -119,7 +125,7 @@ ThreeSixZeroManager {
                         role: "title"
                         color: Theme.surface
                         wrapMode: Text.WordWrap
-                        text: card.modelData.titulo
+                        text: card.titulo
                     }
                 }
 
@@ -129,7 +135,7 @@ ThreeSixZeroManager {
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.cardPadding
                     anchors.verticalCenter: parent.verticalCenter
-                    name: card.modelData.isActive ? "expand_less" : "expand_more"
+                    name: card.isActive ? "expand_less" : "expand_more"
                     color: Theme.surface
                 }
 
