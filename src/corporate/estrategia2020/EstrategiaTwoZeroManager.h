@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void BackButton() override;
     void Kill() override;
 
+    /// The panel of a button, 1 to 4.
+    GenericPanel* panel(int id) { return Panel(id); }
     QList<EstrategiaInfoToggle*> Pilares() const { return m_pilares; }
     QList<EstrategiaInfoToggle*> Cultura() const { return m_cultura; }
 
