@@ -11,6 +11,7 @@ protected:
     {
         app.Tap(button);
         ASSERT_TRUE(app.AdvanceUntil([&] { return *section->isPanel && !*section->isAnimating; }, 2s));
+        app.Advance(0.1s); // the panel's layout settles
     }
     static void closePanel(Driver& app, CulturaNardelManager* section)
     {

@@ -12,6 +12,7 @@ protected:
         ASSERT_TRUE(app.AdvanceUntil([&] { return *section->currentPanelID == id && !*section->isAnimating
                                                   && section->panel(id)->minX == 0.0; },
                                      2s));
+        app.Advance(0.1s); // the panel's layout settles
     }
     static void closePanel(Driver& app, EstrategiaTwoZeroManager* section)
     {

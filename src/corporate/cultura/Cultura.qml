@@ -91,7 +91,7 @@ CulturaManager {
                     readonly property string given: index < section.buttonColors.length ? section.buttonColors[index] : ""
 
                     width: (984 - Theme.cardGap) / 2
-                    height: 216
+                    height: 192
                     radius: Theme.radiusCard
                     color: given !== "" ? given : section.fallbackColors[index]
                     opacity: tap.pressed ? 0.85 : 1
@@ -100,21 +100,25 @@ CulturaManager {
                     Accessible.onPressAction: section.OpenSection(index)
 
                     Icon {
+                        id: tileIcon
+
                         x: Theme.s3
-                        y: Theme.s3
+                        anchors.verticalCenter: parent.verticalCenter
                         name: section.icons[tile.index]
                         color: Theme.surface
                     }
 
                     TextLabel {
-                        x: Theme.s3
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: Theme.s3
-                        width: parent.width - 2 * Theme.s3
+                        anchors.left: tileIcon.right
+                        anchors.leftMargin: Theme.s2
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.s3
+                        anchors.verticalCenter: parent.verticalCenter
                         role: "label"
                         color: Theme.surface
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
+                        elide: Text.ElideRight
                         text: section.captions[tile.index]
                     }
 

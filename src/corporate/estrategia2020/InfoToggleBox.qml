@@ -10,12 +10,15 @@ Item {
     property color tone: Theme.primary
 
     width: 984
-    height: button.height + (box.isEnabled ? content.height + Theme.s2 : 0)
+    height: button.height * 1.1 + (box.isEnabled ? content.height + Theme.s2 : 0)
 
     Rectangle {
         id: button
 
-        width: parent.width
+        y: button.height * 0.05
+        // Open, the button grows by a tenth: closed, it leaves that room on both sides.
+        x: (parent.width - width) / 2
+        width: parent.width / 1.1
         height: Theme.button
         radius: Theme.radiusCard
         color: root.tone
@@ -55,7 +58,7 @@ Item {
     Card {
         id: content
 
-        y: button.height + Theme.s2
+        y: button.height * 1.1 + Theme.s2
         width: parent.width
         height: text.implicitHeight + 2 * padding
         opacity: root.box.contentAlpha
