@@ -1,7 +1,7 @@
 #include "CorporateJourney.h"
 
-#include "corporate/clubnardel/ClubNardelManager.h"
 #include "core/net/PhpManager.h"
+#include "corporate/clubnardel/ClubNardelManager.h"
 #include "corporate/common/RowMap.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "CorporateJourney.h"
 
-#include "corporate/cultura/CulturaManager.h"
 #include "core/net/PhpManager.h"
+#include "corporate/cultura/CulturaManager.h"
 #include "device/TestDevice.h"
 
 TEST_F(CorporateJourney, TemplateCultureOpensItsTextsAndItsDocument)
@@ -27,7 +27,8 @@ TEST_F(CorporateJourney, TemplateCultureOpensItsTextsAndItsDocument)
     app.Tap("Documento de cultura");
     ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
     const QUrl document = TestDevice::links()->opened.constLast();
-    EXPECT_TRUE(document.toString().endsWith("/media/corporate/cultura/cultura-ostrana.pdf")) << document.toString().toStdString();
+    EXPECT_TRUE(document.toString().endsWith("/media/corporate/cultura/cultura-ostrana.pdf"))
+        << document.toString().toStdString();
     EXPECT_EQ(document.host(), QUrl(*PhpManager::webservices).host());
     EXPECT_EQ(document.port(), QUrl(*PhpManager::webservices).port());
 

@@ -9,9 +9,9 @@ protected:
     static void openPanel(Driver& app, EstrategiaTwoZeroManager* section, const QString& button, int id)
     {
         app.Tap(button);
-        ASSERT_TRUE(app.AdvanceUntil([&] { return *section->currentPanelID == id && !*section->isAnimating
-                                                  && section->panel(id)->minX == 0.0; },
-                                     2s));
+        ASSERT_TRUE(app.AdvanceUntil(
+            [&] { return *section->currentPanelID == id && !*section->isAnimating && section->panel(id)->minX == 0.0; },
+            2s));
         app.Advance(0.1s); // the panel's layout settles
     }
     static void closePanel(Driver& app, EstrategiaTwoZeroManager* section)
@@ -84,7 +84,8 @@ TEST_F(Estrategia, OpensEveryPanelWithItsBoxesAndAccordion)
 TEST_F(Estrategia, TitlesAndShortFilesFillWhatTheyHave)
 {
     Files files;
-    files.write("PilaresJson.json", R"({"status":1,"titulo":"Solo una línea","contenido":"c","pilares":[{"titulo":"Uno","info":"u"}]})");
+    files.write("PilaresJson.json",
+                R"({"status":1,"titulo":"Solo una línea","contenido":"c","pilares":[{"titulo":"Uno","info":"u"}]})");
     files.write("IniciativasJson.json", "no es JSON");
     Driver app(options());
     auto* section = open<EstrategiaTwoZeroManager>(app, "Estrategia2020");

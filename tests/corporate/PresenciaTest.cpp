@@ -13,8 +13,8 @@ protected:
     static void step(Driver& app, PresenciaManager* section, const QString& text, int layer)
     {
         app.Tap(text);
-        ASSERT_TRUE(app.AdvanceUntil([&] { return *section->currentLayer == layer && !*section->isChangingLayer; },
-                                     3s));
+        ASSERT_TRUE(
+            app.AdvanceUntil([&] { return *section->currentLayer == layer && !*section->isChangingLayer; }, 3s));
     }
     static int shownButtons(PresenciaManager* section)
     {
@@ -156,11 +156,12 @@ TEST_F(Presencia, TheMapAddressNeedsBothCoordinates)
     };
     Files files;
     for (int i = 0; i < int(cases.size()); ++i)
-        files.write(QStringLiteral("PresenciaInfo_%1.json").arg(11 + i),
-                    QStringLiteral(R"({"status":1,"direccion":"Calle %1","telefono":"+56 2 2000 000%1","coordenadas":%2})")
-                        .arg(i)
-                        .arg(cases[i].coordenadas)
-                        .toUtf8());
+        files.write(
+            QStringLiteral("PresenciaInfo_%1.json").arg(11 + i),
+            QStringLiteral(R"({"status":1,"direccion":"Calle %1","telefono":"+56 2 2000 000%1","coordenadas":%2})")
+                .arg(i)
+                .arg(cases[i].coordenadas)
+                .toUtf8());
     Driver app(options());
     auto* section = open<PresenciaManager>(app, "Presencia");
     ASSERT_TRUE(app.WaitFor("Planta Norte · Antofagasta"));

@@ -2,10 +2,10 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
-#include "corporate/common/RowMap.h"
 #include "corporate/common/CorporateMedia.h"
 #include "corporate/common/CorporatePicture.h"
 #include "corporate/common/PanelMotion.h"
+#include "corporate/common/RowMap.h"
 
 #include <QVariantMap>
 
@@ -44,9 +44,15 @@ void ClubNardelManager::SetJSON(const QString& json, int mode)
     if (IsClosing())
         return;
     switch (mode) {
-    case 0: SetList(json); break;
-    case 1: SetInfo(json); break;
-    default: qCDebug(lcCorporate) << "Wrong Mode ERROR"; break;
+    case 0:
+        SetList(json);
+        break;
+    case 1:
+        SetInfo(json);
+        break;
+    default:
+        qCDebug(lcCorporate) << "Wrong Mode ERROR";
+        break;
     }
 }
 
@@ -147,8 +153,8 @@ void ClubNardelManager::SetInfo(const QString& json)
         dataComplex.Init();
         dataSimple = *simpleData;
         infoDescripcion = dataSimple.descripcion;
-        basicTexts = QStringList{dataSimple.dia, dataSimple.horaPos.hora, dataSimple.precio,
-                                 dataSimple.horaPos.ubicacion};
+        basicTexts =
+            QStringList{dataSimple.dia, dataSimple.horaPos.hora, dataSimple.precio, dataSimple.horaPos.ubicacion};
         picture = dataSimple.urlPic;
     } else {
         ShowBlock(1);
@@ -164,10 +170,11 @@ void ClubNardelManager::SetInfo(const QString& json)
                 const int row = fechaStored.GetObjP();
                 if (row < 0)
                     break;
-                fechaStored.Activate(row, QVariantMap{{u"dia"_qs, fecha.dia},
-                                                      {u"hora"_qs, horas[i].hora},
-                                                      {u"ubicacion"_qs, horas[i].ubicacion},
-                                                      {u"first"_qs, i == 0}});
+                fechaStored.Activate(row,
+                                     QVariantMap{{u"dia"_qs, fecha.dia},
+                                                 {u"hora"_qs, horas[i].hora},
+                                                 {u"ubicacion"_qs, horas[i].ubicacion},
+                                                 {u"first"_qs, i == 0}});
             }
         }
         complexPrice = dataComplex.precio;

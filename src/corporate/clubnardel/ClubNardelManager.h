@@ -3,8 +3,8 @@
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
 #include "core/ui/Pooler.h"
-#include "corporate/common/RowPool.h"
 #include "corporate/clubnardel/ClubNardelObject.h"
+#include "corporate/common/RowPool.h"
 #include "engine/Settings.h"
 
 #include <QImage>

@@ -15,8 +15,7 @@ inline QPointer<Tween> SlideX(QObject* owner, GenericPanel* panel, double to, Cu
                               std::function<void()> done = {})
 {
     return Tween::Run(
-        owner, *panel->minX, to, 0.5s, curve, [panel](double x) { panel->SetOffset(QPointF(x, 0)); },
-        std::move(done));
+        owner, *panel->minX, to, 0.5s, curve, [panel](double x) { panel->SetOffset(QPointF(x, 0)); }, std::move(done));
 }
 
 /// Fades `panel` from its alpha to `to`.

@@ -2,8 +2,8 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
-#include "corporate/common/RowMap.h"
 #include "corporate/common/PanelMotion.h"
+#include "corporate/common/RowMap.h"
 
 using namespace CulturaNardelObject;
 
@@ -25,11 +25,16 @@ void CulturaNardelManager::OnCreated()
 GenericPanel* CulturaNardelManager::Panel(int id)
 {
     switch (id) {
-    case 0: return &panel0;
-    case 1: return &panel1;
-    case 2: return &panel2;
-    case 3: return &panel3;
-    default: return nullptr;
+    case 0:
+        return &panel0;
+    case 1:
+        return &panel1;
+    case 2:
+        return &panel2;
+    case 3:
+        return &panel3;
+    default:
+        return nullptr;
     }
 }
 
@@ -62,8 +67,8 @@ void CulturaNardelManager::SetSection(int id)
         return;
     }
     currentPanel = id;
-    const bool loaded = (id == 0 && hasCreencias) || (id == 1 && hasPrincipios) || (id == 2 && hasVivimos)
-        || (id == 3 && hasLiderazgo);
+    const bool loaded =
+        (id == 0 && hasCreencias) || (id == 1 && hasPrincipios) || (id == 2 && hasVivimos) || (id == 3 && hasLiderazgo);
     if (loaded) {
         if (id == 0)
             ResetCreencias();
@@ -165,7 +170,9 @@ void CulturaNardelManager::SetJSON(const QString& json, int mode)
         UpdateFitters(1);
         break;
     }
-    default: qCDebug(lcCorporate) << "Wrong section ERROR"; break;
+    default:
+        qCDebug(lcCorporate) << "Wrong section ERROR";
+        break;
     }
 }
 

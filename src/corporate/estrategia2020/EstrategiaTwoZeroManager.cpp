@@ -2,8 +2,8 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
-#include "corporate/common/RowMap.h"
 #include "corporate/common/PanelMotion.h"
+#include "corporate/common/RowMap.h"
 
 using namespace EstrategiaTwoZeroObject;
 
@@ -25,11 +25,16 @@ EstrategiaTwoZeroManager::~EstrategiaTwoZeroManager() = default;
 GenericPanel* EstrategiaTwoZeroManager::Panel(int id)
 {
     switch (id) {
-    case 1: return &panel1;
-    case 2: return &panel2;
-    case 3: return &panel3;
-    case 4: return &panel4;
-    default: return nullptr;
+    case 1:
+        return &panel1;
+    case 2:
+        return &panel2;
+    case 3:
+        return &panel3;
+    case 4:
+        return &panel4;
+    default:
+        return nullptr;
     }
 }
 
@@ -134,7 +139,9 @@ void EstrategiaTwoZeroManager::SetJSON(const QString& json, int mode)
         UpdateFitters(1, 4);
         break;
     }
-    default: qCDebug(lcCorporate) << "Wrong mode ERROR"; break;
+    default:
+        qCDebug(lcCorporate) << "Wrong mode ERROR";
+        break;
     }
 }
 

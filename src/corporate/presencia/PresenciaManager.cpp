@@ -2,9 +2,9 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/CorporateLog.h"
-#include "corporate/common/RowMap.h"
 #include "corporate/common/CorporatePicture.h"
 #include "corporate/common/PanelMotion.h"
+#include "corporate/common/RowMap.h"
 
 using namespace PresenciaObject;
 
@@ -26,13 +26,20 @@ void PresenciaManager::OnCreated()
 GenericPanel* PresenciaManager::Layer(int layer)
 {
     switch (layer) {
-    case 0: return &layer0;
-    case 1: return &layer1;
-    case 2: return &layer2;
-    case 3: return &layer3;
-    case 4: return &layer4;
-    case 5: return &layer5;
-    default: return nullptr;
+    case 0:
+        return &layer0;
+    case 1:
+        return &layer1;
+    case 2:
+        return &layer2;
+    case 3:
+        return &layer3;
+    case 4:
+        return &layer4;
+    case 5:
+        return &layer5;
+    default:
+        return nullptr;
     }
 }
 
@@ -54,20 +61,43 @@ void PresenciaManager::LoadData()
 {
     // The layer about to be filled gives back the rows of its last filling.
     switch (*currentLayer) {
-    case 0: presenciaStored.DeactivateAll(); break;
-    case 1: empresaStored.DeactivateAll(); break;
-    case 3: sedesStored.DeactivateAll(); break;
-    case 4: edsStored.DeactivateAll(); break;
-    default: break;
+    case 0:
+        presenciaStored.DeactivateAll();
+        break;
+    case 1:
+        empresaStored.DeactivateAll();
+        break;
+    case 3:
+        sedesStored.DeactivateAll();
+        break;
+    case 4:
+        edsStored.DeactivateAll();
+        break;
+    default:
+        break;
     }
-        switch (*currentLayer) {
-    case 0: LoadJSON(folder, u"PresenciaJson.json"_qs, 0); break;
-    case 1: LoadJSON(folder, u"EmpresasJson.json"_qs, 1); break;
-    case 2: LoadJSON(folder, QStringLiteral("EdificiosJson_%1.json").arg(edificioId), 2); break;
-    case 3: LoadJSON(folder, u"SedesJson.json"_qs, 3); break;
-    case 4: LoadJSON(folder, u"EDSJson.json"_qs, 4); break;
-    case 5: LoadJSON(folder, QStringLiteral("PresenciaInfo_%1.json").arg(infoID), 5); break;
-    default: qCDebug(lcCorporate) << "Wrong Layer ERROR"; break;
+    switch (*currentLayer) {
+    case 0:
+        LoadJSON(folder, u"PresenciaJson.json"_qs, 0);
+        break;
+    case 1:
+        LoadJSON(folder, u"EmpresasJson.json"_qs, 1);
+        break;
+    case 2:
+        LoadJSON(folder, QStringLiteral("EdificiosJson_%1.json").arg(edificioId), 2);
+        break;
+    case 3:
+        LoadJSON(folder, u"SedesJson.json"_qs, 3);
+        break;
+    case 4:
+        LoadJSON(folder, u"EDSJson.json"_qs, 4);
+        break;
+    case 5:
+        LoadJSON(folder, QStringLiteral("PresenciaInfo_%1.json").arg(infoID), 5);
+        break;
+    default:
+        qCDebug(lcCorporate) << "Wrong Layer ERROR";
+        break;
     }
 }
 
@@ -135,8 +165,7 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
             const int row = sedesStored.GetObjP();
             if (row < 0)
                 break;
-            sedesStored.Activate(row, RowOf(SedeRow{item.id, isEds, item.nombre, item.counter,
-                                                                   *tempColor}));
+            sedesStored.Activate(row, RowOf(SedeRow{item.id, isEds, item.nombre, item.counter, *tempColor}));
         }
         EnableLayer();
         break;
@@ -159,8 +188,8 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
         direccionText = data->direccion;
         telefonoText = data->telefono;
         if (data->coordenadas.size() >= 2) {
-            mapUrl = *webMapUrl + u'@' + data->coordenadas[0].trimmed() + u',' + data->coordenadas[1].trimmed()
-                + zoomMap;
+            mapUrl =
+                *webMapUrl + u'@' + data->coordenadas[0].trimmed() + u',' + data->coordenadas[1].trimmed() + zoomMap;
             DelayIFrame(0.5, 0, m_mapSerial);
         } else {
             // Without a position there is no map to open; the address and phone still show.
@@ -318,7 +347,8 @@ void PresenciaManager::EnableIFrame(bool tog)
 {
     if (m_frameFade)
         m_frameFade->Stop();
-    m_frameFade = Tween::Run(this, *iFrameAlpha, tog ? 1 : 0, 0.4s, Curve::Linear, [this](double a) { iFrameAlpha = a; });
+    m_frameFade =
+        Tween::Run(this, *iFrameAlpha, tog ? 1 : 0, 0.4s, Curve::Linear, [this](double a) { iFrameAlpha = a; });
 }
 
 void PresenciaManager::KillIFrame()
@@ -333,8 +363,8 @@ void PresenciaManager::EnableMainInfo(bool tog)
 {
     if (m_infoFade)
         m_infoFade->Stop();
-    m_infoFade = Tween::Run(this, *mainInfoAlpha, tog ? 1 : 0, 0.5s, Curve::InOutSine,
-                            [this](double a) { mainInfoAlpha = a; });
+    m_infoFade =
+        Tween::Run(this, *mainInfoAlpha, tog ? 1 : 0, 0.5s, Curve::InOutSine, [this](double a) { mainInfoAlpha = a; });
 }
 
 void PresenciaManager::OpenPathMap()
