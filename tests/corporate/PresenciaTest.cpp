@@ -16,6 +16,15 @@ protected:
         ASSERT_TRUE(
             app.AdvanceUntil([&] { return *section->currentLayer == layer && !*section->isChangingLayer; }, 3s));
     }
+    /// From the plants to the sites of a building of the first company.
+    static void toSites(Driver& app, PresenciaManager* section, const QString& building)
+    {
+        ASSERT_TRUE(app.WaitFor("Planta Norte · Antofagasta"));
+        step(app, section, "Planta Norte · Antofagasta", 1);
+        ASSERT_TRUE(app.WaitFor("Ostrana Energía"));
+        step(app, section, "Ostrana Energía", 2);
+        step(app, section, building, 3);
+    }
     static int shownButtons(PresenciaManager* section)
     {
         int shown = 0;
@@ -98,11 +107,7 @@ TEST_F(Presencia, BackFromASiteWithoutStationsSkipsTheStationsLayer)
 {
     Driver app(options());
     auto* section = open<PresenciaManager>(app, "Presencia");
-    ASSERT_TRUE(app.WaitFor("Planta Norte · Antofagasta"));
-    step(app, section, "Planta Norte · Antofagasta", 1);
-    ASSERT_TRUE(app.WaitFor("Ostrana Energía"));
-    step(app, section, "Ostrana Energía", 2);
-    step(app, section, "Edificio 1", 3);
+    toSites(app, section, "Edificio 1");
     EXPECT_FALSE(section->isEds);
     ASSERT_TRUE(app.WaitFor("Sede Santiago Providencia"));
     step(app, section, "Sede Santiago Providencia", 5);
@@ -164,11 +169,7 @@ TEST_F(Presencia, TheMapAddressNeedsBothCoordinates)
                 .toUtf8());
     Driver app(options());
     auto* section = open<PresenciaManager>(app, "Presencia");
-    ASSERT_TRUE(app.WaitFor("Planta Norte · Antofagasta"));
-    step(app, section, "Planta Norte · Antofagasta", 1);
-    ASSERT_TRUE(app.WaitFor("Ostrana Energía"));
-    step(app, section, "Ostrana Energía", 2);
-    step(app, section, "Edificio 1", 3);
+    toSites(app, section, "Edificio 1");
     ASSERT_TRUE(app.WaitFor("Sede Calama"));
     section->folder = files.folder();
     const QStringList sites{"Sede Antofagasta Centro", "Sede Calama", "Sede Santiago Providencia", "Sede Puerto Montt"};
@@ -191,11 +192,7 @@ TEST_F(Presencia, AMapOpeningStillWaitingWhenTheUserLeavesTheSiteNeverHappens)
 {
     Driver app(options());
     auto* section = open<PresenciaManager>(app, "Presencia");
-    ASSERT_TRUE(app.WaitFor("Planta Norte · Antofagasta"));
-    step(app, section, "Planta Norte · Antofagasta", 1);
-    ASSERT_TRUE(app.WaitFor("Ostrana Energía"));
-    step(app, section, "Ostrana Energía", 2);
-    step(app, section, "Edificio 1", 3);
+    toSites(app, section, "Edificio 1");
     ASSERT_TRUE(app.WaitFor("Sede Calama"));
     step(app, section, "Sede Calama", 5);
     ASSERT_TRUE(app.AdvanceUntil([&] { return *section->isIFrameOpen; }, 1s));

@@ -219,15 +219,7 @@ void ClubNardelManager::EnableInfo(bool tog)
         return;
     isAnimating = true;
     isInfoPanel = tog;
-    if (tog) {
-        infoPanel.alpha = 1;
-        PanelMotion::SlideX(this, &infoPanel, 0, Curve::OutSine, [this] { EndAnimation(); });
-    } else {
-        PanelMotion::SlideX(this, &infoPanel, baseOffsetX, Curve::InSine, [this] {
-            EndAnimation();
-            infoPanel.alpha = 0;
-        });
-    }
+    PanelMotion::Slide(this, &infoPanel, tog, baseOffsetX, Curve::InSine, [this] { EndAnimation(); });
 }
 
 void ClubNardelManager::EnableForm(bool tog)
@@ -236,18 +228,11 @@ void ClubNardelManager::EnableForm(bool tog)
         return;
     isAnimating = true;
     isFormOpen = tog;
-    if (tog) {
-        formularioPanel.alpha = 1;
-        PanelMotion::SlideX(this, &formularioPanel, 0, Curve::OutSine, [this] {
-            EndAnimation();
+    PanelMotion::Slide(this, &formularioPanel, tog, baseOffsetX, Curve::InSine, [this, tog] {
+        EndAnimation();
+        if (tog)
             OpenForm();
-        });
-    } else {
-        PanelMotion::SlideX(this, &formularioPanel, baseOffsetX, Curve::InSine, [this] {
-            EndAnimation();
-            formularioPanel.alpha = 0;
-        });
-    }
+    });
 }
 
 void ClubNardelManager::OpenForm()

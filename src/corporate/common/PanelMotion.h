@@ -26,4 +26,20 @@ inline QPointer<Tween> Fade(QObject* owner, GenericPanel* panel, double to, Seco
         owner, *panel->alpha, to, duration, curve, [panel](double a) { panel->alpha = a; }, std::move(done));
 }
 
+/// Shows a panel by sliding it in to x = 0 (out-sine), or slides it out to `offset` with `outCurve` and then
+/// hides it; `done` runs when the slide ends.
+inline QPointer<Tween> Slide(QObject* owner, GenericPanel* panel, bool tog, double offset, Curve outCurve,
+                             std::function<void()> done)
+{
+    if (tog) {
+        panel->alpha = 1;
+        return SlideX(owner, panel, 0, Curve::OutSine, std::move(done));
+    }
+    return SlideX(owner, panel, offset, outCurve, [panel, done = std::move(done)] {
+        if (done)
+            done();
+        panel->alpha = 0;
+    });
+}
+
 } // namespace PanelMotion

@@ -24,18 +24,9 @@ void CulturaNardelManager::OnCreated()
 
 GenericPanel* CulturaNardelManager::Panel(int id)
 {
-    switch (id) {
-    case 0:
-        return &panel0;
-    case 1:
-        return &panel1;
-    case 2:
-        return &panel2;
-    case 3:
-        return &panel3;
-    default:
-        return nullptr;
-    }
+    GenericPanel* const panels[] = {&panel0, &panel1, &panel2, &panel3};
+    const int at = id;
+    return at >= 0 && at < int(std::size(panels)) ? panels[at] : nullptr;
 }
 
 void CulturaNardelManager::OnStarted()
@@ -87,15 +78,7 @@ void CulturaNardelManager::EnablePanel(bool tog)
         return;
     isAnimating = true;
     isPanel = tog;
-    if (tog) {
-        panel->alpha = 1;
-        PanelMotion::SlideX(this, panel, 0, Curve::OutSine, [this] { isAnimating = false; });
-    } else {
-        PanelMotion::SlideX(this, panel, baseOffsetX, Curve::OutSine, [this, panel] {
-            isAnimating = false;
-            panel->alpha = 0;
-        });
-    }
+    PanelMotion::Slide(this, panel, tog, baseOffsetX, Curve::OutSine, [this] { isAnimating = false; });
 }
 
 void CulturaNardelManager::Unreadable(int mode)

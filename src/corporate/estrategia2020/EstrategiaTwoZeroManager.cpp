@@ -24,18 +24,9 @@ EstrategiaTwoZeroManager::~EstrategiaTwoZeroManager() = default;
 
 GenericPanel* EstrategiaTwoZeroManager::Panel(int id)
 {
-    switch (id) {
-    case 1:
-        return &panel1;
-    case 2:
-        return &panel2;
-    case 3:
-        return &panel3;
-    case 4:
-        return &panel4;
-    default:
-        return nullptr;
-    }
+    GenericPanel* const panels[] = {&panel1, &panel2, &panel3, &panel4};
+    const int at = id - 1;
+    return at >= 0 && at < int(std::size(panels)) ? panels[at] : nullptr;
 }
 
 void EstrategiaTwoZeroManager::OnStarted()
@@ -158,15 +149,7 @@ void EstrategiaTwoZeroManager::EnablePanel(bool tog, GenericPanel* p)
     if (!p || *isAnimating)
         return;
     isAnimating = true;
-    if (tog) {
-        p->alpha = 1;
-        PanelMotion::SlideX(this, p, 0, Curve::OutSine, [this] { isAnimating = false; });
-    } else {
-        PanelMotion::SlideX(this, p, baseOffsetX, Curve::InSine, [this, p] {
-            isAnimating = false;
-            p->alpha = 0;
-        });
-    }
+    PanelMotion::Slide(this, p, tog, baseOffsetX, Curve::InSine, [this] { isAnimating = false; });
 }
 
 void EstrategiaTwoZeroManager::ToggleIniciativa(int row)

@@ -25,22 +25,9 @@ void PresenciaManager::OnCreated()
 
 GenericPanel* PresenciaManager::Layer(int layer)
 {
-    switch (layer) {
-    case 0:
-        return &layer0;
-    case 1:
-        return &layer1;
-    case 2:
-        return &layer2;
-    case 3:
-        return &layer3;
-    case 4:
-        return &layer4;
-    case 5:
-        return &layer5;
-    default:
-        return nullptr;
-    }
+    GenericPanel* const panels[] = {&layer0, &layer1, &layer2, &layer3, &layer4, &layer5};
+    const int at = layer;
+    return at >= 0 && at < int(std::size(panels)) ? panels[at] : nullptr;
 }
 
 void PresenciaManager::OnStarted()
