@@ -63,3 +63,23 @@ TEST_F(CorporateJourney, TheBuildingAndCloudsDriftLeftAndWrapAround)
     }
     EXPECT_GE(wraps, 1);
 }
+
+TEST_F(CorporateJourney, TemplateCultureWithFewerEntriesThanButtonsOpensOnlyWhatItHas)
+{
+    Driver app(options());
+    auto* section = open<CulturaManager>(app, "Cultura");
+    ASSERT_TRUE(section);
+    section->SetJSON(QStringLiteral(R"({"status":1,"material":[{"color":"#17623A","content":"Solo un texto"},)"
+                                    R"({"color":"#A64A17","content":"corporate/cultura/otro.pdf"}]})"));
+    app.Advance(0.6s);
+    EXPECT_EQ(*section->buttonColors, (QStringList{"#17623A", "#A64A17", "", "", "", "", "", ""}));
+    app.Tap("Valores"); // no fourth entry
+    app.Advance(0.1s);
+    EXPECT_EQ(*section->panelAlpha, 0);
+    app.Tap("Documento de cultura"); // the last entry, whatever the count
+    ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
+    EXPECT_TRUE(TestDevice::links()->opened.constLast().toString().endsWith("/media/corporate/cultura/otro.pdf"));
+    app.Tap("Propósito");
+    app.Advance(0.1s);
+    EXPECT_TRUE(app.Shows("Solo un texto"));
+}

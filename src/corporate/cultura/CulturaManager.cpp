@@ -73,7 +73,8 @@ void CulturaManager::SetJSON(const QString& json)
 
 void CulturaManager::OpenSection(int id)
 {
-    if (id >= 0 && id <= 6)
+    // A button whose entry the file lacks opens nothing.
+    if (id >= 0 && id <= 6 && id < data.material.size())
         EnableText(true, id);
     else if (id == 7)
         MostrarPdf();
@@ -89,7 +90,7 @@ Routine CulturaManager::EnableText(bool tog, int id)
     const int serial = ++m_textSerial;
     if (tog) {
         textShown = false;
-        culturaText = id < data.material.size() ? data.material[id].content : QString();
+        culturaText = data.material.value(id).content;
         exitButtonShown = true;
         co_await NextFrame();
         if (serial != m_textSerial)
