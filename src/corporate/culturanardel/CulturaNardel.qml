@@ -290,7 +290,7 @@ CulturaNardelManager {
             width: parent.width
             height: 360
             radius: Theme.radiusCard
-            scene: "medalla"
+            source: Qt.resolvedUrl("../art/liderazgo.svg")
         }
 
         TextLabel {

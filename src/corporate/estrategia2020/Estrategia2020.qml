@@ -34,7 +34,7 @@ EstrategiaTwoZeroManager {
             width: parent.width
             height: 420
             radius: Theme.radiusCard
-            scene: "rajo"
+            source: Qt.resolvedUrl("../art/estrategia-nardel.svg")
         }
 
         MenuTile {
