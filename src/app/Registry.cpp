@@ -17,6 +17,12 @@ void RegisterScenes(Scenes& scenes)
     scene("GenericIFrame", "qrc:/Velunda/Core/web/GenericIFrame.qml");
     scene("Noticias", "qrc:/Velunda/News/noticias/Noticias.qml");
     scene("Profile", "qrc:/Velunda/Shell/profile/Profile.qml");
+    scene("Presencia", "qrc:/Velunda/Corporate/presencia/Presencia.qml");
+    scene("360", "qrc:/Velunda/Corporate/tresesenta/TresSesenta.qml");
+    scene("Cultura", "qrc:/Velunda/Corporate/cultura/Cultura.qml");
+    scene("ClubNardel", "qrc:/Velunda/Corporate/clubnardel/ClubNardel.qml");
+    scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
+    scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
 }
 
 } // namespace Registry

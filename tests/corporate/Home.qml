@@ -1,0 +1,7 @@
+import QtQuick
+import Corporativo
+
+CorporateHome {
+    objectName: "home"
+    anchors.fill: parent
+}
