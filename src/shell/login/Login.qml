@@ -133,7 +133,7 @@ LoginManager {
 
                 Illustration {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 420
+                    width: 300
                     height: 300
                     scene: "buzon"
                 }
@@ -205,8 +205,8 @@ LoginManager {
 
                 Illustration {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 360
-                    height: 260
+                    width: 300
+                    height: 300
                     scene: "candado"
                 }
 
@@ -362,7 +362,7 @@ LoginManager {
 
                 Illustration {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 420
+                    width: 300
                     height: 300
                     scene: section.updWarningTitle === "Sin conexión" ? "sin-conexion" : "servidor"
                 }

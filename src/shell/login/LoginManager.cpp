@@ -140,10 +140,10 @@ Routine LoginManager::GetLastVersion()
         DelayUpdateLoading(attempt);
     const Reply reply = co_await Http::Get(url, 10s);
     Log::Reply(lcLogin, u"Version Check: ", reply.body);
+    const bool offline = reply.error == Reply::Error::Timeout || reply.error == Reply::Error::CannotConnect
+        || reply.errorText == u"Cannot connect to destination host";
     if (reply.failed()) {
         qCDebug(lcLogin) << "version check failed:" << reply.errorText;
-        const bool offline = reply.error == Reply::Error::Timeout || reply.error == Reply::Error::CannotConnect
-            || reply.errorText == u"Cannot connect to destination host";
         OpenUpdateWarning(offline ? noConnection : serverDown);
         co_await Wait(5s);
         ReloadLastVersion();
@@ -252,8 +252,9 @@ Routine LoginManager::FadeSplash(bool canDisableSplash)
 {
     co_await Wait(0.5s);
     double t = 0;
+    double u = 0;
     while (t < 0.5) {
-        const double u = std::min(2 * t, 1.0);
+        u = std::min(2 * t, 1.0);
         blackAlpha = 1 - (3 * u * u - 2 * u * u * u);
         co_await NextFrame();
         t += InSeconds(Clock::FrameTime);
@@ -328,14 +329,15 @@ Routine LoginManager::SaveLogin(bool guardar)
     loginLoading.Success();
     if (*loadSplash)
         splashLoginLoading.Success();
-    if (guardar) {
-        auto written = std::make_shared<bool>(false);
-        co_await SavedLogin::Write(this, SavedLogin::Save{rut, pass}, written);
-        if (*written)
-            qCDebug(lcLogin) << "Datos Guardados";
-    } else {
+    // Locals stay at the top of a routine: GCC 12 mishandles those of inner blocks across a wait.
+    auto written = std::make_shared<bool>(false);
+    const SavedLogin::Save save{rut, pass};
+    if (guardar)
+        co_await SavedLogin::Write(this, save, written);
+    else
         SavedLogin::Delete();
-    }
+    if (*written)
+        qCDebug(lcLogin) << "Datos Guardados";
     LoadingScene();
 }
 

@@ -25,8 +25,8 @@ Routine LoginScreenLoading::RotateCircle()
     if (*isRotating)
         co_return;
     isRotating = true;
+    const double step = std::chrono::duration<double>(Clock::FrameTime).count();
     while (*isRotating) {
-        const double step = std::chrono::duration<double>(Clock::FrameTime).count();
         angle = std::fmod(*angle + step * 50, 360.0);
         co_await NextFrame();
     }

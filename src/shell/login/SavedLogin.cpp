@@ -24,7 +24,7 @@ struct KeyAnswer {
 };
 
 // Asks the key store for the key and waits for its answer.
-Routine ReadKey(QObject* owner, std::shared_ptr<KeyAnswer> answer)
+Routine ReadKey(QObject* owner, KeyAnswer* answer)
 {
     KeyStore* store = Device::keyStore();
     if (!store) {
@@ -45,7 +45,7 @@ Routine ReadKey(QObject* owner, std::shared_ptr<KeyAnswer> answer)
     QObject::disconnect(connection);
 }
 
-Routine WriteKey(QObject* owner, QByteArray key, std::shared_ptr<KeyAnswer> answer)
+Routine WriteKey(QObject* owner, QByteArray key, KeyAnswer* answer)
 {
     KeyStore* store = Device::keyStore();
     if (!store) {
@@ -131,36 +131,38 @@ Routine SavedLogin::Read(QObject* owner, std::shared_ptr<std::optional<Save>> ou
         co_return;
     const QByteArray text = file.read(64 * 1024);
     file.close();
-    auto answer = std::make_shared<KeyAnswer>();
-    co_await ReadKey(owner, answer);
-    if (answer->result != KeyStore::Result::Ok) {
-        qCInfo(lcSavedLogin) << "the saved sign-in's key cannot be read:" << answer->result;
+    KeyAnswer answer;
+    co_await ReadKey(owner, &answer);
+    if (answer.result != KeyStore::Result::Ok) {
+        qCInfo(lcSavedLogin) << "the saved sign-in's key cannot be read:" << answer.result;
         co_return;
     }
-    *out = Open(text, answer->secret);
+    *out = Open(text, answer.secret);
     if (!*out)
         qCInfo(lcSavedLogin) << "the saved sign-in cannot be opened";
 }
 
 Routine SavedLogin::Write(QObject* owner, Save save, std::shared_ptr<bool> written)
 {
+    // Every local lives at the top of the routine: the compiler mishandles those of inner blocks across a wait.
     *written = false;
-    auto answer = std::make_shared<KeyAnswer>();
-    co_await ReadKey(owner, answer);
-    QByteArray key = answer->secret;
-    if (answer->result == KeyStore::Result::NotFound
-        || (answer->result == KeyStore::Result::Ok && key.size() != crypto_secretbox_KEYBYTES)) {
-        if (!SodiumReady())
-            co_return;
+    KeyAnswer answer;
+    KeyAnswer stored;
+    co_await ReadKey(owner, &answer);
+    QByteArray key = answer.secret;
+    const bool fresh = answer.result == KeyStore::Result::NotFound
+        || (answer.result == KeyStore::Result::Ok && key.size() != crypto_secretbox_KEYBYTES);
+    if ((!fresh && answer.result != KeyStore::Result::Ok) || !SodiumReady()) {
+        qCInfo(lcSavedLogin) << "no key store: the sign-in is not kept";
+        co_return;
+    }
+    if (fresh) {
         key = QByteArray(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
         crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
-        auto stored = std::make_shared<KeyAnswer>();
-        co_await WriteKey(owner, key, stored);
-        if (stored->result != KeyStore::Result::Ok) {
-            qCInfo(lcSavedLogin) << "no key store: the sign-in is not kept";
-            co_return;
-        }
-    } else if (answer->result != KeyStore::Result::Ok) {
+    }
+    if (fresh)
+        co_await WriteKey(owner, key, &stored);
+    if (fresh && stored.result != KeyStore::Result::Ok) {
         qCInfo(lcSavedLogin) << "no key store: the sign-in is not kept";
         co_return;
     }
