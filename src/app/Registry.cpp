@@ -14,6 +14,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Start", "qrc:/Velunda/Core/sections/Start.qml");
     scene("Login", "qrc:/Velunda/Shell/login/Login.qml");
     scene("Main", "qrc:/Velunda/Shell/home/Main.qml");
+    scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
 } // namespace Registry
