@@ -88,6 +88,7 @@ TEST_F(PushComposer, SendsToTheChosenAudience)
     EXPECT_EQ(app.server().last(u"notificationPush/get_all_work_places.php"_qs).body, "is_test=0");
     app.Tap(u"Lugar de trabajo"_qs);
     ASSERT_TRUE(app.WaitFor(u"Faena Cerro Alto"_qs));
+    app.Advance(0.5s);
     app.Snap(u"lugares"_qs, u"Push"_qs);
     app.Tap(u"Faena Cerro Alto"_qs);
     EXPECT_TRUE(app.Shows(u"Faena Cerro Alto"_qs)) << "the button shows the choice";
@@ -112,6 +113,7 @@ TEST_F(PushComposer, SendsToTheChosenAudience)
     app.Advance(0.6s);
     app.Tap(u"Gerencia"_qs);
     ASSERT_TRUE(app.WaitFor(u"Gerencia Concentradora"_qs));
+    app.Advance(0.5s);
     app.Tap(u"Gerencia Concentradora"_qs);
     app.Tap(u"Siguiente"_qs);
     app.Advance(0.6s);
@@ -123,16 +125,28 @@ TEST_F(PushComposer, SendsToTheChosenAudience)
     ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Push"_qs); }));
 }
 
-TEST_F(PushComposer, JoinsAServersNameAsPlainText)
+// The summary of the second step for each choice; a server's name is only text, braces and all.
+TEST(PushAudience, SummarisesTheChoice)
 {
-    app.server().db().exec("UPDATE lugares_trabajo SET nombre = 'Faena {0} Norte' WHERE id = 1");
-    Open();
-    app.Tap(u"Lugar de trabajo"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Faena {0} Norte"_qs));
-    app.Tap(u"Faena {0} Norte"_qs);
-    app.Tap(u"Siguiente"_qs);
-    app.Advance(0.6s);
-    EXPECT_EQ(PushManager::instance->targetTextValue(), u"<line-indent=22%>Faena {0} Norte, Todas las direcciones"_qs);
+    struct Case {
+        QList<std::tuple<int, int, QString>> choices; // button, entry id, name
+        QString summary;
+    };
+    const Case cases[] = {
+        {{}, u"<line-indent=17.5%>Todos"_qs},
+        {{{1, 3, u"Faena {0} Norte"_qs}}, u"<line-indent=22%>Faena {0} Norte, Todas las direcciones"_qs},
+        {{{2, 7, u"Gerencia de {Personas}"_qs}},
+         u"<line-indent=22%>Todas las sucursales, Dirección Gerencia de {Personas}"_qs},
+        {{{1, 2, u"Planta"_qs}, {2, 0, u"Todas"_qs}}, u"<line-indent=22%>Planta, Todas las direcciones"_qs},
+        {{{2, 3, u"Gerencia Concentradora"_qs}, {1, 1, u"Faena"_qs}},
+         u"<line-indent=22%>Faena, Dirección Gerencia Concentradora"_qs},
+    };
+    for (const Case& c : cases) {
+        PushManager push;
+        for (const auto& [button, id, name] : c.choices)
+            push.CategorySelected(button, id, name);
+        EXPECT_EQ(push.TargetText(), c.summary) << c.summary.toStdString();
+    }
 }
 
 TEST_F(PushComposer, AFailedSendKeepsTheAlert)

@@ -46,7 +46,7 @@ Column {
 
     Rectangle {
         width: root.width
-        height: Math.min(list.contentHeight, 480)
+        height: Math.min(root.button.rows.activeCount * Theme.row, 480)
         visible: root.button.listOpen
         radius: Theme.radiusControl
         color: Theme.surface

@@ -210,8 +210,7 @@ void PushManager::EnableMakePush(bool tog)
 {
     if (tog) {
         isMakePush = true;
-        // The two names are joined as they are: a brace in a server's name is only text.
-        targetText = hasValues ? lugarValue.nombre + sociedadValue.nombre : u"<line-indent=17.5%>Todos"_qs;
+        targetText = TargetText();
         RichText::Options options;
         options.baseSize = 42;
         options.width = 960;
@@ -229,6 +228,12 @@ void PushManager::EnableMakePush(bool tog)
         Tween::Run(this, makePush.Position(), baseOffsetX, 0.5s, Curve::InSine,
                    [this](double x) { makePush.SetOffset(x, 1); });
     }
+}
+
+QString PushManager::TargetText() const
+{
+    // The two names are joined as they are: a brace in a server's name is only text.
+    return hasValues ? lugarValue.nombre + sociedadValue.nombre : u"<line-indent=17.5%>Todos"_qs;
 }
 
 void PushManager::ResetBotonList()

@@ -60,6 +60,8 @@ public:
     void SetStateButtons(bool tog, bool canDisable);
     void CategorySelected(int id, int i, const QString& t);
     Q_INVOKABLE void EnableMakePush(bool tog);
+    /// The audience summary of the second step, as markup.
+    QString TargetText() const;
     void ResetBotonList();
     void CanSendPush();
     Q_INVOKABLE void CharacterLimit();
