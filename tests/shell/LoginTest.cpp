@@ -133,6 +133,7 @@ TEST_F(LoginJourney, AWrongPasswordGivesTheFormBack)
     ReachForm(app);
     SignIn(app, u"183914227"_qs, u"otra"_qs);
     ASSERT_TRUE(app.WaitFor(u"El rut o la contraseña ingresada es incorrecta"_qs));
+    app.Advance(1.2s);
     app.Snap(u"incorrecta"_qs, u"Login"_qs);
     app.Advance(4s);
     Clear(app, u"Contraseña"_qs).Type(u"jefe123"_qs);
@@ -221,6 +222,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
     Driver again(Options(false));
     TestDevice::keyStore()->secrets = keys;
     App::Options start;
+    start.window = QSize(1080, 1920);
     start.settings = Options().settings;
     start.scenes = Options().scenes;
     ASSERT_TRUE(again.app().Start(start).isEmpty());
@@ -258,6 +260,7 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
             file.write(c.file);
         }
         App::Options start;
+        start.window = QSize(1080, 1920);
         start.settings = Options().settings;
         start.scenes = Options().scenes;
         ASSERT_TRUE(app.app().Start(start).isEmpty());
@@ -304,15 +307,16 @@ TEST_F(LoginJourney, AnOldVersionIsHeldAtTheUpdateWarning)
 {
     Driver app(Options(false));
     App::Options start;
+    start.window = QSize(1080, 1920);
     start.settings = Options().settings;
     start.scenes = Options().scenes;
     ASSERT_TRUE(app.app().Start(start).isEmpty());
     app.server().db().exec("DELETE FROM versiones_app WHERE version = '1.0.0'");
     const QString text = u"Hay una nueva\nactualización disponible.\n¡Actualiza ahora!"_qs;
     ASSERT_TRUE(app.WaitFor(text));
-    app.Snap(u"actualizar"_qs, u"Login"_qs);
     app.Back();
     app.Advance(5s);
+    app.Snap(u"actualizar"_qs, u"Login"_qs);
     EXPECT_TRUE(app.Shows(text)) << "locked";
     app.Tap(u"Actualizar"_qs);
     ASSERT_EQ(TestDevice::links()->opened.size(), 1);
@@ -338,6 +342,7 @@ TEST_F(LoginJourney, TheVersionCheckWaitsForAnAnswer)
         LoginManager::skipLoad = false;
         Driver app(Options(false));
         App::Options start;
+        start.window = QSize(1080, 1920);
         start.settings = Options().settings;
         start.scenes = Options().scenes;
         ASSERT_TRUE(app.app().Start(start).isEmpty());
@@ -359,6 +364,7 @@ TEST_F(LoginJourney, ASlowAnswerShowsTheSpinnerFromTheFirstSecond)
 {
     Driver app(Options(false));
     App::Options start;
+    start.window = QSize(1080, 1920);
     start.settings = Options().settings;
     start.scenes = Options().scenes;
     ASSERT_TRUE(app.app().Start(start).isEmpty());
@@ -457,6 +463,7 @@ TEST_F(LoginJourney, RecoversThePasswordByMail)
     app.Tap(u"Enviar correo"_qs);
     ASSERT_TRUE(app.WaitFor(u"Conexión exitosa"_qs));
     EXPECT_EQ(app.server().last(u"login/post_check_email_recuperar_pass.php"_qs).body, "email=juan.perez%40talvora.cl");
+    app.Advance(1.2s);
     app.Snap(u"recuperar-enviado"_qs, u"Login"_qs);
     // Once the message closes the sign-in form is back.
     ASSERT_TRUE(app.AdvanceUntil([] { return LoginManager::instance->loginAlphaValue() == 1; }, 8s));
