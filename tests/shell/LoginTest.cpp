@@ -47,6 +47,16 @@ protected:
         return options;
     }
 
+    // Starts a driver made with Options(false), once the test has prepared the device.
+    void Start(Driver& app) const
+    {
+        App::Options start;
+        start.window = QSize(1080, 1920);
+        start.settings = Options().settings;
+        start.scenes = Options().scenes;
+        ASSERT_TRUE(app.app().Start(start).isEmpty());
+    }
+
     // Waits for the form, after the splash has gone.
     static void ReachForm(Driver& app)
     {
@@ -221,11 +231,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
     ProfileManager::Clear();
     Driver again(Options(false));
     TestDevice::keyStore()->secrets = keys;
-    App::Options start;
-    start.window = QSize(1080, 1920);
-    start.settings = Options().settings;
-    start.scenes = Options().scenes;
-    ASSERT_TRUE(again.app().Start(start).isEmpty());
+    Start(again);
     ASSERT_TRUE(again.WaitFor(u"Conexión exitosa"_qs));
     EXPECT_EQ(LoginManager::instance->splashXValue(), 0) << "signed in on the splash";
     again.Snap(u"splash-conectado"_qs, u"Login"_qs);
@@ -259,11 +265,7 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.file);
         }
-        App::Options start;
-        start.window = QSize(1080, 1920);
-        start.settings = Options().settings;
-        start.scenes = Options().scenes;
-        ASSERT_TRUE(app.app().Start(start).isEmpty());
+        Start(app);
         ReachForm(app);
         EXPECT_FALSE(app.server().last(u"login/login.php"_qs).isValid());
         EXPECT_TRUE(app.Shows(u"Iniciar sesión"_qs));
@@ -306,11 +308,7 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
 TEST_F(LoginJourney, AnOldVersionIsHeldAtTheUpdateWarning)
 {
     Driver app(Options(false));
-    App::Options start;
-    start.window = QSize(1080, 1920);
-    start.settings = Options().settings;
-    start.scenes = Options().scenes;
-    ASSERT_TRUE(app.app().Start(start).isEmpty());
+    Start(app);
     app.server().db().exec("DELETE FROM versiones_app WHERE version = '1.0.0'");
     const QString text = u"Hay una nueva\nactualización disponible.\n¡Actualiza ahora!"_qs;
     ASSERT_TRUE(app.WaitFor(text));
@@ -341,11 +339,7 @@ TEST_F(LoginJourney, TheVersionCheckWaitsForAnAnswer)
         SCOPED_TRACE(c.name);
         LoginManager::skipLoad = false;
         Driver app(Options(false));
-        App::Options start;
-        start.window = QSize(1080, 1920);
-        start.settings = Options().settings;
-        start.scenes = Options().scenes;
-        ASSERT_TRUE(app.app().Start(start).isEmpty());
+        Start(app);
         app.server().fault(u"get_ultima_version_by_device.php"_qs, c.fault);
         ASSERT_TRUE(app.WaitFor(c.title, 12s));
         const int attempts = app.server().all(u"get_ultima_version_by_device.php"_qs).size();
@@ -363,11 +357,7 @@ TEST_F(LoginJourney, TheVersionCheckWaitsForAnAnswer)
 TEST_F(LoginJourney, ASlowAnswerShowsTheSpinnerFromTheFirstSecond)
 {
     Driver app(Options(false));
-    App::Options start;
-    start.window = QSize(1080, 1920);
-    start.settings = Options().settings;
-    start.scenes = Options().scenes;
-    ASSERT_TRUE(app.app().Start(start).isEmpty());
+    Start(app);
     app.server().fault(u"get_ultima_version_by_device.php"_qs, Fault::Late(3s));
     app.Advance(0.5s);
     EXPECT_FALSE(LoginManager::instance->updateSpinnerShownValue());
