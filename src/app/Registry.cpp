@@ -23,6 +23,7 @@ void RegisterScenes(Scenes& scenes)
     scene("ClubNardel", "qrc:/Velunda/Corporate/clubnardel/ClubNardel.qml");
     scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
+    scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
 } // namespace Registry

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "core/ui/GenericPanel.h"
+#include "core/ui/PanelWarning.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Settings.h"
+#include "engine/State.h"
+#include "engine/Tween.h"
+#include "shell/login/LoginRecords.h"
+#include "shell/login/LoginScreenLoading.h"
+
+#include <QPointer>
+#include <QString>
+
+/// The message box of the version check when it cannot get an answer.
+struct ErrorUpdClass {
+    QString errorTitle;
+    QString errorText;
+};
+
+/// The login screen: splash, version check, update warning, the saved sign-in, the sign-in form with its RUT
+/// checks, the forced password change and the password-recovery form; it hands over to the home screen.
+class LoginManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The scene's locked update warning.
+    Q_PROPERTY(PanelWarning* updateWarning READ UpdateWarningPanel WRITE SetUpdateWarning NOTIFY updateWarningChanged)
+
+    // Splash and its black cover.
+    STATE(double, blackAlpha, 1)
+    STATE(double, splashAlpha, 1)
+    STATE(double, splashX, 0)
+    STATE(bool, splashInteractable, true)
+    STATE(QString, versionLabel)
+    // The whole login panel; it slides down when the home screen is up.
+    STATE(double, mainY, 0)
+
+    // The version-check panel.
+    OWNED(GenericPanel, updateLoadingPanel, GenericPanel::X)
+    STATE(bool, updateSpinnerShown, false)
+    STATE(bool, updateBoxShown, false)
+    STATE(QString, updWarningTitle)
+    STATE(QString, updWarningText)
+    STATE(bool, updateLoadingHasError, false)
+    STATE(bool, hasNewVersion, false)
+
+    // Connecting indicators.
+    OWNED(LoginScreenLoading, loginLoading)
+    OWNED(LoginScreenLoading, splashLoginLoading)
+    STATE(bool, loadSplash, false)
+
+    // Sign-in form.
+    INPUT(QString, rutText)
+    INPUT(QString, passText)
+    STATE(bool, recordar, false)
+    STATE(double, loginAlpha, 1)
+    STATE(bool, loginInteractable, true)
+    STATE(bool, isLogin, false)
+
+    // Recovery form.
+    INPUT(QString, recoMailText)
+    STATE(double, recoAlpha, 0)
+    STATE(bool, recoInteractable, false)
+    STATE(double, exitRecoAlpha, 0)
+    STATE(bool, exitRecoInteractable, false)
+    STATE(double, logoAlpha, 1)
+    /// How much taller the form's sheet is than at rest, while the recovery form opens.
+    STATE(double, loginExtraHeight, 0)
+    STATE(bool, isRecordarPass, false)
+    STATE(bool, recoSuccess, false)
+
+    // Forced password change.
+    OWNED(GenericPanel, newPassPanel, GenericPanel::X)
+    INPUT(QString, newPassText)
+    INPUT(QString, repeatNewPassText)
+    STATE(double, newPassAreaScale, 0)
+    STATE(bool, newPassWaiting, false)
+    STATE(double, newPassAngle, 0)
+    STATE(bool, waitForUpdatePass, false)
+
+public:
+    explicit LoginManager(QQuickItem* parent = nullptr);
+    ~LoginManager() override;
+
+    static QPointer<LoginManager> instance;
+    /// Set once the first version check of the run has handed over to the saved sign-in.
+    static bool skipLoad;
+
+    static inline const Setting<QString> appVersion{"app.version", QStringLiteral("1.0.0"),
+                                                    QStringLiteral("The app's own version, as the server lists it")};
+
+    /// Where panels wait off-screen to the right.
+    double baseOffsetX = 1134;
+    /// The sheet's extra height when the recovery form is open, at the reference height.
+    double baseNewHeight = 320;
+    double baseHeightRect = 1920;
+    /// The login panel's height: how far it slides down when the home screen is up.
+    double yOffset = 1920;
+
+    ErrorUpdClass noConnection{QStringLiteral("Sin conexión"),
+                               QStringLiteral("No pudimos conectarnos con Talvora. Revisa tu conexión a internet; "
+                                              "lo intentaremos de nuevo en unos segundos.")};
+    ErrorUpdClass serverDown{QStringLiteral("Servicio no disponible"),
+                             QStringLiteral("El servicio de Velunda no responde en este momento. Inténtalo más "
+                                            "tarde; lo seguiremos intentando.")};
+
+    LoginObject::Version versionData;
+    LoginObject::MainLoginData loginData;
+    QString rut;
+    QString pass;
+    QString recoMail;
+    QString newPass;
+    QString repeatNewPass;
+    bool recordarIni = false;
+
+    // Version check and splash.
+    Routine GetLastVersion();
+    void ReloadLastVersion();
+    void OpenUpdateWarning(const ErrorUpdClass& e);
+    Routine LoadGame();
+    Routine FadeSplash(bool canDisableSplash);
+    Q_INVOKABLE void DisableSplash();
+    Q_INVOKABLE void RecordarContrasena();
+    /// The remember-me toggle's handler.
+    Q_INVOKABLE void SetRecordar(bool on);
+    void OpenLoading(bool tog, int mode, bool forceDissapear);
+    Routine SaveLogin(bool guardar);
+    Routine LoadingScene();
+    static void CloseLoginFromMain();
+    Q_INVOKABLE void CloseLogin();
+    Routine DelayCloseLogin();
+    void KillLogin();
+
+    // RUT.
+    Q_INVOKABLE void RutFocus(bool editing);
+    Q_INVOKABLE void ResetRut();
+    Q_INVOKABLE void SetRut();
+    static QString ValidaRut(const QString& text);
+    static QString Digito(int n);
+    Q_INVOKABLE void SetPass();
+
+    // Sign-in.
+    Q_INVOKABLE void Login();
+    Routine SignIn();
+    Routine updateToken(int id, QString mytoken);
+    Routine GetSeccionesUser();
+    Routine LoadProfilePic(QString url);
+    Routine SendUserToken(int userID);
+
+    // Forced password change.
+    void EnableNewPassPanel(bool tog);
+    Q_INVOKABLE void SendNewPass();
+    Routine RotateLoadingPass();
+    Routine UpdatePass(int id, QString p, int state);
+    void KillNewPassPanel();
+    Q_INVOKABLE void ResetNewPass(int mode);
+    Q_INVOKABLE void SetNewPass(int mode);
+    /// A new-password field took or lost the focus.
+    Q_INVOKABLE void NewPassFocus(int mode, bool editing);
+
+    // Recovery.
+    Q_INVOKABLE void OpenRecordarPass(bool tog);
+    void EnableInputCanvas(int id);
+    Q_INVOKABLE void PassOlvidado();
+    Routine SendPassOlvidado();
+    void ResetRecoMail();
+    Q_INVOKABLE void SetRecoMail();
+    void ForceBackToLogin();
+
+    /// The update warning of the scene.
+    PanelWarning* UpdateWarningPanel() const { return panelUpdate; }
+    void SetUpdateWarning(PanelWarning* warning)
+    {
+        panelUpdate = warning;
+        Q_EMIT updateWarningChanged();
+    }
+    Q_SIGNAL void updateWarningChanged();
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void Warn(const QString& text);
+    void FailSignIn(const QString& text);
+    Routine DelayUpdateLoading(int attempt);
+    Routine UpdateRectWarning();
+    Routine HideUpdatePanelLater();
+
+    QPointer<PanelWarning> panelWarning;
+    QPointer<PanelWarning> panelUpdate;
+    QMetaObject::Connection m_warningClosing;
+    QString m_rutShown;
+    int m_attempt = 0;
+    QList<QPointer<Tween>> m_formTweens;
+    QPointer<QObject> m_newPassTweens;
+};

@@ -1,0 +1,96 @@
+// The push-alert composer: the modules an alert may be about, both audience lists, and the alerts sent, each
+// with the colleagues it reaches (the inbox reads `alertas_push_destinatarios`). An id of 0 for a management or
+// work place means all of them; `enviada` looks like 2021-03-05T08:30:00.000Z.
+
+#include "server/Area.h"
+#include "server/Db.h"
+
+#include "engine/Clock.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace StandIn;
+
+namespace {
+
+QJsonObject AudienceList(Db& db, const char* table, const QString& all)
+{
+    QJsonArray list{QJsonObject{{"id", 0}, {"nombre", all}}};
+    for (const QJsonValue& row : db.rows(QString("SELECT id, nombre FROM %1 ORDER BY nombre").arg(table)))
+        list.append(row);
+    return QJsonObject{{"sociedad", list}};
+}
+
+} // namespace
+
+STANDIN_AREA(push)
+{
+    area.schema(R"(
+        CREATE TABLE alertas_push_modulos (
+            id_modulo INTEGER PRIMARY KEY,
+            nombre_modulo TEXT NOT NULL,
+            orden INTEGER NOT NULL
+        );
+        CREATE TABLE alertas_push (
+            id INTEGER PRIMARY KEY,
+            id_modulo INTEGER NOT NULL,
+            id_gerencia INTEGER NOT NULL,
+            id_lugar_trabajo INTEGER NOT NULL,
+            titulo TEXT NOT NULL,
+            texto TEXT NOT NULL,
+            enviada TEXT NOT NULL
+        );
+        CREATE TABLE alertas_push_destinatarios (
+            id_alerta INTEGER NOT NULL REFERENCES alertas_push(id),
+            id_usuario INTEGER NOT NULL REFERENCES personas(id),
+            visto INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (id_alerta, id_usuario)
+        );
+    )");
+    area.seed([](Db& db) {
+        const std::pair<int, const char*> modules[] = {
+            {5, "Noticias"},   {3, "EPP"},          {4, "Transporte"},  {7, "Ropa<br>corporativa"},
+            {15, "Seguridad"}, {13, "Actividades"}, {11, "Cumpleaños"}, {9, "Chat"},
+        };
+        int order = 0;
+        for (const auto& [id, name] : modules)
+            db.exec("INSERT INTO alertas_push_modulos (id_modulo, nombre_modulo, orden) VALUES (?, ?, ?)",
+                    {id, QString::fromUtf8(name), order++});
+    });
+
+    area.post("push/post_obtenermodulos.php", [](const Request&, Db& db) {
+        QJsonArray modules;
+        for (const QJsonValue& row :
+             db.rows("SELECT id_modulo, nombre_modulo FROM alertas_push_modulos ORDER BY orden")) {
+            QJsonObject module = row.toObject();
+            module.insert("url_imagen", QString());
+            modules.append(module);
+        }
+        return Reply::Json(QJsonObject{{"modulos", modules}});
+    });
+    area.post("notificationPush/get_all_gerencias.php",
+              [](const Request&, Db& db) { return Reply::Json(AudienceList(db, "gerencias", "Todas las gerencias")); });
+    area.post("notificationPush/get_all_work_places.php", [](const Request&, Db& db) {
+        return Reply::Json(AudienceList(db, "lugares_trabajo", "Todos los lugares"));
+    });
+
+    area.post("notificationPush/post_generic_push.php", [](const Request& request, Db& db) {
+        const int module = request.value("id_modulo").toInt();
+        const int gerencia = request.value("id_gerencia").toInt();
+        const int lugar = request.value("id_lugar_trabajo").toInt();
+        if (module <= 0 || request.value("texto").isEmpty())
+            return Reply::Text("false");
+        const QString sent = Clock::Now().toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzzZ");
+        db.transaction([&] {
+            const qint64 id =
+                db.insert("INSERT INTO alertas_push (id_modulo, id_gerencia, id_lugar_trabajo, titulo, texto, enviada) "
+                          "VALUES (?, ?, ?, ?, ?, ?)",
+                          {module, gerencia, lugar, request.value("titulo"), request.value("texto"), sent});
+            db.exec("INSERT INTO alertas_push_destinatarios (id_alerta, id_usuario) "
+                    "SELECT ?, id FROM personas WHERE (? = 0 OR id_gerencia = ?) AND (? = 0 OR id_lugar = ?)",
+                    {id, gerencia, gerencia, lugar, lugar});
+        });
+        return Reply::Text("true");
+    });
+}
