@@ -60,8 +60,12 @@ QString shownText(const QQuickItem* item)
     if (!text.isValid() || text.metaType().id() != QMetaType::QString)
         return {};
     QString shown = text.toString();
-    if (shown.contains(u'<'))
+    if (shown.contains(u'<')) {
+        shown.replace(QRegularExpression(QStringLiteral("<br\\s*/?>")), QStringLiteral("\n"));
         shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        shown.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        shown.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    }
     return shown.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
 }
 

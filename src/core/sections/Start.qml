@@ -98,8 +98,8 @@ Item {
                 panel: warning.panel
 
                 PopUp {
-                    text: warning.warningText
-                    textFormat: Text.PlainText
+                    text: warning.warningHtml
+                    textFormat: Text.RichText
                     boxScale: warning.boxScale
                     onScrimTapped: warning.ForceClose()
 

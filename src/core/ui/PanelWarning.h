@@ -15,6 +15,8 @@ class PanelWarning : public Component {
     OWNED(GenericPanel, panel, GenericPanel::X)
     STATE(double, boxScale, 0)
     STATE(QString, warningText)
+    /// The message as the pop-up shows it: its markup (bold, size, line breaks) turned into rich text.
+    STATE(QString, warningHtml)
     INPUT(bool, forceAvoidWarningText, false)
     STATE(bool, isEnabled, false)
     STATE(bool, isPopUp, false)
