@@ -118,6 +118,10 @@ QString App::Start(const Options& options)
             if (const SettingBase* setting = SettingBase::Find(key); setting && setting->value().toString().isEmpty())
                 SettingBase::Set(key, value);
         }
+        // The company's intranet is out of reach: the web-page module shows the stand-in's sample of it.
+        if (const SettingBase* intranet = SettingBase::Find(u"home.intranetUrl");
+            intranet && intranet->value() == intranet->defaultValue())
+            SettingBase::Set(u"home.intranetUrl", m_server->mediaUrl(u"comun/intranet.html"_qs));
     }
     const QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || !(url.scheme() == u"http" || url.scheme() == u"https") || !base.endsWith(u'/'))

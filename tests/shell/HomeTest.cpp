@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
+#include "core/web/GenericIFrameManager.h"
 #include "device/Device.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
@@ -319,8 +320,8 @@ TEST_F(Home, EachKindOfButtonOpensWhatItShould)
 
     // A web-page module hands over its page and opens the web-page section, with its event.
     app.Tap("Intranet");
-    EXPECT_EQ(PendingWebPage::Url(), "https://intranet.talvora.cl/");
-    EXPECT_EQ(PendingWebPage::Title(), "Intranet");
+    EXPECT_EQ(GenericIFrameManager::url, app.server().mediaUrl("comun/intranet.html"));
+    EXPECT_EQ(GenericIFrameManager::titleName, "Intranet");
     waitShown(app, "GenericIFrame");
     EXPECT_EQ(*home()->currentSceneName, "GenericIFrame");
     ASSERT_EQ(analytics->events.size(), 1);
@@ -543,7 +544,7 @@ TEST_F(Home, TheInboxOpensModulesAndTheBadgesMarkThem)
     EXPECT_FALSE(app.Shows("!"));
     EXPECT_FALSE(home()->OpenModule(12));
     EXPECT_TRUE(home()->OpenModule(44));
-    EXPECT_EQ(PendingWebPage::Title(), "Intranet");
+    EXPECT_EQ(GenericIFrameManager::titleName, "Intranet");
     waitShown(app, "GenericIFrame");
 }
 

@@ -64,7 +64,8 @@ QString shownText(const QQuickItem* item)
         shown.replace(QRegularExpression(QStringLiteral("<br\\s*/?>")), QStringLiteral("\n"));
         shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         shown.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-        shown.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        shown.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     }
     return shown.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
 }

@@ -2,6 +2,7 @@
 
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
+#include "core/web/GenericIFrameManager.h"
 #include "device/AnalyticsEvents.h"
 #include "device/Device.h"
 #include "device/LinkOpener.h"
@@ -79,7 +80,7 @@ void MainScrollButtons::ForceSelectButton()
 
 void MainScrollButtons::SetIFrame()
 {
-    PendingWebPage::SetParameters(info.url, info.titleScene);
+    GenericIFrameManager::SetParameters(info.url, info.titleScene);
 }
 
 void MainScrollButtons::OpenSection()

@@ -31,27 +31,3 @@ private:
         return item;
     }
 };
-
-/// The address and title of the web-page module that a button is about to open, for the web-page section to
-/// read when it starts.
-class PendingWebPage {
-public:
-    static void SetParameters(const QString& url, const QString& title)
-    {
-        state().url = url;
-        state().title = title;
-    }
-    static QString Url() { return state().url; }
-    static QString Title() { return state().title; }
-
-private:
-    struct State {
-        QString url;
-        QString title;
-    };
-    static State& state()
-    {
-        static State s;
-        return s;
-    }
-};
