@@ -1,5 +1,7 @@
 #include "core/ui/PanelWarning.h"
 
+#include "engine/RichText.h"
+
 PanelWarning::PanelWarning(QQuickItem* parent)
     : Component(parent)
 {
@@ -22,8 +24,13 @@ void PanelWarning::OnStarted()
 void PanelWarning::SetWarning(const QString& mensaje, bool delayClose, bool canLockClose, bool canForceLock)
 {
     forceLock = canForceLock;
-    if (!*forceAvoidWarningText)
+    if (!*forceAvoidWarningText) {
         warningText = mensaje;
+        richText = mensaje.contains(u'<');
+        RichText::Options options;
+        options.baseSize = *textSize;
+        warningHtml = *richText ? RichText::ToStyled(mensaje, options).html : QString();
+    }
     closeLocked = canLockClose;
     if (!*isEnabled)
         EnablePanel(true, delayClose);
