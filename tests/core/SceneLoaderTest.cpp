@@ -1,0 +1,80 @@
+#include "core/sections/SceneLoader.h"
+#include "engine/Scenes.h"
+#include "engine/VirtualClock.h"
+#include "support/Driver.h"
+#include "support/Printers.h"
+
+#include <cmath>
+
+namespace {
+
+Driver::Options Options()
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")}, {"Quieta", QUrl("qrc:/tests/Still.qml")}};
+    return options;
+}
+
+/// How far the spinner turns in a second, in degrees.
+double TurnInASecond(Driver& app)
+{
+    const double from = *SceneLoader::instance->spinAngle;
+    app.Advance(1s);
+    return std::fmod(*SceneLoader::instance->spinAngle - from + 360, 360);
+}
+
+} // namespace
+
+TEST(SceneLoader, ALoadWhileTheSpinnerTurnsAddsNoTurningAndAForcedSpinnerOutlastsOneClose)
+{
+    Driver app(Options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Loaded().contains("Login"); }));
+    ASSERT_FALSE(SceneLoader::isLoading);
+
+    SceneLoader::instance->EnableLoading(true);
+    EXPECT_NEAR(TurnInASecond(app), 50, 1);
+    SceneLoader::SetNewScene(u"Quieta"_qs, true);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Quieta") != nullptr; }, 2s));
+    EXPECT_NEAR(TurnInASecond(app), 50, 1);
+    // Nothing but the home screen or the section hides it: the loader leaves it up after the load.
+    EXPECT_TRUE(SceneLoader::isLoading);
+
+    SceneLoader::ForceLoading();
+    SceneLoader::CloseScene(u"Quieta"_qs);
+    EXPECT_TRUE(SceneLoader::isLoading);
+    EXPECT_FALSE(SceneLoader::isForcedLoading);
+    EXPECT_TRUE(app.Shows("Turno de noche"));
+    SceneLoader::CloseScene(u"Quieta"_qs);
+    EXPECT_FALSE(SceneLoader::isLoading);
+    app.Advance(0.1s);
+    EXPECT_EQ(Scenes::Instance()->Loaded(), (QStringList{"Start", "Login"}));
+}
+
+TEST(CustomCoroutine, KeepsTheLastValueThatItsRoutineReportedAndEndsWithIt)
+{
+    VirtualClock clock(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
+    QObject owner;
+    const auto reports = [](QObject*, std::function<void(QVariant)> yield) -> Routine {
+        co_await Wait(0.5s);
+        yield(u"guardado"_qs);
+        co_await Wait(0.5s);
+        yield(u"{\"ok\":true}"_qs);
+    };
+    const auto silent = [](QObject*, std::function<void(QVariant)>) -> Routine { co_await Wait(0.5s); };
+
+    CustomCoroutine saving(&owner, reports);
+    CustomCoroutine quiet(&owner, silent);
+    bool ended = false;
+    [](QObject*, CustomCoroutine& inner, bool& ended) -> Routine {
+        co_await inner.coroutine;
+        ended = true;
+    }(&owner, saving, ended);
+
+    clock.Advance(0.6s);
+    EXPECT_EQ(saving.Result(), u"guardado"_qs);
+    EXPECT_FALSE(ended);
+    clock.Advance(0.5s);
+    EXPECT_EQ(saving.Result(), u"{\"ok\":true}"_qs);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(quiet.Result().isValid());
+}
