@@ -1,4 +1,5 @@
 #include "core/sections/SceneLoader.h"
+#include "core/ui/GenericLoading.h"
 #include "engine/Scenes.h"
 #include "engine/VirtualClock.h"
 #include "support/Driver.h"
@@ -77,4 +78,36 @@ TEST(CustomCoroutine, KeepsTheLastValueThatItsRoutineReportedAndEndsWithIt)
     EXPECT_EQ(saving.Result(), u"{\"ok\":true}"_qs);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(quiet.Result().isValid());
+}
+
+TEST(GenericLoading, EachShowAddsATurnUntilItIsHiddenOffScreen)
+{
+    Driver app(Options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return GenericLoading::instance != nullptr; }));
+    GenericLoading* loading = GenericLoading::instance;
+    app.Advance(0.1s);
+    EXPECT_EQ(loading->panel.Position(), 2000);
+    EXPECT_EQ(*loading->panel.alpha, 0);
+
+    const auto turn = [&] {
+        const double from = *loading->spin;
+        app.Advance(1s);
+        return std::fmod(*loading->spin - from + 360, 360);
+    };
+    loading->EnableLoading(true);
+    EXPECT_EQ(loading->panel.Position(), 0);
+    EXPECT_EQ(*loading->panel.alpha, 1);
+    EXPECT_NEAR(turn(), 80, 1);
+    loading->EnableLoading(true);
+    EXPECT_NEAR(turn(), 160, 2);
+    app.Snap("loading", "core");
+
+    loading->EnableLoading(false);
+    EXPECT_EQ(loading->panel.Position(), 2000);
+    EXPECT_EQ(*loading->panel.alpha, 0);
+    EXPECT_NEAR(turn(), 0, 1e-9);
+    // Shown again, it turns at the speed of one show.
+    loading->EnableLoading(true);
+    EXPECT_NEAR(turn(), 80, 1);
+    loading->EnableLoading(false);
 }
