@@ -111,3 +111,25 @@ TEST(GenericLoading, EachShowAddsATurnUntilItIsHiddenOffScreen)
     EXPECT_NEAR(turn(), 80, 1);
     loading->EnableLoading(false);
 }
+
+TEST(Framerate, ShowsTheFramesDrawnPerSecondOnceASecond)
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/tests/Fps.qml")}};
+    Driver app(options);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Loaded().contains("Login"); }));
+    const auto shown = [&] {
+        for (const QString& text : app.Texts())
+            if (text.startsWith(u"FPS: "))
+                return text;
+        return QString();
+    };
+    EXPECT_EQ(shown(), QString());
+    app.Advance(1.1s);
+    const QString text = shown();
+    ASSERT_FALSE(text.isEmpty());
+    bool number = false;
+    text.mid(5).toInt(&number);
+    EXPECT_TRUE(number) << text.toStdString();
+    app.Snap("framerate", "core");
+}
