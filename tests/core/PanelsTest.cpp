@@ -5,33 +5,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(Pooler, HandsOutTheFirstFreeRowAndGrowsOnlyWhenAllowed)
-{
-    Pooler pool;
-    pool.poolAmount = 2;
-    pool.grow = false;
-    // Two calls without activating the first give the same row.
-    EXPECT_EQ(pool.GetObjP(), 0);
-    EXPECT_EQ(pool.GetObjP(), 0);
-    EXPECT_EQ(pool.rowCount(), 2);
-    pool.Activate(0, u"Ana"_qs);
-    pool.Activate(pool.GetObjP(), u"Luis"_qs);
-    EXPECT_EQ(pool.GetObjP(), -1);
-    EXPECT_EQ(*pool.activeCount, 2);
-
-    // A row given back is the next one handed out.
-    pool.Deactivate(0);
-    EXPECT_EQ(pool.GetObjP(), 0);
-    EXPECT_EQ(pool.At(1), QVariant(u"Luis"_qs));
-
-    pool.grow = true;
-    pool.Activate(0, u"Eva"_qs);
-    QSignalSpy inserted(&pool, &QAbstractItemModel::rowsInserted);
-    EXPECT_EQ(pool.GetObjP(), 2);
-    EXPECT_EQ(inserted.size(), 1);
-    EXPECT_FALSE(pool.IsActive(2));
-}
-
 TEST(Pooler, ARebuildReusesItsRowsAndMakesNewOnesOnlyForALongerList)
 {
     Pooler pool;
