@@ -387,7 +387,8 @@ private:
         else if (link && m_options.color.isValid())
             css.append(u"color:"_s + ColorText(m_options.color));
         if (const Open* size = innermost(Kind::Size))
-            css.append(u"font-size:"_s + Number(*size->number) + u"px"_s);
+            // Whole pixels: Qt's rich text ignores a font size of "28.8px" altogether.
+            css.append(u"font-size:"_s + QString::number(std::max(1, qRound(*size->number))) + u"px"_s);
         return {css.join(u';'), link ? link->link : -1};
     }
 

@@ -97,6 +97,14 @@ TEST(PanelDrag, ClosingReportsTheWayBackAndLightensTheOverlay)
     EXPECT_EQ(drops[0][3].toDouble(), 0);
     EXPECT_FALSE(*drawer.overlay.blocksTouches);
     EXPECT_FALSE(drawer.drag.GetLockedStatus());
+    // Closing, the drawer is three quarters of its way from closed: the overlay keeps its shade.
+    EXPECT_DOUBLE_EQ(*drawer.drag.normalizedPosition, 0.75);
+    EXPECT_DOUBLE_EQ(*drawer.overlay.alpha, 0.75);
+
+    // Opened again before it moved, it has only the last quarter to go.
+    drawer.drag.EnablePanel(true);
+    ASSERT_EQ(drops.size(), 2);
+    EXPECT_DOUBLE_EQ(drops[1][2].toDouble(), 0.125);
 }
 
 TEST(PanelDrag, ADrawerWithoutTravelStaysPutAndFinite)

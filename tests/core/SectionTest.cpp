@@ -9,15 +9,24 @@
 #include "support/Driver.h"
 #include "support/Printers.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 STANDIN_AREA(pruebas)
 {
     area.get("pruebas/lista.php", [](const StandIn::Request&, StandIn::Db&) {
         return StandIn::Reply::Json(QJsonObject{{"lista", QJsonArray{"uno", "dos"}}});
     });
+    area.post("pruebas/eco.php", [](const StandIn::Request& request, StandIn::Db&) {
+        QJsonObject fields;
+        for (const auto& [key, value] : request.form)
+            fields.insert(key, value);
+        return StandIn::Reply::Json(fields);
+    });
+    area.get("pruebas/roto.php", [](const StandIn::Request&, StandIn::Db&) { return StandIn::Reply::Json({}); });
 }
 
 namespace {
@@ -28,22 +37,31 @@ protected:
     {
         qmlRegisterType<HomeStub>("Pruebas", 1, 0, "HomeStub");
         qmlRegisterType<PruebaManager>("Pruebas", 1, 0, "PruebaManager");
+        qmlRegisterType<CargaManager>("Pruebas", 1, 0, "CargaManager");
     }
 
     void SetUp() override
     {
         HomeStub::calls.clear();
         PruebaManager::replies.clear();
+        CargaManager::events.clear();
     }
 
     static Driver::Options options()
     {
         Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/tests/Home.qml")}, {"Prueba", QUrl("qrc:/tests/Prueba.qml")}};
+        options.scenes = {{"Login", QUrl("qrc:/tests/Home.qml")},
+                          {"Prueba", QUrl("qrc:/tests/Prueba.qml")},
+                          {"Carga", QUrl("qrc:/tests/Carga.qml")}};
         return options;
     }
 
     HomeStub* home() { return qobject_cast<HomeStub*>(Scenes::Instance()->Root("Login")); }
+    template <class T>
+    static T* root(const QString& scene)
+    {
+        return qobject_cast<T*>(Scenes::Instance()->Root(scene));
+    }
 
     /// Opens the section and returns the time at which its load was allowed to activate.
     void open(Driver& app)
@@ -163,4 +181,167 @@ TEST_F(Sections, SigningOutLeavesTheStartSceneAloneWithNoSpinner)
     EXPECT_EQ(Scenes::Instance()->Root("Prueba"), nullptr);
     EXPECT_FALSE(SceneLoader::isLoading);
     EXPECT_FALSE(app.Shows("Cargando"));
+}
+
+TEST_F(Sections, EachFormOfTheLoadDeliversItsReplyOrItsFailureWithItsMode)
+{
+    Driver app(options());
+    app.server().fault("pruebas/roto.php", StandIn::Fault::ServerError());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
+    home()->Open("Carga");
+    ASSERT_TRUE(
+        app.AdvanceUntil([] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s));
+    CargaManager* section = root<CargaManager>("Carga");
+
+    // Packaged data files begin with the byte-order mark, which is never part of the text.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("marca.json", "\xEF\xBB\xBF{\"nombre\":\"Begoña\"}");
+    write("corto.json", "{}");
+    write("vacio.json", "\xEF\xBB\xBF");
+
+    Form form;
+    form.add(u"nombre"_qs, u"Ana María & Co"_qs);
+    form.add(u"visto"_qs, true);
+    const QString base = *PhpManager::webservices;
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        QString delivered;
+        int modeErrorID;
+    };
+    const std::vector<Case> cases{
+        {"get", [&] { section->LoadJSON(base + u"pruebas/lista.php"_qs); }, R"(json: {"lista":["uno","dos"]})", 0},
+        {"get with a mode", [&] { section->LoadJSON(base + u"pruebas/lista.php"_qs, 3); },
+         R"(json 3: {"lista":["uno","dos"]})", 0},
+        {"post", [&] { section->LoadJSON(base + u"pruebas/eco.php"_qs, form); },
+         R"(json: {"nombre":"Ana María & Co","visto":"1"})", 0},
+        {"post with a mode", [&] { section->LoadJSON(base + u"pruebas/eco.php"_qs, form, 5); },
+         R"(json 5: {"nombre":"Ana María & Co","visto":"1"})", 0},
+        {"failed get", [&] { section->LoadJSON(base + u"pruebas/roto.php"_qs); }, "error", 0},
+        {"failed get with a mode", [&] { section->LoadJSON(base + u"pruebas/roto.php"_qs, 4); }, "error 4", 4},
+        {"file", [&] { section->LoadJSON(folder, u"marca.json"_qs); }, R"(json: {"nombre":"Begoña"})", 4},
+        {"file with a mode", [&] { section->LoadJSON(folder, u"marca.json"_qs, 6); }, R"(json 6: {"nombre":"Begoña"})",
+         4},
+        {"empty file", [&] { section->LoadJSON(folder, u"vacio.json"_qs, 2); }, "json 2: ", 4},
+        {"file shorter than its mark", [&] { section->LoadJSON(folder, u"corto.json"_qs); }, "json: ", 4},
+        {"no file named", [&] { section->LoadJSON(folder, QString(), 8); }, "json 8: ", 4},
+        {"missing file", [&] { section->LoadJSON(folder, u"nada.json"_qs, 7); }, "error 7", 7},
+        {"missing file without a mode", [&] { section->LoadJSON(folder, u"nada.json"_qs); }, "error", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CargaManager::events.clear();
+        c.start();
+        ASSERT_TRUE(app.AdvanceUntil([] { return !CargaManager::events.isEmpty(); }, 2s));
+        app.Advance(0.1s);
+        EXPECT_EQ(CargaManager::events, QStringList{c.delivered});
+        EXPECT_EQ(section->modeErrorID, c.modeErrorID);
+    }
+    EXPECT_EQ(app.server().last("pruebas/eco.php").body, "nombre=Ana+Mar%C3%ADa+%26+Co&visto=1");
+    // Once shown, a failure is only logged: the section stays.
+    EXPECT_FALSE(HomeStub::calls.contains("error"));
+    EXPECT_EQ(root<CargaManager>("Carga"), section);
+    EXPECT_EQ(section->x(), 0);
+}
+
+TEST_F(Sections, PushMessagesSendTheirFieldsInOrderAndOnlyTheGivenTokens)
+{
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
+    home()->Open("Carga");
+    ASSERT_TRUE(app.AdvanceUntil([] { return root<CargaManager>("Carga") != nullptr; }, 3s));
+    CargaManager* section = root<CargaManager>("Carga");
+
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        QByteArray body;
+    };
+    const std::vector<Case> cases{
+        {"one device", [&] { section->PushMsg(u"tok-1"_qs, u"Turno"_qs, u"Cambio de bus"_qs, 12); },
+         "is_test=0&token=tok-1&titulo=Turno&mensaje=Cambio+de+bus&id_modulo=12"},
+        {"several, the empty ones left out",
+         [&] {
+             section->PushMsg(QStringList{"a", "", "c", ""}, u"Hola"_qs, u"¿Vienes?"_qs, 5);
+         },
+         "is_test=0&token=a%2Cc&titulo=Hola&mensaje=%C2%BFVienes%3F&id_modulo=5"},
+        {"only empty tokens",
+         [&] {
+             section->PushMsg(QStringList{"", ""}, u"Hola"_qs, u"Nada"_qs, 5);
+         },
+         "is_test=0&token=&titulo=Hola&mensaje=Nada&id_modulo=5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = int(app.server().all("post_push_generico.php").size());
+        c.send();
+        ASSERT_TRUE(
+            app.AdvanceUntil([&] { return int(app.server().all("post_push_generico.php").size()) > before; }, 2s));
+        EXPECT_EQ(app.server().last("post_push_generico.php").body, c.body);
+    }
+}
+
+TEST_F(Sections, APushForAnotherModuleAsksFirstOrLeavesAtOnce)
+{
+    const QString ask = QStringLiteral("confirm: Se cambiará la sección actual.\n¿Desea salir de la actual?");
+    struct Case {
+        const char* name;
+        bool confirmOpen;
+        bool popUp;
+        QStringList calls;
+        bool leaves;
+    };
+    const std::vector<Case> cases{
+        {"asks", false, true, {ask, "confirm on"}, false},
+        {"leaves at once", false, false, {"canvas on", "close"}, true},
+        {"an open question is closed and the section stays", true, true, {"confirm off"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Driver app(options());
+        ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
+        home()->Open("Carga");
+        ASSERT_TRUE(app.AdvanceUntil(
+            [] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s));
+        home()->isConfirm = c.confirmOpen;
+        HomeStub::calls.clear();
+        Q_EMIT home()->OnClickPush(c.popUp);
+        EXPECT_EQ(HomeStub::calls, c.calls);
+        app.Advance(0.6s);
+        EXPECT_EQ(root<CargaManager>("Carga") == nullptr, c.leaves);
+    }
+}
+
+TEST_F(Sections, AClosingSectionUnloadsItsOwnSceneAndIgnoresLaterReplies)
+{
+    Driver app(options());
+    app.server().fault("pruebas/lista.php", StandIn::Fault::ServerError());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return HomeStub::calls.contains("error"); }, 2s));
+    PruebaManager* section = root<PruebaManager>("Prueba");
+    ASSERT_TRUE(section);
+
+    // While it slides out, further replies of its first requests arrive and the home screen opens the next
+    // module: neither brings the section back nor closes it a second time, and the next module stays.
+    section->ErrorJSONid(1);
+    section->MoveMainRectAtStart();
+    section->CloseSection();
+    home()->currentSceneName = u"Carga"_qs;
+    SceneLoader::SetNewScene(u"Carga"_qs, true);
+    EXPECT_EQ(HomeStub::calls, (QStringList{"error", "canvas on", "close"}));
+    EXPECT_FALSE(*section->hasInit);
+
+    app.Advance(0.55s);
+    EXPECT_EQ(root<PruebaManager>("Prueba"), nullptr);
+    ASSERT_TRUE(app.AdvanceUntil([] { return root<CargaManager>("Carga") != nullptr; }, 2s));
+    app.Advance(1s);
+    EXPECT_NE(root<CargaManager>("Carga"), nullptr);
+    EXPECT_EQ(HomeStub::calls, (QStringList{"error", "canvas on", "close", "canvas off"}));
 }

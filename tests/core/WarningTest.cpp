@@ -2,6 +2,9 @@
 #include "support/Driver.h"
 #include "support/Printers.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace {
 
 class Warning : public testing::Test {
@@ -105,4 +108,30 @@ TEST_F(Warning, AMessageDuringTheCloseIsShownAndKeptItsFullTime)
     app.Advance(5s); // no wait of the first message is left to close it
     EXPECT_TRUE(Shown());
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Warning, AMessageInTheAppsMarkupIsShownStyledAndAPlainOneAsWritten)
+{
+    const QString marked =
+        QStringLiteral("¿Desea salir\nde la encuesta?<line-height=60%>\n\n<size=60%>(Se perderá todo "
+                       "el progreso actual)</size></line-height>");
+    warning->SetWarning(marked, false, false, false);
+    app.Advance(0.6s);
+    EXPECT_TRUE(*warning->richText);
+    EXPECT_FALSE(warning->warningHtml->contains(u"size="));
+    // 60 % of the label's 48: a size in whole pixels, the only kind that rich text applies.
+    EXPECT_TRUE(warning->warningHtml->contains(u"font-size:29px"));
+    EXPECT_TRUE(warning->warningHtml->contains(u"(Se perderá todo el progreso actual)"));
+    const QQuickItem* label = app.Find(*warning->warningHtml);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("textFormat").toInt(), int(Qt::RichText));
+    app.Snap("warning-markup", "core");
+
+    // A "<" that opens no tag of the markup is shown as written; a message without one stays plain text.
+    warning->SetWarning(u"Quedan <3 cupos"_qs, false, false, false);
+    EXPECT_TRUE(warning->warningHtml->contains(u"&lt;3 cupos"));
+    warning->SetWarning(u"Ha ocurrido un problema.\nInténtelo nuevamente"_qs, false, false, false);
+    EXPECT_FALSE(*warning->richText);
+    EXPECT_TRUE(app.Shows("Ha ocurrido un problema.\nInténtelo nuevamente"));
+    warning->ClosePanel();
 }

@@ -147,6 +147,18 @@ void SectionBase::KillScene()
 
 void SectionBase::ErrorJSON()
 {
+    FirstLoadFailed();
+}
+
+void SectionBase::ErrorJSONid(int mode)
+{
+    Q_UNUSED(mode)
+    // Not through ErrorJSON: a section's own handler for the loads without a mode must not run for these.
+    FirstLoadFailed();
+}
+
+void SectionBase::FirstLoadFailed()
+{
     qCDebug(lcSection) << "JSON has problems";
     if (*hasInit || m_closing)
         return;
@@ -155,12 +167,6 @@ void SectionBase::ErrorJSON()
     if (mainInstance)
         mainInstance->SetErrorToSceneEnter();
     ExitSection(true, true);
-}
-
-void SectionBase::ErrorJSONid(int mode)
-{
-    Q_UNUSED(mode)
-    ErrorJSON();
 }
 
 Routine SectionBase::LoadJSON(QString url)

@@ -93,6 +93,7 @@ private:
     enum class Source { Get, Post, File };
     Routine Load(Source source, QString url, Form form, QString file, std::optional<int> mode);
     void Fail(std::optional<int> mode);
+    void FirstLoadFailed();
     void Deliver(const QString& text, std::optional<int> mode);
     void KillMain();
     void KillScene();

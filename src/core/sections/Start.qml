@@ -90,6 +90,7 @@ Item {
         id: warning
 
         anchors.fill: parent
+        textSize: Theme.size["rowTitle"]
 
         Overlay {
             level: Overlay.AboveScenes + 2
@@ -98,8 +99,8 @@ Item {
                 panel: warning.panel
 
                 PopUp {
-                    text: warning.warningHtml
-                    textFormat: Text.RichText
+                    text: warning.richText ? warning.warningHtml : warning.warningText
+                    textFormat: warning.richText ? Text.RichText : Text.PlainText
                     boxScale: warning.boxScale
                     onScrimTapped: warning.ForceClose()
 

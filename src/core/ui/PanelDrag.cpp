@@ -14,6 +14,8 @@ PanelDrag::PanelDrag(QQuickItem* parent)
     : Component(parent)
 {
     connect(this, &PanelDrag::positionChanged, this, &PanelDrag::Follow);
+    // How far the drawer is from its state is measured from the state last set, so a new one measures anew.
+    connect(this, &PanelDrag::isEnabledChanged, this, &PanelDrag::Follow);
 }
 
 void PanelDrag::setMainCanvas(QQuickItem* item)

@@ -26,9 +26,10 @@ void PanelWarning::SetWarning(const QString& mensaje, bool delayClose, bool canL
     forceLock = canForceLock;
     if (!*forceAvoidWarningText) {
         warningText = mensaje;
+        richText = mensaje.contains(u'<');
         RichText::Options options;
-        options.baseSize = 48;
-        warningHtml = RichText::ToStyled(mensaje, options).html;
+        options.baseSize = *textSize;
+        warningHtml = *richText ? RichText::ToStyled(mensaje, options).html : QString();
     }
     closeLocked = canLockClose;
     if (!*isEnabled)

@@ -15,8 +15,11 @@ class PanelWarning : public Component {
     OWNED(GenericPanel, panel, GenericPanel::X)
     STATE(double, boxScale, 0)
     STATE(QString, warningText)
-    /// The message as the pop-up shows it: its markup (bold, size, line breaks) turned into rich text.
+    /// A message in the app's markup (sizes, line heights, bold) is shown styled: `warningHtml`, as rich text.
+    STATE(bool, richText, false)
     STATE(QString, warningHtml)
+    /// The font size of the message's label, the base of the markup's relative sizes.
+    INPUT(double, textSize, 0)
     INPUT(bool, forceAvoidWarningText, false)
     STATE(bool, isEnabled, false)
     STATE(bool, isPopUp, false)

@@ -16,7 +16,7 @@ void GenericIFrameManager::SetParameters(const QString& u, const QString& t)
 {
     url = u;
     titleName = t;
-    qCInfo(lcWeb).noquote() << "U: " + url + " / T: " + titleName;
+    qCDebug(lcWeb).noquote() << "U: " + url + " / T: " + titleName;
 }
 
 void GenericIFrameManager::OnStarted()

@@ -1,0 +1,9 @@
+import QtQuick
+import Pruebas
+
+CargaManager {
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+}

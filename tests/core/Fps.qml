@@ -1,0 +1,10 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+
+Rectangle {
+    color: Theme.page
+
+    FramerateView {
+    }
+}
