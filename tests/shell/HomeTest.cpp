@@ -1,3 +1,4 @@
+#include "HomeArrival.h"
 #include "HomeProbe.h"
 
 #include "core/profile/ProfileManager.h"
@@ -57,11 +58,7 @@ protected:
         return qobject_cast<HomeProbeManager*>(Scenes::Instance()->Root(scene));
     }
 
-    static void waitForHome(Driver& app)
-    {
-        ASSERT_TRUE(app.AdvanceUntil([] { return home() && *home()->isLaidOut; }));
-        app.Advance(0.1s);
-    }
+    static void waitForHome(Driver& app) { ArriveHome(app); }
 
     /// Waits until the section of `scene` has slid in and the home is hidden behind it.
     static void waitShown(Driver& app, const QString& scene)
