@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 
 /// Waits for the real home to be laid out and its start-up requests answered, then puts away for good the
-/// birthday greeting and the announcement that cover it, as a user would, so that the grid takes taps.
+/// birthday greeting and the announcement that cover it (the module badges have had their first answer), as a user would, so that the grid takes taps.
 inline void ArriveHome(Driver& app)
 {
     ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
     ASSERT_TRUE(app.AdvanceUntil([&] {
         return !app.server().all("popup/getPopUpActive.php").isEmpty()
-            && !app.server().all("cumple/post_checkBirthday.php").isEmpty();
+            && !app.server().all("cumple/post_checkBirthday.php").isEmpty()
+            && !app.server().all("get_vistos_home_v2.php").isEmpty();
     }, 3s));
     app.Advance(0.2s);
     HomePopups* popups = MainScreen::GetInstance()->popups;

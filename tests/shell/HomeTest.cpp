@@ -532,12 +532,17 @@ TEST_F(Home, TheInboxOpensModulesAndTheBadgesMarkThem)
     SignIn(R"({"modulos":[5,9,44]})");
     Driver app(options());
     waitForHome(app);
-    home()->HighlightIcon(9, true);
-    app.Advance(0.1s);
-    EXPECT_TRUE(app.Shows("!"));
+    // The stand-in has unseen news and chats for this colleague; the chat's badge goes and comes back alone.
+    const auto badges = [&app] { return app.Texts().count("Nuevo"); };
+    const auto before = badges();
+    EXPECT_GT(before, 0);
     home()->HighlightIcon(9, false);
     app.Advance(0.1s);
-    EXPECT_FALSE(app.Shows("!"));
+    EXPECT_LT(badges(), before);
+    EXPECT_GT(badges(), 0);
+    home()->HighlightIcon(9, true);
+    app.Advance(0.1s);
+    EXPECT_EQ(badges(), before);
     EXPECT_FALSE(home()->OpenModule(12));
     EXPECT_TRUE(home()->OpenModule(44));
     EXPECT_EQ(PendingWebPage::Title(), "Intranet");

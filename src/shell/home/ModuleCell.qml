@@ -72,11 +72,11 @@ Item {
         }
 
         // The module has unseen content: a pulsing mark in the tile's corner.
-        ModuleBadge {
+        Badge {
             x: parent.width - width - Theme.s2
             y: Theme.s2
-            popups: root.popups
-            moduleId: root.known ? root.record.idData : 0
+            text: root.highlight ? "Nuevo" : ""
+            scale: root.popups.badgeScale
         }
 
         Connections {
