@@ -128,7 +128,7 @@ MainScreen {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: banners.visible ? banners.bottom : header.bottom
             anchors.topMargin: Theme.s4
-            width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+            width: parent.width - 2 * Theme.margin
             popups: homePopups
             onTapped: home.OpenModule(3)
         }
