@@ -622,10 +622,8 @@ TEST_F(Home, TheHomeCarriesTheInboxThePopUpsTheBadgesAndTheUvDrawer)
     // The bell counts the unseen notifications; the equipment badge shows what waits.
     ASSERT_TRUE(app.AdvanceUntil([inbox] { return *inbox->counterShown; }, 3s));
     EXPECT_TRUE(app.Shows(QString::number(*inbox->counter)));
-    EXPECT_EQ(*popups->isEPP, *popups->eppCount > 0);
-    if (*popups->isEPP) {
-        EXPECT_TRUE(app.Shows(*popups->eppText));
-    }
+    ASSERT_TRUE(*popups->isEPP); // the stand-in's colleague 1 leads a team with requests waiting
+    EXPECT_TRUE(app.Shows(*popups->eppText));
     app.Advance(0.5s);
     app.Snap("inicio-completo", "home");
 
@@ -650,4 +648,20 @@ TEST_F(Home, TheHomeCarriesTheInboxThePopUpsTheBadgesAndTheUvDrawer)
     app.Back();
     waitGone(app, "Noticias");
     EXPECT_EQ(*home()->canvasAlpha, 1);
+
+    // The inbox stays open behind the module; closed, it uncovers the equipment badge, which opens its module.
+    EXPECT_TRUE(*inbox->isNotification);
+    app.Tap("Cerrar notificaciones");
+    app.Advance(0.6s);
+    app.Tap(*popups->eppText);
+    waitShown(app, "EPP");
+    app.Back();
+    waitGone(app, "EPP");
+
+    // A picture accepted by the profile shows at once, as the profile hands it over.
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(QColor("#F0B383"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(home(), "SetUserPic", Q_ARG(QImage, picture)));
+    EXPECT_TRUE(*home()->hasUserPic);
+    EXPECT_EQ(home()->userPic->size(), picture.size());
 }
