@@ -1,3 +1,4 @@
+#include "HomeArrival.h"
 #include "HomeProbe.h"
 
 #include "core/profile/ProfileManager.h"
@@ -146,7 +147,7 @@ TEST(Banners, LoadTheirPicturesAndATapOpensTheNewsItem)
     ProfileManager::Clear();
     NoticiaStart::Take();
     Driver app(HomeOptions());
-    ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
+    ArriveHome(app);
     BannerCarousel& carousel = MainScreen::GetInstance()->carousel;
     ASSERT_TRUE(app.AdvanceUntil([&] { return *carousel.count == 4 && !*carousel.slot0.loading; }, 5s));
     EXPECT_EQ(app.server().last("get_noticias_banners.php").body, "is_test=0");

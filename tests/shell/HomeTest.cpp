@@ -1,3 +1,4 @@
+#include "HomeArrival.h"
 #include "HomeProbe.h"
 
 #include "core/profile/ProfileManager.h"
@@ -10,6 +11,7 @@
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/home/NoticiaStart.h"
+#include "shell/home/uv/UvManager.h"
 #include "support/Driver.h"
 #include "support/Printers.h"
 
@@ -58,11 +60,7 @@ protected:
         return qobject_cast<HomeProbeManager*>(Scenes::Instance()->Root(scene));
     }
 
-    static void waitForHome(Driver& app)
-    {
-        ASSERT_TRUE(app.AdvanceUntil([] { return home() && *home()->isLaidOut; }));
-        app.Advance(0.1s);
-    }
+    static void waitForHome(Driver& app) { ArriveHome(app); }
 
     /// Waits until the section of `scene` has slid in and the home is hidden behind it.
     static void waitShown(Driver& app, const QString& scene)
@@ -536,12 +534,17 @@ TEST_F(Home, TheInboxOpensModulesAndTheBadgesMarkThem)
     SignIn(R"({"modulos":[5,9,44]})");
     Driver app(options());
     waitForHome(app);
-    home()->HighlightIcon(9, true);
-    app.Advance(0.1s);
-    EXPECT_TRUE(app.Shows("!"));
+    // The stand-in has unseen news and chats for this colleague; the chat's badge goes and comes back alone.
+    const auto badges = [&app] { return app.Texts().count("Nuevo"); };
+    const auto before = badges();
+    EXPECT_GT(before, 0);
     home()->HighlightIcon(9, false);
     app.Advance(0.1s);
-    EXPECT_FALSE(app.Shows("!"));
+    EXPECT_LT(badges(), before);
+    EXPECT_GT(badges(), 0);
+    home()->HighlightIcon(9, true);
+    app.Advance(0.1s);
+    EXPECT_EQ(badges(), before);
     EXPECT_FALSE(home()->OpenModule(12));
     EXPECT_TRUE(home()->OpenModule(44));
     EXPECT_EQ(GenericIFrameManager::titleName, "Intranet");
@@ -563,4 +566,103 @@ TEST_F(Home, OnceLaidOutTheHomeClosesTheSignInAndPumpsItsIcons)
     EXPECT_EQ(*home()->pumpCount, 0);
     app.Advance(1.5s);
     EXPECT_EQ(*home()->pumpCount, 1);
+}
+
+TEST_F(Home, TheHomeCarriesTheInboxThePopUpsTheBadgesAndTheUvDrawer)
+{
+    // The colleague of the packaged profile, signed in as a supervisor with modules 2 to 32.
+    ProfileData camila;
+    camila.id = 1;
+    camila.nombres = {"Camila", "Andrea"};
+    camila.apellidos = {"Rojas", "Tapia"};
+    camila.privilegio = 1;
+    ProfileManager::SetProfileData(camila);
+    QStringList ids;
+    for (int id = 2; id <= 32; ++id)
+        ids.append(QString::number(id));
+    ProfileManager::SetModulos(QStringLiteral(R"({"modulos":[%1]})").arg(ids.join(u',')));
+
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() && *home()->isLaidOut; }));
+    HomePopups* popups = home()->popups;
+    NotificationInbox* inbox = home()->inbox;
+    ASSERT_TRUE(popups && inbox);
+
+    // The announcement is asked for first, then the greeting and the supervisor's badge; the greeting is on top.
+    ASSERT_TRUE(
+        app.AdvanceUntil([popups] { return *popups->isPopup && *popups->isBirthday && !*popups->isPopupLoading; }, 3s));
+    EXPECT_EQ(app.server().last("popup/getPopUpActive.php").body, "id_usuario=1");
+    EXPECT_EQ(app.server().last("EPP/jefe/get_contador_solicitudes_espera_jefe.php").body, "id_usuario=1");
+    app.Advance(0.5s);
+    app.Snap("saludo", "home");
+    EXPECT_FALSE(home()->OpenModule(999));
+    app.Tap("¡Gracias!");
+    ASSERT_TRUE(app.AdvanceUntil([popups] { return !*popups->isBirthday; }, 2s));
+    app.Snap("aviso", "home");
+    app.Tap("Cerrar");
+    EXPECT_FALSE(*popups->isPopup);
+
+    // The pop-ups learned the usable buttons from the grid; their badges are the grid's.
+    EXPECT_EQ(
+        popups->usableModules->size(), home()->buttonSlots.Size() - [] {
+            int fillers = 0;
+            for (int i = 0; i < home()->buttonSlots.Size(); ++i)
+                fillers += home()->buttonSlots.At(i).value<HomeObject::ModuleSlot>().empty ? 1 : 0;
+            return fillers;
+        }());
+    ASSERT_FALSE(popups->highlighted->isEmpty());
+    const int badged = popups->highlighted->first();
+    bool cellBadged = false;
+    for (int i = 0; i < home()->buttonSlots.Size(); ++i) {
+        const auto cell = home()->buttonSlots.At(i).value<HomeObject::ModuleSlot>();
+        cellBadged |= cell.idData == badged && cell.highlight;
+    }
+    EXPECT_TRUE(cellBadged);
+    EXPECT_TRUE(app.Shows("Nuevo"));
+
+    // The bell counts the unseen notifications; the equipment badge shows what waits.
+    ASSERT_TRUE(app.AdvanceUntil([inbox] { return *inbox->counterShown; }, 3s));
+    EXPECT_TRUE(app.Shows(QString::number(*inbox->counter)));
+    ASSERT_TRUE(*popups->isEPP); // the stand-in's colleague 1 leads a team with requests waiting
+    EXPECT_TRUE(app.Shows(*popups->eppText));
+    app.Advance(0.5s);
+    app.Snap("inicio-completo", "home");
+
+    // The UV drawer rises over the whole home.
+    app.Tap("Índice UV");
+    TestDevice::location()->answer({-23.6509, -70.3975, false});
+    ASSERT_TRUE(app.AdvanceUntil([] { return !home()->findChild<UvManager*>()->days->isEmpty(); }, 3s));
+    app.Advance(0.5s);
+    app.Snap("uv", "home");
+    app.Tap(*home()->findChild<UvManager*>()->handleText);
+    app.Advance(0.5s);
+
+    // The inbox opens over the area under the header, and a notification opens its module.
+    app.Tap("Notificaciones");
+    app.Advance(0.6s);
+    EXPECT_TRUE(*inbox->isNotification);
+    EXPECT_FALSE(*inbox->counterShown);
+    app.Snap("bandeja", "home");
+    app.Tap("Rajo Norte cumple un año sin accidentes en ruta.");
+    waitShown(app, "Noticias");
+    EXPECT_EQ(*home()->currentSceneName, "Noticias");
+    app.Back();
+    waitGone(app, "Noticias");
+    EXPECT_EQ(*home()->canvasAlpha, 1);
+
+    // The inbox stays open behind the module; closed, it uncovers the equipment badge, which opens its module.
+    EXPECT_TRUE(*inbox->isNotification);
+    app.Tap("Cerrar notificaciones");
+    app.Advance(0.6s);
+    app.Tap(*popups->eppText);
+    waitShown(app, "EPP");
+    app.Back();
+    waitGone(app, "EPP");
+
+    // A picture accepted by the profile shows at once, as the profile hands it over.
+    QImage picture(120, 120, QImage::Format_RGB32);
+    picture.fill(QColor("#F0B383"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(home(), "SetUserPic", Q_ARG(QImage, picture)));
+    EXPECT_TRUE(*home()->hasUserPic);
+    EXPECT_EQ(home()->userPic->size(), picture.size());
 }

@@ -89,7 +89,7 @@ TEST_F(PopupsJourney, NoAnnouncementForAReplyWithoutOneOrAFailedOne)
         {"server error",
          [](Driver& app) { app.server().fault("popup/getPopUpActive.php", StandIn::Fault::ServerError()); }},
         {"picture missing",
-         [](Driver& app) { app.server().db().exec("UPDATE popups SET imagen = 'shell/no-hay.png'"); }},
+         [](Driver& app) { app.server().fault("/media/shell/aviso-seguridad.png", StandIn::Fault::ServerError()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

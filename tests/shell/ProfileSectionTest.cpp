@@ -1,4 +1,5 @@
 #include "ExtrasFixture.h"
+#include "HomeArrival.h"
 
 #include "core/data/DataConverters.h"
 #include "core/ui/PanelWarning.h"
@@ -86,9 +87,7 @@ TEST_F(ProfileJourney, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
     EXPECT_TRUE(app.Shows("Las contraseñas no coinciden. Debe ingresar la misma en ambos campos"));
     EXPECT_TRUE(app.server().all("post_actualizar_datos_perfil.php").isEmpty());
     EXPECT_TRUE(*Section()->isEdit);
-    app.AdvanceUntil([] {
-        return !GenericPanelWarning::instance->IsActive() && !GenericPanelWarning::instance->GetAnimatingState();
-    });
+    ASSERT_TRUE(WaitForWarningClosed(app));
 
     Enter(Section()->repePassInput, "Cobre2027");
     app.Tap("Guardar");
@@ -119,13 +118,14 @@ TEST_F(ProfileJourney, TheProfileChangesPhoneMailAndPasswordOneAfterAnother)
     EXPECT_TRUE(StandIn::Passwords::Verify(row.value("clave_hash").toByteArray(), "Cobre2027"));
 
     // A later phone change alone goes through without the mismatch warning.
+    ASSERT_TRUE(WaitForWarningClosed(app));
     app.Tap("Editar");
     Enter(Section()->fonoInput, "+56 9 1111 2222");
     app.Tap("Guardar");
     ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));
     EXPECT_EQ(app.server().all("post_actualizar_datos_perfil.php").size(), 3);
     EXPECT_EQ(app.server().all("login/post_actualizar_pass_usuario.php").size(), 1);
-    app.Advance(4s);
+    ASSERT_TRUE(WaitForWarningClosed(app));
 
     // Out of edit mode, the back key leaves at once.
     app.Back();
@@ -155,7 +155,7 @@ TEST_F(ProfileJourney, ASaveStopsAtTheFirstRefusalAndKeepsWhatWaits)
     EXPECT_EQ(*Section()->editButtonText, "Editar");
     EXPECT_EQ(Events("Mi Perfil - Datos editados"), 1);
     app.Snap("refused", "profile");
-    app.Advance(4s);
+    ASSERT_TRUE(WaitForWarningClosed(app));
 
     // The next press saves again, without repeating the phone.
     Enter(Section()->mailInput, "camila.r@talvora.cl");
@@ -164,7 +164,7 @@ TEST_F(ProfileJourney, ASaveStopsAtTheFirstRefusalAndKeepsWhatWaits)
     const auto fields = app.server().all("post_actualizar_datos_perfil.php");
     ASSERT_EQ(fields.size(), 3);
     EXPECT_EQ(fields[2].value("tipo"), "3");
-    app.Advance(4s);
+    ASSERT_TRUE(WaitForWarningClosed(app));
 
     // Saving with nothing changed sends nothing and still reports success.
     app.Tap("Editar");
@@ -277,7 +277,7 @@ TEST_F(ProfileJourney, APictureFromTheGalleryIsSentAgainAtEachSave)
 
     app.Tap("Guardar");
     ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));
-    app.Advance(4s);
+    ASSERT_TRUE(WaitForWarningClosed(app));
     app.Tap("Editar");
     app.Tap("Guardar");
     ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));

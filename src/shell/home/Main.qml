@@ -15,6 +15,16 @@ MainScreen {
     gridHeight: gridArea.height
     miniUserWidth: plate.plateWidth
     sideMenuWidth: menuPanel.menuWidth
+    inbox: notifications
+    popups: homePopups
+
+    NotificationInbox {
+        id: notifications
+    }
+
+    HomePopups {
+        id: homePopups
+    }
 
     Item {
         id: mainCanvas
@@ -70,13 +80,18 @@ MainScreen {
                 }
             ]
 
-            // The inbox puts its bell and counter here.
+            // The inbox's bell and counter.
             Item {
                 id: inboxPlace
 
                 objectName: "inboxPlace"
                 width: Theme.touch
                 height: Theme.touch
+
+                InboxBell {
+                    anchors.centerIn: parent
+                    inbox: notifications
+                }
             }
         }
 
@@ -106,6 +121,18 @@ MainScreen {
             }
         }
 
+        // The supervisor's notice of protective-equipment requests that wait; it opens their module.
+        EquipmentBadge {
+            id: equipment
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: banners.visible ? banners.bottom : header.bottom
+            anchors.topMargin: Theme.s4
+            width: parent.width - 2 * Theme.margin
+            popups: homePopups
+            onTapped: home.OpenModule(3)
+        }
+
         Item {
             id: gridArea
 
@@ -114,7 +141,7 @@ MainScreen {
             anchors.right: parent.right
             anchors.leftMargin: Theme.margin
             anchors.rightMargin: Theme.margin
-            anchors.top: banners.visible ? banners.bottom : header.bottom
+            anchors.top: equipment.visible ? equipment.bottom : banners.visible ? banners.bottom : header.bottom
             anchors.topMargin: Theme.s4
             anchors.bottom: dots.top
             anchors.bottomMargin: Theme.s3
@@ -183,6 +210,7 @@ MainScreen {
                                 record: slotItem.modelData
                                 pitch: home.botonesOffsetX
                                 gap: gridArea.gap
+                                popups: homePopups
                             }
                         }
                     }
@@ -227,7 +255,7 @@ MainScreen {
             }
         }
 
-        // The UV drawer rises from here.
+        // The UV drawer's handle stands here.
         Item {
             id: uvPlace
 
@@ -250,14 +278,28 @@ MainScreen {
                     home.ReleaseSideMenu(translation.x)
             }
         }
+
+        // The inbox slides down over everything under the header.
+        InboxPanel {
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            inbox: notifications
+        }
+
+        // Over the whole home, but hidden with it while a section covers it, and while the inbox is open.
+        UvDrawer {
+            visible: !notifications.isNotification
+        }
     }
 
-    // The home pop-ups, badges and birthday greeting stand here, above the home screen.
-    Item {
-        id: popupsPlace
+    // The announcement and the birthday greeting, above the home and its sections.
+    HomePopupsView {
+        popups: homePopups
+        firstName: home.firstName
+    }
 
-        objectName: "popupsPlace"
-        anchors.fill: parent
+    HomeWarning {
     }
 
     SideMenu {

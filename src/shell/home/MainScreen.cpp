@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "shell/home/ModuleTable.h"
+#include "shell/home/popups/MainPanelWarning.h"
 
 #include <QLoggingCategory>
 #include <QMetaMethod>
@@ -104,6 +105,9 @@ void MainScreen::BuildButtons()
 
 void MainScreen::OnStarted()
 {
+    // The announcement is asked for first of all; the birthday and equipment checks follow in its start.
+    if (popups)
+        popups->Start();
     carousel.SetImageSequence(0);
     FirstFrame();
     s_hasOpened = true;
@@ -143,6 +147,8 @@ Routine MainScreen::FirstFrame()
     SetUserNames();
     SetUserPic();
     LayoutGrid();
+    if (inbox)
+        inbox->Start();
 }
 
 void MainScreen::SetUserNames()
@@ -151,6 +157,7 @@ void MainScreen::SetUserNames()
     const QString last = ProfileManager::GetApellidos(0);
     userName = first + u' ' + last;
     userNameLines = first + u'\n' + last;
+    firstName = first;
     userInitials = QString(first.left(1) + last.left(1)).toUpper();
     const int hour = Clock::Now().time().hour();
     greeting = hour >= 5 && hour < 12 ? QStringLiteral("Buenos días")
@@ -160,7 +167,11 @@ void MainScreen::SetUserNames()
 
 void MainScreen::SetUserPic()
 {
-    const QImage picture = ProfileManager::GetUserPic();
+    SetUserPic(ProfileManager::GetUserPic());
+}
+
+void MainScreen::SetUserPic(const QImage& picture)
+{
     if (picture.isNull())
         return;
     qCDebug(lcHome) << "Set User Pic";
@@ -217,6 +228,12 @@ Routine MainScreen::LayoutGrid()
     pageCount = m_botonesParentCount + 1;
     UpdatePageCounters();
     isLaidOut = true;
+    if (popups) {
+        QList<int> ids;
+        for (const MainScrollButtons* b : std::as_const(used))
+            ids.append(b->GetID());
+        popups->usableModules = ids;
+    }
     ReloadModuloVisto();
 
     if (Scenes* scenes = Scenes::Instance()) {
@@ -436,16 +453,15 @@ void MainScreen::SetErrorToSceneEnter()
 {
     if (SceneLoader::instance)
         SceneLoader::instance->EnableLoading(false);
-    if (GenericPanelWarning::instance)
-        GenericPanelWarning::instance->SetWarning(QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente"),
-                                                  true, false, false);
+    if (PanelWarning* warning = MainPanelWarning::Current())
+        warning->SetWarning(QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente"), true, false, false);
 }
 
 void MainScreen::ReloadModuloVisto()
 {
     // The badges of the modules belong to the home's pop-ups and badges, which refresh them on this call.
     if (popups)
-        QMetaObject::invokeMethod(popups, "ReloadModuloVisto");
+        popups->ReloadModuloVisto();
 }
 
 void MainScreen::SetConfirmMessage(const QString& text)

@@ -10,6 +10,8 @@
 #include "shell/home/BannerCarousel.h"
 #include "shell/home/HomeRecords.h"
 #include "shell/home/MainScrollButtons.h"
+#include "shell/home/inbox/NotificationInbox.h"
+#include "shell/home/popups/HomePopups.h"
 
 #include <QImage>
 #include <QPointer>
@@ -21,8 +23,8 @@ class MainScreen : public MainManager {
     QML_ELEMENT
     /// The home's collaborators, which the scene places and sets: the notification inbox, the pop-ups with the
     /// badges and birthday greeting, and the UV drawer. The home calls `ReloadModuloVisto()` on the pop-ups.
-    Q_PROPERTY(QObject* inbox MEMBER inbox NOTIFY collaboratorsChanged)
-    Q_PROPERTY(QObject* popups MEMBER popups NOTIFY collaboratorsChanged)
+    Q_PROPERTY(NotificationInbox* inbox MEMBER inbox NOTIFY collaboratorsChanged)
+    Q_PROPERTY(HomePopups* popups MEMBER popups NOTIFY collaboratorsChanged)
     Q_PROPERTY(QObject* uvDrawer MEMBER uvDrawer NOTIFY collaboratorsChanged)
     /// The size of the grid area, as the scene lays it out.
     INPUT(double, gridWidth, 0)
@@ -51,6 +53,7 @@ class MainScreen : public MainManager {
     STATE(QString, greeting)
     STATE(QString, userName)
     STATE(QString, userNameLines)
+    STATE(QString, firstName)
     STATE(QImage, userPic)
     STATE(bool, hasUserPic, false)
     STATE(QString, userInitials)
@@ -116,6 +119,8 @@ public:
     void PumpIcons();
     void SetUserNames();
     void SetUserPic();
+    /// Shows a new profile picture at once (the profile calls it after an accepted upload).
+    Q_INVOKABLE void SetUserPic(const QImage& picture);
     QList<int> GetModulosID() const { return modulosData.modulos; }
 
     const QList<MainScrollButtons*>& Buttons() const { return m_buttons; }
@@ -134,8 +139,8 @@ public:
 
     ModuloObject::UserSectionsData modulosData;
 
-    QPointer<QObject> inbox;
-    QPointer<QObject> popups;
+    QPointer<NotificationInbox> inbox;
+    QPointer<HomePopups> popups;
     QPointer<QObject> uvDrawer;
 
 Q_SIGNALS:

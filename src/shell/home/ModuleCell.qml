@@ -11,6 +11,7 @@ Item {
     required property var record
     required property real pitch
     required property real gap
+    required property HomePopups popups
     // A row that the pool has just let go has no record for a moment.
     // A tile is drawn at 390 by 276, where the longest captions fit on a line, and scaled to its cell; on a short
     // screen it keeps its shape rather than stretching across the cell.
@@ -41,7 +42,6 @@ Item {
         scale: root.fit * pump.value
         text: root.label
         icon: root.icon
-        badge: root.highlight ? "!" : ""
         enabled: !root.blocked
         onTapped: root.owner.SelectSlot(root.slotIndex)
 
@@ -69,6 +69,14 @@ Item {
                 duration: 180
                 easing.type: Easing.InOutSine
             }
+        }
+
+        // The module has unseen content: a pulsing mark in the tile's corner.
+        Badge {
+            x: parent.width - width - Theme.s2
+            y: Theme.s2
+            text: root.highlight ? "Nuevo" : ""
+            scale: root.popups.badgeScale
         }
 
         Connections {

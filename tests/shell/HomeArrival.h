@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ui/PanelWarning.h"
+#include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "shell/home/popups/MainPanelWarning.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+/// Waits for the real home to be laid out and its start-up requests answered, then puts away for good the
+/// birthday greeting and the announcement that cover it (the module badges have had their first answer), as a user
+/// would, so that the grid takes taps.
+inline void ArriveHome(Driver& app)
+{
+    ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            return !app.server().all("popup/getPopUpActive.php").isEmpty()
+                && !app.server().all("cumple/post_checkBirthday.php").isEmpty()
+                && !app.server().all("get_vistos_home_v2.php").isEmpty();
+        },
+        3s));
+    app.Advance(0.2s);
+    HomePopups* popups = MainScreen::GetInstance()->popups;
+    ASSERT_TRUE(popups);
+    if (*popups->isBirthday) {
+        app.Tap("¡Gracias!");
+        ASSERT_TRUE(app.AdvanceUntil([popups] { return !*popups->isBirthday; }, 2s));
+    }
+    if (*popups->isPopup) {
+        app.Tap("No volver a mostrar");
+        app.Tap("Cerrar");
+        ASSERT_FALSE(*popups->isPopup);
+    }
+    app.Advance(0.1s);
+}
+
+/// Advances until no warning pop-up is up or moving, so that what lies under it takes taps again.
+inline bool WaitForWarningClosed(Driver& app, Seconds limit = 5s)
+{
+    return app.AdvanceUntil(
+        [] {
+            for (PanelWarning* warning : {static_cast<PanelWarning*>(GenericPanelWarning::instance.data()),
+                                          static_cast<PanelWarning*>(MainPanelWarning::instance.data())}) {
+                if (warning && (warning->IsActive() || warning->GetAnimatingState()))
+                    return false;
+            }
+            return true;
+        },
+        limit);
+}
