@@ -15,6 +15,8 @@ protected:
 
 #include "core/sections/MainManager.h"
 #include "core/sections/SceneLoader.h"
+#include "core/ui/PanelWarning.h"
+#include "support/Driver.h"
 
 /// A home screen that opens one module and shows its canvas as sections ask.
 class ModuleHome : public MainManager {
@@ -52,3 +54,12 @@ public:
         SceneLoader::SetNewScene(scene, true);
     }
 };
+
+/// Lets the warning pop-up close by itself: it covers the screen, so nothing under it can be tapped until then.
+inline bool AwaitWarningClosed(Driver& app)
+{
+    return app.AdvanceUntil([] {
+        const PanelWarning* warning = GenericPanelWarning::instance;
+        return !warning || (!warning->IsActive() && !warning->GetAnimatingState());
+    });
+}

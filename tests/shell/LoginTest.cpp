@@ -145,7 +145,7 @@ TEST_F(LoginJourney, AWrongPasswordGivesTheFormBack)
     ASSERT_TRUE(app.WaitFor(u"El rut o la contraseña ingresada es incorrecta"_qs));
     app.Advance(1.2s);
     app.Snap(u"incorrecta"_qs, u"Login"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     Clear(app, u"Contraseña"_qs).Type(u"jefe123"_qs);
     app.Tap(u"Ingresar"_qs);
     ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
@@ -209,7 +209,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
         ReachForm(app);
         app.Tap(u"Recordar mis datos"_qs);
         ASSERT_TRUE(app.WaitFor(u"Los datos serán guardados una vez que inicies sesión"_qs));
-        app.Advance(4s);
+        AwaitWarningClosed(app);
         app.Tap(u"Recordar mis datos"_qs).Tap(u"Recordar mis datos"_qs);
         app.Advance(1s);
         EXPECT_FALSE(app.Shows(u"Los datos serán guardados una vez que inicies sesión"_qs)) << "the hint shows once";
@@ -271,7 +271,7 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
         EXPECT_TRUE(app.Shows(u"Iniciar sesión"_qs));
         if (!c.keyStore) {
             app.Tap(u"Recordar mis datos"_qs);
-            app.Advance(4s);
+            AwaitWarningClosed(app);
             SignIn(app, u"165896696"_qs, u"admin123"_qs);
             ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
             EXPECT_FALSE(SavedLogin::Exists());
@@ -285,7 +285,7 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
     Driver app(Options());
     ReachForm(app);
     app.Tap(u"Recordar mis datos"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     SignIn(app, u"165896696"_qs, u"admin123"_qs);
     ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
     ASSERT_TRUE(SavedLogin::Exists());
@@ -373,7 +373,7 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
     Driver app(Options());
     ReachForm(app);
     app.Tap(u"Recordar mis datos"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     SignIn(app, u"199709992"_qs, u"nuevo123"_qs);
     ASSERT_TRUE(app.WaitFor(u"Crea tu contraseña"_qs));
     app.Advance(1s);
@@ -382,11 +382,11 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
 
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Faltan campos por rellenar"_qs));
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.TypeInto(u"Nueva contraseña"_qs, u"cobre2027"_qs).TypeInto(u"Repite la contraseña"_qs, u"cobre2028"_qs);
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Las contraseñas no coinciden"_qs));
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     EXPECT_FALSE(app.server().last(u"login/post_actualizar_pass_usuario.php"_qs).isValid());
 
     // A failed change keeps the old password and gives the form back.
@@ -395,7 +395,7 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema. Inténtelo mas tarde"_qs));
     EXPECT_EQ(LoginManager::instance->pass, u"nuevo123"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.server().clearFaults();
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
@@ -437,7 +437,7 @@ TEST_F(LoginJourney, RecoversThePasswordByMail)
         Clear(app, u"Correo electrónico"_qs).Type(step.mail);
         app.Tap(u"Enviar correo"_qs);
         ASSERT_TRUE(app.WaitFor(step.message));
-        app.Advance(4s);
+        AwaitWarningClosed(app);
         EXPECT_TRUE(app.Shows(u"Enviar correo"_qs)) << "the form stays open";
     }
     EXPECT_EQ(LoginManager::instance->recoMailTextValue(), QString()) << "emptied after a failure";
@@ -446,7 +446,7 @@ TEST_F(LoginJourney, RecoversThePasswordByMail)
     Clear(app, u"Correo electrónico"_qs).Type(u"juan.perez@talvora.cl"_qs);
     app.Tap(u"Enviar correo"_qs);
     ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema. Inténtelo mas tarde"_qs));
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.server().clearFaults();
 
     Clear(app, u"Correo electrónico"_qs).Type(u"juan.perez@talvora.cl"_qs);

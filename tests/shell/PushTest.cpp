@@ -74,7 +74,7 @@ TEST_F(PushComposer, SendsToEverybody)
 
     // Every colleague gets it in the inbox; it can be sent again.
     EXPECT_EQ(app.server().db().scalar("SELECT count(*) FROM alertas_push_destinatarios").toInt(), 40);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.Tap(u"Enviar alerta"_qs);
     ASSERT_TRUE(
         app.AdvanceUntil([&] { return app.server().all(u"notificationPush/post_generic_push.php"_qs).size() == 2; }));
