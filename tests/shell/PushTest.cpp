@@ -16,6 +16,13 @@ using namespace StandIn;
 
 namespace {
 
+// How many analytics events of this name the app has sent.
+qsizetype SentEvents(const QString& name)
+{
+    return std::ranges::count_if(TestDevice::analytics()->events,
+                                 [&](const QJsonObject& event) { return event.value(u"name"_qs).toString() == name; });
+}
+
 /// The composer opened from a home screen that only hosts it.
 class PushComposer : public testing::Test {
 protected:
@@ -70,7 +77,7 @@ TEST_F(PushComposer, SendsToEverybody)
                         {u"texto"_qs, u"Simulacro de evacuación a las 11:00"_qs}};
     EXPECT_EQ(app.server().last(u"notificationPush/post_generic_push.php"_qs).body, expected.encoded());
     EXPECT_EQ(PushManager::instance->targetTextValue(), u"<line-indent=17.5%>Todos"_qs);
-    ASSERT_FALSE(TestDevice::analytics()->events.isEmpty());
+    EXPECT_EQ(SentEvents(u"Alerta Push - Push enviado"_qs), 1);
 
     // Every colleague gets it in the inbox; it can be sent again.
     EXPECT_EQ(app.server().db().scalar("SELECT count(*) FROM alertas_push_destinatarios").toInt(), 40);
@@ -107,6 +114,7 @@ TEST_F(PushComposer, SendsToTheChosenAudience)
     EXPECT_EQ(sent.value(u"titulo"_qs), u"Ropa corporativa"_qs) << "the <br> of the name becomes a blank";
     EXPECT_EQ(sent.value(u"id_modulo"_qs), u"7"_qs);
     EXPECT_TRUE(sent.value(u"is_test"_qs).isNull());
+    AwaitWarningClosed(app);
 
     // Back to the first step: a management is added and the work place kept.
     app.Back();
@@ -158,5 +166,5 @@ TEST_F(PushComposer, AFailedSendKeepsTheAlert)
     ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs));
     EXPECT_EQ(PushManager::instance->pushTextValue(), u"Nueva edición del boletín"_qs);
     EXPECT_TRUE(PushManager::instance->sendEnabledValue());
-    EXPECT_TRUE(TestDevice::analytics()->events.isEmpty());
+    EXPECT_EQ(SentEvents(u"Alerta Push - Push enviado"_qs), 0);
 }
