@@ -147,7 +147,6 @@ public:
     Routine updateToken(int id, QString mytoken);
     Routine GetSeccionesUser();
     Routine LoadProfilePic(QString url);
-    Routine SendUserToken(int userID);
 
     // Forced password change.
     void EnableNewPassPanel(bool tog);
