@@ -1,22 +1,22 @@
-#include "LoginStubs.h"
+#include "AwaitWarning.h"
 
 #include "app/App.h"
-#include "core/sections/SceneLoader.h"
-
 #include "core/profile/ProfileManager.h"
+#include "core/sections/SceneLoader.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "server/Db.h"
 #include "server/Fault.h"
 #include "server/Passwords.h"
 #include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "shell/login/LoginManager.h"
 #include "shell/login/SavedLogin.h"
 #include "support/Driver.h"
 #include "support/Printers.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QQmlEngine>
 #include <QTemporaryDir>
 
 using namespace StandIn;
@@ -25,14 +25,11 @@ namespace {
 
 const QString Form = QStringLiteral("Iniciar sesión");
 
-/// A run of the app whose saved sign-in lives in a folder of its own and whose home screen only sends the login
-/// away.
+/// A run of the app whose saved sign-in lives in a folder of its own; a sign-in goes on to the real home screen.
 class LoginJourney : public testing::Test {
 protected:
     void SetUp() override
     {
-        static const int registered = qmlRegisterType<HomeReady>("LoginPruebas", 1, 0, "HomeReady");
-        Q_UNUSED(registered)
         LoginManager::skipLoad = false;
         ProfileManager::Clear();
     }
@@ -42,7 +39,6 @@ protected:
     {
         Driver::Options options;
         options.settings = {u"login.folder="_qs + folder.path()};
-        options.scenes = {{u"Main"_qs, QUrl(u"qrc:/tests/MainReady.qml"_qs)}};
         options.start = start;
         return options;
     }
@@ -53,7 +49,6 @@ protected:
         App::Options start;
         start.window = QSize(1080, 1920);
         start.settings = Options().settings;
-        start.scenes = Options().scenes;
         ASSERT_TRUE(app.app().Start(start).isEmpty());
     }
 
@@ -63,6 +58,15 @@ protected:
         ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
         ASSERT_TRUE(
             app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }));
+    }
+
+    // Waits for the home screen to have laid out its buttons after a sign-in.
+    static bool ReachHome(Driver& app)
+    {
+        return app.AdvanceUntil([] {
+            const auto* home = qobject_cast<MainScreen*>(MainManager::instance.data());
+            return home && *home->isLaidOut;
+        });
     }
 
     static Driver& Clear(Driver& app, const QString& field)
@@ -99,7 +103,7 @@ TEST_F(LoginJourney, SignsInWithTheRutTypedWithOrWithoutDash)
         EXPECT_TRUE(app.Shows(u"18.854.682-K"_qs));
         app.Snap(u"form"_qs, u"Login"_qs);
         app.Tap(u"Ingresar"_qs);
-        ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+        ASSERT_TRUE(ReachHome(app));
         ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Login"_qs); }));
 
         const RecordedRequest login = app.server().last(u"login/login.php"_qs);
@@ -131,7 +135,7 @@ TEST_F(LoginJourney, AWorkerWithoutPictureSkipsTheDownload)
     Driver app(Options());
     ReachForm(app);
     SignIn(app, u"175884017"_qs, u"mina2024"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     EXPECT_TRUE(ProfileManager::GetUserPic().isNull());
     for (const RecordedRequest& request : app.server().requests())
         EXPECT_FALSE(request.path.startsWith(u"/media/personas"_qs)) << request.path.toStdString();
@@ -148,7 +152,7 @@ TEST_F(LoginJourney, AWrongPasswordGivesTheFormBack)
     AwaitWarningClosed(app);
     Clear(app, u"Contraseña"_qs).Type(u"jefe123"_qs);
     app.Tap(u"Ingresar"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     EXPECT_EQ(ProfileManager::GetID(), 2);
 }
 
@@ -197,7 +201,7 @@ TEST_F(LoginJourney, TappingTwiceSendsOneSignIn)
     SignIn(app, u"183914227"_qs, u"jefe123"_qs);
     LoginManager::instance->Login();
     app.Snap(u"conectando"_qs, u"Login"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     EXPECT_EQ(app.server().all(u"login/login.php"_qs).size(), 1);
 }
 
@@ -214,7 +218,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
         app.Advance(1s);
         EXPECT_FALSE(app.Shows(u"Los datos serán guardados una vez que inicies sesión"_qs)) << "the hint shows once";
         SignIn(app, u"165896696"_qs, u"admin123"_qs);
-        ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+        ASSERT_TRUE(ReachHome(app));
         keys = TestDevice::keyStore()->secrets;
     }
     QFile file(SavedLogin::FilePath());
@@ -235,7 +239,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
     ASSERT_TRUE(again.WaitFor(u"Conexión exitosa"_qs));
     EXPECT_EQ(LoginManager::instance->splashXValue(), 0) << "signed in on the splash";
     again.Snap(u"splash-conectado"_qs, u"Login"_qs);
-    ASSERT_TRUE(again.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(again));
     EXPECT_EQ(ProfileManager::GetID(), 1);
     EXPECT_EQ(again.server().last(u"login/login.php"_qs).value(u"rut_usuario"_qs), u"165896696"_qs);
 }
@@ -273,7 +277,7 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
             app.Tap(u"Recordar mis datos"_qs);
             AwaitWarningClosed(app);
             SignIn(app, u"165896696"_qs, u"admin123"_qs);
-            ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+            ASSERT_TRUE(ReachHome(app));
             EXPECT_FALSE(SavedLogin::Exists());
         }
         SavedLogin::Delete();
@@ -287,7 +291,7 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
     app.Tap(u"Recordar mis datos"_qs);
     AwaitWarningClosed(app);
     SignIn(app, u"165896696"_qs, u"admin123"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     ASSERT_TRUE(SavedLogin::Exists());
     ASSERT_TRUE(app.AdvanceUntil([] { return !LoginManager::instance; }));
     // The versions change meanwhile: a later screen shows no update warning.
@@ -398,7 +402,7 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
     AwaitWarningClosed(app);
     app.server().clearFaults();
     app.Tap(u"Cambiar contraseña"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
 
     const RecordedRequest change = app.server().last(u"login/post_actualizar_pass_usuario.php"_qs);
     EXPECT_EQ(change.body,

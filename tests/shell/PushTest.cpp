@@ -1,16 +1,16 @@
-#include "LoginStubs.h"
+#include "AwaitWarning.h"
 
+#include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
 #include "engine/Form.h"
 #include "engine/Scenes.h"
 #include "server/Db.h"
 #include "server/Fault.h"
 #include "server/Server.h"
+#include "shell/home/MainScreen.h"
 #include "shell/push/PushManager.h"
 #include "support/Driver.h"
 #include "support/Printers.h"
-
-#include <QQmlEngine>
 
 using namespace StandIn;
 
@@ -23,24 +23,34 @@ qsizetype SentEvents(const QString& name)
                                  [&](const QJsonObject& event) { return event.value(u"name"_qs).toString() == name; });
 }
 
-/// The composer opened from a home screen that only hosts it.
+/// The composer opened from the real home screen by its button, for a signed-in administrator.
 class PushComposer : public testing::Test {
 protected:
     PushComposer()
         : app([] {
-            static const int registered = qmlRegisterType<ModuleHome>("LoginPruebas", 1, 0, "ModuleHome");
-            Q_UNUSED(registered)
+            ProfileManager::Clear();
+            ProfileData profile;
+            profile.id = 1;
+            profile.nombres = {u"Valentina"_qs, u"Isabel"_qs};
+            profile.apellidos = {u"Morales"_qs, u"Soto"_qs};
+            profile.privilegio = 1;
+            ProfileManager::SetProfileData(profile);
+            ProfileManager::SetModulos(u"{\"modulos\":[5,36]}"_qs);
             Driver::Options options;
-            options.scenes = {{u"Login"_qs, QUrl(u"qrc:/tests/ModuleHome.qml"_qs)}};
+            options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
             return options;
         }())
     {
     }
+    ~PushComposer() override { ProfileManager::Clear(); }
 
     void Open()
     {
-        ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
-        qobject_cast<ModuleHome*>(MainManager::instance.data())->Open(u"Push"_qs);
+        ASSERT_TRUE(app.AdvanceUntil([] {
+            const auto* home = qobject_cast<MainScreen*>(MainManager::instance.data());
+            return home && *home->isLaidOut;
+        }));
+        app.Tap(u"Alerta push"_qs);
         ASSERT_TRUE(app.WaitFor(u"Siguiente"_qs));
         ASSERT_TRUE(
             app.AdvanceUntil([] { return PushManager::instance && !PushManager::instance->isStartingValue(); }));
