@@ -1,8 +1,8 @@
 #include "AwaitWarning.h"
 
 #include "app/App.h"
+#include "core/analytics/PushServiceManager.h"
 #include "core/profile/ProfileManager.h"
-#include "core/sections/SceneLoader.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "server/Db.h"
@@ -126,6 +126,11 @@ TEST_F(LoginJourney, SignsInWithTheRutTypedWithOrWithoutDash)
         }
         EXPECT_EQ(order, (QStringList{u"usuario/updateToken.php"_qs, u"put_actualizar_token_usuario.php"_qs}));
         EXPECT_EQ(app.server().last(u"usuario/updateToken.php"_qs).value(u"id_usuario"_qs), u"6"_qs);
+        const RecordedRequest device = app.server().last(u"put_actualizar_token_usuario.php"_qs);
+        EXPECT_EQ(device.value(u"id_usuario"_qs), u"6"_qs);
+        ASSERT_TRUE(PushServiceManager::get);
+        EXPECT_FALSE(device.value(u"token"_qs).isEmpty());
+        EXPECT_EQ(device.value(u"token"_qs), PushServiceManager::get->userToken);
         EXPECT_FALSE(SavedLogin::Exists());
     }
 }
@@ -297,7 +302,10 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
     // The versions change meanwhile: a later screen shows no update warning.
     app.server().db().exec("DELETE FROM versiones_app WHERE version = '1.0.0'");
 
-    SceneLoader::SetNewScene(0, false);
+    // Signing out from the home's user panel.
+    app.Tap(u"Mi cuenta"_qs);
+    app.Advance(0.3s);
+    app.Tap(u"Cerrar sesión"_qs);
     ASSERT_TRUE(
         app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }, 3s));
     EXPECT_FALSE(app.Shows(u"16.589.669-6"_qs));
