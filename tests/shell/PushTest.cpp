@@ -79,6 +79,7 @@ TEST_F(PushComposer, SendsToEverybody)
     app.Tap(u"Todos"_qs);
     Compose(u"Seguridad"_qs, u"Simulacro de evacuación a las 11:00"_qs);
     ASSERT_TRUE(app.WaitFor(u"La alerta PUSH ha\nsido enviada con éxito"_qs));
+    app.Advance(0.6s);
     app.Snap(u"enviada"_qs, u"Push"_qs);
     const Form expected{{u"id_modulo"_qs, u"15"_qs},
                         {u"id_gerencia"_qs, u"0"_qs},
