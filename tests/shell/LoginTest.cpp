@@ -1,8 +1,7 @@
-#include "LoginStubs.h"
+#include "AwaitWarning.h"
 
 #include "app/App.h"
-#include "core/sections/SceneLoader.h"
-
+#include "core/analytics/PushServiceManager.h"
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
@@ -10,13 +9,14 @@
 #include "server/Fault.h"
 #include "server/Passwords.h"
 #include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "shell/login/LoginManager.h"
 #include "shell/login/SavedLogin.h"
 #include "support/Driver.h"
 #include "support/Printers.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QQmlEngine>
 #include <QTemporaryDir>
 
 using namespace StandIn;
@@ -25,14 +25,11 @@ namespace {
 
 const QString Form = QStringLiteral("Iniciar sesión");
 
-/// A run of the app whose saved sign-in lives in a folder of its own and whose home screen only sends the login
-/// away.
+/// A run of the app whose saved sign-in lives in a folder of its own; a sign-in goes on to the real home screen.
 class LoginJourney : public testing::Test {
 protected:
     void SetUp() override
     {
-        static const int registered = qmlRegisterType<HomeReady>("LoginPruebas", 1, 0, "HomeReady");
-        Q_UNUSED(registered)
         LoginManager::skipLoad = false;
         ProfileManager::Clear();
     }
@@ -42,7 +39,6 @@ protected:
     {
         Driver::Options options;
         options.settings = {u"login.folder="_qs + folder.path()};
-        options.scenes = {{u"Main"_qs, QUrl(u"qrc:/tests/MainReady.qml"_qs)}};
         options.start = start;
         return options;
     }
@@ -53,7 +49,6 @@ protected:
         App::Options start;
         start.window = QSize(1080, 1920);
         start.settings = Options().settings;
-        start.scenes = Options().scenes;
         ASSERT_TRUE(app.app().Start(start).isEmpty());
     }
 
@@ -63,6 +58,15 @@ protected:
         ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
         ASSERT_TRUE(
             app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }));
+    }
+
+    // Waits for the home screen to have laid out its buttons after a sign-in.
+    static bool ReachHome(Driver& app)
+    {
+        return app.AdvanceUntil([] {
+            const auto* home = qobject_cast<MainScreen*>(MainManager::instance.data());
+            return home && *home->isLaidOut;
+        });
     }
 
     static Driver& Clear(Driver& app, const QString& field)
@@ -99,7 +103,7 @@ TEST_F(LoginJourney, SignsInWithTheRutTypedWithOrWithoutDash)
         EXPECT_TRUE(app.Shows(u"18.854.682-K"_qs));
         app.Snap(u"form"_qs, u"Login"_qs);
         app.Tap(u"Ingresar"_qs);
-        ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+        ASSERT_TRUE(ReachHome(app));
         ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Login"_qs); }));
 
         const RecordedRequest login = app.server().last(u"login/login.php"_qs);
@@ -122,6 +126,11 @@ TEST_F(LoginJourney, SignsInWithTheRutTypedWithOrWithoutDash)
         }
         EXPECT_EQ(order, (QStringList{u"usuario/updateToken.php"_qs, u"put_actualizar_token_usuario.php"_qs}));
         EXPECT_EQ(app.server().last(u"usuario/updateToken.php"_qs).value(u"id_usuario"_qs), u"6"_qs);
+        const RecordedRequest device = app.server().last(u"put_actualizar_token_usuario.php"_qs);
+        EXPECT_EQ(device.value(u"id_usuario"_qs), u"6"_qs);
+        ASSERT_TRUE(PushServiceManager::get);
+        EXPECT_FALSE(device.value(u"token"_qs).isEmpty());
+        EXPECT_EQ(device.value(u"token"_qs), PushServiceManager::get->userToken);
         EXPECT_FALSE(SavedLogin::Exists());
     }
 }
@@ -131,7 +140,7 @@ TEST_F(LoginJourney, AWorkerWithoutPictureSkipsTheDownload)
     Driver app(Options());
     ReachForm(app);
     SignIn(app, u"175884017"_qs, u"mina2024"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     EXPECT_TRUE(ProfileManager::GetUserPic().isNull());
     for (const RecordedRequest& request : app.server().requests())
         EXPECT_FALSE(request.path.startsWith(u"/media/personas"_qs)) << request.path.toStdString();
@@ -145,10 +154,10 @@ TEST_F(LoginJourney, AWrongPasswordGivesTheFormBack)
     ASSERT_TRUE(app.WaitFor(u"El rut o la contraseña ingresada es incorrecta"_qs));
     app.Advance(1.2s);
     app.Snap(u"incorrecta"_qs, u"Login"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     Clear(app, u"Contraseña"_qs).Type(u"jefe123"_qs);
     app.Tap(u"Ingresar"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     EXPECT_EQ(ProfileManager::GetID(), 2);
 }
 
@@ -197,7 +206,7 @@ TEST_F(LoginJourney, TappingTwiceSendsOneSignIn)
     SignIn(app, u"183914227"_qs, u"jefe123"_qs);
     LoginManager::instance->Login();
     app.Snap(u"conectando"_qs, u"Login"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     EXPECT_EQ(app.server().all(u"login/login.php"_qs).size(), 1);
 }
 
@@ -209,12 +218,12 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
         ReachForm(app);
         app.Tap(u"Recordar mis datos"_qs);
         ASSERT_TRUE(app.WaitFor(u"Los datos serán guardados una vez que inicies sesión"_qs));
-        app.Advance(4s);
+        AwaitWarningClosed(app);
         app.Tap(u"Recordar mis datos"_qs).Tap(u"Recordar mis datos"_qs);
         app.Advance(1s);
         EXPECT_FALSE(app.Shows(u"Los datos serán guardados una vez que inicies sesión"_qs)) << "the hint shows once";
         SignIn(app, u"165896696"_qs, u"admin123"_qs);
-        ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+        ASSERT_TRUE(ReachHome(app));
         keys = TestDevice::keyStore()->secrets;
     }
     QFile file(SavedLogin::FilePath());
@@ -235,7 +244,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
     ASSERT_TRUE(again.WaitFor(u"Conexión exitosa"_qs));
     EXPECT_EQ(LoginManager::instance->splashXValue(), 0) << "signed in on the splash";
     again.Snap(u"splash-conectado"_qs, u"Login"_qs);
-    ASSERT_TRUE(again.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(again));
     EXPECT_EQ(ProfileManager::GetID(), 1);
     EXPECT_EQ(again.server().last(u"login/login.php"_qs).value(u"rut_usuario"_qs), u"165896696"_qs);
 }
@@ -271,9 +280,9 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
         EXPECT_TRUE(app.Shows(u"Iniciar sesión"_qs));
         if (!c.keyStore) {
             app.Tap(u"Recordar mis datos"_qs);
-            app.Advance(4s);
+            AwaitWarningClosed(app);
             SignIn(app, u"165896696"_qs, u"admin123"_qs);
-            ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+            ASSERT_TRUE(ReachHome(app));
             EXPECT_FALSE(SavedLogin::Exists());
         }
         SavedLogin::Delete();
@@ -285,15 +294,18 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
     Driver app(Options());
     ReachForm(app);
     app.Tap(u"Recordar mis datos"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     SignIn(app, u"165896696"_qs, u"admin123"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
     ASSERT_TRUE(SavedLogin::Exists());
     ASSERT_TRUE(app.AdvanceUntil([] { return !LoginManager::instance; }));
     // The versions change meanwhile: a later screen shows no update warning.
     app.server().db().exec("DELETE FROM versiones_app WHERE version = '1.0.0'");
 
-    SceneLoader::SetNewScene(0, false);
+    // Signing out from the home's user panel.
+    app.Tap(u"Mi cuenta"_qs);
+    app.Advance(0.3s);
+    app.Tap(u"Cerrar sesión"_qs);
     ASSERT_TRUE(
         app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }, 3s));
     EXPECT_FALSE(app.Shows(u"16.589.669-6"_qs));
@@ -373,7 +385,7 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
     Driver app(Options());
     ReachForm(app);
     app.Tap(u"Recordar mis datos"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     SignIn(app, u"199709992"_qs, u"nuevo123"_qs);
     ASSERT_TRUE(app.WaitFor(u"Crea tu contraseña"_qs));
     app.Advance(1s);
@@ -382,11 +394,11 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
 
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Faltan campos por rellenar"_qs));
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.TypeInto(u"Nueva contraseña"_qs, u"cobre2027"_qs).TypeInto(u"Repite la contraseña"_qs, u"cobre2028"_qs);
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Las contraseñas no coinciden"_qs));
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     EXPECT_FALSE(app.server().last(u"login/post_actualizar_pass_usuario.php"_qs).isValid());
 
     // A failed change keeps the old password and gives the form back.
@@ -395,10 +407,10 @@ TEST_F(LoginJourney, ChangesTheForcedPasswordBeforeGoingOn)
     app.Tap(u"Cambiar contraseña"_qs);
     ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema. Inténtelo mas tarde"_qs));
     EXPECT_EQ(LoginManager::instance->pass, u"nuevo123"_qs);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.server().clearFaults();
     app.Tap(u"Cambiar contraseña"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
+    ASSERT_TRUE(ReachHome(app));
 
     const RecordedRequest change = app.server().last(u"login/post_actualizar_pass_usuario.php"_qs);
     EXPECT_EQ(change.body,
@@ -437,7 +449,7 @@ TEST_F(LoginJourney, RecoversThePasswordByMail)
         Clear(app, u"Correo electrónico"_qs).Type(step.mail);
         app.Tap(u"Enviar correo"_qs);
         ASSERT_TRUE(app.WaitFor(step.message));
-        app.Advance(4s);
+        AwaitWarningClosed(app);
         EXPECT_TRUE(app.Shows(u"Enviar correo"_qs)) << "the form stays open";
     }
     EXPECT_EQ(LoginManager::instance->recoMailTextValue(), QString()) << "emptied after a failure";
@@ -446,7 +458,7 @@ TEST_F(LoginJourney, RecoversThePasswordByMail)
     Clear(app, u"Correo electrónico"_qs).Type(u"juan.perez@talvora.cl"_qs);
     app.Tap(u"Enviar correo"_qs);
     ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema. Inténtelo mas tarde"_qs));
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.server().clearFaults();
 
     Clear(app, u"Correo electrónico"_qs).Type(u"juan.perez@talvora.cl"_qs);

@@ -1,39 +1,56 @@
-#include "LoginStubs.h"
+#include "AwaitWarning.h"
 
+#include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
 #include "engine/Form.h"
 #include "engine/Scenes.h"
 #include "server/Db.h"
 #include "server/Fault.h"
 #include "server/Server.h"
+#include "shell/home/MainScreen.h"
 #include "shell/push/PushManager.h"
 #include "support/Driver.h"
 #include "support/Printers.h"
-
-#include <QQmlEngine>
 
 using namespace StandIn;
 
 namespace {
 
-/// The composer opened from a home screen that only hosts it.
+// How many analytics events of this name the app has sent.
+qsizetype SentEvents(const QString& name)
+{
+    return std::ranges::count_if(TestDevice::analytics()->events,
+                                 [&](const QJsonObject& event) { return event.value(u"name"_qs).toString() == name; });
+}
+
+/// The composer opened from the real home screen by its button, for a signed-in administrator.
 class PushComposer : public testing::Test {
 protected:
     PushComposer()
         : app([] {
-            static const int registered = qmlRegisterType<ModuleHome>("LoginPruebas", 1, 0, "ModuleHome");
-            Q_UNUSED(registered)
+            ProfileManager::Clear();
+            ProfileData profile;
+            profile.id = 1;
+            profile.nombres = {u"Valentina"_qs, u"Isabel"_qs};
+            profile.apellidos = {u"Morales"_qs, u"Soto"_qs};
+            profile.privilegio = 1;
+            ProfileManager::SetProfileData(profile);
+            ProfileManager::SetModulos(u"{\"modulos\":[5,36]}"_qs);
             Driver::Options options;
-            options.scenes = {{u"Login"_qs, QUrl(u"qrc:/tests/ModuleHome.qml"_qs)}};
+            options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
             return options;
         }())
     {
     }
+    ~PushComposer() override { ProfileManager::Clear(); }
 
     void Open()
     {
-        ASSERT_TRUE(app.WaitFor(u"Inicio"_qs));
-        qobject_cast<ModuleHome*>(MainManager::instance.data())->Open(u"Push"_qs);
+        ASSERT_TRUE(app.AdvanceUntil([] {
+            const auto* home = qobject_cast<MainScreen*>(MainManager::instance.data());
+            return home && *home->isLaidOut;
+        }));
+        app.Tap(u"Alerta push"_qs);
         ASSERT_TRUE(app.WaitFor(u"Siguiente"_qs));
         ASSERT_TRUE(
             app.AdvanceUntil([] { return PushManager::instance && !PushManager::instance->isStartingValue(); }));
@@ -62,6 +79,7 @@ TEST_F(PushComposer, SendsToEverybody)
     app.Tap(u"Todos"_qs);
     Compose(u"Seguridad"_qs, u"Simulacro de evacuación a las 11:00"_qs);
     ASSERT_TRUE(app.WaitFor(u"La alerta PUSH ha\nsido enviada con éxito"_qs));
+    app.Advance(0.6s);
     app.Snap(u"enviada"_qs, u"Push"_qs);
     const Form expected{{u"id_modulo"_qs, u"15"_qs},
                         {u"id_gerencia"_qs, u"0"_qs},
@@ -70,11 +88,11 @@ TEST_F(PushComposer, SendsToEverybody)
                         {u"texto"_qs, u"Simulacro de evacuación a las 11:00"_qs}};
     EXPECT_EQ(app.server().last(u"notificationPush/post_generic_push.php"_qs).body, expected.encoded());
     EXPECT_EQ(PushManager::instance->targetTextValue(), u"<line-indent=17.5%>Todos"_qs);
-    ASSERT_FALSE(TestDevice::analytics()->events.isEmpty());
+    EXPECT_EQ(SentEvents(u"Alerta Push - Push enviado"_qs), 1);
 
     // Every colleague gets it in the inbox; it can be sent again.
     EXPECT_EQ(app.server().db().scalar("SELECT count(*) FROM alertas_push_destinatarios").toInt(), 40);
-    app.Advance(4s);
+    AwaitWarningClosed(app);
     app.Tap(u"Enviar alerta"_qs);
     ASSERT_TRUE(
         app.AdvanceUntil([&] { return app.server().all(u"notificationPush/post_generic_push.php"_qs).size() == 2; }));
@@ -107,6 +125,7 @@ TEST_F(PushComposer, SendsToTheChosenAudience)
     EXPECT_EQ(sent.value(u"titulo"_qs), u"Ropa corporativa"_qs) << "the <br> of the name becomes a blank";
     EXPECT_EQ(sent.value(u"id_modulo"_qs), u"7"_qs);
     EXPECT_TRUE(sent.value(u"is_test"_qs).isNull());
+    AwaitWarningClosed(app);
 
     // Back to the first step: a management is added and the work place kept.
     app.Back();
@@ -158,5 +177,5 @@ TEST_F(PushComposer, AFailedSendKeepsTheAlert)
     ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs));
     EXPECT_EQ(PushManager::instance->pushTextValue(), u"Nueva edición del boletín"_qs);
     EXPECT_TRUE(PushManager::instance->sendEnabledValue());
-    EXPECT_TRUE(TestDevice::analytics()->events.isEmpty());
+    EXPECT_EQ(SentEvents(u"Alerta Push - Push enviado"_qs), 0);
 }

@@ -1,9 +1,9 @@
 #include "shell/login/LoginManager.h"
 
+#include "core/analytics/PushServiceManager.h"
 #include "core/data/DataConverters.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
-#include "device/Device.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -540,7 +540,9 @@ Routine LoginManager::SignIn()
     co_await GetSeccionesUser();
     if (!d.img_perfil_usuario.isEmpty())
         co_await LoadProfilePic(d.img_perfil_usuario);
-    co_await SendUserToken(ProfileManager::GetID());
+    // The device's own push id goes up after the reply's token, for the user now signed in.
+    if (PushServiceManager* push = PushServiceManager::get)
+        co_await push->SendUserToken(ProfileManager::GetID());
     co_await SaveLogin(*recordar);
 }
 
@@ -578,17 +580,6 @@ Routine LoginManager::LoadProfilePic(QString url)
         co_return;
     }
     ProfileManager::SetUserPic(picture);
-}
-
-Routine LoginManager::SendUserToken(int userID)
-{
-    // The device's own push id, uploaded for the signed-in user.
-    const QString userToken = Device::push() ? *Device::push()->subscriptionId : QString();
-    const Form form{
-        {u"is_test"_qs, PhpManager::TestFlag()}, {u"id_usuario"_qs, QString::number(userID)}, {u"token"_qs, userToken}};
-    qCDebug(lcLogin) << "push id uploaded for user" << userID;
-    const Reply reply = co_await Http::Post(PhpManager::PutTokenWebService(), form.encoded());
-    Q_UNUSED(reply)
 }
 
 // ---- Forced password change ---------------------------------------------------------------------------------

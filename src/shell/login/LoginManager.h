@@ -127,7 +127,8 @@ public:
     void OpenLoading(bool tog, int mode, bool forceDissapear);
     Routine SaveLogin(bool guardar);
     Routine LoadingScene();
-    static void CloseLoginFromMain();
+    /// The home screen is up: the login slides away and unloads.
+    Q_INVOKABLE static void CloseLoginFromMain();
     Q_INVOKABLE void CloseLogin();
     Routine DelayCloseLogin();
     void KillLogin();
@@ -146,7 +147,6 @@ public:
     Routine updateToken(int id, QString mytoken);
     Routine GetSeccionesUser();
     Routine LoadProfilePic(QString url);
-    Routine SendUserToken(int userID);
 
     // Forced password change.
     void EnableNewPassPanel(bool tog);
