@@ -1,4 +1,5 @@
 #include "AwaitWarning.h"
+#include "HomeArrival.h"
 
 #include "app/App.h"
 #include "core/analytics/PushServiceManager.h"
@@ -302,7 +303,8 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
     // The versions change meanwhile: a later screen shows no update warning.
     app.server().db().exec("DELETE FROM versiones_app WHERE version = '1.0.0'");
 
-    // Signing out from the home's user panel.
+    // Signing out from the home's user panel, once its greetings are put away.
+    ArriveHome(app);
     app.Tap(u"Mi cuenta"_qs);
     app.Advance(0.3s);
     app.Tap(u"Cerrar sesión"_qs);

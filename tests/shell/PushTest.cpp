@@ -1,4 +1,5 @@
 #include "AwaitWarning.h"
+#include "HomeArrival.h"
 
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
@@ -46,10 +47,7 @@ protected:
 
     void Open()
     {
-        ASSERT_TRUE(app.AdvanceUntil([] {
-            const auto* home = qobject_cast<MainScreen*>(MainManager::instance.data());
-            return home && *home->isLaidOut;
-        }));
+        ArriveHome(app);
         app.Tap(u"Alerta push"_qs);
         ASSERT_TRUE(app.WaitFor(u"Siguiente"_qs));
         ASSERT_TRUE(
