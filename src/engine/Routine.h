@@ -196,7 +196,7 @@ struct NextFrame : Wait {
     }
 };
 
-/// `co_await Until([&] { return ready; })`: checks once a frame, from this one on.
+/// `co_await Until(isReady)`, with `isReady` a named `std::function<bool()>`: checks once a frame, from this one on.
 struct Until {
     explicit Until(std::function<bool()> condition)
         : condition(std::move(condition))

@@ -33,7 +33,8 @@ class QVariantAnimation;
 /// A value that moves from one number to another over a time, on the app's clock, and ends with its owner.
 ///
 ///     Tween::Run(this, 1080, 0, 0.5s, Curve::OutSine, [this](double x) { offsetX = x; });
-///     co_await Tween::Move(this, 1080, 0, 0.5s, Curve::OutSine, [this](double x) { offsetX = x; });
+///     const Tween::Apply slide = [this](double x) { offsetX = x; };   // named first: see CONTRIBUTING.md
+///     co_await Tween::Move(this, 1080, 0, 0.5s, Curve::OutSine, slide);
 class Tween : public QObject {
     Q_OBJECT
 public:

@@ -233,6 +233,8 @@ TEST_F(Sections, EachFormOfTheLoadDeliversItsReplyOrItsFailureWithItsMode)
         {"no file named", [&] { section->LoadJSON(folder, QString(), 8); }, "json 8: ", 4},
         {"missing file", [&] { section->LoadJSON(folder, u"nada.json"_qs, 7); }, "error 7", 7},
         {"missing file without a mode", [&] { section->LoadJSON(folder, u"nada.json"_qs); }, "error", 7},
+        {"number outside the route table", [&] { section->LoadJSON(PhpManager::GetNoticiasWebService(9), 9); },
+         "error 9", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

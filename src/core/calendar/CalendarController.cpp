@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 
 #include <cmath>
+#include <functional>
 
 VELUNDA_LOG_CATEGORY(lcCalendar, "calendar")
 
@@ -158,16 +159,18 @@ void CalendarController::ReleaseDraggingButtons()
 
 Routine CalendarController::Swipe(int dir)
 {
+    // GCC 12 destroys a lambda built inside a co_await expression twice: each is named first.
+    const Tween::Apply slide = [this](double x) { contentX = x; };
+    const std::function<bool()> laidOut = [this] { return *isCalendarCreated; };
     m_swiping = true;
-    co_await Tween::Move(this, *contentX, dir * SwipeTravel, SwipeTime, Curve::OutSine,
-                         [this](double x) { contentX = x; });
+    co_await Tween::Move(this, *contentX, dir * SwipeTravel, SwipeTime, Curve::OutSine, slide);
     if (-dir <= 0)
         MonthPrev();
     else
         MonthNext();
-    co_await Until([this] { return *isCalendarCreated; });
+    co_await Until(laidOut);
     contentX = -dir * SwipeTravel;
-    co_await Tween::Move(this, -dir * SwipeTravel, 0, SwipeTime, Curve::OutSine, [this](double x) { contentX = x; });
+    co_await Tween::Move(this, -dir * SwipeTravel, 0, SwipeTime, Curve::OutSine, slide);
     m_swiping = false;
 }
 
@@ -196,8 +199,9 @@ void CalendarController::ResetSelected()
 
 Routine CalendarController::MarkDays(QList<int> days)
 {
+    const std::function<bool()> laidOut = [this] { return *isCalendarCreated; };
     CreateCalendar();
-    co_await Until([this] { return *isCalendarCreated; });
+    co_await Until(laidOut);
     for (const int day : std::as_const(days)) {
         for (CalendarDateItem* item : std::as_const(dateItems)) {
             if (*item->day == day) {
