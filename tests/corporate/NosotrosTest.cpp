@@ -150,3 +150,24 @@ TEST_F(AboutUs, OddTeamRepliesKeepEachPhotoWithItsMember)
     section->SetJSON("no", 1);
     app.Advance(1s);
 }
+
+TEST_F(AboutUs, ALatePhotoOfAMemberTappedBeforeStaysWithIt)
+{
+    Driver app(options());
+    auto* section = open<NosotrosManager>(app, "Nosotros");
+    ASSERT_TRUE(section);
+    // The first member's photo takes 3 s; the second is tapped meanwhile.
+    app.server().fault("/media/personas/3.png", Fault::Late(3s));
+    topic(app, section, "Equipo ejecutivo", 4);
+    app.Tap("Gerente general");
+    settle(app, section);
+    back(app, section);
+    app.Tap("Operaciones");
+    settle(app, section);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !section->equipoEncargadoPic->isNull(); }));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !section->MemberPhoto(0).isNull(); }, 5s));
+    app.Advance(0.5s);
+    EXPECT_EQ(*section->currentEquipo, 1);
+    EXPECT_EQ(*section->equipoEncargadoPic, section->MemberPhoto(1));
+    EXPECT_NE(*section->equipoEncargadoPic, section->MemberPhoto(0));
+}
