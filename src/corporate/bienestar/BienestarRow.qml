@@ -20,7 +20,7 @@ Card {
     Accessible.name: title
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    BienestarIcon {
         id: iconBox
 
         width: 132
@@ -28,24 +28,9 @@ Card {
         radius: Theme.radiusPlate
         color: Theme.tint
 
-        RoundImage {
-            anchors.fill: parent
-            anchors.margins: 12
-            image: root.image
-            opacity: ready ? 1 : 0
-
-            Behavior on opacity  {
-                NumberAnimation {
-                    duration: 500
-                    easing.type: Easing.OutSine
-                }
-            }
-        }
-
-        Spinner {
-            anchors.centerIn: parent
-            visible: root.imageLoading
-        }
+        inset: 12
+        image: root.image
+        loading: root.imageLoading
     }
 
     Column {

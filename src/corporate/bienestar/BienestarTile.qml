@@ -20,31 +20,16 @@ Card {
         width: parent.width
         spacing: Theme.s2
 
-        Rectangle {
+        BienestarIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 144
             height: 144
             radius: 72
             color: Theme.tint
 
-            RoundImage {
-                anchors.fill: parent
-                anchors.margins: 24
-                image: root.image
-                opacity: ready ? 1 : 0
-
-                Behavior on opacity  {
-                    NumberAnimation {
-                        duration: 500
-                        easing.type: Easing.OutSine
-                    }
-                }
-            }
-
-            Spinner {
-                anchors.centerIn: parent
-                visible: root.imageLoading
-            }
+            inset: 24
+            image: root.image
+            loading: root.imageLoading
         }
 
         TextLabel {

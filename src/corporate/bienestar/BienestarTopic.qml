@@ -20,7 +20,7 @@ Rectangle {
     Accessible.name: title
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    BienestarIcon {
         id: disc
 
         x: Theme.s3
@@ -30,24 +30,9 @@ Rectangle {
         radius: 66
         color: Qt.rgba(1, 1, 1, 0.85)
 
-        RoundImage {
-            anchors.fill: parent
-            anchors.margins: 18
-            image: root.image
-            opacity: ready ? 1 : 0
-
-            Behavior on opacity  {
-                NumberAnimation {
-                    duration: 500
-                    easing.type: Easing.OutSine
-                }
-            }
-        }
-
-        Spinner {
-            anchors.centerIn: parent
-            visible: root.imageLoading
-        }
+        inset: 18
+        image: root.image
+        loading: root.imageLoading
     }
 
     Rectangle {
