@@ -252,3 +252,17 @@ TEST_F(Wellbeing, LeavingWithTheVideoOpenLocksPortrait)
     EXPECT_TRUE(app.AdvanceUntil([] { return left(); }, 2s));
     EXPECT_FALSE(*Device::orientation()->rotationAllowed);
 }
+
+TEST_F(Wellbeing, AFailedIconHidesItsSpinnerAndShowsNothing)
+{
+    Driver app(options());
+    app.server().fault("/media/corporate/bienestar/mente.png", Fault::ServerError());
+    auto* section = open<BienestarQNManager>(app, "BienestarQN");
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !section->categorias.Picture(4).isNull(); }));
+    app.Advance(0.5s);
+    // "Salud mental" is the fourth tile.
+    EXPECT_FALSE(section->categorias.At(3).toMap()["loading"].toBool());
+    EXPECT_TRUE(section->categorias.Picture(3).isNull());
+    EXPECT_FALSE(section->categorias.Picture(2).isNull());
+}

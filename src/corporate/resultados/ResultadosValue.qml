@@ -13,18 +13,19 @@ Card {
     height: Math.max(Theme.rowTall, texts.implicitHeight + 2 * padding)
 
     Rectangle {
-        x: -root.padding
-        y: -root.padding
-        width: 24
-        height: root.height
-        radius: 12
+        x: -root.padding + Theme.s1
+        y: -root.padding + Theme.s2
+        width: 12
+        height: root.height - 2 * Theme.s2
+        radius: 6
         color: root.band
     }
 
     Column {
         id: texts
 
-        width: parent.width
+        x: Theme.s1
+        width: parent.width - Theme.s1
         spacing: 6
 
         TextLabel {
