@@ -17,6 +17,9 @@ void RegisterScenes(Scenes& scenes)
     scene("GenericIFrame", "qrc:/Velunda/Core/web/GenericIFrame.qml");
     scene("Noticias", "qrc:/Velunda/News/noticias/Noticias.qml");
     scene("Profile", "qrc:/Velunda/Shell/profile/Profile.qml");
+    scene("Resultados", "qrc:/Velunda/Corporate/resultados/Resultados.qml");
+    scene("BienestarQN", "qrc:/Velunda/Corporate/bienestar/Bienestar.qml");
+    scene("Nosotros", "qrc:/Velunda/Corporate/nosotros/Nosotros.qml");
     scene("Presencia", "qrc:/Velunda/Corporate/presencia/Presencia.qml");
     scene("360", "qrc:/Velunda/Corporate/tresesenta/TresSesenta.qml");
     scene("Cultura", "qrc:/Velunda/Corporate/cultura/Cultura.qml");
