@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "shell/home/MainScreen.h"
 #include "support/Driver.h"
+#include "support/HomeArrival.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,7 @@ TEST(CorporateFromHome, EachModuleButtonOpensItsSectionAndBackReturnsHome)
         Driver::Options options;
         options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
         Driver app(options);
-        ASSERT_TRUE(
-            app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
-        app.Advance(0.1s);
+        ArriveHome(app);
         // The module grid turns its pages until the button shows.
         for (int page = 0; page < 8 && !app.Find(label); ++page) {
             app.Swipe({800, 1300}, {300, 1300});

@@ -1,5 +1,5 @@
-#include "HomeArrival.h"
 #include "HomeProbe.h"
+#include "support/HomeArrival.h"
 
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"

@@ -1,5 +1,5 @@
 #include "AwaitWarning.h"
-#include "HomeArrival.h"
+#include "support/HomeArrival.h"
 
 #include "app/App.h"
 #include "core/analytics/PushServiceManager.h"

@@ -1,5 +1,5 @@
 #include "ExtrasFixture.h"
-#include "HomeArrival.h"
+#include "support/HomeArrival.h"
 
 #include "core/data/DataConverters.h"
 #include "core/ui/PanelWarning.h"

@@ -1,5 +1,5 @@
 #include "AwaitWarning.h"
-#include "HomeArrival.h"
+#include "support/HomeArrival.h"
 
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
