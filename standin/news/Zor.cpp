@@ -10,7 +10,7 @@ STANDIN_AREA(zor)
 {
     // The programme's start: four tiles in the order the app gives them meaning (forms, questions, dashboard,
     // news), the news tile without icon, and the help desk, one card without photo.
-    area.get("zor/get_zor_start.php", [](const Request& request, Db&) {
+    area.get("zor/get_zor_start.php", [](const Request& request, Db& db) {
         const auto tile = [&](const char* titulo, const char* url, const char* icono, const char* fondo,
                               const char* letra) {
             return QJsonObject{{"titulo", QString::fromUtf8(titulo)},
@@ -30,7 +30,7 @@ STANDIN_AREA(zor)
                         {"cargo", "Coordinadora del programa ZOR"},
                         {"correo", "zor@talvora.cl"},
                         {"telefono", "55 220 4410"},
-                        {"img_perfil", request.mediaUrl("personas/14.png")}},
+                        {"img_perfil", request.mediaUrl(db.scalar("SELECT foto FROM personas WHERE foto IS NOT NULL ORDER BY id LIMIT 1").toString())}},
             QJsonObject{{"trabajador", "Mesa de ayuda ZOR"},
                         {"cargo", "Turno A y turno B"},
                         {"correo", "mesa.zor@talvora.cl"},

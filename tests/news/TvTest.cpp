@@ -2,6 +2,7 @@
 
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
+#include "news/noticias/NoticiasManager.h"
 #include "news/tv/TVManager.h"
 #include "server/Fault.h"
 #include "server/Server.h"
@@ -230,11 +231,17 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
     Driver app(options);
     ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
-    app.Advance(0.2s);
+    ASSERT_TRUE(app.WaitFor("Noticias", 10s));
     app.Tap("Noticias");
-    ASSERT_TRUE(app.WaitFor("Semana de la seguridad: charlas en cada turno", 10s));
-    app.Tap("Semana de la seguridad: charlas en cada turno");
+    ASSERT_TRUE(app.AdvanceUntil([] { return NoticiasManager::GetInstance() && !*NoticiasManager::GetInstance()->isStarting; }));
+    auto* list = Scenes::Instance()->Root("Noticias")->findChild<QQuickItem*>("noticias");
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0));
     app.Advance(1.5s);
+    NoticiasManager::GetInstance()->Feed()->SetNoticia(7);
+    ASSERT_TRUE(app.AdvanceUntil([] { return *NoticiasManager::GetInstance()->Feed()->isNoticiaOpen; }, 5s));
+    app.Advance(1.5s);
+    EXPECT_TRUE(NoticiasManager::GetInstance()->Feed()->titulo->contains(u"Semana de la seguridad"_qs));
     auto* body = Scenes::Instance()->Root("Noticias")->findChild<QQuickItem*>("cuerpo");
     ASSERT_TRUE(body);
     bool tapped = false;

@@ -75,6 +75,9 @@ TEST_F(Zor, TheStartShowsTheProgrammeItsTilesAndAHelpDeskThatDialsAndMails)
     EXPECT_EQ(zor()->Contactos()->Count(), 2);
     app.Snap("inicio", "zor");
 
+    app.Swipe({540, 1600}, {540, 600});
+    app.Advance(1s);
+    app.Snap("mesa-de-ayuda", "zor");
     app.Tap("55 220 4410");
     app.Tap("mesa.zor@talvora.cl");
     ASSERT_EQ(TestDevice::links()->opened.size(), 2);
