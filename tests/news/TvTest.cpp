@@ -1,5 +1,6 @@
 #include "NewsHome.h"
 
+#include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "news/noticias/NoticiasManager.h"
@@ -227,6 +228,9 @@ TEST_F(Tv, AnEmptyFeaturedListClosesTheChannelWithTheHomeError)
 
 TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
 {
+    // The real home, without a signed-in user: the packaged test profile's modules.
+    ProfileManager::Clear();
+    MainScreen::ResetShortcut();
     Driver::Options options;
     options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
     Driver app(options);

@@ -73,6 +73,7 @@ TEST_F(Zor, TheStartShowsTheProgrammeItsTilesAndAHelpDeskThatDialsAndMails)
     EXPECT_EQ(*zor()->titleText, "Programa ZOR");
     EXPECT_EQ(zor()->Tiles()->Count(), 4);
     EXPECT_EQ(zor()->Contactos()->Count(), 2);
+    app.Advance(2s);
     app.Snap("inicio", "zor");
 
     app.Swipe({540, 1600}, {540, 600});
@@ -81,7 +82,8 @@ TEST_F(Zor, TheStartShowsTheProgrammeItsTilesAndAHelpDeskThatDialsAndMails)
     app.Tap("55 220 4410");
     app.Tap("mesa.zor@talvora.cl");
     ASSERT_EQ(TestDevice::links()->opened.size(), 2);
-    EXPECT_EQ(TestDevice::links()->opened[0].toString(), "tel://+5655 220 4410");
+    // "tel://+56" and the number as received; the system takes it as a tel: address.
+    EXPECT_EQ(TestDevice::links()->opened[0].toString(), "tel:+5655 220 4410");
     EXPECT_EQ(TestDevice::links()->opened[1].toString(), "mailto:mesa.zor@talvora.cl");
 
     back(app);
