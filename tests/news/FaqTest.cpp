@@ -148,13 +148,11 @@ TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
     list.SetMeasured(2, 100);
     EXPECT_DOUBLE_EQ(list.OpenHeight(1), 734);
     EXPECT_DOUBLE_EQ(list.OpenHeight(2), 102);
-    // No size from the service: the picture's own is used once it has arrived.
+    // No size from the service: a 16:9 box at the width of 970.
     data.faqs = {Item("¿Sin tamaño?", "Texto", "http://x/p.png", 0, 0)};
     list.SetContenido(data);
     list.SetMeasured(0, 100);
-    EXPECT_DOUBLE_EQ(list.OpenHeight(0), 134);
-    list.SetPictureSize(0, 970, 200);
-    EXPECT_DOUBLE_EQ(list.OpenHeight(0), 334);
+    EXPECT_DOUBLE_EQ(list.OpenHeight(0), 100 + 970.0 * 9 / 16 + 34);
 
     list.SetJSON(uR"({"faqs":[{"titulo":"Vacía","respuesta":""}]})"_qs);
     EXPECT_FALSE(list.index(0).data(ZORFaqManager::Header).toBool());

@@ -231,6 +231,8 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     // The real home, without a signed-in user: the packaged test profile's modules.
     ProfileManager::Clear();
     MainScreen::ResetShortcut();
+    // The stand-in home of the other journeys records deep links; the real one follows them.
+    MainManager::shortcutHandler = &MainScreen::SetSectionShortcut;
     Driver::Options options;
     options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
     Driver app(options);

@@ -112,7 +112,6 @@ ListView {
                 id: remote
 
                 url: row.picture
-                onImageChanged: list.faq.SetPictureSize(row.index, image.width, image.height)
             }
 
             RoundImage {

@@ -25,8 +25,11 @@ QString ZORFaqManager::ConvertLinks(QString text)
 
 double ZORFaqManager::Row::ConvertedHeight() const
 {
-    if (picture.isEmpty() || imgWidth <= 0)
+    if (picture.isEmpty())
         return 0;
+    // A picture that comes without its size gets a 16:9 box.
+    if (imgWidth <= 0)
+        return imgBaseWidth * 9 / 16;
     return imgBaseWidth / imgWidth * imgHeight;
 }
 
@@ -109,15 +112,6 @@ void ZORFaqManager::SetMeasured(int index, double textHeight)
     m_rows[index].measured = textHeight;
     if (m_rows[index].activo && !m_rows[index].tween)
         m_rows[index].height = OpenHeight(index);
-    Changed(index);
-}
-
-void ZORFaqManager::SetPictureSize(int index, int width, int height)
-{
-    if (index < 0 || index >= m_rows.size() || m_rows[index].imgWidth > 0 || width <= 0)
-        return;
-    m_rows[index].imgWidth = width;
-    m_rows[index].imgHeight = height;
     Changed(index);
 }
 

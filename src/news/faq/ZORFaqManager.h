@@ -37,9 +37,8 @@ public:
     void ClearList();
     /// The question row's tap.
     Q_INVOKABLE void Toggle(int index);
-    /// The answer's text as laid out, and a picture's own size when the reply gave none.
+    /// The answer's text as laid out.
     Q_INVOKABLE void SetMeasured(int index, double textHeight);
-    Q_INVOKABLE void SetPictureSize(int index, int width, int height);
     Q_INVOKABLE void OpenLink(int index, const QString& href);
     /// The height an answer opens to: its text, its picture and a margin.
     Q_INVOKABLE double OpenHeight(int index) const;

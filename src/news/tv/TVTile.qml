@@ -34,6 +34,8 @@ Rectangle {
         spacing: Theme.s2
 
         RoundImage {
+            id: thumbnail
+
             width: parent.width
             height: Math.round(width * 9 / 16)
             image: picture.image
@@ -43,7 +45,7 @@ Rectangle {
                 anchors.fill: parent
                 radius: Theme.radiusCard
                 color: Theme.primary
-                visible: picture.image.width === 0
+                visible: !thumbnail.ready
                 z: -1
 
                 Spinner {

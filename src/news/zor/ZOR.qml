@@ -150,7 +150,7 @@ ZORManager {
 
                             Icon {
                                 anchors.centerIn: parent
-                                visible: portrait.image.width === 0 && !portrait.loading
+                                visible: !photoImage.ready && !portrait.loading
                                 name: "support_agent"
                                 size: 96
                                 color: Theme.action
@@ -162,10 +162,11 @@ ZORManager {
                             }
 
                             RoundImage {
+                                id: photoImage
+
                                 anchors.fill: parent
                                 image: portrait.image
-                                radius: width / 2
-                                visible: portrait.image.width > 0
+                                visible: ready
                             }
                         }
 

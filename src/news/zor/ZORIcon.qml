@@ -16,10 +16,11 @@ Item {
 
     RoundImage {
         anchors.centerIn: parent
-        width: picture.image.width > 0 ? Math.min(parent.width, parent.height * picture.image.width / picture.image.height) : parent.width
-        height: picture.image.width > 0 ? width * picture.image.height / picture.image.width : parent.height
+        width: Math.min(parent.width, parent.height)
+        height: width
+        radius: 0
         image: picture.image
-        opacity: picture.image.width > 0 ? 1 : 0
+        opacity: ready ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
