@@ -61,8 +61,7 @@ STANDIN_AREA(tv)
             {5, "Charla de seguridad: trabajo en altura", "Los cinco pasos antes de subir a una plataforma.", 4,
              "casco", 0, 540},
             {7, "Brigada de emergencia: rescate vehicular",
-             "La brigada de Talvora muestra el ejercicio con el que ganó la competencia regional.", 4, "ruta", 0,
-             480},
+             "La brigada de Talvora muestra el ejercicio con el que ganó la competencia regional.", 4, "ruta", 0, 480},
             {8, "Así funciona la planta solar del campamento", "Paneles, baterías y el ahorro de cada mes.", 21,
              "solar", 0, 120},
             {11, "Nuevos buses para el cambio de turno", "Conozca los buses y sus cargadores en cada asiento.", 9,
@@ -112,7 +111,8 @@ STANDIN_AREA(tv)
         return video.isEmpty() ? Reply::JsonText("{}") : Reply::JsonText(video);
     });
     area.post("videos/insert_visto.php", [](const Request& request, Db& db) {
-        const int changed = db.exec("UPDATE tv_videos SET vistas = vistas + 1 WHERE id = ?", {request.value("id_video")});
+        const int changed =
+            db.exec("UPDATE tv_videos SET vistas = vistas + 1 WHERE id = ?", {request.value("id_video")});
         return Reply::Text(changed ? "true" : "false");
     });
 }

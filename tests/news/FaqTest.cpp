@@ -15,7 +15,6 @@ using StandIn::Fault;
 
 namespace {
 
-
 QList<std::pair<QString, bool>> Rows(ZORFaqManager& faq)
 {
     QList<std::pair<QString, bool>> rows;
@@ -135,11 +134,12 @@ TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
     ZORFaqManager list;
     // Through the built record an entry without answer is a header; through a reply it is a plain question.
     FaqObject::ZORFaqContenidoData data;
-    data.faqs = {Item("Turnos", ""), Item("¿Con foto?", "Texto", "http://x/p.png", 485, 300), Item("¿Sin foto?", "Texto"),
-                 Item("Otro", "")};
+    data.faqs = {Item("Turnos", ""), Item("¿Con foto?", "Texto", "http://x/p.png", 485, 300),
+                 Item("¿Sin foto?", "Texto"), Item("Otro", "")};
     list.SetContenido(data);
-    EXPECT_EQ(Rows(list), (QList<std::pair<QString, bool>>{{"Turnos", true}, {"¿Con foto?", false},
-                                                          {"¿Sin foto?", false}, {"Otro", true}}));
+    EXPECT_EQ(Rows(list),
+              (QList<std::pair<QString, bool>>{
+                  {"Turnos", true}, {"¿Con foto?", false}, {"¿Sin foto?", false}, {"Otro", true}}));
     list.Toggle(0);
     EXPECT_FALSE(list.index(0).data(ZORFaqManager::Activo).toBool());
 

@@ -239,7 +239,8 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
     ASSERT_TRUE(app.WaitFor("Noticias", 10s));
     app.Tap("Noticias");
-    ASSERT_TRUE(app.AdvanceUntil([] { return NoticiasManager::GetInstance() && !*NoticiasManager::GetInstance()->isStarting; }));
+    ASSERT_TRUE(app.AdvanceUntil(
+        [] { return NoticiasManager::GetInstance() && !*NoticiasManager::GetInstance()->isStarting; }));
     auto* list = Scenes::Instance()->Root("Noticias")->findChild<QQuickItem*>("noticias");
     ASSERT_TRUE(list);
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0));

@@ -21,7 +21,9 @@ ListView {
     Connections {
         target: list.faq
 
-        function onFillsChanged() { list.positionViewAtBeginning(); }
+        function onFillsChanged() {
+            list.positionViewAtBeginning();
+        }
     }
 
     delegate: Column {

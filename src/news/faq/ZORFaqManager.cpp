@@ -170,6 +170,6 @@ QVariant ZORFaqManager::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ZORFaqManager::roleNames() const
 {
-    return {{Titulo, "titulo"}, {Html, "html"},     {Header, "header"},   {First, "first"},
+    return {{Titulo, "titulo"}, {Html, "html"},           {Header, "header"},   {First, "first"},
             {Activo, "activo"}, {Height, "answerHeight"}, {Picture, "picture"}, {PictureHeight, "pictureHeight"}};
 }

@@ -114,7 +114,8 @@ Routine TVManager::LayoutThenGoOn()
     if (IsClosing())
         co_return;
     if (loadedFromOutside) {
-        const QString address = PhpManager::GetTVWebService(6) + u"?id_video="_qs + PhpManager::QueryValue(shortcutItem);
+        const QString address =
+            PhpManager::GetTVWebService(6) + u"?id_video="_qs + PhpManager::QueryValue(shortcutItem);
         LoadJSON(address, 4);
         co_return;
     }
@@ -260,8 +261,8 @@ void TVManager::Search()
     QString address;
     if (!searchText->isEmpty()) {
         const QString categoria = currentCategory ? PhpManager::QueryValue(currentCategory) : QString();
-        address = PhpManager::GetTVWebService(2) + u"?id_categoria="_qs + categoria + u"&texto="_qs +
-                  PhpManager::QueryValue(*searchText);
+        address = PhpManager::GetTVWebService(2) + u"?id_categoria="_qs + categoria + u"&texto="_qs
+            + PhpManager::QueryValue(*searchText);
     } else if (currentCategory != 0) {
         address = PhpManager::GetTVWebService(5) + u"?id_categoria="_qs + PhpManager::QueryValue(currentCategory);
     } else {

@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Design
 import Velunda.Core
 
-/// A tile's or a button's icon from an address: it fades in once it has arrived, or at once when there is none.
+/// A tile's or a button's icon from an address, on a white disc that fades in once the icon has arrived.
 Item {
     id: root
 
@@ -18,11 +18,10 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height)
         height: width
-        radius: 0
         image: picture.image
         opacity: ready ? 1 : 0
 
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: 500
                 easing.type: Easing.OutSine

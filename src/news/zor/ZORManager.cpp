@@ -133,8 +133,7 @@ void ZORManager::SetJSON(const QString& json, int mode)
         return;
     }
     case 2: {
-        faqCategoriaData =
-            Json::Read<ZORObject::ZORFaqCategoriaData>(json).value_or(ZORObject::ZORFaqCategoriaData());
+        faqCategoriaData = Json::Read<ZORObject::ZORFaqCategoriaData>(json).value_or(ZORObject::ZORFaqCategoriaData());
         QList<QVariantMap> rows;
         // Categories without colours are red with blue captions.
         for (const ZORObject::FaqCategoria& c : faqCategoriaData.categorias)
@@ -309,12 +308,13 @@ void ZORManager::SelectForm(int row)
     Device::analytics()->send(u"ZOR - Formulario - "_qs, title, 0);
     formularioIframeTitle = title;
     const QString url = m_formularios.Value(row, "url").toString();
-    if (Move(formularioIframePanel, true,
-             [this, url] {
-                 formulariosPanel.alpha = 0;
-                 ShowWeb(FormArea, url);
-             },
-             &formularioIframePanel))
+    if (Move(
+            formularioIframePanel, true,
+            [this, url] {
+                formulariosPanel.alpha = 0;
+                ShowWeb(FormArea, url);
+            },
+            &formularioIframePanel))
         return;
 }
 
