@@ -1,4 +1,4 @@
-#include "NewsHome.h"
+#include "HomeJourney.h"
 
 #include "core/ui/GenericLoading.h"
 #include "device/TestDevice.h"
@@ -36,23 +36,8 @@ FaqObject::FaqItem Item(const char* titulo, const char* respuesta, const char* i
     return item;
 }
 
-class Faq : public testing::Test {
+class Faq : public HomeJourney {
 protected:
-    static void SetUpTestSuite() { qmlRegisterType<NewsHome>("NewsTests", 1, 0, "NewsHome"); }
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        NewsHome::calls.clear();
-    }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/tests/Home.qml")}};
-        return options;
-    }
-
-    static NewsHome* home() { return qobject_cast<NewsHome*>(Scenes::Instance()->Root("Login")); }
     static PreguntasFrecuentesManager* faq()
     {
         return qobject_cast<PreguntasFrecuentesManager*>(Scenes::Instance()->Root("PreguntasFrecuentes"));
@@ -61,9 +46,7 @@ protected:
 
     static void open(Driver& app)
     {
-        ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
-        home()->Open("PreguntasFrecuentes");
-        app.AdvanceUntil([] { return (faq() && *faq()->isLoaded) || NewsHome::calls.contains("close"); });
+        OpenScene(app, u"PreguntasFrecuentes"_qs, [] { return faq() && *faq()->isLoaded; });
         app.Advance(0.6s);
     }
 };

@@ -1,4 +1,4 @@
-#include "NewsHome.h"
+#include "HomeJourney.h"
 
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
@@ -29,23 +29,8 @@ QStringList Titles(TVVideoList* list)
     return titles;
 }
 
-class Tv : public testing::Test {
+class Tv : public HomeJourney {
 protected:
-    static void SetUpTestSuite() { qmlRegisterType<NewsHome>("NewsTests", 1, 0, "NewsHome"); }
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        NewsHome::calls.clear();
-    }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/tests/Home.qml")}};
-        return options;
-    }
-
-    static NewsHome* home() { return qobject_cast<NewsHome*>(Scenes::Instance()->Root("Login")); }
     static TVManager* tv() { return qobject_cast<TVManager*>(Scenes::Instance()->Root("TV")); }
 
     /// Opens the channel, with the deep-link item that the home holds, and waits until it has slid in.
@@ -54,8 +39,7 @@ protected:
         ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
         home()->shortcutModule = module;
         home()->shortcutItem = item;
-        home()->Open("TV");
-        app.AdvanceUntil([] { return (tv() && !*tv()->isStarting) || NewsHome::calls.contains("close"); });
+        OpenScene(app, u"TV"_qs, [] { return tv() && !*tv()->isStarting; });
         app.Advance(0.6s);
     }
 

@@ -1,4 +1,4 @@
-#include "NewsHome.h"
+#include "HomeJourney.h"
 
 #include "core/ui/GenericLoading.h"
 #include "device/TestDevice.h"
@@ -18,30 +18,13 @@ namespace {
 
 const QString NewsList = QStringLiteral("noticia/get_lista_noticias_v2.php");
 
-class Zor : public testing::Test {
+class Zor : public HomeJourney {
 protected:
-    static void SetUpTestSuite() { qmlRegisterType<NewsHome>("NewsTests", 1, 0, "NewsHome"); }
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        NewsHome::calls.clear();
-    }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/tests/Home.qml")}};
-        return options;
-    }
-
-    static NewsHome* home() { return qobject_cast<NewsHome*>(Scenes::Instance()->Root("Login")); }
     static ZORManager* zor() { return qobject_cast<ZORManager*>(Scenes::Instance()->Root("ZOR")); }
 
     static void open(Driver& app)
     {
-        ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
-        home()->Open("ZOR");
-        app.AdvanceUntil([] { return (zor() && !*zor()->isStarting) || NewsHome::calls.contains("close"); });
+        OpenScene(app, u"ZOR"_qs, [] { return zor() && !*zor()->isStarting; });
         app.Advance(0.8s);
     }
     /// Taps and lets the panel slide.
