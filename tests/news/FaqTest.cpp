@@ -4,6 +4,7 @@
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "news/faq/PreguntasFrecuentesManager.h"
+#include "news/faq/faqvcpController.h"
 #include "server/Fault.h"
 #include "server/Server.h"
 #include "support/Driver.h"
@@ -144,4 +145,24 @@ TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
 
     EXPECT_EQ(ZORFaqManager::ConvertLinks(uR"(Vea <a href="https://a.cl/fontana">aquí</a>.)"_qs),
               uR"(Vea <link="https://a.cl/fontana">aquí</link>.)"_qs);
+}
+
+TEST_F(Faq, TheSimpleListAsksNothingWithoutAnAddressAndOpensItsAnswersToTheirText)
+{
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+    faqvcpController simple;
+    simple.calljsonZor();
+    app.Advance(0.5s);
+    EXPECT_EQ(simple.Faq()->rowCount(), 0);
+
+    ASSERT_TRUE(SettingBase::Set(u"faq.simpleListUrl", app.server().mediaUrl("news/preguntas-simples.json")).isEmpty());
+    simple.calljsonZor();
+    ASSERT_TRUE(app.AdvanceUntil([&] { return simple.Faq()->rowCount() == 2; }, 3s));
+    SettingBase::ResetAll();
+    EXPECT_EQ(simple.pregunta0, QStringList({"¿Dónde veo mis turnos?", "¿Cómo cambio mi contraseña?"}));
+    simple.Faq()->SetMeasured(1, 80);
+    simple.Faq()->Toggle(1);
+    app.Advance(0.6s);
+    EXPECT_DOUBLE_EQ(simple.Faq()->index(1).data(ZORFaqManager::Height).toDouble(), 82);
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 /// What the question services send: one category's questions, and the whole FAQ grouped by category.
 namespace FaqObject {
@@ -42,6 +43,13 @@ struct PreguntasFrecuentes {
     RECORD
     FIELD(QString, descripcion)
     FIELD(QList<Categorias>, faq)
+};
+
+/// The plain question list: questions and answers in two lists of the same order.
+struct PlayerInfo {
+    RECORD
+    FIELD(QStringList, pregunta)
+    FIELD(QStringList, respuesta)
 };
 
 } // namespace FaqObject

@@ -35,6 +35,8 @@ public:
     /// A record built by the caller: an entry without answer is a header.
     void SetContenido(const FaqObject::ZORFaqContenidoData& data);
     void ClearList();
+    /// Replaces every row; with `headers` an entry without answer is a header.
+    void Fill(const QList<FaqObject::FaqItem>& faqs, bool headers);
     /// The question row's tap.
     Q_INVOKABLE void Toggle(int index);
     /// The answer's text as laid out.
@@ -65,7 +67,6 @@ private:
         QPointer<Tween> tween;
         double ConvertedHeight() const;
     };
-    void Fill(const QList<FaqObject::FaqItem>& faqs, bool headers);
     void Changed(int index);
 
     QList<Row> m_rows;
