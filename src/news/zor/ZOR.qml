@@ -1,0 +1,514 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+import Velunda.Device
+import Velunda.News
+
+ZORManager {
+    id: section
+
+    noticias: news
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    // The start screen.
+    Item {
+        anchors.fill: parent
+        opacity: section.mainAlpha * news.ownerAlpha
+
+        Header {
+            id: bar
+
+            title: "ZOR"
+            onBack: section.BackButton()
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: bar.height
+            contentHeight: start.height + 2 * Theme.s4
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: start
+
+                x: Theme.margin
+                y: Theme.s3
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.s3
+
+                TextLabel {
+                    width: parent.width
+                    role: "brand"
+                    color: Theme.primary
+                    text: section.titleText
+                    wrapMode: Text.WordWrap
+                }
+
+                TextLabel {
+                    width: parent.width
+                    color: Theme.muted
+                    text: section.introText
+                    wrapMode: Text.WordWrap
+                }
+
+                Grid {
+                    columns: 2
+                    spacing: Theme.cardGap
+
+                    Repeater {
+                        model: section.tiles
+
+                        Rectangle {
+                            id: tile
+
+                            required property int index
+                            required property var model
+
+                            width: (start.width - Theme.cardGap) / 2
+                            height: 360
+                            radius: Theme.radiusCard
+                            color: model.fondo
+                            Accessible.role: Accessible.Button
+                            Accessible.name: model.titulo
+
+                            ZORIcon {
+                                x: Theme.s3
+                                y: Theme.s3
+                                width: parent.width - 2 * Theme.s3
+                                height: parent.height - caption.height - 3 * Theme.s3
+                                url: tile.model.icono
+                            }
+
+                            TextLabel {
+                                id: caption
+
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: Theme.s3
+                                x: Theme.s3
+                                width: parent.width - 2 * Theme.s3
+                                role: "label"
+                                color: tile.model.letra
+                                text: tile.model.titulo
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                            }
+
+                            TapArea {
+                                anchors.fill: parent
+                                onTapped: section.SelectTile(tile.index)
+                            }
+                        }
+                    }
+                }
+
+                TextLabel {
+                    topPadding: Theme.s2
+                    role: "title"
+                    text: "Mesa de ayuda"
+                    visible: section.contactos.count > 0
+                }
+
+                Repeater {
+                    model: section.contactos
+
+                    Rectangle {
+                        id: card
+
+                        required property int index
+                        required property var model
+
+                        width: start.width
+                        height: Math.max(photo.height, info.height) + 2 * Theme.cardPadding
+                        radius: Theme.radiusCard
+                        color: Theme.surface
+                        border.width: Theme.border
+                        border.color: Theme.line
+
+                        RemotePicture {
+                            id: portrait
+
+                            url: card.model.foto
+                            size: Qt.size(168, 168)
+                            cover: true
+                            round: true
+                        }
+
+                        Rectangle {
+                            id: photo
+
+                            x: Theme.cardPadding
+                            y: Theme.cardPadding
+                            width: 168
+                            height: 168
+                            radius: width / 2
+                            color: Theme.tint
+
+                            Icon {
+                                anchors.centerIn: parent
+                                visible: !photoImage.ready && !portrait.loading
+                                name: "support_agent"
+                                size: 96
+                                color: Theme.action
+                            }
+
+                            Spinner {
+                                anchors.centerIn: parent
+                                visible: portrait.loading
+                            }
+
+                            RoundImage {
+                                id: photoImage
+
+                                anchors.fill: parent
+                                image: portrait.image
+                                visible: ready
+                            }
+                        }
+
+                        Column {
+                            id: info
+
+                            anchors.left: photo.right
+                            anchors.leftMargin: Theme.s3
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.cardPadding
+                            y: Theme.cardPadding
+                            spacing: Theme.s1
+
+                            TextLabel {
+                                width: parent.width
+                                role: "label"
+                                text: card.model.nombre
+                                wrapMode: Text.WordWrap
+                            }
+
+                            TextLabel {
+                                width: parent.width
+                                role: "caption"
+                                color: Theme.muted
+                                text: card.model.cargo
+                                wrapMode: Text.WordWrap
+                            }
+
+                            Link {
+                                text: card.model.correo
+                                onTapped: section.OpeneMail(card.index)
+                            }
+
+                            Link {
+                                text: card.model.telefono
+                                onTapped: section.OpenPhone(card.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The forms, with the video.
+    PanelView {
+        panel: section.formulariosPanel
+        color: Theme.page
+
+        Header {
+            id: formsBar
+
+            title: "Formularios"
+            onBack: section.BackButton()
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: formsBar.height
+            contentHeight: forms.height + 2 * Theme.s4
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: forms
+
+                x: Theme.margin
+                y: Theme.s3
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.s3
+
+                Row {
+                    width: parent.width
+                    spacing: Theme.s3
+
+                    Rectangle {
+                        width: 168
+                        height: 168
+                        radius: Theme.radiusCard
+                        color: Theme.action
+
+                        ZORIcon {
+                            anchors.fill: parent
+                            anchors.margins: Theme.s2
+                            url: section.formularioIcon
+                        }
+                    }
+
+                    TextLabel {
+                        width: parent.width - 168 - Theme.s3
+                        text: section.formularioInfoTextUp
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: Math.round(width * 9 / 16)
+                    radius: Theme.radiusCard
+                    color: Theme.primary
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Ver video"
+
+                    RemotePicture {
+                        id: videoPicture
+
+                        url: section.formularioVideoImage
+                    }
+
+                    RoundImage {
+                        anchors.fill: parent
+                        image: videoPicture.image
+                        radius: Theme.radiusCard
+                    }
+
+                    Spinner {
+                        anchors.centerIn: parent
+                        visible: videoPicture.loading
+                    }
+
+                    TapArea {
+                        anchors.fill: parent
+                        onTapped: section.EnableVideoIframe(true)
+                    }
+                }
+
+                TextLabel {
+                    width: parent.width
+                    text: section.formularioInfoTextDown
+                    wrapMode: Text.WordWrap
+                }
+
+                Repeater {
+                    model: section.formularios
+
+                    Rectangle {
+                        id: form
+
+                        required property int index
+                        required property var model
+
+                        width: forms.width
+                        height: Theme.rowTall
+                        radius: Theme.radiusCard
+                        color: Theme.action
+                        Accessible.role: Accessible.Button
+                        Accessible.name: model.titulo
+
+                        ZORIcon {
+                            id: formIcon
+
+                            x: Theme.s3
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 96
+                            height: 96
+                            url: form.model.icono
+                        }
+
+                        TextLabel {
+                            anchors.left: formIcon.right
+                            anchors.leftMargin: Theme.s3
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.s3
+                            anchors.verticalCenter: parent.verticalCenter
+                            role: "button"
+                            color: "white"
+                            text: form.model.titulo
+                            wrapMode: Text.WordWrap
+                        }
+
+                        TapArea {
+                            anchors.fill: parent
+                            onTapped: section.SelectForm(form.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ZORPage {
+        section: section
+        panel: section.formularioIframePanel
+        title: section.formularioIframeTitle
+        area: ZORManager.FormArea
+    }
+
+    PanelView {
+        panel: section.formularioVideoIframePanel
+        color: Theme.page
+
+        Header {
+            id: videoBar
+
+            title: "Video"
+            onBack: section.BackButton()
+        }
+
+        Rectangle {
+            x: Theme.margin
+            y: videoBar.height + Theme.s3
+            width: parent.width - 2 * Theme.margin
+            height: Math.round(width * 9 / 16)
+            radius: Theme.radiusCard
+            color: "black"
+
+            WebPage {
+                anchors.fill: parent
+                visible: section.webArea === ZORManager.VideoArea && section.videoOrientationID === 0
+                opacity: section.webAlpha
+                url: visible ? section.webUrl : ""
+            }
+        }
+    }
+
+    // The questions: the category grid, a category's answers, or its page.
+    PanelView {
+        panel: section.faqPanel
+        color: Theme.page
+
+        Header {
+            id: faqBar
+
+            title: "Preguntas frecuentes"
+            onBack: section.BackButton()
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: faqBar.height
+            contentHeight: faqs.height + 2 * Theme.s4
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: faqs
+
+                x: Theme.margin
+                y: Theme.s3
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.s3
+
+                Rectangle {
+                    width: 168
+                    height: 168
+                    radius: Theme.radiusCard
+                    color: Theme.copperLight
+
+                    ZORIcon {
+                        anchors.fill: parent
+                        anchors.margins: Theme.s2
+                        url: section.faqIcon
+                    }
+                }
+
+                Grid {
+                    columns: 2
+                    spacing: Theme.cardGap
+
+                    Repeater {
+                        model: section.faqCategorias
+
+                        Rectangle {
+                            id: category
+
+                            required property int index
+                            required property var model
+
+                            width: (faqs.width - Theme.cardGap) / 2
+                            height: 240
+                            radius: Theme.radiusCard
+                            color: model.fondo
+                            Accessible.role: Accessible.Button
+                            Accessible.name: model.titulo
+
+                            TextLabel {
+                                anchors.centerIn: parent
+                                width: parent.width - 2 * Theme.s3
+                                horizontalAlignment: Text.AlignHCenter
+                                role: "label"
+                                color: category.model.letra
+                                text: category.model.titulo
+                                wrapMode: Text.WordWrap
+                            }
+
+                            TapArea {
+                                anchors.fill: parent
+                                onTapped: section.SelectFAQ(category.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PanelView {
+        panel: section.faqContenidoPanel
+        color: Theme.page
+
+        Header {
+            id: answersBar
+
+            title: section.faqContenidoText
+            onBack: section.BackButton()
+        }
+
+        ZORFaqList {
+            anchors.fill: parent
+            anchors.topMargin: answersBar.height
+            faq: section.faqManager
+        }
+    }
+
+    ZORPage {
+        section: section
+        panel: section.faqIframePanel
+        title: section.faqContenidoText
+        area: ZORManager.FaqPageArea
+    }
+
+    ZORPage {
+        section: section
+        panel: section.dashboardPanel
+        title: "Tablero de gestión"
+        area: ZORManager.DashboardArea
+    }
+
+    ZORNoticias {
+        id: news
+    }
+
+    // The video's landscape area: the whole screen, over everything else.
+    Rectangle {
+        anchors.fill: parent
+        z: 5
+        color: "black"
+        visible: section.webArea === ZORManager.VideoArea && section.videoOrientationID === 1
+
+        WebPage {
+            anchors.fill: parent
+            url: parent.visible ? section.webUrl : ""
+        }
+    }
+}
