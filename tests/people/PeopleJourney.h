@@ -27,8 +27,8 @@ protected:
         return qobject_cast<T*>(Scenes::Instance()->Root(scene));
     }
 
-    /// Taps the module's button on the home's second page and waits until the section has slid in.
-    static void open(Driver& app, const QString& caption, const QString& scene)
+    /// Taps the module's button on the home's second page.
+    static void tapModule(Driver& app, const QString& caption)
     {
         ASSERT_TRUE(
             app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
@@ -36,6 +36,12 @@ protected:
         app.Tap("Página siguiente");
         app.Advance(0.5s);
         app.Tap(caption);
+    }
+
+    /// Opens a module and waits until its section has slid in.
+    static void open(Driver& app, const QString& caption, const QString& scene)
+    {
+        tapModule(app, caption);
         ASSERT_TRUE(app.AdvanceUntil(
             [&] {
                 auto* root = section<SectionBase>(scene);
