@@ -25,6 +25,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
     scene("Contactos", "qrc:/Velunda/People/contacts/Contactos.qml");
+    scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");
 }
 
 } // namespace Registry
