@@ -62,7 +62,7 @@ STANDIN_AREA(people_turnos)
         CREATE TABLE roster_turnos (
             id INTEGER PRIMARY KEY,
             nombre TEXT NOT NULL,
-            patron TEXT NOT NULL,   -- one letter a day: D day shift, N night shift, R rest
+            patron TEXT NOT NULL,
             desfase INTEGER NOT NULL
         );
     )");
@@ -71,7 +71,8 @@ STANDIN_AREA(people_turnos)
                 "(11, 'A1 Rajo', 'DDDDDDDRRRRRRR', 0), (12, 'B2 Rajo', 'NNNNNNNRRRRRRR', 7), "
                 "(13, 'C3 Planta', 'DDDDRRNRRR', 0)");
     });
-    // The body is a word with no meaning; every shift is sent.
+    // The body is a word with no meaning; every shift is sent. A pattern has one letter a day: D day shift, N
+    // night shift, R rest.
     area.post("calendarioturnos/get_turnos.php", [](const Request&, Db& db) {
         return Reply::JsonText(db.json("SELECT json_object('turnos', json_group_array(json_object('id', id, "
                                        "'nombre', nombre, 'calendario', json('[]')))) FROM (SELECT * FROM "
