@@ -26,6 +26,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
     scene("Contactos", "qrc:/Velunda/People/contacts/Contactos.qml");
     scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");
+    scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
 }
 
 } // namespace Registry
