@@ -46,6 +46,7 @@ PanelView {
 
                 width: parent.width
                 placeholder: "Escriba su mensaje"
+                // The field counts its own characters against the limit, as the form's counter does.
                 maximumLength: root.manager.msgLimit
                 onEdited: text => root.manager.OnMsgChanged(text)
                 onEditingFinished: root.manager.SetMsg(field.text)
@@ -57,13 +58,6 @@ PanelView {
                         field.text = "";
                     }
                 }
-            }
-
-            TextLabel {
-                anchors.right: parent.right
-                role: "caption"
-                color: Theme.muted
-                text: root.manager.msgCounter + " / " + root.manager.msgCounterMax
             }
 
             Row {
