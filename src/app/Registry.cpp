@@ -27,6 +27,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Contactos", "qrc:/Velunda/People/contacts/Contactos.qml");
     scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");
     scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
+    scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
 }
 
 } // namespace Registry
