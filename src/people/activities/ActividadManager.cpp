@@ -252,6 +252,7 @@ void ActividadManager::EnableActividad(bool tog)
         [this] {
             ++m_picSerial;
             bannerTex = QImage();
+            hasBanner = false;
             loadingText = false;
             m_animating = false;
             if (*enableIFrame) {
@@ -272,6 +273,7 @@ Routine ActividadManager::LoadPic(QString url)
 {
     const int serial = ++m_picSerial;
     bannerTex = QImage();
+    hasBanner = false;
     // Without an address, or when the picture does not come, the loading text goes all the same.
     if (url.isEmpty()) {
         loadingText = false;
@@ -284,6 +286,7 @@ Routine ActividadManager::LoadPic(QString url)
     if (picture.ok()) {
         bannerRatio = static_cast<double>(picture.image.width()) / picture.image.height();
         bannerTex = picture.image;
+        hasBanner = true;
     }
     loadingText = false;
 }

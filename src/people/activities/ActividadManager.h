@@ -28,6 +28,7 @@ class ActividadManager : public SectionBase {
     STATE(QString, horarioText)
     STATE(QString, direccionText)
     STATE(QImage, bannerTex)
+    STATE(bool, hasBanner, false)
     /// Width over height of the banner: 2 until the picture arrives.
     STATE(double, bannerRatio, 2)
     STATE(bool, loadingText, false)

@@ -75,7 +75,8 @@ ActividadManager {
                 required property int index
                 required property string nombre
 
-                width: list.width
+                x: Theme.margin
+                width: list.width - 2 * Theme.margin
                 icon: "event"
                 title: nombre
                 chevron: true
@@ -114,7 +115,7 @@ ActividadManager {
 
                     Illustration {
                         anchors.fill: parent
-                        visible: section.bannerTex.width === 0
+                        visible: !section.hasBanner
                         scene: "campamento"
                     }
 

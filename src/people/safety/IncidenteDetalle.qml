@@ -108,25 +108,19 @@ PanelView {
                             text: root.manager.resumen
                         }
 
-                        Image {
+                        RoundImage {
                             id: picture
 
                             anchors.right: parent.right
                             width: parent.width * 0.4
-                            height: root.manager.incidentePic.width > 0 ? width * root.manager.incidentePic.height / root.manager.incidentePic.width : width
-                            visible: root.manager.incidentePic.width > 0
-                            source: ""
-                        }
-
-                        RoundImage {
-                            anchors.fill: picture
+                            height: root.manager.incidentePicRatio > 0 ? width * root.manager.incidentePicRatio : width
                             image: root.manager.incidentePic
                             radius: Theme.radiusPlate
                         }
 
                         Illustration {
                             anchors.fill: picture
-                            visible: !picture.visible
+                            visible: root.manager.incidentePicRatio === 0
                             scene: "alerta"
                             radius: Theme.radiusPlate
                         }

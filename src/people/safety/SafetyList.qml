@@ -33,7 +33,8 @@ PanelView {
             required property int index
             required property string titulo
 
-            width: list.width
+            x: Theme.margin
+            width: list.width - 2 * Theme.margin
             icon: root.icon
             title: titulo
             chevron: true

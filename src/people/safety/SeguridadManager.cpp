@@ -324,10 +324,13 @@ void SeguridadManager::SetIncidente(const QString& json)
 Routine SeguridadManager::ShowDetail(QString picture)
 {
     incidentePic = QImage();
+    incidentePicRatio = 0;
     if (!picture.isEmpty()) {
         const PictureDownload::PictureReply reply = co_await PictureDownload::Get(picture, QSize(1000, 1000));
         // A picture that does not come leaves the placeholder.
         incidentePic = reply.image;
+        if (reply.ok())
+            incidentePicRatio = static_cast<double>(reply.image.height()) / reply.image.width();
     }
     acciones = TextRows(incidenteData.acciones, &Accion::descripcion_accion);
     posteriorCausas = TextRows(incidenteData.posterior_causas, &Causa::descripcion_causa);

@@ -41,6 +41,8 @@ class SeguridadManager : public SectionBase {
     STATE(QString, descripcion)
     STATE(QString, resumen)
     STATE(QImage, incidentePic)
+    /// Height over width of the incident's picture; 0 while there is none (the placeholder shows).
+    STATE(double, incidentePicRatio, 0)
     /// The text rows of the detail: `texto` and `bullet` (shown when its list has more than one entry).
     STATE(QVariantList, acciones)
     STATE(QVariantList, posteriorCausas)
