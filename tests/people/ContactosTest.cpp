@@ -2,6 +2,8 @@
 
 #include "core/people/ContactSearch.h"
 #include "people/contacts/ContactosManager.h"
+#include "server/Db.h"
+#include "server/Fault.h"
 #include "server/Server.h"
 
 namespace {
@@ -90,4 +92,31 @@ TEST_F(Contactos, NamesLeaveOutEmptyPartsButKeepTheFirstSurname)
     u.segundo_nombre = "María";
     u.apellido_materno = "Vera";
     EXPECT_EQ(ContactObject::FullName(u), "Ana María Luz Soto Vera");
+}
+
+TEST_F(Contactos, APhotoOfAnEarlierTappedRowNeverLandsInAnotherPersonsDetail)
+{
+    Driver app(options());
+    open(app, "Contactos", "Contactos");
+    // The first person of an empty search: the photo that will come late.
+    const QVariant foto =
+        app.server().db().scalar("SELECT foto FROM personas_detalle ORDER BY apellido_paterno, primer_nombre LIMIT 1");
+    ASSERT_FALSE(foto.isNull());
+    app.server().fault("/media/" + foto.toString(), StandIn::Fault::Late(3s));
+    contacts()->GetUser();
+    ASSERT_TRUE(app.AdvanceUntil([] { return *contacts()->hasSearched; }));
+    app.Advance(0.5s);
+    contacts()->Seleccionar(0);
+    app.Advance(0.8s);
+    EXPECT_TRUE(*contacts()->isPanelLoading) << "its photo is still on the way";
+    app.Snap("foto-en-camino", "contactos");
+    app.Back();
+    app.Advance(0.8s);
+    contacts()->Seleccionar(1);
+    app.Advance(0.8s);
+    const qint64 shown = contacts()->imagenContacto->cacheKey();
+    app.Advance(3s);
+    EXPECT_FALSE(contacts()->contactos.At(0).value("cargando").toBool()) << "the late photo has come";
+    EXPECT_EQ(contacts()->imagenContacto->cacheKey(), shown);
+    EXPECT_FALSE(*contacts()->isPanelLoading);
 }

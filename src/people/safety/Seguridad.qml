@@ -41,7 +41,7 @@ SeguridadManager {
                 Illustration {
                     width: parent.width
                     height: 420
-                    scene: "casco"
+                    scene: "rajo"
                     radius: Theme.radiusCard
                 }
 
@@ -64,7 +64,7 @@ SeguridadManager {
                             "id": 1,
                             "lista": true,
                             "titulo": "Campañas",
-                            "texto": "Material de las campañas de seguridad",
+                            "texto": "Páginas y documentos para el turno",
                             "icono": "campaign"
                         }, {
                             "id": 2,
