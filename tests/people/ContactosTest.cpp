@@ -120,3 +120,24 @@ TEST_F(Contactos, APhotoOfAnEarlierTappedRowNeverLandsInAnotherPersonsDetail)
     EXPECT_EQ(contacts()->imagenContacto->cacheKey(), shown);
     EXPECT_FALSE(*contacts()->isPanelLoading);
 }
+
+TEST_F(Contactos, FailedFiltersAndSearchesLeaveTheDirectoryUsable)
+{
+    Driver app(options());
+    app.server().fault("contactos/get_all_vice.php", StandIn::Fault::ServerError());
+    open(app, "Contactos", "Contactos");
+    EXPECT_TRUE(contacts()->viceOptions->isEmpty());
+    EXPECT_FALSE(contacts()->cargoOptions->isEmpty());
+    contacts()->GetUser();
+    ASSERT_TRUE(app.AdvanceUntil([] { return *contacts()->hasSearched; }));
+    const int found = contacts()->contactos.Size();
+    app.server().fault(Search, StandIn::Fault::Garbage());
+    contacts()->searchText = "ana";
+    contacts()->GetUser();
+    app.Advance(1s);
+    EXPECT_EQ(contacts()->contactos.Size(), found) << "a failed search keeps the list shown";
+    app.server().clearFaults();
+    app.Tap("Buscar");
+    app.Advance(1s);
+    EXPECT_EQ(app.server().last(Search).body, "nombre=ana&param_u=1");
+}

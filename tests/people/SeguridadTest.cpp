@@ -210,3 +210,34 @@ TEST_F(Safety, ObserversShowTheirNotesAndARepliedAgainListIsNotAddedTwice)
     EXPECT_EQ(app.server().all(Observadores).size(), 2);
     EXPECT_EQ(safety()->observaciones->size(), 3);
 }
+
+TEST_F(Safety, AnIncidentWithABadDateOrHourStillOpensWithoutThem)
+{
+    Driver app(options());
+    open(app, "Seguridad", "Seguridad");
+    struct Case {
+        const char* fecha;
+        const char* hora;
+        QString fechaShown;
+        QString horaShown;
+    };
+    const Case cases[] = {
+        {"2021-03-05T00:00:00.000Z", "08:30:00", "05 de Marzo del 2021", "08:30 hrs"},
+        {"05/03/2021", "08:30:00", "", "08:30 hrs"},
+        {"2021-03-05T00:00:00.000Z", "ocho y media", "05 de Marzo del 2021", ""},
+    };
+    for (const Case& c : cases) {
+        const QString json = QStringLiteral(R"({"incidente":{"contexto":{"nombre_incidente":"Caída a nivel",)"
+                                            R"("fecha_incidente":"%1","hora_incidente":"%2"},"resumen":"Resbaló.",)"
+                                            R"("acciones":[{"descripcion_accion":"Se secó el piso."}]}})")
+                                 .arg(c.fecha, c.hora);
+        safety()->SetJSON(json, 2);
+        ASSERT_TRUE(app.AdvanceUntil([] { return *safety()->currentContent == 0; }, 3s)) << c.fecha;
+        app.Advance(0.6s);
+        EXPECT_EQ(*safety()->fecha, c.fechaShown) << c.fecha;
+        EXPECT_EQ(*safety()->hora, c.horaShown) << c.hora;
+        EXPECT_FALSE(safety()->acciones->at(0).toMap().value("bullet").toBool()) << "one action: no bullet";
+        safety()->EnableContent(0, false);
+        app.Advance(0.6s);
+    }
+}

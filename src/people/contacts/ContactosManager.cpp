@@ -168,9 +168,10 @@ Routine ContactosManager::Search(Form form)
 {
     const Reply reply = co_await Http::Post(ContactSearch::Url(), form.encoded());
     Log::Reply(lcPeople, u"contactos: ", reply.body);
-    if (reply.failed())
+    const auto data = reply.failed() ? std::nullopt : Json::Read<UsuariosData>(reply.text());
+    if (!data)
         co_return; // the list stays as it was, and usable
-    usuarios = Json::Read<UsuariosData>(reply.text()).value_or(UsuariosData{});
+    usuarios = *data;
     ++m_serial;
     m_rows.clear();
     QList<QVariantMap> shown;
