@@ -100,7 +100,7 @@ STANDIN_AREA(people_seguridad)
                     {t.incidente, t.tipo, t.texto});
         db.exec("INSERT INTO seguridad_campanias (id, titulo, archivo, formato) VALUES "
                 "(1, 'Cuidemos nuestras manos', 'people/campania-manos.html', 'URL'), "
-                "(2, 'Fatiga y somnolencia en el turno de noche', 'people/campania-fatiga.pdf', 'PDF')");
+                "(2, 'Fatiga en el turno de noche', 'people/campania-fatiga.pdf', 'PDF')");
         db.exec("INSERT INTO seguridad_comite (lado, rol, id_persona) VALUES "
                 "('trabajadores', 'representantes', 5), ('trabajadores', 'representantes', 9), "
                 "('trabajadores', 'representantes', 14), ('trabajadores', 'suplentes', 18), "

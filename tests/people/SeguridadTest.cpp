@@ -123,7 +123,7 @@ TEST_F(Safety, CampaignsOpenAsAPageInsideOrADocumentOutside)
     app.Advance(0.8s);
     EXPECT_TRUE(safety()->iFramePdf->isEmpty());
 
-    app.Tap("Fatiga y somnolencia en el turno de noche");
+    app.Tap("Fatiga en el turno de noche");
     app.Advance(1.2s);
     ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
     EXPECT_TRUE(TestDevice::links()->opened.last().toString().endsWith("people/campania-fatiga.pdf"));
