@@ -148,14 +148,16 @@ TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)
     app.Snap("comite", "seguridad");
 
     // The contact buttons lie below the groups.
-    safety()->OpenComiteMail();
+    app.Swipe({540, 1700}, {540, 300});
+    app.Advance(1.5s);
+    app.Tap("Correo");
     EXPECT_EQ(TestDevice::links()->opened.last().toString(), "mailto:comite.paritario@talvora.cl");
     safety()->SendMail();
     EXPECT_EQ(TestDevice::links()->opened.last().toString(), "mailto:comite.paritario@talvora.cl?subject=&body=");
-    safety()->OpenPhone();
+    app.Tap("Línea de ayuda");
     EXPECT_EQ(TestDevice::links()->opened.last().toString(), "tel:+56552351000");
 
-    safety()->EnableMSGPanel(true);
+    app.Tap("Escribir al comité");
     app.Advance(0.6s);
     EXPECT_TRUE(*safety()->isMSG);
     EXPECT_FALSE(*safety()->msgSendEnabled);
