@@ -1,6 +1,7 @@
 #include "PeopleJourney.h"
 
 #include "core/ui/GenericLoading.h"
+#include "device/TestDevice.h"
 #include "engine/Clock.h"
 #include "people/activities/ActividadManager.h"
 #include "server/Fault.h"
@@ -65,6 +66,8 @@ TEST_F(Activities, AMarkedDayListsItsActivitiesAndOneOpensWithItsSchedule)
     ASSERT_TRUE(app.AdvanceUntil([] { return *activities()->isActividad; }, 3s));
     app.Advance(0.8s);
     EXPECT_EQ(*activities()->horarioText, "Desde las 13:30");
+    ASSERT_FALSE(TestDevice::analytics()->events.isEmpty());
+    EXPECT_EQ(TestDevice::analytics()->events.last().value("name").toString(), "Actividades - ");
     EXPECT_FALSE(*activities()->loadingText) << "no banner address: the loading text goes";
     app.Snap("detalle", "actividades");
     app.Back();
