@@ -30,6 +30,10 @@ void RegisterScenes(Scenes& scenes)
     scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
+    scene("Contactos", "qrc:/Velunda/People/contacts/Contactos.qml");
+    scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");
+    scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
+    scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
 }
 
 } // namespace Registry

@@ -16,12 +16,16 @@ public:
 private:
     /// How the device is held.
     STATE(Way, deviceWay, Portrait)
-    /// How the app is shown: the device's way when rotation is allowed, else portrait.
-    DERIVED(Way, way, *rotationAllowed ? *deviceWay : Portrait)
+    /// How the app is shown: landscape while a screen holds it so, else the device's way when rotation is allowed,
+    /// else portrait.
+    DERIVED(Way, way, *landscapeLocked ? Landscape : *rotationAllowed ? *deviceWay : Portrait)
     DERIVED(bool, landscape, *way == Landscape)
     /// Set by the screens that may turn (the roster, videos); otherwise the app keeps portrait.
     INPUT(bool, rotationAllowed, false)
+    /// Set by a screen that is shown in landscape whichever way the device is held (the roster).
+    INPUT(bool, landscapeLocked, false)
 public:
     using QObject::QObject;
     Q_INVOKABLE void allowRotation(bool allow) { rotationAllowed = allow; }
+    Q_INVOKABLE void lockLandscape(bool lock) { landscapeLocked = lock; }
 };

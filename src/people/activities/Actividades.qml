@@ -1,0 +1,182 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Device
+import Velunda.Core
+import Velunda.People
+
+ActividadManager {
+    id: section
+
+    calendar: actCalendar
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    ActividadCalendar {
+        id: actCalendar
+    }
+
+    Item {
+        anchors.fill: parent
+        opacity: section.calendarAlpha
+        visible: opacity > 0
+
+        Header {
+            id: bar
+
+            title: "Actividades"
+            onBack: section.BackButton()
+        }
+
+        ListView {
+            id: list
+
+            objectName: "actividades"
+            anchors.fill: parent
+            anchors.topMargin: bar.height
+            clip: true
+            model: section.botonList
+            header: Column {
+                width: list.width
+                topPadding: Theme.s2
+                spacing: Theme.s2
+
+                CalendarView {
+                    x: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    calendar: actCalendar
+                }
+
+                Item {
+                    width: parent.width
+                    height: Theme.touch
+                    visible: section.isListLoading
+
+                    Spinner {
+                        anchors.centerIn: parent
+                        rotation: section.listLoadingAngle
+                    }
+                }
+
+                TextLabel {
+                    x: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    visible: !section.isListLoading && list.count === 0
+                    role: "body"
+                    color: Theme.muted
+                    wrapMode: Text.Wrap
+                    text: "Toque un día marcado para ver sus actividades."
+                }
+            }
+
+            delegate: ListRow {
+                required property int index
+                required property string nombre
+
+                x: Theme.margin
+                width: list.width - 2 * Theme.margin
+                icon: "event"
+                title: nombre
+                chevron: true
+                onTapped: section.ClickBoton(index)
+            }
+        }
+    }
+
+    PanelView {
+        panel: section.currentActividadRect
+        anchors.fill: parent
+        color: Theme.page
+
+        Header {
+            id: detailBar
+
+            title: "Actividad"
+            onBack: section.BackButton()
+        }
+
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: detailBar.height
+            contentHeight: detail.height + Theme.margin
+            clip: true
+
+            Column {
+                id: detail
+
+                width: parent.width
+                spacing: Theme.s2
+
+                Item {
+                    width: parent.width
+                    height: width / section.bannerRatio
+
+                    Illustration {
+                        anchors.fill: parent
+                        visible: !section.hasBanner
+                        scene: "campamento"
+                    }
+
+                    RoundImage {
+                        anchors.fill: parent
+                        image: section.bannerTex
+                    }
+
+                    TextLabel {
+                        anchors.centerIn: parent
+                        visible: section.loadingText
+                        role: "label"
+                        color: Theme.surface
+                        text: "Cargando imagen…"
+                    }
+                }
+
+                Column {
+                    x: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.s2
+
+                    TextLabel {
+                        width: parent.width
+                        role: "title"
+                        wrapMode: Text.Wrap
+                        text: section.actTitle
+                    }
+
+                    TextLabel {
+                        width: parent.width
+                        role: "body"
+                        wrapMode: Text.Wrap
+                        text: section.actDescripcion
+                    }
+
+                    ListRow {
+                        width: parent.width
+                        boxed: true
+                        interactive: false
+                        icon: "schedule"
+                        title: section.horarioText
+                    }
+
+                    ListRow {
+                        width: parent.width
+                        boxed: true
+                        interactive: false
+                        icon: "place"
+                        title: section.direccionText
+                    }
+
+                    WebPage {
+                        width: parent.width
+                        height: 600
+                        visible: section.enableIFrame && section.iFrameMap !== ""
+                        opacity: section.iFrameAlpha
+                        url: section.iFrameMap
+                    }
+                }
+            }
+        }
+    }
+}

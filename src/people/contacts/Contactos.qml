@@ -1,0 +1,121 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+import Velunda.People
+
+ContactosManager {
+    id: section
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    Item {
+        id: page
+
+        anchors.fill: parent
+        opacity: section.listAlpha
+        visible: opacity > 0
+
+        Header {
+            id: bar
+
+            title: "Contactos"
+            onBack: section.BackButton()
+        }
+
+        ListView {
+            id: list
+
+            objectName: "contactos"
+            anchors.fill: parent
+            anchors.topMargin: bar.height
+            clip: true
+            model: section.contactos
+            bottomMargin: Theme.margin
+            header: Column {
+                width: list.width
+                padding: Theme.margin
+                spacing: Theme.s2
+
+                Field {
+                    width: parent.width - 2 * Theme.margin
+                    icon: "search"
+                    placeholder: "Buscar colegas"
+                    text: section.searchText
+                    onEdited: text => section.searchText = text
+                    onAccepted: section.GetUser()
+                }
+
+                Picker {
+                    width: parent.width - 2 * Theme.margin
+                    label: "Buscar por"
+                    model: section.paramOptions
+                    currentIndex: section.paramIndex
+                    host: page
+                    onPicked: index => section.paramIndex = index
+                }
+
+                Repeater {
+                    model: [{
+                            "n": 1,
+                            "label": "Cargo"
+                        }, {
+                            "n": 2,
+                            "label": "Vicepresidencia"
+                        }, {
+                            "n": 3,
+                            "label": "Superintendencia"
+                        }, {
+                            "n": 4,
+                            "label": "Gerencia"
+                        }]
+
+                    delegate: FilterPicker {
+                        required property var modelData
+
+                        width: list.width - 2 * Theme.margin
+                        manager: section
+                        host: page
+                        filtro: modelData.n
+                        label: modelData.label
+                    }
+                }
+
+                Button {
+                    width: parent.width - 2 * Theme.margin
+                    text: "Buscar"
+                    icon: "search"
+                    onTapped: section.GetUser()
+                }
+            }
+
+            delegate: ContactRow {
+                width: list.width
+                spin: section.rowSpin
+                onTapped: section.Seleccionar(index)
+            }
+
+            footer: Item {
+                width: list.width
+                height: section.hasSearched && list.count === 0 ? empty.height + Theme.margin : 0
+
+                EmptyState {
+                    id: empty
+
+                    visible: parent.height > 0
+                    width: parent.width - 2 * Theme.margin
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    scene: "grupo"
+                    title: "Sin resultados"
+                    text: "Pruebe con otro texto o quite un filtro."
+                }
+            }
+        }
+    }
+
+    ContactDetail {
+        manager: section
+    }
+}

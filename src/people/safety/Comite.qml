@@ -1,0 +1,131 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+import Velunda.People
+
+/// The joint committee: what it is, how to reach it, and its members in four striped groups.
+PanelView {
+    id: root
+
+    required property SeguridadManager manager
+
+    panel: manager.comitePanel
+    anchors.fill: parent
+    color: Theme.page
+
+    Header {
+        id: bar
+
+        title: "Comité Paritario"
+        onBack: root.manager.BackButton()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+        contentHeight: body.height + 2 * Theme.margin
+        clip: true
+
+        Column {
+            id: body
+
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.cardGap
+
+            TextLabel {
+                width: parent.width
+                role: "body"
+                wrapMode: Text.Wrap
+                text: root.manager.comiteInfo
+            }
+
+            Text {
+                width: parent.width
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                font.family: Theme.face
+                font.pixelSize: Theme.size.body
+                color: Theme.ink
+                text: root.manager.contacto
+                Accessible.role: Accessible.Link
+                Accessible.name: "Escribir al contacto del comité"
+
+                TapArea {
+                    anchors.fill: parent
+                    onTapped: root.manager.SendMail()
+                }
+            }
+
+            Repeater {
+                model: root.manager.grupos
+
+                delegate: Column {
+                    id: group
+
+                    required property var modelData
+
+                    width: body.width
+
+                    TextLabel {
+                        width: parent.width
+                        bottomPadding: Theme.s1
+                        role: "rowTitle"
+                        text: group.modelData.titulo
+                    }
+
+                    Repeater {
+                        model: group.modelData.filas
+
+                        delegate: Rectangle {
+                            required property var modelData
+
+                            width: group.width
+                            height: Theme.row
+                            radius: Theme.radiusPlate
+                            color: modelData.color === 0 ? Theme.surface : Theme.tint
+
+                            TextLabel {
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: Theme.cardPadding
+                                width: parent.width - 2 * Theme.cardPadding
+                                role: "body"
+                                elide: Text.ElideRight
+                                text: modelData.nombre
+                            }
+                        }
+                    }
+                }
+            }
+
+            Button {
+                width: parent.width
+                icon: "edit"
+                text: "Escribir al comité"
+                onTapped: root.manager.EnableMSGPanel(true)
+            }
+
+            Row {
+                width: parent.width
+                spacing: Theme.s2
+
+                Button {
+                    width: (parent.width - Theme.s2) / 2
+                    tone: "outline"
+                    icon: "mail"
+                    text: "Correo"
+                    onTapped: root.manager.OpenComiteMail()
+                }
+
+                Button {
+                    width: (parent.width - Theme.s2) / 2
+                    tone: "outline"
+                    icon: "call"
+                    text: "Línea de ayuda"
+                    onTapped: root.manager.OpenPhone()
+                }
+            }
+        }
+    }
+}
