@@ -9,6 +9,7 @@
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "support/Driver.h"
+#include "support/HomeArrival.h"
 #include "support/Printers.h"
 
 #include <QQmlEngine>
@@ -220,7 +221,7 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     Driver::Options options;
     options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
     Driver app(options);
-    ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
+    ArriveHome(app);
     ASSERT_TRUE(app.WaitFor("Noticias", 10s));
     app.Tap("Noticias");
     ASSERT_TRUE(app.AdvanceUntil(

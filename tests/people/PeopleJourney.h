@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "shell/home/MainScreen.h"
 #include "support/Driver.h"
+#include "support/HomeArrival.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,7 @@ protected:
     /// Taps the module's button on the home's second page.
     static void tapModule(Driver& app, const QString& caption)
     {
-        ASSERT_TRUE(
-            app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
-        app.Advance(0.1s);
+        ArriveHome(app);
         app.Tap("Página siguiente");
         app.Advance(0.5s);
         app.Tap(caption);

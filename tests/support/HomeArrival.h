@@ -29,8 +29,15 @@ inline void ArriveHome(Driver& app)
         ASSERT_TRUE(app.AdvanceUntil([popups] { return !*popups->isBirthday; }, 2s));
     }
     if (*popups->isPopup) {
-        app.Tap("No volver a mostrar");
-        app.Tap("Cerrar");
+        if (app.Find("No volver a mostrar")) {
+            app.Tap("No volver a mostrar");
+            app.Tap("Cerrar");
+        } else {
+            // A window turned to landscape shows the announcement's controls off the canvas: close it as its
+            // button would.
+            QMetaObject::invokeMethod(popups, "closeModalSpam");
+            app.Advance(0.5s);
+        }
         ASSERT_FALSE(*popups->isPopup);
     }
     app.Advance(0.1s);
