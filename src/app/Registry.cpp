@@ -23,6 +23,8 @@ void RegisterScenes(Scenes& scenes)
     scene("ClubNardel", "qrc:/Velunda/Corporate/clubnardel/ClubNardel.qml");
     scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
+    scene("BeneficiosQN", "qrc:/Velunda/Corporate/beneficios/BeneficiosQN.qml");
+    scene("Becas", "qrc:/Velunda/Corporate/beneficios/Becas.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
