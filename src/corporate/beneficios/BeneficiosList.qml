@@ -42,6 +42,9 @@ PanelView {
                     required property int index
                     required property string titulo
                     required property bool separator
+                    required property bool active
+
+                    visible: active
 
                     width: column.width
                     title: titulo
