@@ -25,6 +25,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
     scene("BeneficiosQN", "qrc:/Velunda/Corporate/beneficios/BeneficiosQN.qml");
     scene("Becas", "qrc:/Velunda/Corporate/beneficios/Becas.qml");
+    scene("QuienesSomos", "qrc:/Velunda/Corporate/quienessomos/QuienesSomos.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
