@@ -26,6 +26,7 @@ void RegisterScenes(Scenes& scenes)
     scene("BeneficiosQN", "qrc:/Velunda/Corporate/beneficios/BeneficiosQN.qml");
     scene("Becas", "qrc:/Velunda/Corporate/beneficios/Becas.qml");
     scene("QuienesSomos", "qrc:/Velunda/Corporate/quienessomos/QuienesSomos.qml");
+    scene("CulturaQN", "qrc:/Velunda/Corporate/culturaqn/CulturaQN.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
