@@ -27,6 +27,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Becas", "qrc:/Velunda/Corporate/beneficios/Becas.qml");
     scene("QuienesSomos", "qrc:/Velunda/Corporate/quienessomos/QuienesSomos.qml");
     scene("CulturaQN", "qrc:/Velunda/Corporate/culturaqn/CulturaQN.qml");
+    scene("Vovev", "qrc:/Velunda/Corporate/vovev/Vovev.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
