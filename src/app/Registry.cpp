@@ -28,6 +28,7 @@ void RegisterScenes(Scenes& scenes)
     scene("QuienesSomos", "qrc:/Velunda/Corporate/quienessomos/QuienesSomos.qml");
     scene("CulturaQN", "qrc:/Velunda/Corporate/culturaqn/CulturaQN.qml");
     scene("Vovev", "qrc:/Velunda/Corporate/vovev/Vovev.qml");
+    scene("EstrategiaCorporativa", "qrc:/Velunda/Corporate/estrategia/EstrategiaCorporativa.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
