@@ -29,6 +29,7 @@ void RegisterScenes(Scenes& scenes)
     scene("CulturaQN", "qrc:/Velunda/Corporate/culturaqn/CulturaQN.qml");
     scene("Vovev", "qrc:/Velunda/Corporate/vovev/Vovev.qml");
     scene("EstrategiaCorporativa", "qrc:/Velunda/Corporate/estrategia/EstrategiaCorporativa.qml");
+    scene("Cabanyas", "qrc:/Velunda/Corporate/cabanyas/Cabanyas.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
 }
 
