@@ -1,4 +1,5 @@
 #include "CorporateJourney.h"
+#include "RequestCount.h"
 
 #include "core/profile/ProfileManager.h"
 #include "core/ui/GenericLoading.h"
@@ -15,13 +16,7 @@ namespace {
 
 class Beneficios : public CorporateJourney {
 protected:
-    static int count(Driver& app, const QString& path)
-    {
-        int n = 0;
-        for (const auto& request : app.server().requests())
-            n += request.path == path;
-        return n;
-    }
+    static int count(Driver& app, const QString& path) { return RequestCount(app, path); }
     static void settle(Driver& app) { app.Advance(0.7s); }
     static inline const QString lista = u"Beneficios/get_lista_beneficios.php"_qs;
     static inline const QString detalle = u"Beneficios/get_beneficio_detalle.php"_qs;

@@ -1,4 +1,5 @@
 #include "CorporateJourney.h"
+#include "RequestCount.h"
 
 #include "core/ui/GenericLoading.h"
 #include "corporate/quienessomos/QuienesSomosManager.h"
@@ -11,13 +12,7 @@ namespace {
 
 class QuienesSomos : public CorporateJourney {
 protected:
-    static int count(Driver& app, const QString& path)
-    {
-        int n = 0;
-        for (const auto& request : app.server().requests())
-            n += request.path == path;
-        return n;
-    }
+    static int count(Driver& app, const QString& path) { return RequestCount(app, path); }
     static QVariantMap card(QuienesSomosManager* section, int row) { return section->contactoList.At(row).toMap(); }
     static void settle(Driver& app) { app.Advance(0.7s); }
     static inline const QString supers = u"quienessomos/get_superintendencias_qs.php"_qs;

@@ -2,9 +2,9 @@
 
 #include "core/sections/SceneLoader.h"
 #include "corporate/common/PanelMotion.h"
+#include "corporate/common/SmoothResize.h"
 #include "device/Device.h"
 #include "device/LinkOpener.h"
-#include "engine/Clock.h"
 
 CabanyasManager::CabanyasManager(QQuickItem* parent)
     : SectionBase(parent)
@@ -83,22 +83,13 @@ void CabanyasManager::SetPolitica(int id)
 Routine CabanyasManager::ScalePolitica(int id, bool open)
 {
     const int run = m_politicaRuns[id];
-    const double from = open ? 0 : *politicasHeight;
-    const double to = open ? *politicasHeight : 0;
-    const auto set = [this, id](double h) {
+    const auto alive = [this, id, run] { return run == m_politicaRuns[id]; };
+    const auto apply = [this, id](double h) {
         QVariantList heights = *politicasHeights;
         heights[id] = h;
         politicasHeights = heights;
     };
-    for (double t = 0; t < 0.25; t += Clock::FrameTime.count()) {
-        if (run != m_politicaRuns[id])
-            co_return;
-        const double k = t / 0.25;
-        set(from + (to - from) * k * k * (3 - 2 * k));
-        co_await NextFrame();
-    }
-    if (run == m_politicaRuns[id])
-        set(to);
+    co_await SmoothResize(open ? 0 : *politicasHeight, open ? *politicasHeight : 0, 0.25, alive, apply);
 }
 
 void CabanyasManager::SelectCabanyaInfo(int mode)

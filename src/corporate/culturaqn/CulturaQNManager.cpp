@@ -5,9 +5,9 @@
 #include "corporate/common/CorporateLog.h"
 #include "corporate/common/PanelMotion.h"
 #include "corporate/common/RowMap.h"
+#include "corporate/common/SmoothResize.h"
 #include "device/Device.h"
 #include "device/LinkOpener.h"
-#include "engine/Clock.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -81,7 +81,6 @@ void CulturaQNManager::SetPage(const QString& json)
     mainData = *data;
     mainCulturaText = mainData.descripcion;
     valoresButtons.DeactivateAll();
-    m_runs.clear();
     for (int i = 0; i < mainData.culturas.size(); ++i) {
         const CulturaQNValoresData& valor = mainData.culturas[i];
         const int row = valoresButtons.GetObjP();
@@ -96,41 +95,22 @@ void CulturaQNManager::SetPage(const QString& json)
     MoveMainRectAtStart();
 }
 
-void CulturaQNManager::SetCardField(int row, const char* field, const QVariant& value)
-{
-    QVariantMap card = valoresButtons.At(row).toMap();
-    card.insert(QString::fromLatin1(field), value);
-    valoresButtons.UpdateRow(row, card);
-}
-
 void CulturaQNManager::SetValor(int id)
 {
     if (!valoresButtons.IsActive(id))
         return;
     currentValor = id;
     const bool tog = !valoresButtons.At(id).toMap().value(u"isActive"_qs).toBool();
-    SetCardField(id, "isActive", tog);
-    if (m_runs.size() <= id)
-        m_runs.resize(id + 1, 0);
-    ScaleInfo(id, tog, 0.25, ++m_runs[id]);
+    valoresButtons.SetField(id, u"isActive"_qs, tog);
+    ScaleInfo(id, tog, 0.25);
 }
 
-Routine CulturaQNManager::ScaleInfo(int row, bool tog, double timer, int serial)
+Routine CulturaQNManager::ScaleInfo(int row, bool tog, double timer)
 {
-    Q_UNUSED(serial)
-    const double from = tog ? 0 : *infoHeight;
-    const double to = tog ? *infoHeight : 0;
-    double t = 0;
     // A second tap starts a run of its own; the last run to end sets the height.
-    while (t < timer) {
-        const double k = t / timer;
-        if (valoresButtons.IsActive(row))
-            SetCardField(row, "infoHeight", from + (to - from) * k * k * (3 - 2 * k));
-        co_await NextFrame();
-        t += Clock::FrameTime.count();
-    }
-    if (valoresButtons.IsActive(row))
-        SetCardField(row, "infoHeight", to);
+    const auto alive = [this, row] { return valoresButtons.IsActive(row); };
+    const auto apply = [this, row](double h) { valoresButtons.SetField(row, u"infoHeight"_qs, h); };
+    co_await SmoothResize(tog ? 0 : *infoHeight, tog ? *infoHeight : 0, timer, alive, apply);
 }
 
 void CulturaQNManager::EnableValor(bool tog)

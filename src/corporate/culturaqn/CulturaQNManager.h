@@ -57,7 +57,5 @@ protected:
 
 private:
     void SetPage(const QString& json);
-    Routine ScaleInfo(int row, bool tog, double timer, int serial);
-    void SetCardField(int row, const char* field, const QVariant& value);
-    QList<int> m_runs;
+    Routine ScaleInfo(int row, bool tog, double timer);
 };

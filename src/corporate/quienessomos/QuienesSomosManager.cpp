@@ -7,9 +7,9 @@
 #include "corporate/common/CorporatePicture.h"
 #include "corporate/common/PanelMotion.h"
 #include "corporate/common/RowMap.h"
+#include "corporate/common/SmoothResize.h"
 #include "device/Device.h"
 #include "device/LinkOpener.h"
-#include "engine/Clock.h"
 
 #include <QVariantMap>
 
@@ -185,21 +185,14 @@ Routine QuienesSomosManager::ShowContactos()
         loading->EnableLoading(false);
 }
 
-void QuienesSomosManager::SetCardField(int row, const char* field, const QVariant& value)
-{
-    QVariantMap card = contactoList.At(row).toMap();
-    card.insert(QString::fromLatin1(field), value);
-    contactoList.UpdateRow(row, card);
-}
-
 void QuienesSomosManager::LoadPhoto(int row, const QString& url, int serial)
 {
-    SetCardField(row, "picLoading", true);
+    contactoList.SetField(row, u"picLoading"_qs, true);
     LoadCorporatePicture(this, url, [this, row, serial](QImage photo) {
         if (serial != m_equipoSerial || !contactoList.IsActive(row))
             return;
         // A photo that fails leaves no spinner behind.
-        SetCardField(row, "picLoading", false);
+        contactoList.SetField(row, u"picLoading"_qs, false);
         contactoList.SetPicture(row, photo);
     });
 }
@@ -214,25 +207,15 @@ void QuienesSomosManager::EnableCard(int row)
         return;
     m_cardAnimating[row] = true;
     const bool open = !contactoList.At(row).toMap().value(u"isActive"_qs).toBool();
-    SetCardField(row, "isActive", open);
+    contactoList.SetField(row, u"isActive"_qs, open);
     ResizeCard(row, open, m_equipoSerial);
 }
 
 Routine QuienesSomosManager::ResizeCard(int row, bool open, int serial)
 {
-    const double from = open ? 0 : *panelHeight;
-    const double to = open ? *panelHeight : 0;
-    double t = 0;
-    while (t < 0.25) {
-        if (serial != m_equipoSerial)
-            break;
-        const double k = t / 0.25;
-        SetCardField(row, "infoHeight", from + (to - from) * k * k * (3 - 2 * k));
-        co_await NextFrame();
-        t += Clock::FrameTime.count();
-    }
-    if (serial == m_equipoSerial)
-        SetCardField(row, "infoHeight", to);
+    const auto alive = [this, serial] { return serial == m_equipoSerial; };
+    const auto apply = [this, row](double h) { contactoList.SetField(row, u"infoHeight"_qs, h); };
+    co_await SmoothResize(open ? 0 : *panelHeight, open ? *panelHeight : 0, 0.25, alive, apply);
     if (row < m_cardAnimating.size())
         m_cardAnimating[row] = false;
 }

@@ -74,7 +74,6 @@ private:
     Routine ShowContactos();
     Routine ResizeCard(int row, bool open, int serial);
     void LoadPhoto(int row, const QString& url, int serial);
-    void SetCardField(int row, const char* field, const QVariant& value);
     GenericPanel& Panel(int level) { return level <= 0 ? gerenciaPanel : contactosPanel; }
 
     /// The management whose superintendency's contacts are loaded.
