@@ -34,7 +34,7 @@ STANDIN_AREA(beneficios)
                     {categoria, titulo, imagen, descripcion, masInfo,
                      categoria == 3 ? "" : "corporate/beneficios/documento.html", formulario});
         };
-        add(1, "Seguro complementario de salud", "seguro-salud.svg",
+        add(1, "Seguro complementario", "seguro-salud.svg",
             "Cubre hasta el 80 % de los gastos médicos y hospitalarios que no reembolsa su sistema de salud, para "
             "usted y sus cargas familiares.",
             "Presente sus boletas en la oficina de Bienestar del campamento o envíelas escaneadas antes del día 20.",

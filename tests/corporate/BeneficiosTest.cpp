@@ -33,7 +33,7 @@ TEST_F(Beneficios, OpensListsDetailAndDocumentAndGoesBackInOrder)
     app.Snap("menu", "beneficios");
 
     app.Tap("Salud");
-    ASSERT_TRUE(app.WaitFor("Seguro complementario de salud"));
+    ASSERT_TRUE(app.WaitFor("Seguro complementario"));
     EXPECT_EQ(app.server().last(lista).rawQuery, "id_categoria=1");
     settle(app);
     EXPECT_TRUE(*section->isList);
@@ -118,7 +118,7 @@ TEST_F(Beneficios, AFailedListClearsTheCategoryAndHidesTheLoading)
     EXPECT_FALSE(*section->loading->isEnabled);
     EXPECT_FALSE(left());
     app.Tap("Salud");
-    ASSERT_TRUE(app.WaitFor("Seguro complementario de salud"));
+    ASSERT_TRUE(app.WaitFor("Seguro complementario"));
     EXPECT_EQ(count(app, lista), 2);
 }
 

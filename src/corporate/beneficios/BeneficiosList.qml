@@ -48,7 +48,7 @@ PanelView {
 
                     width: column.width
                     title: titulo
-                    icon: root.forms ? "mail" : "circle"
+                    icon: root.forms ? "mail" : "redeem"
                     chevron: !root.forms
                     trailing: root.forms ? "Enviar" : ""
                     divider: separator

@@ -50,24 +50,21 @@ EstrategiaCorporativaManager {
                 text: section.textoDescripcion
             }
 
-            Row {
+            MenuTile {
                 width: parent.width
-                spacing: Theme.cardGap
+                title: "Misión"
+                subtitle: "Por qué existimos"
+                icon: "flag"
+                onTapped: section.TriggerMision()
+            }
 
-                MenuTile {
-                    width: (parent.width - Theme.cardGap) / 2
-                    title: "Misión"
-                    icon: "flag"
-                    onTapped: section.TriggerMision()
-                }
-
-                MenuTile {
-                    width: (parent.width - Theme.cardGap) / 2
-                    color: Theme.copper
-                    title: "Visión"
-                    icon: "visibility"
-                    onTapped: section.TriggerVision()
-                }
+            MenuTile {
+                width: parent.width
+                color: Theme.copper
+                title: "Visión"
+                subtitle: "Lo que queremos llegar a ser"
+                icon: "visibility"
+                onTapped: section.TriggerVision()
             }
 
             TextLabel {
