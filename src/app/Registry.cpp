@@ -29,6 +29,13 @@ void RegisterScenes(Scenes& scenes)
     scene("ClubNardel", "qrc:/Velunda/Corporate/clubnardel/ClubNardel.qml");
     scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
+    scene("BeneficiosQN", "qrc:/Velunda/Corporate/beneficios/BeneficiosQN.qml");
+    scene("Becas", "qrc:/Velunda/Corporate/beneficios/Becas.qml");
+    scene("QuienesSomos", "qrc:/Velunda/Corporate/quienessomos/QuienesSomos.qml");
+    scene("CulturaQN", "qrc:/Velunda/Corporate/culturaqn/CulturaQN.qml");
+    scene("Vovev", "qrc:/Velunda/Corporate/vovev/Vovev.qml");
+    scene("EstrategiaCorporativa", "qrc:/Velunda/Corporate/estrategia/EstrategiaCorporativa.qml");
+    scene("Cabanyas", "qrc:/Velunda/Corporate/cabanyas/Cabanyas.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
     scene("Contactos", "qrc:/Velunda/People/contacts/Contactos.qml");
     scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");

@@ -136,6 +136,13 @@ std::optional<Reply> Pages::Serve(const Request& request, Db& db)
             "<div class=\"card\"><p>Aquí se descarga la versión más reciente de Velunda.</p><p class=\"muted\">Este "
             "servidor de demostración no ofrece el paquete de instalación.</p></div>"));
     }
+    if (request.path == "/WebBecasEscolares/" || request.path == "/WebBecasEscolares") {
+        return Reply::Html(Html(
+            "Becas escolares",
+            "<div class=\"card\"><p>Postulación a las becas escolares 2027 para hijas e hijos de trabajadores.</p>"
+            "<p class=\"muted\">Adjunte el certificado de notas y el de alumno regular. Plazo: 31 de marzo.</p>"
+            "</div>"));
+    }
     static const QRegularExpression shape("^/velunda/servicios/(inscripcion-desayuno|libro-digital)/([^/]*)/?$");
     const QRegularExpressionMatch match = shape.match(request.path);
     if (!match.hasMatch())

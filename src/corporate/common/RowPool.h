@@ -29,6 +29,15 @@ public:
         if (row >= 0 && row < Size())
             Q_EMIT dataChanged(index(row), index(row));
     }
+    /// Replaces one field of a row's record.
+    void SetField(int row, const QString& field, const QVariant& value)
+    {
+        if (row < 0 || row >= Size())
+            return;
+        QVariantMap map = At(row).toMap();
+        map.insert(field, value);
+        UpdateRow(row, map);
+    }
     void SetPicture(int row, const QImage& picture)
     {
         if (row < 0 || row >= Size())
