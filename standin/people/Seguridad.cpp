@@ -72,12 +72,6 @@ STANDIN_AREA(people_seguridad)
             id INTEGER PRIMARY KEY,
             texto TEXT NOT NULL
         );
-        CREATE TABLE comite_mensajes (
-            id INTEGER PRIMARY KEY,
-            id_usuario INTEGER NOT NULL,
-            mensaje TEXT NOT NULL,
-            enviado TEXT NOT NULL
-        );
     )");
     area.seed([](Db& db) {
         const QString stamp = Clock::Today().addDays(-12).toString(u"yyyy-MM-dd") + u"T00:00:00.000Z"_qs;
@@ -171,12 +165,5 @@ STANDIN_AREA(people_seguridad)
                                        {"Los observadores de conducta recorren las áreas cada semana. No buscan "
                                         "culpables: conversan con quien trabaja sobre lo que vieron."}));
     });
-    // The committee's message, posted to the culture route as the app does; the words of the answer are its own.
-    area.post("Cultura/send_cultura_msg.php", [](const Request& request, Db& db) {
-        if (request.value("mensaje").isEmpty())
-            return Reply::Text("false");
-        db.exec("INSERT INTO comite_mensajes (id_usuario, mensaje, enviado) VALUES (?, ?, ?)",
-                {request.value("id_usuario"), request.value("mensaje"), Clock::Now().toString(Qt::ISODate)});
-        return Reply::Text("true");
-    });
+    // The committee's message goes to the culture route, which the culture area serves and keeps.
 }

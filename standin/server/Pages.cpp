@@ -137,11 +137,11 @@ std::optional<Reply> Pages::Serve(const Request& request, Db& db)
             "servidor de demostración no ofrece el paquete de instalación.</p></div>"));
     }
     if (request.path == "/WebBecasEscolares/" || request.path == "/WebBecasEscolares") {
-        return Reply::Html(Html(
-            "Becas escolares",
-            "<div class=\"card\"><p>Postulación a las becas escolares 2027 para hijas e hijos de trabajadores.</p>"
-            "<p class=\"muted\">Adjunte el certificado de notas y el de alumno regular. Plazo: 31 de marzo.</p>"
-            "</div>"));
+        return Reply::Html(
+            Html("Becas escolares",
+                 "<div class=\"card\"><p>Postulación a las becas escolares 2027 para hijas e hijos de trabajadores.</p>"
+                 "<p class=\"muted\">Adjunte el certificado de notas y el de alumno regular. Plazo: 31 de marzo.</p>"
+                 "</div>"));
     }
     static const QRegularExpression shape("^/velunda/servicios/(inscripcion-desayuno|libro-digital)/([^/]*)/?$");
     const QRegularExpressionMatch match = shape.match(request.path);
