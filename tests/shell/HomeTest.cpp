@@ -593,6 +593,17 @@ TEST_F(Home, TheHomeCarriesTheInboxThePopUpsTheBadgesAndTheUvDrawer)
         app.AdvanceUntil([popups] { return *popups->isPopup && *popups->isBirthday && !*popups->isPopupLoading; }, 3s));
     EXPECT_EQ(app.server().last("popup/getPopUpActive.php").body, "id_usuario=1");
     EXPECT_EQ(app.server().last("EPP/jefe/get_contador_solicitudes_espera_jefe.php").body, "id_usuario=1");
+    // The home's start asks in its own order: announcement, banners, greeting, supervisor's badge.
+    QStringList started;
+    for (const StandIn::RecordedRequest& request : app.server().requests())
+        if (const QString path = request.path; !started.contains(path)
+            && (path == u"popup/getPopUpActive.php" || path == u"get_noticias_banners.php"
+                || path == u"cumple/post_checkBirthday.php"
+                || path == u"EPP/jefe/get_contador_solicitudes_espera_jefe.php"))
+            started.append(path);
+    EXPECT_EQ(started,
+              (QStringList{"popup/getPopUpActive.php", "get_noticias_banners.php", "cumple/post_checkBirthday.php",
+                           "EPP/jefe/get_contador_solicitudes_espera_jefe.php"}));
     app.Advance(0.5s);
     app.Snap("saludo", "home");
     EXPECT_FALSE(home()->OpenModule(999));

@@ -283,3 +283,22 @@ TEST_F(ProfileJourney, APictureFromTheGalleryIsSentAgainAtEachSave)
     ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));
     EXPECT_EQ(app.server().all("login/post_actualizar_foto_perfil.php").size(), 2);
 }
+
+TEST_F(ProfileJourney, AValueStillBeingTypedIsSavedByTheButton)
+{
+    SignInAsCamila();
+    Driver app(Options());
+    Arrive(app);
+    Open(app);
+    app.Tap("Editar");
+    // The user types the new e-mail and presses the button straight away, without leaving the field first.
+    Section()->mailInput.fieldText = QString();
+    app.Tap("Correo electrónico");
+    app.Type("c.rojas@talvora.cl");
+    app.Tap("Guardar");
+    ASSERT_TRUE(app.WaitFor("Los datos fueron cambiados con éxito", 3s));
+    const auto fields = app.server().all("post_actualizar_datos_perfil.php");
+    ASSERT_EQ(fields.size(), 1);
+    EXPECT_EQ(fields[0].value("dato"), "c.rojas@talvora.cl");
+    EXPECT_EQ(ProfileManager::GetMail(), "c.rojas@talvora.cl");
+}

@@ -42,9 +42,13 @@ TEST(UvRows, ShowTheDayTheTemperaturesAndPointedCoordinates)
     EXPECT_EQ(UvManager::Temperatures(-1.8, 0.9), "-1º/0º");
 
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Chile));
-    EXPECT_EQ(UvManager::Coordinate(-23.6509), "-23.6509");
-    EXPECT_EQ(UvManager::Coordinate(-70.4), "-70.4");
+    // A decimal comma, a minus sign of another form and digits of another script all reach the service as plain text.
+    for (const QLocale& device : {QLocale(QLocale::Spanish, QLocale::Chile), QLocale(QLocale::Swedish, QLocale::Sweden),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(device);
+        EXPECT_EQ(UvManager::Coordinate(-23.6509), "-23.6509") << device.name().toStdString();
+        EXPECT_EQ(UvManager::Coordinate(-70.4), "-70.4") << device.name().toStdString();
+    }
     QLocale::setDefault(before);
 
     UvManager drawer;

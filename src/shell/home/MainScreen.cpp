@@ -105,9 +105,9 @@ void MainScreen::BuildButtons()
 
 void MainScreen::OnStarted()
 {
-    // The announcement is asked for first of all; the birthday and equipment checks follow in its start.
+    // The announcement is asked for first of all; the banners come before the birthday and equipment checks.
     if (popups)
-        popups->Start();
+        popups->GetPopupInfo();
     carousel.SetImageSequence(0);
     FirstFrame();
     s_hasOpened = true;
@@ -128,6 +128,8 @@ void MainScreen::OnStarted()
     confirmPanel.EnableCanvasProperties(false);
     confirmPanel.SetOffset(ConfirmAway, 1);
     SetUserPic();
+    if (popups)
+        popups->StartChecks();
 }
 
 Routine MainScreen::FirstFrame()

@@ -37,6 +37,11 @@ int HomePopups::User() const
 void HomePopups::Start()
 {
     GetPopupInfo();
+    StartChecks();
+}
+
+void HomePopups::StartChecks()
+{
     CheckBirthday();
     // Without a profile there is no privilege to read: no badge.
     if (ProfileManager::CheckIfProfileExist() && HasEquipmentBadge(ProfileManager::GetPrivilegio()))

@@ -50,6 +50,8 @@ public:
     int userID = -1;
     /// The home's start: the announcement first, then the birthday greeting and, for supervisors, the badge.
     Q_INVOKABLE void Start();
+    /// The birthday greeting and, for supervisors, the equipment badge: the last two steps of the home's start.
+    void StartChecks();
     /// Refreshes the module badges (after the grid is laid out, and when a section reports a seen mark).
     Q_INVOKABLE void ReloadModuloVisto();
 

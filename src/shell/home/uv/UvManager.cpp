@@ -53,7 +53,9 @@ QDateTime UvManager::UnixConversion(qint64 seconds)
 
 QString UvManager::Coordinate(double value)
 {
-    return QLocale().toString(value, 'f', QLocale::FloatingPointShortest).replace(u',', u'.');
+    // The forecast service reads plain digits with a point and a hyphen-minus, whatever the device's number format:
+    // a decimal comma, a minus sign of another form or digits of another script would break the query.
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString UvManager::DayLabel(const QDateTime& date, const QDate& today)
