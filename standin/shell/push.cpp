@@ -30,6 +30,7 @@ STANDIN_AREA(push)
         CREATE TABLE alertas_push_modulos (
             id_modulo INTEGER PRIMARY KEY,
             nombre_modulo TEXT NOT NULL,
+            imagen TEXT NOT NULL DEFAULT '',
             orden INTEGER NOT NULL
         );
         CREATE TABLE alertas_push (
@@ -57,14 +58,17 @@ STANDIN_AREA(push)
         for (const auto& [id, name] : modules)
             db.exec("INSERT INTO alertas_push_modulos (id_modulo, nombre_modulo, orden) VALUES (?, ?, ?)",
                     {id, QString::fromUtf8(name), order++});
+        // One tile has a picture of its own; the others show the module's glyph.
+        db.exec("UPDATE alertas_push_modulos SET imagen = 'push-seguridad.png' WHERE id_modulo = 15");
     });
 
-    area.post("push/post_obtenermodulos.php", [](const Request&, Db& db) {
+    area.post("push/post_obtenermodulos.php", [](const Request& request, Db& db) {
         QJsonArray modules;
         for (const QJsonValue& row :
-             db.rows("SELECT id_modulo, nombre_modulo FROM alertas_push_modulos ORDER BY orden")) {
+             db.rows("SELECT id_modulo, nombre_modulo, imagen FROM alertas_push_modulos ORDER BY orden")) {
             QJsonObject module = row.toObject();
-            module.insert("url_imagen", QString());
+            const QString picture = module.take("imagen").toString();
+            module.insert("url_imagen", picture.isEmpty() ? QString() : request.mediaUrl("shell/" + picture));
             modules.append(module);
         }
         return Reply::Json(QJsonObject{{"modulos", modules}});

@@ -136,6 +136,32 @@ TEST_F(LoginJourney, SignsInWithTheRutTypedWithOrWithoutDash)
     }
 }
 
+// While a field is edited the full-screen read-out shows what is typed, under the field's placeholder, masked
+// for a password; it closes when the editing ends and takes no tap meanwhile.
+TEST_F(LoginJourney, TypingShowsInTheReadOut)
+{
+    Driver app(Options());
+    ReachForm(app);
+    GenericInputViewer* readout = LoginManager::instance->InputViewer();
+    ASSERT_TRUE(readout);
+    EXPECT_FALSE(readout->isEnabledValue());
+    app.TypeInto(u"RUT"_qs, u"188546"_qs);
+    EXPECT_TRUE(readout->isEnabledValue());
+    EXPECT_EQ(readout->titleTextValue(), u"12.345.678-9"_qs);
+    EXPECT_EQ(readout->mainTextValue(), u"188546"_qs);
+    EXPECT_FALSE(readout->counterShownValue());
+    app.Type(u"82k"_qs);
+    EXPECT_EQ(readout->mainTextValue(), u"18854682k"_qs);
+    app.Snap(u"lectura"_qs, u"Login"_qs);
+    app.TypeInto(u"Contraseña"_qs, u"minero123"_qs);
+    EXPECT_EQ(*LoginManager::instance->rutText, u"18.854.682-K"_qs) << "leaving the RUT formats it";
+    EXPECT_EQ(readout->titleTextValue(), u"Tu contraseña"_qs);
+    EXPECT_EQ(readout->mainTextValue(), u"*********"_qs);
+    app.Tap(u"Ingresar"_qs);
+    EXPECT_FALSE(readout->isEnabledValue());
+    ASSERT_TRUE(ReachHome(app));
+}
+
 TEST_F(LoginJourney, AWorkerWithoutPictureSkipsTheDownload)
 {
     Driver app(Options());

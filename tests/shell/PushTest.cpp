@@ -177,3 +177,41 @@ TEST_F(PushComposer, AFailedSendKeepsTheAlert)
     EXPECT_TRUE(PushManager::instance->sendEnabledValue());
     EXPECT_EQ(SentEvents(u"Alerta Push - Push enviado"_qs), 0);
 }
+
+// A tile whose module names a picture shows it; one whose picture cannot be had keeps its glyph and works.
+TEST_F(PushComposer, ATileShowsThePictureItsModuleNames)
+{
+    const QString picture = u"/media/shell/push-seguridad.png"_qs;
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "picture served" : "picture fails");
+        if (reachable)
+            app.server().clearFaults();
+        else
+            app.server().fault(picture, Fault::ServerError());
+        const qsizetype before = app.server().requests().size();
+        if (!reachable)
+            Open();
+        else
+            app.Tap(u"Alerta push"_qs);
+        ASSERT_TRUE(app.WaitFor(u"Siguiente"_qs));
+        ASSERT_TRUE(
+            app.AdvanceUntil([] { return PushManager::instance && !PushManager::instance->isStartingValue(); }));
+        app.Tap(u"Todos"_qs);
+        app.Tap(u"Siguiente"_qs);
+        app.Advance(0.6s);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(picture).size() == (reachable ? 2 : 1); }));
+        app.Advance(0.5s);
+        const auto media = std::count_if(app.server().requests().begin() + before, app.server().requests().end(),
+                                         [](const RecordedRequest& r) { return r.path.startsWith(u"/media/"_qs); });
+        EXPECT_EQ(media, 1) << "only the tile with an address asks for a picture";
+        if (reachable)
+            app.Snap(u"mensaje-con-imagen"_qs, u"Push"_qs);
+        app.Tap(u"Seguridad"_qs);
+        EXPECT_TRUE(PushManager::instance->isSectionSelected);
+        app.Back();
+        app.Advance(0.6s);
+        app.Back();
+        ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Push"_qs); }));
+        app.Advance(1s);
+    }
+}

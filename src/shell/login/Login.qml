@@ -10,6 +10,7 @@ LoginManager {
 
     anchors.fill: parent
     updateWarning: update
+    inputViewer: readout
 
     Item {
         id: panel
@@ -74,7 +75,7 @@ LoginManager {
                     placeholder: "12.345.678-9"
                     text: section.rutText
                     onEdited: value => section.rutText = value
-                    onEditingChanged: section.RutFocus(editing)
+                    onEditingChanged: section.RutFocus(editing, placeholder)
                 }
 
                 Field {
@@ -85,6 +86,7 @@ LoginManager {
                     password: true
                     text: section.passText
                     onEdited: value => section.passText = value
+                    onEditingChanged: section.PassFocus(editing, placeholder)
                     onEditingFinished: section.SetPass()
                 }
 
@@ -153,6 +155,7 @@ LoginManager {
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     text: section.recoMailText
                     onEdited: value => section.recoMailText = value
+                    onEditingChanged: section.RecoMailFocus(editing, placeholder)
                     onEditingFinished: section.SetRecoMail()
                 }
 
@@ -230,7 +233,7 @@ LoginManager {
                     password: true
                     text: section.newPassText
                     onEdited: value => section.newPassText = value
-                    onEditingChanged: section.NewPassFocus(0, editing)
+                    onEditingChanged: section.NewPassFocus(0, editing, placeholder)
                 }
 
                 Field {
@@ -241,7 +244,7 @@ LoginManager {
                     password: true
                     text: section.repeatNewPassText
                     onEdited: value => section.repeatNewPassText = value
-                    onEditingChanged: section.NewPassFocus(1, editing)
+                    onEditingChanged: section.NewPassFocus(1, editing, placeholder)
                 }
 
                 Button {
@@ -268,6 +271,14 @@ LoginManager {
                 }
             }
         }
+    }
+
+    // The read-out of the field being typed into, above the keyboard's reach; it never takes a tap, so that a
+    // tap anywhere ends the editing as it would without it.
+    InputViewer {
+        id: readout
+
+        enabled: false
     }
 
     // The splash, with the black cover that fades at start.

@@ -71,6 +71,13 @@ ProfileData ProfileFrom(const LoginObject::LoginData& d)
 LoginManager::LoginManager(QQuickItem* parent)
     : Component(parent)
 {
+    // What is typed shows in the read-out while its field is being edited.
+    connect(this, &LoginManager::rutTextChanged, this, [this] { ShowTyped(Typed::Rut, *rutText); });
+    connect(this, &LoginManager::passTextChanged, this, [this] { ShowTyped(Typed::Pass, *passText); });
+    connect(this, &LoginManager::recoMailTextChanged, this, [this] { ShowTyped(Typed::RecoMail, *recoMailText); });
+    connect(this, &LoginManager::newPassTextChanged, this, [this] { ShowTyped(Typed::NewPass, *newPassText); });
+    connect(this, &LoginManager::repeatNewPassTextChanged, this,
+            [this] { ShowTyped(Typed::RepeatNewPass, *repeatNewPassText); });
 }
 
 LoginManager::~LoginManager()
@@ -382,12 +389,62 @@ void LoginManager::KillLogin()
 
 // ---- RUT ----------------------------------------------------------------------------------------------------
 
-void LoginManager::RutFocus(bool editing)
+void LoginManager::OpenViewer(Typed field, const QString& title)
 {
-    if (editing)
+    m_viewerField = field;
+    if (!inputViewer)
+        return;
+    inputViewer->SetTitle(title);
+    inputViewer->SetCounterData(false, 0);
+    inputViewer->EnableInputViewer(true);
+    const QString texts[] = {QString(), *rutText, *passText, *recoMailText, *newPassText, *repeatNewPassText};
+    ShowTyped(field, texts[int(field)]);
+}
+
+void LoginManager::CloseViewer()
+{
+    m_viewerField = Typed::None;
+    if (inputViewer)
+        inputViewer->EnableInputViewer(false);
+}
+
+void LoginManager::ShowTyped(Typed field, const QString& text)
+{
+    if (field != m_viewerField || !inputViewer)
+        return;
+    const bool masked = field == Typed::Pass || field == Typed::NewPass || field == Typed::RepeatNewPass;
+    inputViewer->UpdateText(text, masked);
+}
+
+void LoginManager::RutFocus(bool editing, const QString& title)
+{
+    if (editing) {
         ResetRut();
-    else
+        OpenViewer(Typed::Rut, title);
+    } else {
         SetRut();
+        CloseViewer();
+    }
+}
+
+void LoginManager::PassFocus(bool editing, const QString& title)
+{
+    if (editing) {
+        OpenViewer(Typed::Pass, title);
+    } else {
+        SetPass();
+        CloseViewer();
+    }
+}
+
+void LoginManager::RecoMailFocus(bool editing, const QString& title)
+{
+    if (editing) {
+        OpenViewer(Typed::RecoMail, title);
+    } else {
+        SetRecoMail();
+        CloseViewer();
+    }
 }
 
 void LoginManager::ResetRut()
@@ -668,12 +725,15 @@ void LoginManager::ResetNewPass(int mode)
         repeatNewPassText = QString();
 }
 
-void LoginManager::NewPassFocus(int mode, bool editing)
+void LoginManager::NewPassFocus(int mode, bool editing, const QString& title)
 {
-    if (editing)
+    if (editing) {
         ResetNewPass(mode);
-    else
+        OpenViewer(mode == 0 ? Typed::NewPass : Typed::RepeatNewPass, title);
+    } else {
         SetNewPass(mode);
+        CloseViewer();
+    }
 }
 
 void LoginManager::SetNewPass(int mode)

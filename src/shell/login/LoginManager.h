@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/input/GenericInputViewer.h"
 #include "core/ui/GenericPanel.h"
 #include "core/ui/PanelWarning.h"
 #include "engine/Component.h"
@@ -26,6 +27,8 @@ class LoginManager : public Component {
     QML_ELEMENT
     /// The scene's locked update warning.
     Q_PROPERTY(PanelWarning* updateWarning READ UpdateWarningPanel WRITE SetUpdateWarning NOTIFY updateWarningChanged)
+    /// The full-screen read-out of the field being typed into.
+    Q_PROPERTY(GenericInputViewer* inputViewer READ InputViewer WRITE SetInputViewer NOTIFY inputViewerChanged)
 
     // Splash and its black cover.
     STATE(double, blackAlpha, 1)
@@ -133,13 +136,14 @@ public:
     Routine DelayCloseLogin();
     void KillLogin();
 
-    // RUT.
-    Q_INVOKABLE void RutFocus(bool editing);
+    // RUT. Each field's focus handler also opens the read-out, titled with the field's placeholder, or closes it.
+    Q_INVOKABLE void RutFocus(bool editing, const QString& title = {});
     Q_INVOKABLE void ResetRut();
     Q_INVOKABLE void SetRut();
     static QString ValidaRut(const QString& text);
     static QString Digito(int n);
     Q_INVOKABLE void SetPass();
+    Q_INVOKABLE void PassFocus(bool editing, const QString& title = {});
 
     // Sign-in.
     Q_INVOKABLE void Login();
@@ -157,7 +161,7 @@ public:
     Q_INVOKABLE void ResetNewPass(int mode);
     Q_INVOKABLE void SetNewPass(int mode);
     /// A new-password field took or lost the focus.
-    Q_INVOKABLE void NewPassFocus(int mode, bool editing);
+    Q_INVOKABLE void NewPassFocus(int mode, bool editing, const QString& title = {});
 
     // Recovery.
     Q_INVOKABLE void OpenRecordarPass(bool tog);
@@ -166,6 +170,7 @@ public:
     Routine SendPassOlvidado();
     void ResetRecoMail();
     Q_INVOKABLE void SetRecoMail();
+    Q_INVOKABLE void RecoMailFocus(bool editing, const QString& title = {});
     void ForceBackToLogin();
 
     /// The update warning of the scene.
@@ -177,6 +182,14 @@ public:
     }
     Q_SIGNAL void updateWarningChanged();
 
+    GenericInputViewer* InputViewer() const { return inputViewer; }
+    void SetInputViewer(GenericInputViewer* viewer)
+    {
+        inputViewer = viewer;
+        Q_EMIT inputViewerChanged();
+    }
+    Q_SIGNAL void inputViewerChanged();
+
 protected:
     void OnCreated() override;
     void OnStarted() override;
@@ -184,6 +197,11 @@ protected:
     void OnDeactivated() override;
 
 private:
+    /// The fields that the read-out can show.
+    enum class Typed { None, Rut, Pass, RecoMail, NewPass, RepeatNewPass };
+    void OpenViewer(Typed field, const QString& title);
+    void CloseViewer();
+    void ShowTyped(Typed field, const QString& text);
     void Warn(const QString& text);
     void FailSignIn(const QString& text);
     Routine DelayUpdateLoading(int attempt);
@@ -192,6 +210,8 @@ private:
 
     QPointer<PanelWarning> panelWarning;
     QPointer<PanelWarning> panelUpdate;
+    QPointer<GenericInputViewer> inputViewer;
+    Typed m_viewerField = Typed::None;
     QMetaObject::Connection m_warningClosing;
     QString m_rutShown;
     int m_attempt = 0;

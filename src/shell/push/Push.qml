@@ -150,25 +150,17 @@ PushManager {
                     Repeater {
                         model: section.pushIconPool
 
-                        delegate: Rectangle {
+                        delegate: PushTile {
                             required property var modelData
                             required property bool active
 
                             visible: active
                             width: (message.width - 2 * Theme.s2) / 3
-                            height: Theme.tile
-                            radius: Theme.radiusCard
-                            color: "transparent"
-                            border.width: modelData && modelData.selected ? Theme.focusBorder * 2 : 0
-                            border.color: Theme.error
-
-                            ModuleTile {
-                                anchors.fill: parent
-                                anchors.margins: modelData && modelData.selected ? Theme.focusBorder * 2 : 0
-                                text: modelData ? modelData.caption : ""
-                                icon: modelData ? modelData.icon : ""
-                                onTapped: section.SelectMakeSection(modelData.index, modelData.name)
-                            }
+                            text: modelData ? modelData.caption : ""
+                            icon: modelData ? modelData.icon : ""
+                            image: modelData ? modelData.image : ""
+                            selected: modelData ? modelData.selected : false
+                            onTapped: section.SelectMakeSection(modelData.index, modelData.name)
                         }
                     }
                 }
