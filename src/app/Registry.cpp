@@ -24,6 +24,7 @@ void RegisterScenes(Scenes& scenes)
     scene("CulturaNardel", "qrc:/Velunda/Corporate/culturanardel/CulturaNardel.qml");
     scene("Estrategia2020", "qrc:/Velunda/Corporate/estrategia2020/Estrategia2020.qml");
     scene("Push", "qrc:/Velunda/Shell/push/Push.qml");
+    scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
 }
 
 } // namespace Registry
