@@ -3,11 +3,14 @@ import Velunda.Design
 
 /// The request already made: the outbound leg, and the return leg of a round trip, with edit and cancel.
 Card {
+    height: cardBody1.height + 2 * padding
     id: root
 
     property var section
 
     Column {
+        id: cardBody1
+
         width: parent.width
         spacing: Theme.s2
 

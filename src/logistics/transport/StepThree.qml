@@ -12,9 +12,12 @@ Column {
     spacing: Theme.s3
 
     Card {
+        height: cardBody1.height + 2 * padding
         width: parent.width
 
         Column {
+            id: cardBody1
+
             width: parent.width
             spacing: Theme.s2
 

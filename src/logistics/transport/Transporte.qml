@@ -46,9 +46,12 @@ TransporteQNManager {
                 spacing: Theme.cardGap
 
                 Card {
+                    height: cardBody1.height + 2 * padding
                     width: parent.width
 
                     Column {
+                        id: cardBody1
+
                         width: parent.width
                         spacing: Theme.s2
 
@@ -86,10 +89,13 @@ TransporteQNManager {
                 }
 
                 Card {
+                    height: cardBody2.height + 2 * padding
                     width: parent.width
                     visible: section.day1Tit.length > 0
 
                     Column {
+                        id: cardBody2
+
                         width: parent.width
                         spacing: Theme.s2
 
@@ -129,6 +135,7 @@ TransporteQNManager {
                 }
 
                 SolicitudCard {
+                    height: cardBody3.height + 2 * padding
                     width: parent.width
                     section: section
                     visible: section.panelSolicitudexistente
@@ -139,6 +146,8 @@ TransporteQNManager {
                     visible: section.paneldatanotavailable
 
                     Column {
+                        id: cardBody3
+
                         width: parent.width
                         spacing: Theme.s3
 
