@@ -79,14 +79,15 @@ qint64 Book(const Request& request, Db& db, qint64 keepSeat = 0, qint64 keepConS
     const qint64 asiento = request.value("id_asiento").toLongLong();
     const bool conexion = request.value("bus_conexion") == u"1";
     const qint64 asientoCon = request.value("id_asiento_con").toLongLong();
-    const QVariant free = db.scalar("SELECT disponible FROM tr_asientos WHERE id = ? AND id_tramo = ?", {asiento, tramo});
+    const QVariant free =
+        db.scalar("SELECT disponible FROM tr_asientos WHERE id = ? AND id_tramo = ?", {asiento, tramo});
     if (!free.isValid() || (free.toInt() != 1 && asiento != keepSeat))
         return 0;
     if (conexion) {
-        const QVariant freeCon = db.scalar(
-            "SELECT s.disponible FROM tr_asientos_con s JOIN tr_conexiones c ON c.id = s.id_conexion "
-            "WHERE s.id = ? AND c.id = ? AND c.id_tramo = ?",
-            {asientoCon, request.value("id_ciudad_con").toLongLong(), tramo});
+        const QVariant freeCon =
+            db.scalar("SELECT s.disponible FROM tr_asientos_con s JOIN tr_conexiones c ON c.id = s.id_conexion "
+                      "WHERE s.id = ? AND c.id = ? AND c.id_tramo = ?",
+                      {asientoCon, request.value("id_ciudad_con").toLongLong(), tramo});
         if (!freeCon.isValid() || (freeCon.toInt() != 1 && asientoCon != keepConSeat))
             return 0;
     }
@@ -201,9 +202,10 @@ STANDIN_AREA(logistics_transport)
             {2, 2, "Antofagasta", "Rajo Norte", "06:30", "20:00", 4, 0},
             {3, 3, "Santiago", "Antofagasta", "07:40", "19:10", 2, 1},
         };
-        const Connection conexiones[] = {
-            {"Calama", 42, "11", "30"}, {"Rajo Norte", 8, "12", "15"}, {"Sierra Gorda", 43, "12", "00"},
-            {"Mejillones", 60, "11", "45"}};
+        const Connection conexiones[] = {{"Calama", 42, "11", "30"},
+                                         {"Rajo Norte", 8, "12", "15"},
+                                         {"Sierra Gorda", 43, "12", "00"},
+                                         {"Mejillones", 60, "11", "45"}};
         int code = 100;
         for (const Leg& leg : legs) {
             const qint64 tramo = db.insert(
@@ -229,8 +231,17 @@ STANDIN_AREA(logistics_transport)
         // Requests already made: a land round trip (user 2, period open), a flight with a connecting bus
         // (user 3, period closed), a flight without one (user 5); user 4 is closed with none.
         const auto book = [&db](int user, int tramo, int asiento, int conexion, int asientoCon, int traslado) {
-            const QVariantList values = {user, tramo, asiento, conexion ? 1 : 0, conexion, asientoCon, 11, 1,
-                                         QStringLiteral("persona%1@talvora.cl").arg(user), "+56 9 5555 0000", traslado};
+            const QVariantList values = {user,
+                                         tramo,
+                                         asiento,
+                                         conexion ? 1 : 0,
+                                         conexion,
+                                         asientoCon,
+                                         11,
+                                         1,
+                                         QStringLiteral("persona%1@talvora.cl").arg(user),
+                                         "+56 9 5555 0000",
+                                         traslado};
             const QString insert = "INSERT INTO tr_solicitudes (id_usuario, id_tramo, id_asiento, bus_conexion, "
                                    "id_ciudad_con, id_asiento_con, id_team, id_turno, correo, telefono, "
                                    "tipo_traslado, regreso, id_ida) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -244,7 +255,8 @@ STANDIN_AREA(logistics_transport)
         const auto seat = [&db](int tramo, const char* nombre) {
             return db.scalar("SELECT id FROM tr_asientos WHERE id_tramo = ? AND nombre = ?", {tramo, nombre}).toInt();
         };
-        const int conCalama = db.scalar("SELECT id FROM tr_conexiones WHERE id_tramo = 4 AND ciudad = 'Calama'").toInt();
+        const int conCalama =
+            db.scalar("SELECT id FROM tr_conexiones WHERE id_tramo = 4 AND ciudad = 'Calama'").toInt();
         const int conSeat =
             db.scalar("SELECT id FROM tr_asientos_con WHERE id_conexion = ? AND nombre = '7'", {conCalama}).toInt();
         book(2, 1, seat(1, "10"), 0, 0, 2);
@@ -284,8 +296,8 @@ STANDIN_AREA(logistics_transport)
 
     area.post("transporte/getViajesActuales.php", [](const Request&, Db& db) {
         QJsonArray fechas;
-        for (const QVariantMap& row :
-             db.query("SELECT id, fecha FROM tr_viajes WHERE fecha > ? ORDER BY fecha", {Clock::Today().toString(Qt::ISODate)})) {
+        for (const QVariantMap& row : db.query("SELECT id, fecha FROM tr_viajes WHERE fecha > ? ORDER BY fecha",
+                                               {Clock::Today().toString(Qt::ISODate)})) {
             const QDate date = QDate::fromString(row["fecha"].toString(), Qt::ISODate);
             fechas.append(QJsonObject{{"id", row["id"].toString()},
                                       {"fecha", row["fecha"].toString()},
@@ -293,26 +305,27 @@ STANDIN_AREA(logistics_transport)
                                       {"dia", Weekday(date)}});
         }
         const QDate plazo = Clock::Today().addDays(1);
-        static const char* meses[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
-                                      "septiembre", "octubre", "noviembre", "diciembre"};
+        static const char* meses[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                      "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
         const QString cadena = QStringLiteral("%1 %2 de %3 a las 18:00")
                                    .arg(Weekday(plazo))
                                    .arg(plazo.day())
                                    .arg(QString::fromUtf8(meses[plazo.month() - 1]));
         return Reply::Json(QJsonObject{{"fechas", fechas},
-                                       {"plazo", QJsonObject{{"diaNumero", plazo.day()},
-                                                             {"dia", Weekday(plazo)},
-                                                             {"mes", QString::fromUtf8(meses[plazo.month() - 1])},
-                                                             {"year", QString::number(plazo.year())},
-                                                             {"cadena", cadena},
-                                                             {"fecha_completa", plazo.toString(Qt::ISODate)}}}});
+                                       {"plazo",
+                                        QJsonObject{{"diaNumero", plazo.day()},
+                                                    {"dia", Weekday(plazo)},
+                                                    {"mes", QString::fromUtf8(meses[plazo.month() - 1])},
+                                                    {"year", QString::number(plazo.year())},
+                                                    {"cadena", cadena},
+                                                    {"fecha_completa", plazo.toString(Qt::ISODate)}}}});
     });
 
     area.post("transporte/getTipoTramoViaje.php", [](const Request& request, Db& db) {
         QJsonArray tramos;
-        for (const QVariantMap& row : db.query("SELECT * FROM tr_tramos WHERE id_viaje = ? AND id_tipo = ? ORDER BY id",
-                                               {request.value("id_viaje").toLongLong(),
-                                                request.value("id_tipo").toLongLong()})) {
+        for (const QVariantMap& row :
+             db.query("SELECT * FROM tr_tramos WHERE id_viaje = ? AND id_tipo = ? ORDER BY id",
+                      {request.value("id_viaje").toLongLong(), request.value("id_tipo").toLongLong()})) {
             const qint64 id = row["id"].toLongLong();
             QJsonArray conexiones;
             for (const QVariantMap& c : db.query("SELECT * FROM tr_conexiones WHERE id_tramo = ? ORDER BY id", {id})) {
@@ -410,24 +423,24 @@ STANDIN_AREA(logistics_transport)
             if (regreso)
                 fecha = fecha.addDays(7);
             const bool conexion = row["bus_conexion"].toInt() == 1;
-            solicitud.append(QJsonObject{
-                {"correo", row["correo"].toString()},
-                {"id_solicitud", row["id"].toInt()},
-                {"nombre_turno", row["turno"].toString()},
-                {"nombre_team", row["team"].toString()},
-                {"fecha", fecha.toString(Qt::ISODate)},
-                {"id_tipo_viaje_fk", row["id_tipo"].toInt()},
-                {"inicio", regreso ? row["destino"].toString() : row["inicio"].toString()},
-                {"destino", regreso ? row["inicio"].toString() : row["destino"].toString()},
-                {"asiento_principal", row["asiento"].toInt()},
-                {"hora", regreso ? row["hora_vuelta"].toString() : row["hora"].toString()},
-                {"bus_conexion", conexion ? 1 : 0},
-                {"ciudad", row["ciudad"].toString()},
-                {"id_ciudad_con_fk", row["id_ciudad_con"].toInt()},
-                {"fecha_formato", fecha.toString("dd-MM-yyyy")},
-                {"tipo_traslado", row["tipo_traslado"].toInt()},
-                {"asiento", conexion ? row["asiento_con"].toString() : row["asiento"].toString()},
-                {"id_turno", row["id_turno"].toInt()}});
+            solicitud.append(
+                QJsonObject{{"correo", row["correo"].toString()},
+                            {"id_solicitud", row["id"].toInt()},
+                            {"nombre_turno", row["turno"].toString()},
+                            {"nombre_team", row["team"].toString()},
+                            {"fecha", fecha.toString(Qt::ISODate)},
+                            {"id_tipo_viaje_fk", row["id_tipo"].toInt()},
+                            {"inicio", regreso ? row["destino"].toString() : row["inicio"].toString()},
+                            {"destino", regreso ? row["inicio"].toString() : row["destino"].toString()},
+                            {"asiento_principal", row["asiento"].toInt()},
+                            {"hora", regreso ? row["hora_vuelta"].toString() : row["hora"].toString()},
+                            {"bus_conexion", conexion ? 1 : 0},
+                            {"ciudad", row["ciudad"].toString()},
+                            {"id_ciudad_con_fk", row["id_ciudad_con"].toInt()},
+                            {"fecha_formato", fecha.toString("dd-MM-yyyy")},
+                            {"tipo_traslado", row["tipo_traslado"].toInt()},
+                            {"asiento", conexion ? row["asiento_con"].toString() : row["asiento"].toString()},
+                            {"id_turno", row["id_turno"].toInt()}});
         }
         return Reply::Json(QJsonObject{{"solicitud", solicitud}});
     });

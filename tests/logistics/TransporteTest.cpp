@@ -10,9 +10,9 @@
 #include "support/Printers.h"
 
 #include <QDate>
-#include <QUrl>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace {
@@ -66,7 +66,8 @@ protected:
     /// Opens transport from the home screen and waits for the start chain to settle.
     static void open(Driver& app)
     {
-        ASSERT_TRUE(app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
+        ASSERT_TRUE(
+            app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
         app.Advance(0.1s);
         app.Tap("Transporte");
         ASSERT_TRUE(app.AdvanceUntil([] { return section() != nullptr; }, 5s));
@@ -172,12 +173,12 @@ TEST_F(Transport, LandRoundTripIsReviewedAndSentWithEveryField)
     tap(app, "Enviar solicitud");
     ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
     app.Snap("enviada");
-    EXPECT_EQ(Fields(app.server().last(Send)),
-              (QStringList{"id_usuario=1", "id_tramo=1", "id_asiento=4", "id_tipo=2", "bus_conexion=0",
-                           "id_ciudad_con=0", "id_asiento_con=0", "id_team=11", "id_turno=1",
-                           "correo=camila.rojas@talvora.cl", "telefono=+56 9 6123 4587", "tipo_traslado=2",
-                           "codigo_tramo=TR-101", "nombre_asiento=4", "nombre_asiento_con=0",
-                           "codigo_capacidad=CAP-42"}));
+    EXPECT_EQ(
+        Fields(app.server().last(Send)),
+        (QStringList{"id_usuario=1", "id_tramo=1", "id_asiento=4", "id_tipo=2", "bus_conexion=0", "id_ciudad_con=0",
+                     "id_asiento_con=0", "id_team=11", "id_turno=1", "correo=camila.rojas@talvora.cl",
+                     "telefono=+56 9 6123 4587", "tipo_traslado=2", "codigo_tramo=TR-101", "nombre_asiento=4",
+                     "nombre_asiento_con=0", "codigo_capacidad=CAP-42"}));
     EXPECT_EQ(app.server().db().scalar("SELECT disponible FROM tr_asientos WHERE id = 4").toInt(), 0);
     EXPECT_EQ(app.server().db().scalar("SELECT COUNT(*) FROM tr_solicitudes WHERE id_usuario = 1").toInt(), 2);
     tap(app, "Volver al inicio");
@@ -215,12 +216,13 @@ TEST_F(Transport, FlightWithConnectionSendsTheLastFreeSeatAndTheConnectionSeat)
     const int asientoCon =
         db.scalar("SELECT id FROM tr_asientos_con WHERE id_conexion = ? AND nombre = '3'", {ciudad}).toInt();
     const QString seatName = db.scalar("SELECT nombre FROM tr_asientos WHERE id = ?", {lastFree}).toString();
-    EXPECT_EQ(Fields(app.server().last(Send)),
-              (QStringList{"id_usuario=1", "id_tramo=4", u"id_asiento=%1"_qs.arg(lastFree), "id_tipo=3",
-                           "bus_conexion=1", u"id_ciudad_con=%1"_qs.arg(ciudad), u"id_asiento_con=%1"_qs.arg(asientoCon),
-                           "id_team=11", "id_turno=1", "correo=camila.rojas@talvora.cl", "telefono=+56 9 6123 4587",
-                           "tipo_traslado=1", "codigo_tramo=TR-104", u"nombre_asiento=%1"_qs.arg(seatName),
-                           "nombre_asiento_con=3", "codigo_capacidad=CAP-60"}));
+    EXPECT_EQ(
+        Fields(app.server().last(Send)),
+        (QStringList{"id_usuario=1", "id_tramo=4", u"id_asiento=%1"_qs.arg(lastFree), "id_tipo=3", "bus_conexion=1",
+                     u"id_ciudad_con=%1"_qs.arg(ciudad), u"id_asiento_con=%1"_qs.arg(asientoCon), "id_team=11",
+                     "id_turno=1", "correo=camila.rojas@talvora.cl", "telefono=+56 9 6123 4587", "tipo_traslado=1",
+                     "codigo_tramo=TR-104", u"nombre_asiento=%1"_qs.arg(seatName), "nombre_asiento_con=3",
+                     "codigo_capacidad=CAP-60"}));
 }
 
 /// Moves the seeded land round trip of user 2 to the test user, whose period stays open.
@@ -234,8 +236,8 @@ TEST_F(Transport, RequestMadeIsShownEditedAndCancelled)
     Driver app(options());
     GiveRoundTrip(app);
     open(app);
-    ASSERT_TRUE(app.Shows("Editar solicitud"));
-    EXPECT_FALSE(app.Shows("Solicitar transporte"));
+    ASSERT_TRUE(*section()->botoneditar);
+    EXPECT_FALSE(*section()->canSolicitar);
     EXPECT_EQ(*section()->data_posted_tramo, u"<b>Tramo: </b>Antofagasta/Rajo Norte"_qs);
     EXPECT_EQ(*section()->data_posted_asiento, u"<b>Asiento: </b>10"_qs);
     EXPECT_EQ(section()->packInfoSolicitada->at(0), u"<b>Tramo :</b>Rajo Norte/Antofagasta"_qs);
@@ -355,11 +357,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     false, false, true, false, false},
                     EligibilityCase{"hecha-editable", GiveRoundTrip, false, false, true, true, false},
                     EligibilityCase{"respuesta-ilegible",
-                                    [](Driver& app) { app.server().fault(Eligible, StandIn::Fault::Garbage()); },
-                                    false, true, false, false, true},
+                                    [](Driver& app) { app.server().fault(Eligible, StandIn::Fault::Garbage()); }, false,
+                                    true, false, false, true},
                     EligibilityCase{"sin-respuesta",
-                                    [](Driver& app) { app.server().fault(Eligible, StandIn::Fault::Empty()); },
-                                    false, false, false, false, true}),
+                                    [](Driver& app) { app.server().fault(Eligible, StandIn::Fault::Empty()); }, false,
+                                    false, false, false, true}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);
         return name.remove(u'-').toStdString();
@@ -377,8 +379,9 @@ TEST_F(Transport, ClosedPanelOpensMailAndDialler)
     tap(app, "Llamar 2");
     const QList<QUrl> opened = TestDevice::links()->opened;
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded), u"mailto:transporte@talvora.cl?subject=Duda%20con%20la%20seccion%20Transporte%20de%20la%20app%20"
-                         "Velunda&body="_qs);
+    EXPECT_EQ(opened[0].toString(QUrl::FullyEncoded),
+              u"mailto:transporte@talvora.cl?subject=Duda%20con%20la%20seccion%20Transporte%20de%20la%20app%20"
+              "Velunda&body="_qs);
     EXPECT_EQ(opened[1].toString(), u"tel:+56552000150"_qs);
 }
 
@@ -398,13 +401,204 @@ TEST_F(Transport, ShortContactDataKeepsThePanelClosed)
     EXPECT_EQ(*section()->solicitaX, 0);
 }
 
+TEST_F(Transport, OnlyAConfirmedRowSetsTheLabelTheIdAndTheDate)
+{
+    Driver app(options());
+    open(app);
+    tap(app, "Solicitar transporte");
+    app.Advance(0.6s);
+    tap(app, "Comenzar");
+    app.Advance(0.6s);
+    // Confirming with no row marked does nothing.
+    tap(app, "Turno");
+    tap(app, "Confirmar");
+    EXPECT_EQ(*section()->turno_text, u"Seleccionar..."_qs);
+    tap(app, "Turno B 7x7");
+    tap(app, "Confirmar");
+    tap(app, "Día de viaje");
+    tap(app, Weekday(2));
+    tap(app, "Confirmar");
+    const QString fecha = section()->storeFechaIda;
+    const int viaje = section()->confirmIdDiaViaje;
+    // A shift and a day tapped but left unconfirmed change nothing that is shown or sent...
+    tap(app, "Turno");
+    tap(app, "Turno C 4x4");
+    section()->closePicker();
+    tap(app, "Día de viaje");
+    tap(app, Weekday(3));
+    section()->closePicker();
+    app.Advance(0.1s);
+    EXPECT_EQ(*section()->turno_text, u"Turno B 7x7"_qs);
+    EXPECT_EQ(section()->storeFechaIda, fecha);
+    EXPECT_EQ(section()->confirmIdDiaViaje, viaje);
+    // ...but the team list follows the last tapped shift.
+    tap(app, "Team");
+    app.Advance(0.5s);
+    EXPECT_EQ(Fields(app.server().last("transporte/getTeams.php")), QStringList{"id_turno=3"});
+    EXPECT_TRUE(app.Shows("Team Despacho"));
+    app.Snap("equipos");
+}
+
+TEST_F(Transport, AnotherLegClearsWhatWasReadyAndAFullLegCannotBeChosen)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, 2);
+    tap(app, "Terrestre");
+    app.Advance(0.3s);
+    tap(app, "Antofagasta/Rajo Norte");
+    tap(app, "Elegir este tramo");
+    tap(app, "Asiento 4");
+    tap(app, "Ida y regreso");
+    EXPECT_TRUE(*section()->botonTramo);
+    tap(app, "Cambiar tramo");
+    tap(app, "Calama/Rajo Norte");
+    EXPECT_FALSE(*section()->botonTramo);
+    EXPECT_EQ(*section()->idaregresoMark, -1);
+    tap(app, "Elegir este tramo");
+    // A seat alone is not enough: the trip kind must be tapped again on this leg.
+    tap(app, "Asiento 3");
+    EXPECT_FALSE(*section()->botonTramo);
+    tap(app, "Cambiar tramo");
+    tap(app, "Tocopilla/Rajo Norte");
+    ASSERT_TRUE(app.WaitFor("Lo sentimos, ya no quedan asientos disponibles, por favor selecciona otro día.", 2s));
+    EXPECT_FALSE(*section()->botonDeLosTramos);
+    app.Snap("tramo-lleno");
+}
+
+TEST_F(Transport, AnAbandonedConnectionIsNeverSent)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, 2);
+    tap(app, "Aéreo");
+    app.Advance(0.3s);
+    tap(app, "Santiago/Calama");
+    tap(app, "Elegir este tramo");
+    tap(app, "Si");
+    tap(app, "Calama");
+    tap(app, "Conexión 3");
+    // "No" drops the city and the seat.
+    tap(app, "No");
+    tap(app, "Solo ida");
+    tap(app, "Confirmar tramo");
+    tap(app, "Revisar solicitud");
+    EXPECT_EQ(*section()->step3_asiento, QString());
+    EXPECT_EQ(*section()->step3_horario, u"<b>Hora: </b>08:10"_qs);
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
+    const QStringList sent = Fields(app.server().last(Send));
+    EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
+    EXPECT_EQ(sent[14], u"nombre_asiento_con=0"_qs);
+}
+
+TEST_F(Transport, LeavingTheWizardForgetsTheConnectionAnswer)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, 2);
+    tap(app, "Aéreo");
+    app.Advance(0.3s);
+    tap(app, "Santiago/Calama");
+    tap(app, "Elegir este tramo");
+    tap(app, "Si");
+    tap(app, "Calama");
+    tap(app, "Conexión 3");
+    section()->backToProceed();
+    app.Advance(0.6s);
+    tap(app, "Comenzar");
+    app.Advance(0.6s);
+    tap(app, "Continuar");
+    app.Advance(0.5s);
+    tap(app, "Aéreo");
+    app.Advance(0.3s);
+    tap(app, "La Serena/Calama");
+    tap(app, "Elegir este tramo");
+    tap(app, "Solo ida");
+    tap(app, "Confirmar tramo");
+    tap(app, "Revisar solicitud");
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
+    const QStringList sent = Fields(app.server().last(Send));
+    EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
+}
+
+TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
+{
+    Driver app(options());
+    GiveRoundTrip(app);
+    app.server().db().exec("UPDATE tr_solicitudes SET id_turno = 2, id_team = 21 WHERE id_usuario = 1");
+    // The list of the worker's own shift has no "Team Mantención".
+    open(app);
+    EXPECT_EQ(*section()->turno_text, u"Turno B 7x7"_qs);
+    EXPECT_EQ(*section()->teams_text, u"Seleccionar..."_qs);
+    EXPECT_EQ(section()->store_def_idteam, QString());
+    tap(app, "Editar solicitud");
+    app.Advance(0.6s);
+    tap(app, "Comenzar");
+    app.Advance(0.6s);
+    tap(app, "Team");
+    app.Advance(0.5s);
+    EXPECT_EQ(Fields(app.server().last("transporte/getTeams.php")), QStringList{"id_turno=2"});
+    section()->closePicker();
+    tap(app, "Continuar");
+    EXPECT_TRUE(app.WaitFor("Debes seleccionar un Turno, un Team y un Día de viaje para avanazar.", 2s));
+}
+
+struct SendFailure {
+    const char* name;
+    QString path;
+    StandIn::Fault fault;
+    QString message;
+};
+
+class ReplyFailures : public Transport, public testing::WithParamInterface<SendFailure> {};
+
+TEST_P(ReplyFailures, ShowTheirMessageAndKeepTheRequest)
+{
+    Driver app(options());
+    if (GetParam().path == Cancel) {
+        GiveRoundTrip(app);
+        open(app);
+        app.server().fault(Cancel, GetParam().fault);
+        tap(app, "Cancelar solicitud");
+    } else {
+        open(app);
+        app.server().fault(Send, GetParam().fault);
+        stepOne(app, 2);
+        tap(app, "Terrestre");
+        app.Advance(0.3s);
+        tap(app, "Antofagasta/Rajo Norte");
+        tap(app, "Elegir este tramo");
+        tap(app, "Asiento 4");
+        tap(app, "Solo ida");
+        tap(app, "Confirmar tramo");
+        tap(app, "Revisar solicitud");
+        tap(app, "Enviar solicitud");
+    }
+    ASSERT_TRUE(app.WaitFor(GetParam().message, 5s));
+    EXPECT_FALSE(app.Shows("¡Solicitud enviada!"));
+    EXPECT_FALSE(app.Shows("Solicitud cancelada"));
+    EXPECT_FALSE(*section()->isLoadingShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyFailures,
+    testing::Values(SendFailure{"envio_caido", Send, StandIn::Fault::ServerError(), ErrorText},
+                    SendFailure{"envio_ilegible", Send, StandIn::Fault::Garbage(), ErrorText},
+                    SendFailure{"envio_vacio", Send, StandIn::Fault::Empty(), ErrorText},
+                    SendFailure{"cancelar_caido", Cancel, StandIn::Fault::ServerError(), ErrorText},
+                    SendFailure{"cancelar_ilegible", Cancel, StandIn::Fault::Garbage(),
+                                u"Hubo un error al cancelar tu solicitud. Inténtelo nuevamente"_qs}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TransportDates, DayPartsAndMonthNames)
 {
     const QString json = uR"({"fechas":[{"fecha_formato":"05-03-2024"},{"fecha_formato":"10-12-2024"},)"
                          uR"({"fecha_formato":"09-01-2025"}]})"_qs;
     const auto shown = [&](int n) {
-        return TransporteQNManager::diaparser(json, n) + u" de "_qs + TransporteQNManager::mesparser(json, n) + u" "_qs +
-               TransporteQNManager::anioparser(json, n);
+        return TransporteQNManager::diaparser(json, n) + u" de "_qs + TransporteQNManager::mesparser(json, n) + u" "_qs
+            + TransporteQNManager::anioparser(json, n);
     };
     EXPECT_EQ(shown(0), u"5 de marzo 2024"_qs);
     EXPECT_EQ(shown(1), u"10 de diciembre 2024"_qs);

@@ -3,8 +3,8 @@ import Velunda.Design
 
 /// The request already made: the outbound leg, and the return leg of a round trip, with edit and cancel.
 Card {
-    height: cardBody1.height + 2 * padding
     id: root
+    height: cardBody1.height + 2 * padding
 
     property var section
 

@@ -197,9 +197,9 @@ void TransporteQNManager::buttonNotavailables(const QString& tipo)
 
 void TransporteQNManager::sendMailpreguntas(const QString& email)
 {
-    Device::links()->open(u"mailto:"_qs + email + u"?subject="_qs +
-                          MyEscapeURL(QStringLiteral("Duda con la seccion Transporte de la app Velunda")) +
-                          u"&body="_qs + MyEscapeURL(QString()));
+    Device::links()->open(u"mailto:"_qs + email + u"?subject="_qs
+                          + MyEscapeURL(QStringLiteral("Duda con la seccion Transporte de la app Velunda"))
+                          + u"&body="_qs + MyEscapeURL(QString()));
 }
 
 QString TransporteQNManager::MyEscapeURL(const QString& url)
@@ -253,16 +253,16 @@ Routine TransporteQNManager::ObtenerFechas()
         jsonFechas = reply.text();
         if (!dias.fechas.isEmpty()) {
             day1Tit = dias.fechas[0].dia;
-            day1Data = diaparser(jsonFechas, 0) + u" de "_qs + mesparser(jsonFechas, 0) + u" "_qs +
-                       anioparser(jsonFechas, 0);
+            day1Data =
+                diaparser(jsonFechas, 0) + u" de "_qs + mesparser(jsonFechas, 0) + u" "_qs + anioparser(jsonFechas, 0);
         }
         if (dias.fechas.size() >= 2) {
             day2Tit = dias.fechas[1].dia;
-            day2Data = diaparser(jsonFechas, 1) + u" de "_qs + mesparser(jsonFechas, 1) + u" "_qs +
-                       anioparser(jsonFechas, 1);
+            day2Data =
+                diaparser(jsonFechas, 1) + u" de "_qs + mesparser(jsonFechas, 1) + u" "_qs + anioparser(jsonFechas, 1);
         }
-        plazotext = u"Tienes plazo para realizar la solicitud hasta el: <color=#93D400FF><b>"_qs +
-                    dias.plazo.cadena + u"</b></color>"_qs;
+        plazotext = u"Tienes plazo para realizar la solicitud hasta el: <color=#93D400FF><b>"_qs + dias.plazo.cadena
+            + u"</b></color>"_qs;
     }
     diaRows = Marked(diaviajeListItem, -1);
 }
@@ -288,8 +288,8 @@ QString TransporteQNManager::diaparser(const QString& jsontext, int numarray)
 
 QString TransporteQNManager::mesparser(const QString& jsontext, int numarray)
 {
-    static const QStringList meses = {u"enero"_qs,  u"febrero"_qs, u"marzo"_qs,      u"abril"_qs,
-                                      u"mayo"_qs,   u"junio"_qs,   u"julio"_qs,      u"agosto"_qs,
+    static const QStringList meses = {u"enero"_qs,      u"febrero"_qs, u"marzo"_qs,     u"abril"_qs,
+                                      u"mayo"_qs,       u"junio"_qs,   u"julio"_qs,     u"agosto"_qs,
                                       u"septiembre"_qs, u"octubre"_qs, u"noviembre"_qs, u"diciembre"_qs};
     const QStringList parts = DateParts(jsontext, numarray);
     if (parts.size() < 2)
@@ -321,15 +321,17 @@ void TransporteQNManager::proceedSolicitar()
         return;
     }
     solicitaAlpha = 1;
-    m_solicitaSlide = Slide(*solicitaX, 0, true, [this](double x) { solicitaX = x; }, [this] {
-        mainAlpha = 0;
-        isSolicitaAnimating = false;
-        const auto dias = Json::Read<losdiasviajes>(jsonFechas);
-        if (!dias || dias->fechas.isEmpty()) {
-            botondelasfechas = false;
-            Warn(QStringLiteral("Lo sentimos, no hay fechas disponibles para transporte de momento."));
-        }
-    });
+    m_solicitaSlide = Slide(
+        *solicitaX, 0, true, [this](double x) { solicitaX = x; },
+        [this] {
+            mainAlpha = 0;
+            isSolicitaAnimating = false;
+            const auto dias = Json::Read<losdiasviajes>(jsonFechas);
+            if (!dias || dias->fechas.isEmpty()) {
+                botondelasfechas = false;
+                Warn(QStringLiteral("Lo sentimos, no hay fechas disponibles para transporte de momento."));
+            }
+        });
 }
 
 void TransporteQNManager::EnableValor(bool tog)
@@ -340,16 +342,20 @@ void TransporteQNManager::EnableValor(bool tog)
     isSolicitaAnimating = true;
     if (tog) {
         solicitaAlpha = 1;
-        m_solicitaSlide = Slide(*solicitaX, 0, true, [this](double x) { solicitaX = x; }, [this] {
-            mainAlpha = 0;
-            isSolicitaAnimating = false;
-        });
+        m_solicitaSlide = Slide(
+            *solicitaX, 0, true, [this](double x) { solicitaX = x; },
+            [this] {
+                mainAlpha = 0;
+                isSolicitaAnimating = false;
+            });
     } else {
         mainAlpha = 1;
-        m_solicitaSlide = Slide(*solicitaX, baseOffsetX, false, [this](double x) { solicitaX = x; }, [this] {
-            KillValores();
-            isSolicitaAnimating = false;
-        });
+        m_solicitaSlide = Slide(
+            *solicitaX, baseOffsetX, false, [this](double x) { solicitaX = x; },
+            [this] {
+                KillValores();
+                isSolicitaAnimating = false;
+            });
     }
 }
 
@@ -361,10 +367,12 @@ void TransporteQNManager::KillValores()
 void TransporteQNManager::backToStart()
 {
     mainAlpha = 1;
-    m_solicitaSlide = Slide(*solicitaX, baseOffsetX, false, [this](double x) { solicitaX = x; }, [this] {
-        solicitaAlpha = 0;
-        isSolicitaAnimating = false;
-    });
+    m_solicitaSlide = Slide(
+        *solicitaX, baseOffsetX, false, [this](double x) { solicitaX = x; },
+        [this] {
+            solicitaAlpha = 0;
+            isSolicitaAnimating = false;
+        });
 }
 
 void TransporteQNManager::EnableComenzar()
@@ -378,47 +386,49 @@ void TransporteQNManager::backToProceed()
 {
     solicitaAlpha = 1;
     openPicker = 0;
-    m_comenzarSlide = Slide(*comenzarX, baseOffsetX, false, [this](double x) { comenzarX = x; }, [this] {
-        comenzarAlpha = 0;
-        isSolicitaAnimating = false;
-        answerMark = -1;
-        idaregresoMark = -1;
-        packTextoIda[4].clear();
-        packTextoIda[6].clear();
-        step3_asiento = QString();
-        step3_conexion = QString();
-        packTextroRegreso.Edit([](QStringList& r) { r[3].clear(), r[4].clear(); });
-        button_step2 = false;
-        confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = confirm_tramo_aereo_a = confirm_tramo_aereo_b = 0;
-        terrestre_index_selected = conexion_index_selected = asiento_index_selected = -1;
-        store_tipoviaje = 0;
-        store_prev_idaregreso = store_def_idaregreso = 0;
-        currentIndexTramo = 0;
-        clearConexion();
-        storeCodigoTramo.clear();
-        codigoAsientoFk.clear();
-        storeCodigoCapacidad.clear();
-        storeTramoInvertido.clear();
-        idDiaSelected.clear();
-        store_prev_idTramo.clear();
-        store_def_idTramo.clear();
-        store_tipoviaje_string.clear();
-        store_def_tramo.clear();
-        store_prev_asiento.clear();
-        store_def_asiento.clear();
-        store_def_horaTramo.clear();
-        store_prev_asientoId.clear();
-        store_def_asientoId.clear();
-        // The wizard opens again on a clean step 2: both kinds may be chosen again, no leg page is up.
-        btnModeTerrestre = true;
-        btnModeAereo = true;
-        veloterrestre = false;
-        veloaereo = false;
-        botonTramo = false;
-        legRows = {};
-        seatLayout = 0;
-        seats = {};
-    });
+    m_comenzarSlide = Slide(
+        *comenzarX, baseOffsetX, false, [this](double x) { comenzarX = x; },
+        [this] {
+            comenzarAlpha = 0;
+            isSolicitaAnimating = false;
+            answerMark = -1;
+            idaregresoMark = -1;
+            packTextoIda[4].clear();
+            packTextoIda[6].clear();
+            step3_asiento = QString();
+            step3_conexion = QString();
+            packTextroRegreso.Edit([](QStringList& r) { r[3].clear(), r[4].clear(); });
+            button_step2 = false;
+            confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = confirm_tramo_aereo_a = confirm_tramo_aereo_b = 0;
+            terrestre_index_selected = conexion_index_selected = asiento_index_selected = -1;
+            store_tipoviaje = 0;
+            store_prev_idaregreso = store_def_idaregreso = 0;
+            currentIndexTramo = 0;
+            clearConexion();
+            storeCodigoTramo.clear();
+            codigoAsientoFk.clear();
+            storeCodigoCapacidad.clear();
+            storeTramoInvertido.clear();
+            idDiaSelected.clear();
+            store_prev_idTramo.clear();
+            store_def_idTramo.clear();
+            store_tipoviaje_string.clear();
+            store_def_tramo.clear();
+            store_prev_asiento.clear();
+            store_def_asiento.clear();
+            store_def_horaTramo.clear();
+            store_prev_asientoId.clear();
+            store_def_asientoId.clear();
+            // The wizard opens again on a clean step 2: both kinds may be chosen again, no leg page is up.
+            btnModeTerrestre = true;
+            btnModeAereo = true;
+            veloterrestre = false;
+            veloaereo = false;
+            botonTramo = false;
+            legRows = {};
+            seatLayout = 0;
+            seats = {};
+        });
 }
 
 void TransporteQNManager::backToMain()
@@ -615,7 +625,8 @@ Routine TransporteQNManager::obtainTrasnsporte4(int idviaje, int generation)
     jsonTramos = reply.text();
     jsonTramosKind = idviaje;
     veloterrestre = true;
-    tituloTramo = idviaje == 2 ? QStringLiteral("Seleccionar tramo terrestre") : QStringLiteral("Seleccionar tramo aéreo");
+    tituloTramo =
+        idviaje == 2 ? QStringLiteral("Seleccionar tramo terrestre") : QStringLiteral("Seleccionar tramo aéreo");
     tramotierraListItem.clear();
     terrestre_index_selected = -1;
     const lostramos tramos = Json::Read<lostramos>(reply.body).value_or(lostramos{});
@@ -623,8 +634,8 @@ Routine TransporteQNManager::obtainTrasnsporte4(int idviaje, int generation)
     if (tramos.tramos.isEmpty())
         Warn(QStringLiteral("Lo sentimos, no hay tramos disponibles para este transporte."));
     for (const vartramos& tramo : tramos.tramos) {
-        tramotierraListItem.append(Row(tramo.inicio + u'/' + tramo.destino, tramo.id, tramo.hora,
-                                       tramo.codigo_capacidad, tramo.hora_vuelta));
+        tramotierraListItem.append(
+            Row(tramo.inicio + u'/' + tramo.destino, tramo.id, tramo.hora, tramo.codigo_capacidad, tramo.hora_vuelta));
         storeCodigoTramo = tramo.codigo_tramo;
     }
     legRows = Marked(tramotierraListItem, -1);
@@ -906,8 +917,8 @@ void TransporteQNManager::tapIdaregreso(int index)
 
 void TransporteQNManager::confirmTramoTerrestre()
 {
-    botonTramo = confirm_tramo_terrestre_a == 1 && confirm_tramo_terrestre_b == 1 && !store_prev_idTramo.isEmpty() &&
-                 !store_prev_asientoId.isEmpty();
+    botonTramo = confirm_tramo_terrestre_a == 1 && confirm_tramo_terrestre_b == 1 && !store_prev_idTramo.isEmpty()
+        && !store_prev_asientoId.isEmpty();
 }
 
 void TransporteQNManager::confirmTramoAereo()
@@ -986,8 +997,7 @@ void TransporteQNManager::step3()
                 a5 = u"<b>Hora: </b>"_qs + store_def_horaTramo;
                 a4.clear();
             } else {
-                a5 = u"<b>Hora: </b>"_qs + storeHoraTramo_con + u"\n<b>Bus conexión: </b>"_qs +
-                     store_def_conexionhacia;
+                a5 = u"<b>Hora: </b>"_qs + storeHoraTramo_con + u"\n<b>Bus conexión: </b>"_qs + store_def_conexionhacia;
                 a4 = u"<b>Asiento: </b>"_qs + storeAsientoConexionStep3;
             }
             a6.clear();
@@ -1134,9 +1144,9 @@ Routine TransporteQNManager::versolicitudTransporte()
     data_posted_turno = r0.nombre_turno;
     data_posted_team = r0.nombre_team;
     data_posted_diaviaje = u"<b>Fecha: </b>"_qs + r0.fecha_formato;
-    data_posted_tipoviaje = r0.id_tipo_viaje_fk == 2   ? u"Terrestre"_qs
-                            : r0.id_tipo_viaje_fk == 3 ? u"Aéreo"_qs
-                                                       : QString();
+    data_posted_tipoviaje = r0.id_tipo_viaje_fk == 2 ? u"Terrestre"_qs
+        : r0.id_tipo_viaje_fk == 3                   ? u"Aéreo"_qs
+                                                     : QString();
     QStringList p(6);
     solicitudLegs = lista.solicitud.size() >= 2 ? 2 : 1;
     if (lista.solicitud.size() >= 2) {
@@ -1147,7 +1157,8 @@ Routine TransporteQNManager::versolicitudTransporte()
     }
     data_posted_tramo = u"<b>Tramo: </b>"_qs + r0.inicio + u'/' + r0.destino;
     data_posted_hora = u"<b>Hora: </b>"_qs + r0.hora;
-    data_posted_conexion = r0.bus_conexion == 1 ? u"<b>Bus conexión: </b>"_qs + r0.ciudad : u"<b>Bus conexión: </b>No"_qs;
+    data_posted_conexion =
+        r0.bus_conexion == 1 ? u"<b>Bus conexión: </b>"_qs + r0.ciudad : u"<b>Bus conexión: </b>No"_qs;
     if (r0.bus_conexion == 0) {
         data_posted_asiento = QString();
         p[1].clear();
@@ -1261,7 +1272,8 @@ Routine TransporteQNManager::cancelarsolicitudTransporte()
     if (lista.solicitud.size() == 1)
         ids = QString::number(lista.solicitud[0].id_solicitud);
     else if (lista.solicitud.size() >= 2)
-        ids = QString::number(lista.solicitud[0].id_solicitud) + u',' + QString::number(lista.solicitud[1].id_solicitud);
+        ids =
+            QString::number(lista.solicitud[0].id_solicitud) + u',' + QString::number(lista.solicitud[1].id_solicitud);
     const Form form{{"id_solicitud", ids}};
     const Reply reply = co_await Http::Post(PhpManager::GetTransporteWebService(7), form.encoded());
     Log::Reply(lcTransporte, u"Cancelar: ", reply.body);
