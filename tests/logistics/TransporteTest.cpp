@@ -1,5 +1,6 @@
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
+#include "engine/Http.h"
 #include "engine/Scenes.h"
 #include "logistics/transport/TransporteQNManager.h"
 #include "server/Db.h"
@@ -71,7 +72,11 @@ protected:
         app.Advance(0.1s);
         app.Tap("Transporte");
         ASSERT_TRUE(app.AdvanceUntil([] { return section() != nullptr; }, 5s));
-        ASSERT_TRUE(app.AdvanceUntil([] { return !*section()->isLoadingShown; }, 5s));
+        // The start is a chain of requests, each started by the previous reply: settle until none follows.
+        for (int quiet = 0; quiet < 3;) {
+            app.Advance(0.1s);
+            quiet = Http::InFlight() == 0 && !*section()->isLoadingShown ? quiet + 1 : 0;
+        }
         app.Advance(0.5s);
     }
 
@@ -100,7 +105,23 @@ protected:
     /// Scrolls whatever holds the item named `text` until it shows, then taps it.
     static void tap(Driver& app, const QString& text, int nth = 0)
     {
-        if (QQuickItem* item = nth == 0 ? anywhere(app, text) : nullptr) {
+        reveal(app, text, nth);
+        app.Tap(text, nth);
+        app.Advance(0.1s);
+    }
+
+    /// Scrolls whatever holds the item named `text` until it shows.
+    static void reveal(Driver& app, const QString& text, int nth = 0)
+    {
+        // Layout settles over a frame or two after a list changes: scroll until the item is well in the window.
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            QQuickItem* item = nth == 0 ? anywhere(app, text) : nullptr;
+            if (!item) {
+                if (nth != 0)
+                    return;
+                app.Advance(0.1s);
+                continue;
+            }
             for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
                 if (p->inherits("QQuickFlickable")) {
                     auto* content = p->property("contentItem").value<QQuickItem*>();
@@ -111,9 +132,10 @@ protected:
                 }
             }
             app.Advance(0.05s);
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (box.top() >= 200 && box.bottom() <= app.window()->contentItem()->height())
+                return;
         }
-        app.Tap(text, nth);
-        app.Advance(0.1s);
     }
 
     /// Step 1 filled in with the first shift, its first team and the travel day `day` days from today.
@@ -283,6 +305,8 @@ TEST_F(Transport, RoundTripIsCancelledWithBothIds)
     open(app);
     const auto ids = app.server().db().query("SELECT id FROM tr_solicitudes WHERE id_usuario = 1 ORDER BY id");
     ASSERT_EQ(ids.size(), 2);
+    reveal(app, "Cancelar solicitud");
+    app.Snap("solicitud-hecha-regreso");
     tap(app, "Cancelar solicitud");
     ASSERT_TRUE(app.WaitFor("Solicitud cancelada", 5s));
     app.Snap("cancelada");
@@ -393,7 +417,7 @@ TEST_F(Transport, ShortContactDataKeepsThePanelClosed)
     tap(app, "Solicitar transporte");
     EXPECT_TRUE(app.WaitFor("Debes colocar un teléfono válido y un correo para avanzar.", 2s));
     EXPECT_GT(*section()->solicitaX, 1000);
-    app.Advance(4s);
+    app.Advance(5s);
     section()->fono_input = u"123456789"_qs;
     section()->email_input = u"a@b."_qs;
     tap(app, "Solicitar transporte");

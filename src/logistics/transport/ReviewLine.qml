@@ -10,7 +10,5 @@ TextLabel {
     visible: markup.length > 0
     wrapMode: Text.WordWrap
     textFormat: Text.RichText
-    lineHeightMode: Text.ProportionalHeight
-    lineHeight: 1.2
     text: section ? section.Styled(markup) : ""
 }

@@ -135,7 +135,6 @@ TransporteQNManager {
                 }
 
                 SolicitudCard {
-                    height: cardBody3.height + 2 * padding
                     width: parent.width
                     section: section
                     visible: section.panelSolicitudexistente
@@ -143,6 +142,7 @@ TransporteQNManager {
 
                 Card {
                     width: parent.width
+                    height: cardBody3.height + 2 * padding
                     visible: section.paneldatanotavailable
 
                     Column {
