@@ -106,6 +106,10 @@ protected:
     static void tap(Driver& app, const QString& text, int nth = 0)
     {
         reveal(app, text, nth);
+        if (!app.Find(text, nth)) {
+            app.Advance(0.3s);
+            reveal(app, text, nth);
+        }
         app.Tap(text, nth);
         app.Advance(0.1s);
     }
