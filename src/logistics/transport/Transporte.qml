@@ -152,7 +152,8 @@ TransporteQNManager {
                         spacing: Theme.s3
 
                         Illustration {
-                            width: parent.width
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 360
                             height: 360
                             scene: "calendario"
                         }
