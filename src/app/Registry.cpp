@@ -41,6 +41,7 @@ void RegisterScenes(Scenes& scenes)
     scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");
     scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
     scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
+    scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
 }
 
 } // namespace Registry

@@ -1,0 +1,49 @@
+import QtQuick
+import Velunda.Design
+
+/// Step 1: the shift, the team and the travel day.
+Column {
+    id: root
+
+    property var section
+
+    topPadding: Theme.s4
+    bottomPadding: Theme.s4
+    spacing: Theme.s3
+
+    TextLabel {
+        width: parent.width
+        role: "title"
+        wrapMode: Text.WordWrap
+        text: "¿Cuándo viajas?"
+    }
+    ChoiceBox {
+        width: parent.width
+        label: "Turno"
+        icon: "schedule"
+        value: root.section.turno_text
+        onTapped: root.section.openTurnos()
+    }
+    ChoiceBox {
+        width: parent.width
+        label: "Team"
+        icon: "groups"
+        value: root.section.teams_text
+        onTapped: root.section.consultaTeamsOtraVez()
+    }
+    ChoiceBox {
+        width: parent.width
+        label: "Día de viaje"
+        icon: "event"
+        enabled: root.section.botondelasfechas
+        value: root.section.diaviaje_text
+        onTapped: root.section.openDias()
+    }
+    Button {
+        width: parent.width
+        text: "Continuar"
+        icon: "arrow_forward"
+        iconAfter: true
+        onTapped: root.section.step2()
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Velunda.Design
+
+/// The three steps of a seat request: shift, team and day; leg, seat and trip kind; review and send.
+Rectangle {
+    id: root
+
+    property var section
+
+    color: Theme.page
+
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Header {
+        id: bar
+
+        width: parent.width
+        title: "Solicitar asiento"
+        onBack: root.section.backToProceed()
+    }
+
+    Steps {
+        id: steps
+
+        anchors.top: bar.bottom
+        anchors.topMargin: Theme.s3
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        model: ["Turno y día", "Tramo", "Enviar"]
+        current: root.section.step - 1
+    }
+
+    Flickable {
+        anchors.top: steps.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: pages.height
+        clip: true
+
+        Item {
+            id: pages
+
+            width: parent.width
+            height: Math.max(one.visible ? one.height : 0, two.visible ? two.height : 0, three.visible ? three.height : 0)
+
+            StepOne {
+                id: one
+
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                visible: root.section.step === 1
+                section: root.section
+            }
+            StepTwo {
+                id: two
+
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                visible: root.section.step === 2
+                section: root.section
+            }
+            StepThree {
+                id: three
+
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                visible: root.section.step === 3
+                section: root.section
+            }
+        }
+    }
+
+    RowPicker {
+        anchors.fill: parent
+        visible: root.section.openPicker === 1
+        title: "Selecciona tu turno"
+        rows: root.section.turnoRows
+        onTapped: index => root.section.tapTurno(index)
+        onConfirmed: root.section.chooseTurno()
+        onClosed: root.section.closePicker()
+    }
+    RowPicker {
+        anchors.fill: parent
+        visible: root.section.openPicker === 2
+        title: "Selecciona tu team"
+        rows: root.section.teamRows
+        onTapped: index => root.section.tapTeam(index)
+        onConfirmed: root.section.chooseTeams()
+        onClosed: root.section.closePicker()
+    }
+    RowPicker {
+        anchors.fill: parent
+        visible: root.section.openPicker === 3
+        title: "Selecciona el día de viaje"
+        rows: root.section.diaRows
+        onTapped: index => root.section.tapDia(index)
+        onConfirmed: root.section.chooseDiaviaje()
+        onClosed: root.section.closePicker()
+    }
+}
