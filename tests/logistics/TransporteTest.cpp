@@ -8,6 +8,7 @@
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "support/Driver.h"
+#include "support/HomeArrival.h"
 #include "support/Printers.h"
 
 #include <QDate>
@@ -67,9 +68,7 @@ protected:
     /// Opens transport from the home screen and waits for the start chain to settle.
     static void open(Driver& app)
     {
-        ASSERT_TRUE(
-            app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }));
-        app.Advance(0.1s);
+        ArriveHome(app);
         app.Tap("Transporte");
         ASSERT_TRUE(app.AdvanceUntil([] { return section() != nullptr; }, 5s));
         // The start is a chain of requests, each started by the previous reply: settle until none follows.
