@@ -291,6 +291,14 @@ TEST_F(ProfileJourney, APictureFromTheGalleryIsSentAgainAtEachSave)
     app.Advance(0.3s);
     app.Tap("Elegir de la galería");
     EXPECT_TRUE(*TestDevice::gallery()->picking);
+    // The back key closes the gallery first, and the section stays in edit mode.
+    app.Back();
+    app.Advance(0.3s);
+    EXPECT_FALSE(*TestDevice::gallery()->picking);
+    EXPECT_TRUE(*Section()->isEdit);
+    app.Tap("Cambiar foto");
+    app.Advance(0.3s);
+    app.Tap("Elegir de la galería");
     EXPECT_EQ(TestDevice::gallery()->lastTitle, "Elige una foto");
     QImage photo(400, 300, QImage::Format_RGB32);
     photo.fill(QColor("#F0B383"));
