@@ -94,6 +94,8 @@ void TestLocation::fail()
 
 void TestKeyStore::read(const QString& key)
 {
+    if (!answers)
+        return;
     Later(this, [this, key] {
         if (!available)
             Q_EMIT readFinished(key, {}, Result::Unavailable);

@@ -87,7 +87,7 @@ public:
     int requests = 0;
 };
 
-/// A key store in memory that can be made unavailable; it answers on the next turn of the event loop.
+/// A key store in memory that can be made unavailable or silent; it answers on the next turn of the event loop.
 class TestKeyStore final : public KeyStore {
     Q_OBJECT
 public:
@@ -96,6 +96,8 @@ public:
     void write(const QString& key, const QByteArray& secret) override;
     void remove(const QString& key) override;
     bool available = true;
+    /// False: reads are taken and never answered, as a locked-up platform store does.
+    bool answers = true;
     QHash<QString, QByteArray> secrets;
 };
 

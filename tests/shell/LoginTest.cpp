@@ -283,11 +283,14 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
         const char* name;
         QByteArray file;
         bool keyStore;
+        bool answers = true;
     };
     const Case cases[] = {
         {"damaged file", "{\"rut\": \"165896696\", \"nonce\": \"AAAA\", \"pass\": \"garbage\"}", true},
         {"not JSON", QByteArray("\x01\x02 login", 8), true},
         {"no key store", {}, false},
+        {"key store that never answers", "{\"rut\": \"165896696\", \"nonce\": \"AAAA\", \"pass\": \"AAAA\"}", true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,6 +298,7 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
         ProfileManager::Clear();
         Driver app(Options(false));
         TestDevice::keyStore()->available = c.keyStore;
+        TestDevice::keyStore()->answers = c.answers;
         SavedLogin::folder.set(folder.path());
         if (!c.file.isEmpty()) {
             QFile file(SavedLogin::FilePath());

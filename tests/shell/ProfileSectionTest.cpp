@@ -1,4 +1,6 @@
 #include "ExtrasFixture.h"
+#include "core/photo/CustomCropper.h"
+#include "core/photo/PhotoManager.h"
 #include "support/HomeArrival.h"
 
 #include "core/data/DataConverters.h"
@@ -192,7 +194,7 @@ TEST_F(ProfileJourney, APictureFromTheCameraIsShownAtOnceAndStoredOnlyWhenAccept
         Driver app(Options());
         Arrive(app);
         Open(app);
-        // A portrait photo: a helmet on a tint ground, which the section cuts to a square.
+        // A portrait photo: a helmet on a tint ground, which the cropper frames as a square.
         QImage photo(900, 1200, QImage::Format_RGB32);
         photo.fill(QColor("#DCF0F2"));
         QPainter(&photo).drawImage(QRect(90, 240, 720, 720), QImage(":/Velunda/Design/art/casco.svg").scaled(720, 720));
@@ -210,15 +212,37 @@ TEST_F(ProfileJourney, APictureFromTheCameraIsShownAtOnceAndStoredOnlyWhenAccept
         EXPECT_FALSE(*Section()->isPhotoEdit);
         EXPECT_TRUE(*Section()->isEdit);
 
-        app.Tap("Cambiar foto");
-        app.Advance(0.3s);
-        app.Tap("Tomar foto");
-        app.Advance(0.3s);
-        EXPECT_TRUE(*Section()->isCamera);
-        app.Tap("Capturar");
-        app.Advance(0.1s);
-        EXPECT_FALSE(*Section()->isCamera);
-        EXPECT_EQ(Section()->userPic->size(), QSize(720, 720));
+        const auto takePhoto = [&app] {
+            app.Tap("Cambiar foto");
+            app.Advance(0.3s);
+            app.Tap("Tomar foto");
+            app.Advance(0.6s);
+            app.Tap("Capturar");
+            return app.WaitFor("Recorte su foto", 2s);
+        };
+        if (std::string(c.name) == "accepted") {
+            // The back key closes the camera, then the cropper, each time before anything of the section.
+            app.Tap("Cambiar foto");
+            app.Advance(0.3s);
+            app.Tap("Tomar foto");
+            app.Advance(0.6s);
+            EXPECT_TRUE(*(*PhotoManager::instance->internalCamera)->panel.isActive);
+            app.Back();
+            app.Advance(0.6s);
+            EXPECT_TRUE(*Section()->isEdit);
+            EXPECT_FALSE(*(*PhotoManager::instance->internalCamera)->panel.isActive);
+            ASSERT_TRUE(takePhoto());
+            app.Snap("cropper", "profile");
+            app.Back();
+            app.Advance(0.6s);
+            EXPECT_FALSE(*CustomCropper::instance->isOpen);
+            EXPECT_TRUE(*Section()->isEdit);
+            EXPECT_TRUE(Section()->userPic.tex->isNull()) << "a cancelled crop leaves the picture";
+        }
+        ASSERT_TRUE(takePhoto());
+        app.Tap("Usar foto");
+        app.Advance(0.6s);
+        EXPECT_EQ(Section()->userPic.tex->size(), QSize(512, 512));
         EXPECT_TRUE(app.server().all("login/post_actualizar_foto_perfil.php").isEmpty());
 
         if (c.fault)
@@ -267,12 +291,22 @@ TEST_F(ProfileJourney, APictureFromTheGalleryIsSentAgainAtEachSave)
     app.Advance(0.3s);
     app.Tap("Elegir de la galería");
     EXPECT_TRUE(*TestDevice::gallery()->picking);
-    EXPECT_EQ(TestDevice::gallery()->lastTitle, "Elige tu foto de perfil");
+    // The back key closes the gallery first, and the section stays in edit mode.
+    app.Back();
+    app.Advance(0.3s);
+    EXPECT_FALSE(*TestDevice::gallery()->picking);
+    EXPECT_TRUE(*Section()->isEdit);
+    app.Tap("Cambiar foto");
+    app.Advance(0.3s);
+    app.Tap("Elegir de la galería");
+    EXPECT_EQ(TestDevice::gallery()->lastTitle, "Elige una foto");
     QImage photo(400, 300, QImage::Format_RGB32);
     photo.fill(QColor("#F0B383"));
     TestDevice::gallery()->choose(photo, "faena.jpg");
-    app.Advance(0.3s);
-    EXPECT_EQ(Section()->userPic->size(), QSize(300, 300));
+    ASSERT_TRUE(app.WaitFor("Recorte su foto", 2s));
+    app.Tap("Usar foto");
+    app.Advance(0.6s);
+    EXPECT_EQ(Section()->userPic.tex->size(), QSize(512, 512));
     EXPECT_FALSE(*Section()->isPhotoEdit);
 
     app.Tap("Guardar");

@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <functional>
+
 #include <sodium.h>
 
 VELUNDA_LOG_CATEGORY(lcSavedLogin, "login.saved")
@@ -41,8 +43,16 @@ Routine ReadKey(QObject* owner, KeyAnswer* answer)
                              answer->done = true;
                          });
     store->read(SavedLogin::KeyName);
-    co_await Until([answer] { return answer->done; });
+    // A store that never answers must not hold up the sign-in: past the deadline the key counts as unreadable.
+    const Seconds deadline = Clock::Elapsed() + SavedLogin::KeyTimeout;
+    const std::function<bool()> settled = [answer, deadline] { return answer->done || Clock::Elapsed() >= deadline; };
+    co_await Until(settled);
     QObject::disconnect(connection);
+    if (!answer->done) {
+        qCInfo(lcSavedLogin) << "the key store did not answer in time";
+        answer->result = KeyStore::Result::Failed;
+        answer->done = true;
+    }
 }
 
 Routine WriteKey(QObject* owner, QByteArray key, KeyAnswer* answer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Clock.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
 
@@ -35,4 +36,6 @@ public:
     static std::optional<Save> Open(const QByteArray& text, const QByteArray& key);
 
     static inline const QString KeyName = QStringLiteral("velunda.login.key");
+    /// How long the key store may take to hand over the key; past it the sign-in goes on as if nothing were saved.
+    static constexpr Seconds KeyTimeout = 3s;
 };

@@ -2,6 +2,8 @@
 
 #include "core/data/DataConverters.h"
 #include "core/net/PhpManager.h"
+#include "core/photo/CameraTest.h"
+#include "core/photo/CustomCropper.h"
 #include "core/sections/MainManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/ui/GenericLoading.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr double PhotoPanelHidden = -482.4;
 constexpr double PhotoPanelShown = 128;
-constexpr int PictureSize = 720;
 
 void Warn(const QString& text)
 {
@@ -48,14 +49,7 @@ void MiPerfilManager::OnActivated()
     for (const auto& connection : std::as_const(m_device))
         disconnect(connection);
     m_device.clear();
-    if (PhotoCamera* camera = Device::camera())
-        m_device.append(connect(camera, &PhotoCamera::captured, this, [this](const QImage& picture) {
-            CloseCamera();
-            SetPicture(picture);
-        }));
-    if (GalleryPicker* gallery = Device::gallery())
-        m_device.append(connect(gallery, &GalleryPicker::picked, this,
-                                [this](const QImage& picture, const QString&) { SetPicture(picture); }));
+    m_device.append(connect(&userPic, &PhotoItem::OnSetTexture, this, [this] { uploadPicture = true; }));
 }
 
 void MiPerfilManager::OnDeactivated()
@@ -79,7 +73,11 @@ void MiPerfilManager::OnStarted()
 
 void MiPerfilManager::LoadData()
 {
-    userPic = ProfileManager::GetUserPic();
+    const QImage stored = ProfileManager::GetUserPic();
+    if (stored.isNull())
+        userPic.tex = QImage(), userPic.rawEnabled = false;
+    else
+        userPic.SetData(stored, false);
     userText = ProfileManager::GetFullName();
     userInitials = ProfileManager::GetNombres(0).left(1) + ProfileManager::GetApellidos(0).left(1);
     cargoInput.SetText(ProfileManager::GetCargo());
@@ -172,7 +170,7 @@ Routine MiPerfilManager::SendingRoutine()
         repePassInput.ClearTextData();
     }
     if (uploadPicture) {
-        const QImage picture = *userPic;
+        const QImage picture = *userPic.tex;
         const QString pic = DataConverters::EncodeBytesBase64(Picture::EncodeJpeg(picture, 100));
         CustomCoroutine step(
             this, [this, pic, picture](QObject*, Yield yield) { return SendProfilePic(pic, picture, yield); });
@@ -276,14 +274,22 @@ void MiPerfilManager::EnablePhotoEdit(bool on)
     }
 }
 
+PhotoManager* MiPerfilManager::Picker()
+{
+    if (!*photoManager)
+        photoManager = PhotoManager::instance.data();
+    return *photoManager;
+}
+
 void MiPerfilManager::SetPhotoMode(int mode)
 {
-    if (mode == 0 && Device::camera()) {
-        isCamera = true;
-        Device::camera()->open();
-    } else if (mode == 1 && Device::gallery()) {
-        Device::gallery()->pick(u"Elige tu foto de perfil"_qs);
-    }
+    PhotoManager* picker = Picker();
+    if (!picker && (mode == 0 || mode == 1))
+        qCWarning(lcMiPerfil) << "there is no photo picker";
+    else if (mode == 0)
+        picker->TakePhotoCam(&userPic);
+    else if (mode == 1)
+        picker->TakePhotoGallery(&userPic);
     // The panel closes once the one that is opening has settled.
     if (*isPhotoEditAnimating)
         Clock::After(0.26s, this, [this] { EnablePhotoEdit(false); });
@@ -291,43 +297,31 @@ void MiPerfilManager::SetPhotoMode(int mode)
         EnablePhotoEdit(false);
 }
 
-void MiPerfilManager::TakePicture()
+bool MiPerfilManager::ClosePicker()
 {
-    if (Device::camera())
-        Device::camera()->capture();
-}
-
-void MiPerfilManager::CloseCamera()
-{
-    isCamera = false;
-    if (Device::camera())
-        Device::camera()->close();
-}
-
-void MiPerfilManager::SetPicture(const QImage& picture)
-{
-    if (picture.isNull())
-        return;
-    const int side = std::min(picture.width(), picture.height());
-    const QImage square = picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
-    userPic = side > PictureSize
-        ? square.scaled(PictureSize, PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-        : square;
-    uploadPicture = true;
+    if (CustomCropper* cropper = CustomCropper::instance.data(); cropper && *cropper->isOpen) {
+        cropper->Cancel();
+        return true;
+    }
+    PhotoManager* picker = Picker();
+    if (CameraTest* camera = picker ? *picker->internalCamera : nullptr; camera && *camera->panel.isActive) {
+        camera->ExitCamara();
+        return true;
+    }
+    if (Device::gallery() && *Device::gallery()->picking) {
+        Device::gallery()->cancel();
+        return true;
+    }
+    return false;
 }
 
 void MiPerfilManager::BackButton()
 {
     if (*isStarting)
         return;
-    if (*isCamera) {
-        CloseCamera();
+    // What the photo picker has open comes first: the cropper, then the camera, then the gallery.
+    if (ClosePicker())
         return;
-    }
-    if (Device::gallery() && *Device::gallery()->picking) {
-        Device::gallery()->cancel();
-        return;
-    }
     if (!*isEdit) {
         ExitSection(true, true);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/photo/PhotoItem.h"
+#include "core/photo/PhotoManager.h"
 #include "core/profile/ProfileManager.h"
 #include "engine/Routine.h"
 #include "engine/State.h"
@@ -22,11 +24,14 @@ class MiPerfilManager : public ProfileManager {
     OWNED(ProfileInputObject, mailInput, false)
     OWNED(ProfileInputObject, passInput, true)
     OWNED(ProfileInputObject, repePassInput, true)
-    /// The name line and the picture (null while there is none).
+    /// The name line.
     STATE(QString, userText)
     /// The first given name's and first surname's initials, shown while there is no picture.
     STATE(QString, userInitials)
-    STATE(QImage, userPic)
+    /// The profile picture slot; the shared photo picker fills it, and a picture from it is new.
+    OWNED(PhotoItem, userPic)
+    /// The shared photo picker; taken from its instance on first use when the scene sets none.
+    INPUT(PhotoManager*, photoManager, nullptr)
     STATE(bool, isEdit, false)
     STATE(QString, editButtonText, QStringLiteral("Editar"))
     /// The photo panel: open, moving, and its container's position and opacity.
@@ -35,27 +40,20 @@ class MiPerfilManager : public ProfileManager {
     STATE(double, photoPanelY, -482.4)
     STATE(double, photoPanelAlpha, 0)
     STATE(bool, photoPanelShown, false)
-    /// The camera's view is open for a picture.
-    STATE(bool, isCamera, false)
 
 public:
     explicit MiPerfilManager(QQuickItem* parent = nullptr);
     ~MiPerfilManager() override;
 
-    /// A picture has come through the camera or the gallery: it is uploaded at each save.
+    /// A picture has come through the photo picker: it is uploaded at each save.
     bool uploadPicture = false;
 
     Q_INVOKABLE void SetEditMode();
     Q_INVOKABLE void EnablePhotoEdit(bool on);
     /// 0 the camera, 1 the gallery; the photo panel closes in every case.
     Q_INVOKABLE void SetPhotoMode(int mode);
-    Q_INVOKABLE void TakePicture();
-    Q_INVOKABLE void CloseCamera();
     Q_INVOKABLE void BackButton() override;
     void Kill() override;
-
-    /// A picture from the camera or the gallery, cut to a square.
-    void SetPicture(const QImage& picture);
 
 protected:
     void OnCreated() override;
@@ -76,6 +74,9 @@ private:
     Routine SendPass(int id, QString password, int estado, Yield yield);
     Routine SendProfilePic(QString pic, QImage picture, Yield yield);
     void Stop();
+    PhotoManager* Picker();
+    /// Closes what the photo picker has open (cropper, camera, gallery); false when nothing was.
+    bool ClosePicker();
 
     QMetaObject::Connection m_profileCheck;
     QList<QMetaObject::Connection> m_device;

@@ -48,7 +48,7 @@ MiPerfilManager {
                 Avatar {
                     anchors.fill: parent
                     size: 360
-                    image: section.userPic
+                    image: section.userPic.tex
                     initials: section.userInitials
                 }
 
@@ -226,45 +226,5 @@ MiPerfilManager {
                 }
             }
         }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        visible: section.isCamera
-        color: "black"
-
-        TapArea {
-            anchors.fill: parent
-            blocking: true
-        }
-
-        CameraPreview {
-            anchors.fill: parent
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.s4 * 2
-            spacing: Theme.s3
-
-            Button {
-                width: 420
-                tone: "outline"
-                text: "Cancelar"
-                onTapped: section.CloseCamera()
-            }
-
-            Button {
-                width: 420
-                text: "Capturar"
-                icon: "photo_camera"
-                onTapped: section.TakePicture()
-            }
-        }
-    }
-
-    GalleryPickerView {
-        anchors.fill: parent
     }
 }
