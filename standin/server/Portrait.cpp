@@ -92,8 +92,9 @@ QString Portrait::Svg(int id, const QString& genero)
     QString svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 256 256\" width=\"256\" "
                           "height=\"256\"><rect width=\"256\" height=\"256\" fill=\"%1\"/>")
                       .arg(background);
-    if (!helmet && woman && hairStyle == 0)
-        svg += hair(hairStyle, woman, hairColour);
+    // Long hair falls behind the shoulders, also from under a helmet.
+    if (woman && (hairStyle == 0 || helmet))
+        svg += hair(0, woman, hairColour);
     // Shoulders, neck and head.
     svg += QString("<path d=\"M36 256 C36 200 80 178 128 178 C176 178 220 200 220 256 Z\" fill=\"%1\"/>").arg(shirt);
     if (vest)
