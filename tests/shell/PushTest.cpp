@@ -106,6 +106,12 @@ TEST_F(PushComposer, SendsToTheChosenAudience)
     ASSERT_TRUE(app.WaitFor(u"Faena Cerro Alto"_qs));
     app.Advance(0.5s);
     app.Snap(u"lugares"_qs, u"Push"_qs);
+    const PushManager& composer = *PushManager::instance;
+    ASSERT_GT(composer.rectHeight, 0);
+    EXPECT_DOUBLE_EQ(composer.lugares.BotonListDropdown()->listHeightValue(),
+                     MainPushDrowdown::baseSize * composer.rectHeight / 1920)
+        << "the list keeps its share of the screen";
+    EXPECT_EQ(composer.todos.BotonListDropdown(), nullptr) << "everybody has no list";
     app.Tap(u"Faena Cerro Alto"_qs);
     EXPECT_TRUE(app.Shows(u"Faena Cerro Alto"_qs)) << "the button shows the choice";
     app.Tap(u"Siguiente"_qs);

@@ -45,9 +45,11 @@ Column {
     }
 
     Rectangle {
+        readonly property MainPushDrowdown dropDown: root.button.botonListDropdown
+
         width: root.width
-        height: Math.min(root.button.rows.activeCount * Theme.row, 480)
-        visible: root.button.listOpen
+        height: dropDown ? Math.min(dropDown.shownCount * Theme.row, dropDown.listHeight) : 0
+        visible: dropDown ? dropDown.isOpen : false
         radius: Theme.radiusControl
         color: Theme.surface
         border.width: Theme.border
@@ -58,19 +60,18 @@ Column {
             id: list
 
             anchors.fill: parent
-            model: root.button.rows
+            model: parent.dropDown ? parent.dropDown.botonList : []
             boundsBehavior: Flickable.StopAtBounds
 
             delegate: ListRow {
-                required property var modelData
-                required property bool active
+                required property MainPushDrowdownButtons modelData
 
                 x: Theme.s3
                 width: list.width - 2 * Theme.s3
-                height: active ? implicitHeight : 0
-                visible: active
-                title: modelData ? modelData.nombre : ""
-                onTapped: root.button.SendCategory(modelData.id, modelData.nombre)
+                height: modelData.shown ? implicitHeight : 0
+                visible: modelData.shown
+                title: modelData.buttonName
+                onTapped: modelData.SendData()
             }
         }
     }

@@ -1,8 +1,7 @@
 #include "shell/push/MainPushButtons.h"
 
-#include "engine/Record.h"
+#include "shell/push/MainPushDrowdown.h"
 #include "shell/push/PushManager.h"
-#include "shell/push/PushRecords.h"
 
 MainPushButtons::MainPushButtons(int id, QString firstName, PushManager* manager)
     : QObject(manager)
@@ -11,6 +10,10 @@ MainPushButtons::MainPushButtons(int id, QString firstName, PushManager* manager
     , m_manager(manager)
 {
     label = this->firstName;
+    if (id > 0) {
+        m_botonListDropdown = new MainPushDrowdown(this);
+        connect(m_botonListDropdown, &MainPushDrowdown::OnSelectCategory, this, &MainPushButtons::CategorySelected);
+    }
 }
 
 void MainPushButtons::PressButton()
@@ -25,10 +28,15 @@ void MainPushButtons::PressButton()
     }
 }
 
-void MainPushButtons::SendCategory(int i, const QString& t)
+void MainPushButtons::SetDropdownHeight(qreal ratio)
+{
+    if (m_botonListDropdown)
+        m_botonListDropdown->InitializeDropdown(ratio);
+}
+
+void MainPushButtons::CategorySelected(int i, const QString& t)
 {
     label = i <= 0 ? firstName : t;
-    OpenBotonList(false);
     m_manager->CategorySelected(id, i, t);
 }
 
@@ -38,7 +46,7 @@ void MainPushButtons::EnableButton(bool tog, bool canBeUsed)
         interactable = tog;
     tone = tog ? u"base"_qs : canBeUsed ? u"unused"_qs : u"disabled"_qs;
     isPressed = false;
-    if (id > 0) {
+    if (m_botonListDropdown) {
         OpenBotonList(false);
         if (!tog)
             label = firstName;
@@ -47,18 +55,12 @@ void MainPushButtons::EnableButton(bool tog, bool canBeUsed)
 
 void MainPushButtons::OpenBotonList(bool tog)
 {
-    listOpen = id > 0 && tog;
+    if (m_botonListDropdown)
+        m_botonListDropdown->EnableDrop(tog);
 }
 
 void MainPushButtons::DisablePressed()
 {
     isPressed = false;
     tone = u"base"_qs;
-}
-
-void MainPushButtons::SetData(const QString& json)
-{
-    // Whatever the list holds, it comes under "sociedad".
-    const PushObject::PushData data = Json::Read<PushObject::PushData>(json).value_or(PushObject::PushData{});
-    rows.Fill(data.sociedad);
 }

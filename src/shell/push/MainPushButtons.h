@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/Pooler.h"
 #include "engine/State.h"
+#include "shell/push/MainPushDrowdown.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -18,8 +18,8 @@ class MainPushButtons : public QObject {
     STATE(QString, tone, QStringLiteral("base"))
     STATE(bool, interactable, true)
     STATE(bool, isPressed, false)
-    STATE(bool, listOpen, false)
-    OWNED(Pooler, rows)
+    /// The list under the button; none for everybody.
+    Q_PROPERTY(MainPushDrowdown* botonListDropdown READ BotonListDropdown CONSTANT)
 
 public:
     MainPushButtons(int id, QString firstName, PushManager* manager);
@@ -27,15 +27,19 @@ public:
     const int id;
     const QString firstName;
 
+    MainPushDrowdown* BotonListDropdown() const { return m_botonListDropdown; }
+
     Q_INVOKABLE void PressButton();
-    /// A row of its list was tapped.
-    Q_INVOKABLE void SendCategory(int i, const QString& t);
+    /// Sizes its list for a screen whose height is 1920 / `ratio`.
+    void SetDropdownHeight(qreal ratio);
     void EnableButton(bool tog, bool canBeUsed);
     void OpenBotonList(bool tog);
     void DisablePressed();
-    /// Fills its list from an audience reply.
-    void SetData(const QString& json);
 
 private:
+    /// An entry of its list was chosen.
+    void CategorySelected(int i, const QString& t);
+
     PushManager* m_manager;
+    MainPushDrowdown* m_botonListDropdown = nullptr;
 };

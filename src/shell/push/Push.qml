@@ -148,19 +148,13 @@ PushManager {
                     spacing: Theme.s2
 
                     Repeater {
-                        model: section.pushIconPool
+                        model: section.pushButtonList
 
                         delegate: PushTile {
-                            required property var modelData
-                            required property bool active
+                            required property PushSectionListButton modelData
 
-                            visible: active
                             width: (message.width - 2 * Theme.s2) / 3
-                            text: modelData ? modelData.caption : ""
-                            icon: modelData ? modelData.icon : ""
-                            image: modelData ? modelData.image : ""
-                            selected: modelData ? modelData.selected : false
-                            onTapped: section.SelectMakeSection(modelData.index, modelData.name)
+                            tile: modelData
                         }
                     }
                 }

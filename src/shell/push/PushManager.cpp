@@ -13,36 +13,6 @@ VELUNDA_LOG_CATEGORY(lcPushComposer, "push")
 
 QPointer<PushManager> PushManager::instance;
 
-namespace {
-
-// The glyph of a module's tile.
-QString IconFor(int module)
-{
-    static const QHash<int, QString> icons = {
-        {5, u"newspaper"_qs},
-        {2, u"emoji_events"_qs},
-        {9, u"chat"_qs},
-        {3, u"engineering"_qs},
-        {4, u"directions_bus"_qs},
-        {6, u"hotel"_qs},
-        {7, u"checkroom"_qs},
-        {8, u"forum"_qs},
-        {10, u"contacts"_qs},
-        {11, u"cake"_qs},
-        {12, u"live_tv"_qs},
-        {13, u"event"_qs},
-        {14, u"calendar_month"_qs},
-        {15, u"health_and_safety"_qs},
-        {16, u"poll"_qs},
-        {17, u"photo_library"_qs},
-        {18, u"redeem"_qs},
-        {19, u"storefront"_qs},
-    };
-    return icons.value(module, u"notifications"_qs);
-}
-
-} // namespace
-
 PushManager::PushManager(QQuickItem* parent)
     : SectionBase(parent)
 {
@@ -65,6 +35,11 @@ void PushManager::OnStarted()
 {
     SectionBase::OnStarted();
     CallModules();
+    rectHeight = height();
+    if (rectHeight > 0) {
+        lugares.SetDropdownHeight(1920 / rectHeight);
+        gerencias.SetDropdownHeight(1920 / rectHeight);
+    }
 }
 
 void PushManager::Warn(const QString& text)
@@ -97,7 +72,7 @@ Routine PushManager::CallModules()
         dataModulos = Json::Read<PushObject::ModulosList>(reply.text()).value_or(PushObject::ModulosList{});
     }
     MoveMainRectAtStart();
-    nextEnabled = false;
+    EnableNextButton(false);
     makePush.alpha = 0;
     makePush.SetOffset(QPointF(baseOffsetX, 0));
     if (reply.ok())
@@ -107,18 +82,23 @@ Routine PushManager::CallModules()
 
 void PushManager::GeneratePushButtonsWS()
 {
-    QList<PushObject::Tile> tiles;
+    QList<QObject*> tiles = *pushButtonList;
+    qsizetype index = 0;
     for (const PushObject::Modulos& m : std::as_const(dataModulos.modulos)) {
-        PushObject::Tile tile;
-        tile.index = int(tiles.size());
-        tile.id = m.id_modulo;
-        tile.name = m.nombre_modulo;
-        tile.caption = QString(m.nombre_modulo).replace(u"<br>"_qs, u" "_qs);
-        tile.image = m.url_imagen;
-        tile.icon = IconFor(m.id_modulo);
-        tiles.append(tile);
+        if (index == tiles.size())
+            tiles.append(new PushSectionListButton(this));
+        static_cast<PushSectionListButton*>(tiles[index])
+            ->SetDataWS(int(index), m.id_modulo, m.nombre_modulo, m.url_imagen);
+        ++index;
     }
-    pushIconPool.Fill(tiles);
+    tiles.resize(index);
+    pushButtonList = tiles;
+}
+
+PushSectionListButton* PushManager::Tile(int index) const
+{
+    return index >= 0 && index < pushButtonList->size() ? static_cast<PushSectionListButton*>(pushButtonList->at(index))
+                                                        : nullptr;
 }
 
 Routine PushManager::LoadData()
@@ -132,7 +112,7 @@ Routine PushManager::LoadSociedades()
     const Form form{{u"is_test"_qs, PhpManager::TestFlag()}};
     const Reply reply = co_await Http::Post(PhpManager::GetNotificacionesPushWebService(3), form.encoded());
     Log::Reply(lcPushComposer, u"Sociedades: ", reply.body);
-    gerencias.SetData(reply.ok() ? reply.text() : QString());
+    gerencias.BotonListDropdown()->SetData(reply.ok() ? reply.text() : QString());
 }
 
 Routine PushManager::LoadLugares()
@@ -140,7 +120,7 @@ Routine PushManager::LoadLugares()
     const Form form{{u"is_test"_qs, PhpManager::TestFlag()}};
     const Reply reply = co_await Http::Post(PhpManager::GetNotificacionesPushWebService(4), form.encoded());
     Log::Reply(lcPushComposer, u"Lugares: ", reply.body);
-    lugares.SetData(reply.ok() ? reply.text() : QString());
+    lugares.BotonListDropdown()->SetData(reply.ok() ? reply.text() : QString());
 }
 
 void PushManager::SelectSection(int id)
@@ -152,16 +132,21 @@ void PushManager::SelectSection(int id)
             button->OpenBotonList(true);
     } else {
         InitializePushValues();
-        nextEnabled = true;
+        EnableNextButton(true);
         SetStateButtons(false, true);
     }
 }
 
 void PushManager::InitializePushValues()
 {
-    lugarValue = PushObject::PushItem{};
-    sociedadValue = PushObject::PushItem{};
+    lugarValue = PushObject::PushValues{};
+    sociedadValue = PushObject::PushValues{};
     hasValues = false;
+}
+
+void PushManager::EnableNextButton(bool tog)
+{
+    nextEnabled = tog;
 }
 
 void PushManager::SetStateButtons(bool tog, bool canDisable)
@@ -182,13 +167,13 @@ void PushManager::SetStateButtons(bool tog, bool canDisable)
 void PushManager::ResetButtons()
 {
     currentID = -1;
-    nextEnabled = false;
+    EnableNextButton(false);
     SetStateButtons(true, true);
 }
 
 void PushManager::CategorySelected(int id, int i, const QString& t)
 {
-    nextEnabled = true;
+    EnableNextButton(true);
     if (id == 2) {
         sociedadValue.id = i;
         sociedadValue.nombre = i <= 0 ? u"Todas las direcciones"_qs : u"Dirección "_qs + t;
@@ -238,11 +223,8 @@ QString PushManager::TargetText() const
 
 void PushManager::ResetBotonList()
 {
-    if (selectedIndex >= 0 && selectedIndex < pushIconPool.Size()) {
-        auto tile = pushIconPool.At(selectedIndex).value<PushObject::Tile>();
-        tile.selected = false;
-        pushIconPool.Update(selectedIndex, QVariant::fromValue(tile));
-    }
+    if (PushSectionListButton* tile = Tile(selectedIndex))
+        tile->MarkSelectButton(false);
     selectedIndex = -1;
     selectedSection = -1;
     isSectionSelected = false;
@@ -267,16 +249,15 @@ void PushManager::EndEditPush()
 
 void PushManager::SelectMakeSection(int s, const QString& t)
 {
-    if (s == selectedIndex || s < 0 || s >= pushIconPool.Size())
+    PushSectionListButton* tile = Tile(s);
+    if (s == selectedIndex || !tile)
         return;
     ResetBotonList();
-    auto tile = pushIconPool.At(s).value<PushObject::Tile>();
     selectedIndex = s;
-    selectedSection = tile.id;
+    selectedSection = tile->GetID();
     currentName = t;
     currentName.replace(u"<br>"_qs, u" "_qs);
-    tile.selected = true;
-    pushIconPool.Update(s, QVariant::fromValue(tile));
+    tile->MarkSelectButton(true);
     isSectionSelected = true;
     CanSendPush();
 }

@@ -2,9 +2,9 @@
 
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
-#include "core/ui/Pooler.h"
 #include "shell/push/MainPushButtons.h"
 #include "shell/push/PushRecords.h"
+#include "shell/push/PushSectionListButton.h"
 
 #include <QPointer>
 
@@ -16,7 +16,8 @@ class PushManager : public SectionBase {
     OWNED(MainPushButtons, todos, 0, QStringLiteral("Todos"))
     OWNED(MainPushButtons, lugares, 1, QStringLiteral("Lugar de trabajo"))
     OWNED(MainPushButtons, gerencias, 2, QStringLiteral("Gerencia"))
-    OWNED(Pooler, pushIconPool)
+    /// The module tiles in order (a tile that is not shown is kept for the next list).
+    STATE(QList<QObject*>, pushButtonList)
     OWNED(GenericPanel, makePush, GenericPanel::X)
     STATE(bool, nextEnabled, false)
     STATE(bool, sendEnabled, false)
@@ -39,8 +40,9 @@ public:
     int CharacterLimitValue() const { return characterLimit; }
 
     PushObject::ModulosList dataModulos;
-    PushObject::PushItem lugarValue;
-    PushObject::PushItem sociedadValue;
+    PushObject::PushValues lugarValue;
+    PushObject::PushValues sociedadValue;
+    qreal rectHeight = 0;
     int currentID = -1;
     bool hasValues = false;
     QString pushString;
@@ -57,6 +59,7 @@ public:
     Routine LoadLugares();
     void SelectSection(int id);
     void InitializePushValues();
+    void EnableNextButton(bool tog);
     void SetStateButtons(bool tog, bool canDisable);
     void CategorySelected(int id, int i, const QString& t);
     Q_INVOKABLE void EnableMakePush(bool tog);
@@ -74,6 +77,7 @@ public:
     void Kill() override;
 
     MainPushButtons* Button(int id);
+    PushSectionListButton* Tile(int index) const;
 
 protected:
     void OnCreated() override;

@@ -8,7 +8,14 @@
 namespace PushObject {
 
 /// One entry of an audience list; an id of 0 or below stands for all entries.
-struct PushItem {
+struct PushObject {
+    RECORD
+    FIELD(int, id, -1)
+    FIELD(QString, nombre)
+};
+
+/// A choice of one audience list: its id (-1 while nothing is chosen) and how the summary names it.
+struct PushValues {
     RECORD
     FIELD(int, id, -1)
     FIELD(QString, nombre)
@@ -17,7 +24,7 @@ struct PushItem {
 /// One audience list: work places and managements both arrive under `sociedad`.
 struct PushData {
     RECORD
-    FIELD(QList<PushObject::PushItem>, sociedad)
+    FIELD(QList<::PushObject::PushObject>, sociedad)
 };
 
 /// A module that an alert can be about.
@@ -30,19 +37,7 @@ struct Modulos {
 
 struct ModulosList {
     RECORD
-    FIELD(QList<PushObject::Modulos>, modulos)
-};
-
-/// A module tile as the composer shows it.
-struct Tile {
-    RECORD
-    FIELD(int, index)
-    FIELD(int, id)
-    FIELD(QString, name)
-    FIELD(QString, caption)
-    FIELD(QString, image)
-    FIELD(QString, icon)
-    FIELD(bool, selected)
+    FIELD(QList<::PushObject::Modulos>, modulos)
 };
 
 } // namespace PushObject

@@ -1,32 +1,19 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
+import Velunda.Shell
 
 // A module tile of the composer: its picture from the server when it has one, else the module's glyph; a red
 // frame marks the chosen one.
 Item {
     id: root
 
-    property string text
-    property string icon
-    property string image
-    property bool selected
-
-    signal tapped
+    required property PushSectionListButton tile
+    readonly property bool selected: tile.isSelected
 
     implicitHeight: Theme.tile
     Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: root.tapped()
-
-    RemotePicture {
-        id: picture
-
-        url: root.image
-        size: Qt.size(120, 120)
-        cover: true
-        round: true
-    }
+    Accessible.name: tile.caption
+    Accessible.onPressAction: tile.SelectButton()
 
     Rectangle {
         anchors.fill: parent
@@ -43,7 +30,7 @@ Item {
 
         IconDisc {
             anchors.horizontalCenter: parent.horizontalCenter
-            icon: portrait.ready ? "" : root.icon
+            icon: portrait.ready ? "" : root.tile.icon
             size: 120
             iconSize: Theme.iconTile
 
@@ -51,7 +38,7 @@ Item {
                 id: portrait
 
                 anchors.fill: parent
-                image: picture.image
+                image: root.tile.rawImage
                 visible: ready
             }
         }
@@ -59,7 +46,7 @@ Item {
         TextLabel {
             width: parent.width
             role: "label"
-            text: root.text
+            text: root.tile.caption
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 2
@@ -70,6 +57,6 @@ Item {
         id: tap
 
         anchors.fill: parent
-        onTapped: root.tapped()
+        onTapped: root.tile.SelectButton()
     }
 }
