@@ -760,16 +760,16 @@ void LoginManager::OpenRecordarPass(bool tog)
     if (tog) {
         isRecordarPass = true;
         loginInteractable = false;
-        m_formTweens << Tween::Run(this, from, grown, 0.5s, Curve::OutSine, [this](double h) { loginExtraHeight = h; });
-        m_formTweens << Tween::Run(this, *logoAlpha, 0, 0.5s, Curve::OutSine, [this](double a) { logoAlpha = a; });
+        m_formTweens << Tween::Run(this, from, grown, 0.5s, Curve::OutSine, [this](double h) { SetLoginRectSize(h); });
+        m_formTweens << Tween::Run(this, *logoAlpha, 0, 0.5s, Curve::OutSine, [this](double a) { SetQNLogoAlpha(a); });
         m_formTweens << Tween::Run(
             this, *loginAlpha, 0, 0.5s, Curve::OutSine, [this](double a) { loginAlpha = a; },
             [this] { EnableInputCanvas(1); });
     } else {
         isRecordarPass = false;
         recoInteractable = false;
-        m_formTweens << Tween::Run(this, from, 0, 0.5s, Curve::OutSine, [this](double h) { loginExtraHeight = h; });
-        m_formTweens << Tween::Run(this, *logoAlpha, 1, 0.5s, Curve::OutSine, [this](double a) { logoAlpha = a; });
+        m_formTweens << Tween::Run(this, from, 0, 0.5s, Curve::OutSine, [this](double h) { SetLoginRectSize(h); });
+        m_formTweens << Tween::Run(this, *logoAlpha, 1, 0.5s, Curve::OutSine, [this](double a) { SetQNLogoAlpha(a); });
         exitRecoInteractable = false;
         m_formTweens << Tween::Run(this, *exitRecoAlpha, 0, 0.5s, Curve::OutSine,
                                    [this](double a) { exitRecoAlpha = a; });
@@ -777,6 +777,16 @@ void LoginManager::OpenRecordarPass(bool tog)
             this, *recoAlpha, 0, 0.5s, Curve::OutSine, [this](double a) { recoAlpha = a; },
             [this] { EnableInputCanvas(0); });
     }
+}
+
+void LoginManager::SetLoginRectSize(double extra)
+{
+    loginExtraHeight = extra;
+}
+
+void LoginManager::SetQNLogoAlpha(double alpha)
+{
+    logoAlpha = alpha;
 }
 
 void LoginManager::EnableInputCanvas(int id)

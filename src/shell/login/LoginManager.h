@@ -166,6 +166,9 @@ public:
     // Recovery.
     Q_INVOKABLE void OpenRecordarPass(bool tog);
     void EnableInputCanvas(int id);
+    /// How much taller the form is than at rest (the recovery form needs more room).
+    void SetLoginRectSize(double extra);
+    void SetQNLogoAlpha(double alpha);
     Q_INVOKABLE void PassOlvidado();
     Routine SendPassOlvidado();
     void ResetRecoMail();

@@ -18,14 +18,19 @@ MainPushButtons::MainPushButtons(int id, QString firstName, PushManager* manager
 
 void MainPushButtons::PressButton()
 {
-    isPressed = !*isPressed;
-    tone = *isPressed ? u"selected"_qs : u"base"_qs;
+    SetButtonPressed(!*isPressed);
     if (*isPressed) {
         m_manager->SelectSection(id);
     } else {
         OpenBotonList(false);
         m_manager->ResetButtons();
     }
+}
+
+void MainPushButtons::SetButtonPressed(bool tog)
+{
+    isPressed = tog;
+    tone = tog ? u"selected"_qs : u"base"_qs;
 }
 
 void MainPushButtons::SetDropdownHeight(qreal ratio)

@@ -30,6 +30,8 @@ public:
     MainPushDrowdown* BotonListDropdown() const { return m_botonListDropdown; }
 
     Q_INVOKABLE void PressButton();
+    /// Marks the button pressed (its selected colour) or not.
+    void SetButtonPressed(bool tog);
     /// Sizes its list for a screen whose height is 1920 / `ratio`.
     void SetDropdownHeight(qreal ratio);
     void EnableButton(bool tog, bool canBeUsed);
