@@ -159,11 +159,11 @@ TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)
 
     app.Tap("Escribir al comité");
     app.Advance(0.6s);
-    EXPECT_TRUE(*safety()->isMSG);
-    EXPECT_FALSE(*safety()->msgSendEnabled);
+    EXPECT_TRUE(*safety()->form.isMSG);
+    EXPECT_FALSE(*safety()->form.sendEnabled);
     app.TypeInto("Escriba su mensaje", "Falta iluminación en la rampa 4");
-    EXPECT_EQ(*safety()->msgCounter, "31");
-    safety()->SetMsg("Falta iluminación en la rampa 4");
+    EXPECT_EQ(*safety()->form.msgCounter, 31);
+    safety()->form.SetMsg("Falta iluminación en la rampa 4");
     app.Advance(0.2s);
     app.Snap("mensaje", "seguridad");
 
@@ -171,23 +171,23 @@ TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)
     app.server().fault(Mensaje, StandIn::Fault::ServerError());
     app.Tap("Enviar");
     ASSERT_TRUE(app.WaitFor("Ha ocurrido un problema. Inténtelo nuevamente", 3s));
-    EXPECT_TRUE(*safety()->isMSG);
-    EXPECT_EQ(*safety()->msgText, "Falta iluminación en la rampa 4");
+    EXPECT_TRUE(*safety()->form.isMSG);
+    EXPECT_EQ(*safety()->form.msgText, "Falta iluminación en la rampa 4");
     app.Advance(5s);
     app.server().clearFaults();
     app.Tap("Enviar");
     ASSERT_TRUE(app.WaitFor("Tu mensaje ha sido enviado exitosamente.", 3s));
     EXPECT_EQ(app.server().last(Mensaje).body, "id_usuario=1&mensaje=Falta+iluminaci%C3%B3n+en+la+rampa+4");
     app.Advance(1s);
-    EXPECT_FALSE(*safety()->isMSG);
+    EXPECT_FALSE(*safety()->form.isMSG);
     EXPECT_EQ(events("Comité Paritario - Mensaje enviado"), 1);
 
     // The back key: first the form (when open), then the committee.
-    safety()->EnableMSGPanel(true);
+    safety()->form.EnableMSGPanel(true);
     app.Advance(0.6s);
     app.Back();
     app.Advance(0.6s);
-    EXPECT_FALSE(*safety()->isMSG);
+    EXPECT_FALSE(*safety()->form.isMSG);
     EXPECT_EQ(*safety()->currentContent, 2);
     app.Back();
     app.Advance(0.6s);

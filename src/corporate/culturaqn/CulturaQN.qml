@@ -143,5 +143,6 @@ CulturaQNManager {
     MensajeFormView {
         z: 3
         form: section.form
+        hint: "Cuéntanos qué piensas de nuestra cultura."
     }
 }

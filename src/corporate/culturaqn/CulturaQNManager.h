@@ -2,7 +2,7 @@
 
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
-#include "corporate/common/MensajeForm.h"
+#include "core/ui/MensajeForm.h"
 #include "corporate/common/RowPool.h"
 #include "corporate/culturaqn/CulturaQNObject.h"
 

@@ -103,28 +103,23 @@ PanelView {
                 width: parent.width
                 icon: "edit"
                 text: "Escribir al comité"
-                onTapped: root.manager.EnableMSGPanel(true)
+                onTapped: root.manager.form.EnableMSGPanel(true)
             }
 
-            Row {
+            Button {
                 width: parent.width
-                spacing: Theme.s2
+                tone: "outline"
+                icon: "mail"
+                text: "Correo"
+                onTapped: root.manager.OpenComiteMail()
+            }
 
-                Button {
-                    width: (parent.width - Theme.s2) / 2
-                    tone: "outline"
-                    icon: "mail"
-                    text: "Correo"
-                    onTapped: root.manager.OpenComiteMail()
-                }
-
-                Button {
-                    width: (parent.width - Theme.s2) / 2
-                    tone: "outline"
-                    icon: "call"
-                    text: "Línea de ayuda"
-                    onTapped: root.manager.OpenPhone()
-                }
+            Button {
+                width: parent.width
+                tone: "outline"
+                icon: "call"
+                text: "Línea de ayuda"
+                onTapped: root.manager.OpenPhone()
             }
         }
     }

@@ -156,7 +156,10 @@ SeguridadManager {
         manager: section
     }
 
-    MensajeComite {
-        manager: section
+    MensajeFormView {
+        form: section.form
+        title: "Mensaje al comité"
+        hint: "Cuéntenos su inquietud o propuesta. El comité le responderá por correo."
+        placeholder: "Escriba su mensaje"
     }
 }

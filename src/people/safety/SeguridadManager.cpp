@@ -36,6 +36,8 @@ QVariantList TextRows(const QList<T>& items, QString T::*text)
 SeguridadManager::SeguridadManager(QQuickItem* parent)
     : SectionBase(parent)
 {
+    form.msgCounterMax = 400;
+    form.sentEvent = u"Comité Paritario - Mensaje enviado"_qs;
 }
 
 SeguridadManager::~SeguridadManager() = default;
@@ -51,9 +53,10 @@ void SeguridadManager::OnStarted()
     SectionBase::OnStarted();
     // The start screen needs no download.
     MoveMainRectAtStart();
-    for (GenericPanel* panel : {&incidentesPanel, &campaniasPanel, &detallePanel, &campaniaPagePanel, &comitePanel,
-                                &observadoresPanel, &msgPanel})
+    for (GenericPanel* panel :
+         {&incidentesPanel, &campaniasPanel, &detallePanel, &campaniaPagePanel, &comitePanel, &observadoresPanel})
         panel->Init(baseOffsetX);
+    form.Place(baseOffsetX);
 }
 
 GenericPanel& SeguridadManager::ListPanel(int index)
@@ -461,78 +464,6 @@ void SeguridadManager::OpenPhone()
     Device::links()->open(u"tel:"_qs + helpPhone.get());
 }
 
-void SeguridadManager::InitMSG()
-{
-    msgText = QString();
-    msgReset = *msgReset + 1;
-    msgCounter = u"0"_qs;
-    msgCounterMax = QString::number(*msgLimit);
-    msgSendEnabled = false;
-}
-
-void SeguridadManager::EnableMSGPanel(bool show)
-{
-    if (*isMSGAnimating || *isMSG == show)
-        return;
-    isMSG = show;
-    isMSGAnimating = true;
-    if (show) {
-        InitMSG();
-        msgScale = 0;
-        msgPanel.alpha = 0;
-        msgPanel.SetOffset(0, 1);
-        Tween::Run(
-            this, 0, 1, 0.5s, Curve::OutSine, [this](double a) { msgPanel.alpha = a; },
-            [this] { isMSGAnimating = false; });
-        Tween::Run(
-            this, 0, 1, 0.4s, Curve::OutSine, [this](double s) { msgScale = s; }, {}, 0.1s);
-        return;
-    }
-    Tween::Run(
-        this, 1, 0, 0.5s, Curve::OutSine, [this](double a) { msgPanel.alpha = a; },
-        [this] {
-            msgPanel.SetOffset(baseOffsetX, 1);
-            isMSGAnimating = false;
-        });
-}
-
-void SeguridadManager::OnMsgChanged(const QString& text)
-{
-    msgCounter = QString::number(text.size());
-}
-
-void SeguridadManager::SetMsg(const QString& text)
-{
-    msgText = text;
-    msgSendEnabled = !text.isEmpty();
-}
-
-void SeguridadManager::SetSendMsg()
-{
-    if (!*msgSendEnabled)
-        return;
-    ShowLoading(true);
-    SendMsg(*msgText);
-}
-
-Routine SeguridadManager::SendMsg(QString text)
-{
-    const Form form{{"id_usuario", ProfileManager::GetID()}, {"mensaje", text}};
-    const Reply reply = co_await Http::Post(PhpManager::GetCulturaWebService(1), form.encoded());
-    Log::Reply(lcPeople, u"mensaje: ", reply.body);
-    if (!reply.ok())
-        qCDebug(lcPeople).noquote() << reply.errorText;
-    ShowLoading(false);
-    if (!reply.failed() && reply.text().contains(u"true"_qs)) {
-        AnalyticsSettings::Send(u"Comité Paritario - Mensaje enviado"_qs);
-        Warn(u"Tu mensaje ha sido enviado exitosamente."_qs);
-        EnableMSGPanel(false);
-        co_return;
-    }
-    // The text stays for another try.
-    Warn(Problem);
-}
-
 void SeguridadManager::BackButton()
 {
     if (*isStarting)
@@ -544,8 +475,8 @@ void SeguridadManager::BackButton()
         EnableContent(*currentContent, false);
     } else if (!*isList && !*isContent) {
         ExitSection(true, true);
-    } else if (*isMSG) {
-        EnableMSGPanel(false);
+    } else if (*form.isMSG) {
+        form.EnableMSGPanel(false);
     } else {
         EnableContent(*currentContent, false);
     }

@@ -2,6 +2,7 @@
 
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
+#include "core/ui/MensajeForm.h"
 #include "engine/Settings.h"
 #include "people/common/PeopleRows.h"
 #include "people/safety/SeguridadObject.h"
@@ -23,7 +24,8 @@ class SeguridadManager : public SectionBase {
     OWNED(GenericPanel, campaniaPagePanel)
     OWNED(GenericPanel, comitePanel)
     OWNED(GenericPanel, observadoresPanel)
-    OWNED(GenericPanel, msgPanel)
+    /// The message to the committee.
+    OWNED(MensajeForm, form)
     STATE(int, currentList, -1)
     STATE(int, currentContent, -1)
     STATE(bool, isList, false)
@@ -64,17 +66,6 @@ class SeguridadManager : public SectionBase {
     STATE(QVariantList, grupos)
     INPUT(QString, comiteMail, u"comite.paritario@talvora.cl"_qs)
 
-    STATE(bool, isMSG, false)
-    STATE(bool, isMSGAnimating, false)
-    STATE(double, msgScale, 0)
-    INPUT(int, msgLimit, 400)
-    STATE(QString, msgCounter, u"0"_qs)
-    STATE(QString, msgCounterMax)
-    STATE(QString, msgText)
-    STATE(bool, msgSendEnabled, false)
-    /// Grows each time the form is emptied, so that the field empties too.
-    STATE(int, msgReset, 0)
-
     STATE(QString, observacionInfo)
     STATE(QStringList, observaciones)
 
@@ -109,10 +100,6 @@ public:
     Q_INVOKABLE void SendMail();
     Q_INVOKABLE void OpenComiteMail();
     Q_INVOKABLE void OpenPhone();
-    Q_INVOKABLE void EnableMSGPanel(bool show);
-    Q_INVOKABLE void OnMsgChanged(const QString& text);
-    Q_INVOKABLE void SetMsg(const QString& text);
-    Q_INVOKABLE void SetSendMsg();
     static QString MyEscapeURL(const QString& text);
 
     Q_INVOKABLE void BackButton() override;
@@ -137,10 +124,8 @@ private:
     void SetObservadores(const QString& json);
     void OpenCampanya();
     void KillPdf();
-    void InitMSG();
     Routine ShowDetail(QString picture);
     Routine CampaignPage(QString url, QString mode);
-    Routine SendMsg(QString text);
     Routine AfterFrame(int area);
     Routine AfterLayout(int content);
 

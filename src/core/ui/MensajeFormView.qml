@@ -1,15 +1,16 @@
 import QtQuick
 import Velunda.Design
 import Velunda.Core
-import Velunda.Corporate
 
-/// The message form over its page: a box with the field, its counter and the send button.
+/// The message form over its page: a box that springs open with a title, a line on what to write, the field, its
+/// counter and the two buttons.
 PanelView {
     id: root
 
     required property MensajeForm form
     property string title: "Escríbenos"
-    property string hint: "Cuéntanos qué piensas de nuestra cultura"
+    property string hint
+    property string placeholder: "Tu mensaje"
 
     panel: form.msgPanel
     color: Theme.scrim
@@ -48,12 +49,19 @@ PanelView {
                 text: root.title
             }
 
+            TextLabel {
+                width: parent.width
+                visible: root.hint.length > 0
+                color: Theme.muted
+                wrapMode: Text.WordWrap
+                text: root.hint
+            }
+
             Field {
                 id: field
 
                 width: parent.width
-                label: root.hint
-                placeholder: "Tu mensaje"
+                placeholder: root.placeholder
                 input.maximumLength: root.form.msgCounterMax
                 text: root.form.inputText
                 onEdited: text => root.form.OnMsgChanged(text)
@@ -68,19 +76,24 @@ PanelView {
                 text: root.form.msgCounter + " / " + root.form.msgCounterMax
             }
 
-            Button {
+            Row {
                 width: parent.width
-                text: "Enviar"
-                icon: "send"
-                enabled: root.form.sendEnabled
-                onTapped: root.form.SetSendMsg()
-            }
+                spacing: Theme.s2
 
-            Button {
-                width: parent.width
-                tone: "outline"
-                text: "Cancelar"
-                onTapped: root.form.EnableMSGPanel(false)
+                Button {
+                    width: (parent.width - Theme.s2) / 2
+                    tone: "outline"
+                    text: "Cancelar"
+                    onTapped: root.form.EnableMSGPanel(false)
+                }
+
+                Button {
+                    width: (parent.width - Theme.s2) / 2
+                    text: "Enviar"
+                    icon: "send"
+                    enabled: root.form.sendEnabled
+                    onTapped: root.form.SetSendMsg()
+                }
             }
         }
     }

@@ -1,14 +1,16 @@
-#include "corporate/common/MensajeForm.h"
+#include "core/ui/MensajeForm.h"
 
+#include "core/analytics/AnalyticsSettings.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
 #include "core/ui/GenericLoading.h"
 #include "core/ui/PanelWarning.h"
-#include "corporate/common/CorporateLog.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
+
+VELUNDA_LOG_CATEGORY(lcMessageForm, "views")
 
 MensajeForm::MensajeForm(QObject* parent)
     : QObject(parent)
@@ -92,10 +94,12 @@ Routine MensajeForm::SendMsg()
     const QByteArray body = form.encoded();
     const Reply reply = co_await Http::Post(PhpManager::GetCulturaWebService(1), body);
     const QString text = reply.text();
-    Log::Reply(lcCorporate, u"JSON: ", text);
+    Log::Reply(lcMessageForm, u"JSON: ", text);
     if (reply.failed())
-        qCDebug(lcCorporate) << "Message not sent:" << reply.errorText;
+        qCDebug(lcMessageForm) << "Message not sent:" << reply.errorText;
     const bool sent = !reply.failed() && !text.isEmpty() && text.contains(u"true"_qs);
+    if (sent && !sentEvent.isEmpty())
+        AnalyticsSettings::Send(sentEvent);
     if (GenericPanelWarning::instance)
         GenericPanelWarning::instance->SetWarning(sent ? sentText : problemText, true, false, false);
     if (GenericLoading::instance)

@@ -13,9 +13,9 @@
 
 class Tween;
 
-/// The form that sends a free-text message to the culture team: it fades in over its page, counts the characters
-/// typed, enables its send button once the edit ends with some text, and posts the text with the user's id. The
-/// reply counts as sent when it contains "true"; a failure keeps the form open with its text.
+/// The form that sends a free-text message to a company team (culture, the safety committee): it fades in over its
+/// page, counts the characters typed, enables its send button once the edit ends with some text, and posts the text
+/// with the user's id. The reply counts as sent when it contains "true"; a failure keeps the form open with its text.
 class MensajeForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +43,8 @@ public:
     /// The texts of the two outcomes.
     QString sentText = u"Tu mensaje ha sido enviado exitosamente."_qs;
     QString problemText = u"Ha ocurrido un problema. Inténtelo nuevamente"_qs;
+    /// The analytics event of a message sent; none when empty.
+    QString sentEvent;
 
     void Place(double baseOffsetX);
     Q_INVOKABLE void EnableMSGPanel(bool tog);
