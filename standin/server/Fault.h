@@ -2,6 +2,8 @@
 
 #include "engine/Clock.h"
 
+#include <QByteArray>
+
 namespace StandIn {
 
 /// A way for a route to fail, which a test sets with Server::fault().
@@ -13,18 +15,34 @@ struct Fault {
         HtmlError,   ///< HTTP 200 with the HTML of a script that crashed; the route does not run
         Late,        ///< the route runs at once, its reply leaves `delay` later on the clock
         Never,       ///< no reply: the connection stays open until the client goes; the route does not run
+        Says, ///< HTTP 200 with `body` as plain text (a refusal in the service's own words); the route does not run
     };
 
     Kind kind = Kind::ServerError;
     Seconds delay{0};
     bool onlyOnce = false;
+    QByteArray body;
 
-    static Fault ServerError() { return {Kind::ServerError}; }
-    static Fault Empty() { return {Kind::Empty}; }
-    static Fault Garbage() { return {Kind::Garbage}; }
-    static Fault HtmlError() { return {Kind::HtmlError}; }
-    static Fault Late(Seconds delay) { return {Kind::Late, delay}; }
-    static Fault Never() { return {Kind::Never}; }
+    static Fault ServerError() { return Of(Kind::ServerError); }
+    static Fault Empty() { return Of(Kind::Empty); }
+    static Fault Garbage() { return Of(Kind::Garbage); }
+    static Fault HtmlError() { return Of(Kind::HtmlError); }
+    static Fault Late(Seconds delay) { return Of(Kind::Late, delay); }
+    static Fault Never() { return Of(Kind::Never); }
+    static Fault Says(QByteArray text)
+    {
+        Fault fault = Of(Kind::Says);
+        fault.body = std::move(text);
+        return fault;
+    }
+
+    static Fault Of(Kind kind, Seconds delay = Seconds(0))
+    {
+        Fault fault;
+        fault.kind = kind;
+        fault.delay = delay;
+        return fault;
+    }
 
     /// The same fault for the next request only; without it, it lasts until cleared.
     Fault once() const

@@ -60,9 +60,9 @@ QByteArray header(const QHttpServerRequest& request, const QByteArray& name)
     return {};
 }
 
-Reply faultReply(Fault::Kind kind)
+Reply faultReply(const Fault& fault)
 {
-    switch (kind) {
+    switch (fault.kind) {
     case Fault::Kind::ServerError:
         return Reply::Html("<!DOCTYPE html><html><head><title>500 Internal Server Error</title></head><body>"
                            "<h1>Internal Server Error</h1><p>The server encountered an internal error and was "
@@ -76,6 +76,8 @@ Reply faultReply(Fault::Kind kind)
         return Reply::Html("<br />\n<b>Fatal error</b>:  Uncaught PDOException: SQLSTATE[HY000] [2002] Connection "
                            "refused in /var/www/html/qn/ws/conexion.php:12\nStack trace:\n#0 {main}\n  thrown in "
                            "<b>/var/www/html/qn/ws/conexion.php</b> on line <b>12</b><br />\n");
+    case Fault::Kind::Says:
+        return Reply::Text(fault.body);
     case Fault::Kind::Late:
     case Fault::Kind::Never:
         break;
@@ -314,14 +316,14 @@ void Server::handle(const QHttpServerRequest& incoming, QHttpServerResponder&& r
     request.mediaBase = QUrl(mediaUrl({}));
 
     RecordedRequest record{request.method, request.path, rawQuery, request.query, request.form, request.body, 0};
-    const Fault fault = m_faults.value(request.path, Fault{Fault::Kind::ServerError, Seconds(-1)});
+    const Fault fault = m_faults.value(request.path, Fault::Of(Fault::Kind::ServerError, Seconds(-1)));
     const bool faulted = m_faults.contains(request.path);
     if (faulted && fault.onlyOnce)
         m_faults.remove(request.path);
 
     Reply reply;
     if (faulted && fault.kind != Fault::Kind::Late)
-        reply = faultReply(fault.kind);
+        reply = faultReply(fault);
     else
         reply = dispatch(request, pages, record);
 

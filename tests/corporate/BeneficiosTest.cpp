@@ -132,6 +132,9 @@ TEST_F(Beneficios, AFormIsAskedByMailAndItsFailuresShowTheProblem)
         {std::nullopt, u"Dentro de poco recibirá un\nmail con el formulario."_qs},
         {Fault::ServerError(), u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs},
         {Fault::Empty(), u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs},
+        {Fault::Says("false"), u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs},
+        {Fault::Says("{\"enviado\":false}"), u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs},
+        {Fault::Says("error de servidor"), u"Dentro de poco recibirá un\nmail con el formulario."_qs},
     };
     for (const Case& c : cases) {
         Driver app(options());
