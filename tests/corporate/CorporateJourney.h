@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorporateHome.h"
+#include "support/HomeStub.h"
 
 #include "core/sections/SectionBase.h"
 #include "engine/Scenes.h"
@@ -17,8 +17,8 @@
 /// Opens one corporate section over a recording home screen and lets a test drive it.
 class CorporateJourney : public testing::Test {
 protected:
-    static void SetUpTestSuite() { qmlRegisterType<CorporateHome>("Corporativo", 1, 0, "CorporateHome"); }
-    void SetUp() override { CorporateHome::calls.clear(); }
+    static void SetUpTestSuite() { qmlRegisterType<HomeStub>("Corporativo", 1, 0, "CorporateHome"); }
+    void SetUp() override { HomeStub::calls.clear(); }
 
     static Driver::Options options()
     {
@@ -27,7 +27,7 @@ protected:
         return options;
     }
 
-    static CorporateHome* home() { return qobject_cast<CorporateHome*>(Scenes::Instance()->Root("Login")); }
+    static HomeStub* home() { return qobject_cast<HomeStub*>(Scenes::Instance()->Root("Login")); }
 
     /// Opens `scene` and waits until its section has slid in.
     template <class T>
@@ -43,7 +43,7 @@ protected:
     }
 
     /// Whether the section has asked the home screen to take it down.
-    static bool left() { return CorporateHome::calls.contains("close"); }
+    static bool left() { return HomeStub::calls.contains("close"); }
 
     /// A folder of data files written by the test, each with the byte-order mark.
     struct Files {

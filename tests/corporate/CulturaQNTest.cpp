@@ -121,6 +121,6 @@ TEST_F(CulturaQN, AFailedStartRequestClosesTheSection)
         ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
         app.server().fault(path, Fault::Garbage());
         home()->Open("CulturaQN");
-        EXPECT_TRUE(app.AdvanceUntil([] { return CorporateHome::calls.contains("error"); }, 3s));
+        EXPECT_TRUE(app.AdvanceUntil([] { return HomeStub::calls.contains("error"); }, 3s));
     }
 }

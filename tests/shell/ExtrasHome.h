@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/sections/MainManager.h"
-#include "core/sections/SceneLoader.h"
 #include "shell/home/inbox/NotificationInbox.h"
 #include "shell/home/popups/HomePopups.h"
+#include "support/HomeStub.h"
 
 #include <QImage>
 #include <QSet>
@@ -11,7 +10,7 @@
 
 /// A home screen that owns and places the inbox, the pop-ups and badges and the UV drawer as the real one
 /// does, opens sections by name and records what it is asked to do.
-class ExtrasHome : public MainManager {
+class ExtrasHome : public HomeStub {
     Q_OBJECT
     OWNED(NotificationInbox, inbox)
     OWNED(HomePopups, popups)
@@ -19,30 +18,14 @@ class ExtrasHome : public MainManager {
 
 public:
     explicit ExtrasHome(QQuickItem* parent = nullptr)
-        : MainManager(parent)
+        : HomeStub(parent)
     {
-        instance = this;
         connect(&inbox, &NotificationInbox::OnSelectModule, this,
                 [](int id) { calls.append(QStringLiteral("open %1").arg(id)); });
     }
 
     static inline QList<int> modules{5, 9, 16, 12, 37};
 
-    void EnableMainCanvas(bool tog) override
-    {
-        calls.append(tog ? "canvas on" : "canvas off");
-        if (!tog && SceneLoader::instance)
-            SceneLoader::instance->EnableLoading(false);
-    }
-    void CloseScene() override { calls.append("close"); }
-    void SetConfirmMessage(const QString&) override {}
-    void EnableConfirmPanel(bool tog) override { isConfirm = tog; }
-    void SetConfirmStatus(bool status) override
-    {
-        isConfirm = false;
-        if (status)
-            Q_EMIT OnConfirmExitScene();
-    }
     void SetErrorToSceneEnter() override { calls.append("error"); }
     void ReloadModuloVisto() override { popups.ReloadModuloVisto(); }
 
@@ -67,14 +50,6 @@ public:
             badged.remove(id);
     }
     static inline QSet<int> badged;
-
-    Q_INVOKABLE void Open(const QString& scene)
-    {
-        currentSceneName = scene;
-        SceneLoader::SetNewScene(scene, true);
-    }
-
-    static inline QStringList calls;
 
 protected:
     void OnStarted() override

@@ -6,11 +6,12 @@
 
 #include <QStringList>
 
-/// A home screen that only records what the sections ask of it and opens them as the real one does.
-class CorporateHome : public MainManager {
+/// A home screen that only records what the sections ask of it and opens them as the real one does. A test's
+/// QML registers it under a name of its own (`qmlRegisterType<HomeStub>(...)`) and puts it in place of "Login".
+class HomeStub : public MainManager {
     Q_OBJECT
 public:
-    explicit CorporateHome(QQuickItem* parent = nullptr)
+    explicit HomeStub(QQuickItem* parent = nullptr)
         : MainManager(parent)
     {
         instance = this;
@@ -22,22 +23,31 @@ public:
             SceneLoader::instance->EnableLoading(false);
     }
     void CloseScene() override { calls.append("close"); }
-    void SetConfirmMessage(const QString&) override {}
-    void EnableConfirmPanel(bool tog) override { isConfirm = tog; }
+    void SetConfirmMessage(const QString& text) override { calls.append("confirm: " + text); }
+    void EnableConfirmPanel(bool tog) override
+    {
+        isConfirm = tog;
+        calls.append(tog ? "confirm on" : "confirm off");
+    }
     void SetConfirmStatus(bool status) override
     {
         isConfirm = false;
         if (status)
             Q_EMIT OnConfirmExitScene();
     }
+    /// As the real home: the spinner goes and the warning says why.
     void SetErrorToSceneEnter() override
     {
         calls.append("error");
         if (SceneLoader::instance)
             SceneLoader::instance->EnableLoading(false);
+        if (GenericPanelWarning::instance)
+            GenericPanelWarning::instance->SetWarning(QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente"),
+                                                      true, false, false);
     }
-    void ReloadModuloVisto() override {}
+    void ReloadModuloVisto() override { calls.append("seen"); }
 
+    /// Opens a module as the home screen does.
     Q_INVOKABLE void Open(const QString& scene)
     {
         currentSceneName = scene;
