@@ -1,6 +1,7 @@
 #include "NewsHome.h"
 
 #include "core/ui/GenericLoading.h"
+#include "core/ui/PinchableScrollRect.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "news/noticias/NoticiasManager.h"
@@ -192,10 +193,25 @@ TEST_F(News, EveryFormatShowsItsLayout)
     app.Advance(0.7s);
     EXPECT_TRUE(feed()->picViewer.GetActiveState());
     app.Snap("visor", "news");
+    // Two fingers spread far apart zoom in, up to ten times; the next picture starts at its normal size again.
+    auto* pinch = section()->findChild<PinchableScrollRect*>("visor");
+    ASSERT_TRUE(pinch);
+    pinch->Touches({{500, 900}, {580, 900}});
+    app.Advance(0.1s);
+    pinch->Touches({{40, 900}, {1040, 900}});
+    app.Advance(1s);
+    EXPECT_GT(*pinch->scale, 5);
+    EXPECT_LE(*pinch->scale, 10.001);
+    pinch->Touches({});
     app.Back();
     app.Advance(0.7s);
     EXPECT_FALSE(feed()->picViewer.GetActiveState());
     EXPECT_TRUE(*feed()->isNoticiaOpen);
+    app.Tap("Ampliar imagen");
+    app.Advance(1.5s);
+    EXPECT_NEAR(*pinch->scale, 1, 0.01);
+    app.Back();
+    app.Advance(0.7s);
 
     step(app, 1); // the video, in the web view, which turns with the device
     EXPECT_EQ(*feed()->currentFormato, 5);
