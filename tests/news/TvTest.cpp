@@ -201,6 +201,36 @@ TEST_F(Tv, ClosingAVideoBeforeItsDelayedStepsEndsThemAndLeavesPortrait)
     EXPECT_FALSE(*Device::orientation()->rotationAllowed);
 }
 
+TEST_F(Tv, TheBackKeyWhileTheVideoPanelOpensLeavesItUsable)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the linked video's second" : "the panel's slide");
+        NewsHome::calls.clear();
+        Driver app(options());
+        if (linked) {
+            ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+            home()->shortcutModule = 12;
+            home()->shortcutItem = u"7"_qs;
+            OpenScene(app, u"TV"_qs, [] { return tv() && !*tv()->isStarting; });
+        } else {
+            open(app);
+            app.Tap("Brigada de emergencia: rescate vehicular");
+            app.Advance(0.2s);
+        }
+        ASSERT_TRUE(*tv()->isOpeningVideo);
+        app.Back();
+        waitVideo(app);
+        EXPECT_TRUE(*Device::orientation()->rotationAllowed);
+        app.Back();
+        app.Advance(0.6s);
+        EXPECT_FALSE(*tv()->isVideo);
+        EXPECT_FALSE(*tv()->hasWebView);
+        EXPECT_FALSE(*Device::orientation()->rotationAllowed);
+        app.Back();
+        EXPECT_TRUE(app.AdvanceUntil([] { return !tv(); }, 3s));
+    }
+}
+
 TEST_F(Tv, AnEmptyFeaturedListClosesTheChannelWithTheHomeError)
 {
     Driver app(options());
