@@ -1,4 +1,5 @@
 #include "NewsHome.h"
+#include "NewsRows.h"
 
 #include "core/ui/GenericLoading.h"
 #include "core/ui/PinchableScrollRect.h"
@@ -79,6 +80,7 @@ protected:
     static void read(Driver& app, const QString& title)
     {
         ASSERT_TRUE(app.WaitFor(title, 5s));
+        WaitForPicture(app, feed(), title);
         app.Tap(title);
         ASSERT_TRUE(app.AdvanceUntil([] { return *feed()->isNoticiaOpen && !*feed()->isNoticiaAnimating; }, 5s));
         app.Advance(0.3s);
@@ -329,6 +331,7 @@ TEST_F(News, AFollowingPageAskedByScrollingLeavesTheOpenItemAlone)
     for (int i = 0; i < 6 && app.server().all(List).size() < 2; ++i)
         scroll(app);
     ASSERT_EQ(app.server().all(List).size(), 2);
+    WaitForPicture(app, feed(), 2);
     feed()->SetNoticia(2);
     app.Advance(4s);
     EXPECT_EQ(feed()->lista.Count(), 16);
@@ -471,6 +474,7 @@ TEST_F(News, DataThatDoesNotFitCrashesNothing)
         app.server().db().exec("DELETE FROM noticias_vistos WHERE id_noticia = 145");
         app.server().db().exec("DELETE FROM noticias WHERE id = 145");
         ASSERT_TRUE(app.WaitFor("Comienza la fase 4 del rajo: conozca los nuevos accesos", 3s));
+        WaitForPicture(app, feed(), u"Comienza la fase 4 del rajo: conozca los nuevos accesos"_qs);
         app.Tap("Comienza la fase 4 del rajo: conozca los nuevos accesos");
         app.Advance(1s);
         EXPECT_FALSE(*feed()->isNoticiaOpen);

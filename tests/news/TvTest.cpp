@@ -1,4 +1,5 @@
 #include "HomeJourney.h"
+#include "NewsRows.h"
 
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
@@ -260,6 +261,7 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     ASSERT_TRUE(list);
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0));
     app.Advance(1.5s);
+    WaitForPicture(app, NoticiasManager::GetInstance()->Feed(), 7);
     NoticiasManager::GetInstance()->Feed()->SetNoticia(7);
     ASSERT_TRUE(app.AdvanceUntil([] { return *NoticiasManager::GetInstance()->Feed()->isNoticiaOpen; }, 5s));
     app.Advance(1.5s);
