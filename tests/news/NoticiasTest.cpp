@@ -223,12 +223,14 @@ TEST_F(News, EveryFormatShowsItsLayout)
               app.server().baseUrl().toString().section("/qn/", 0, 0) + "/media/news/video-rajo.html");
     EXPECT_TRUE(*Device::orientation()->rotationAllowed);
     app.Snap("formato-5-video", "news");
+    const qsizetype loads = TestDevice::webView()->loaded.size();
     TestDevice::orientation()->deviceWay = Orientation::Landscape;
     app.Advance(0.1s);
     EXPECT_EQ(*feed()->videoOrientationID, 1);
     TestDevice::orientation()->deviceWay = Orientation::Portrait;
     app.Advance(0.1s);
     EXPECT_EQ(*feed()->videoOrientationID, 0);
+    EXPECT_EQ(TestDevice::webView()->loaded.size(), loads);
 
     step(app, 1); // text and pictures; stepping on closes the video and turns the screen back
     EXPECT_FALSE(*feed()->hasWebView);

@@ -74,6 +74,8 @@ TEST_F(Tv, TheChannelShowsItsTilesAndPlaysAVideoThatTurnsWithTheDevice)
     EXPECT_EQ(*tv()->videoOrientationID, 0);
     app.Snap("video", "tv");
 
+    // The one web view moves between the two areas: the video plays on where it was.
+    const qsizetype loads = TestDevice::webView()->loaded.size();
     TestDevice::orientation()->deviceWay = Orientation::Landscape;
     app.Advance(0.5s);
     EXPECT_EQ(*tv()->videoOrientationID, 1);
@@ -81,6 +83,7 @@ TEST_F(Tv, TheChannelShowsItsTilesAndPlaysAVideoThatTurnsWithTheDevice)
     TestDevice::orientation()->deviceWay = Orientation::Portrait;
     app.Advance(0.5s);
     EXPECT_EQ(*tv()->videoOrientationID, 0);
+    EXPECT_EQ(TestDevice::webView()->loaded.size(), loads);
 
     app.Back();
     app.Advance(0.6s);
