@@ -195,14 +195,36 @@ ZORManager {
                                 wrapMode: Text.WordWrap
                             }
 
-                            Link {
-                                text: card.model.correo
-                                onTapped: section.OpeneMail(card.index)
+                            Row {
+                                spacing: Theme.s2
+
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "mail"
+                                    size: 54
+                                    color: Theme.action
+                                }
+
+                                Link {
+                                    text: card.model.correo
+                                    onTapped: section.OpeneMail(card.index)
+                                }
                             }
 
-                            Link {
-                                text: card.model.telefono
-                                onTapped: section.OpenPhone(card.index)
+                            Row {
+                                spacing: Theme.s2
+
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "call"
+                                    size: 54
+                                    color: Theme.action
+                                }
+
+                                Link {
+                                    text: card.model.telefono
+                                    onTapped: section.OpenPhone(card.index)
+                                }
                             }
                         }
                     }
