@@ -82,6 +82,7 @@ ZORManager {
                                 width: parent.width - 2 * Theme.s3
                                 height: parent.height - caption.height - 3 * Theme.s3
                                 url: tile.model.icono
+                                fallback: "article"
                             }
 
                             TextLabel {
@@ -345,6 +346,7 @@ ZORManager {
                             width: 96
                             height: 96
                             url: form.model.icono
+                            fallback: "description"
                         }
 
                         TextLabel {
