@@ -413,7 +413,10 @@ Routine NoticiasFeed::UpdateContent(bool v, int serial)
         co_return;
     if (IsPreselected()) {
         ShowLayer(v);
-        co_await Until([this] { return *hasLoadedStartNoticias; });
+        while (!*hasLoadedStartNoticias) {
+            qCDebug(lcNews) << "Noticias hasn't ended";
+            co_await NextFrame();
+        }
         currentNoticiaIndex = lista.IndexOf(*currentNoticia);
         qCDebug(lcNews) << "currentNoticiaIndex:" << *currentNoticiaIndex;
         m_host->RevealWithDetail();
