@@ -45,6 +45,18 @@ protected:
         app.Advance(0.6s);
     }
 
+    /// The back key closes the video, which takes the web view and the rotation with it, then the channel.
+    static void leaveVideoThenChannel(Driver& app)
+    {
+        app.Back();
+        app.Advance(0.6s);
+        EXPECT_FALSE(*tv()->isVideo);
+        EXPECT_FALSE(*tv()->hasWebView);
+        EXPECT_FALSE(*Device::orientation()->rotationAllowed);
+        app.Back();
+        EXPECT_TRUE(app.AdvanceUntil([] { return !tv(); }, 3s));
+    }
+
     static void waitVideo(Driver& app)
     {
         ASSERT_TRUE(app.AdvanceUntil([] { return *tv()->hasWebView && !*tv()->isOpeningVideo; }, 5s));
@@ -85,13 +97,7 @@ TEST_F(Tv, TheChannelShowsItsTilesAndPlaysAVideoThatTurnsWithTheDevice)
     EXPECT_EQ(*tv()->videoOrientationID, 0);
     EXPECT_EQ(TestDevice::webView()->loaded.size(), loads);
 
-    app.Back();
-    app.Advance(0.6s);
-    EXPECT_FALSE(*tv()->isVideo);
-    EXPECT_FALSE(*tv()->hasWebView);
-    EXPECT_FALSE(*Device::orientation()->rotationAllowed);
-    app.Back();
-    EXPECT_TRUE(app.AdvanceUntil([] { return !tv(); }, 3s));
+    leaveVideoThenChannel(app);
 }
 
 TEST_F(Tv, CategoriesWithTheirOwnIdsListTheirVideosAndSearchWithinThem)
@@ -225,13 +231,7 @@ TEST_F(Tv, TheBackKeyWhileTheVideoPanelOpensLeavesItUsable)
         app.Back();
         waitVideo(app);
         EXPECT_TRUE(*Device::orientation()->rotationAllowed);
-        app.Back();
-        app.Advance(0.6s);
-        EXPECT_FALSE(*tv()->isVideo);
-        EXPECT_FALSE(*tv()->hasWebView);
-        EXPECT_FALSE(*Device::orientation()->rotationAllowed);
-        app.Back();
-        EXPECT_TRUE(app.AdvanceUntil([] { return !tv(); }, 3s));
+        leaveVideoThenChannel(app);
     }
 }
 
