@@ -115,11 +115,13 @@ TEST_F(Faq, AFailedRequestTakesTheCoverDownAndClosesWithTheHomeError)
 
 TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
 {
+    Driver app(options());
     ZORFaqManager list;
     // Through the built record an entry without answer is a header; through a reply it is a plain question.
     FaqObject::ZORFaqContenidoData data;
-    data.faqs = {Item("Turnos", ""), Item("¿Con foto?", "Texto", "http://x/p.png", 485, 300),
-                 Item("¿Sin foto?", "Texto"), Item("Otro", "")};
+    data.faqs = {Item("Turnos", ""), Item("¿Con foto?", "Texto", "", 485, 300), Item("¿Sin foto?", "Texto"),
+                 Item("Otro", "")};
+    data.faqs[1].img = app.server().mediaUrl("news/zor-epp.png");
     list.SetContenido(data);
     EXPECT_EQ(Rows(list),
               (QList<std::pair<QString, bool>>{
@@ -132,11 +134,6 @@ TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
     list.SetMeasured(2, 100);
     EXPECT_DOUBLE_EQ(list.OpenHeight(1), 734);
     EXPECT_DOUBLE_EQ(list.OpenHeight(2), 102);
-    // No size from the service: a 16:9 box at the width of 970.
-    data.faqs = {Item("¿Sin tamaño?", "Texto", "http://x/p.png", 0, 0)};
-    list.SetContenido(data);
-    list.SetMeasured(0, 100);
-    EXPECT_DOUBLE_EQ(list.OpenHeight(0), 100 + 970.0 * 9 / 16 + 34);
 
     list.SetJSON(uR"({"faqs":[{"titulo":"Vacía","respuesta":""}]})"_qs);
     EXPECT_FALSE(list.index(0).data(ZORFaqManager::Header).toBool());
@@ -145,6 +142,36 @@ TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
 
     EXPECT_EQ(ZORFaqManager::ConvertLinks(uR"(Vea <a href="https://a.cl/fontana">aquí</a>.)"_qs),
               uR"(Vea <link="https://a.cl/fontana">aquí</link>.)"_qs);
+}
+
+TEST_F(Faq, APictureWithoutItsSizeTakesItsOwnOnceItIsIn)
+{
+    Driver app(options());
+    ZORFaqManager list;
+    FaqObject::ZORFaqContenidoData data;
+    data.faqs = {Item("¿Sin tamaño?", "Texto", ""), Item("¿Roto?", "Texto", "")};
+    data.faqs[0].img = app.server().mediaUrl("news/zor-epp.png");
+    data.faqs[1].img = app.server().mediaUrl("news/zor-video.png");
+    app.server().fault("/media/news/zor-video.png", Fault::ServerError());
+    list.SetContenido(data);
+    list.SetMeasured(0, 100);
+    list.SetMeasured(1, 100);
+    // Until it is in, and when it never comes, the picture holds a 16:9 box at the width of 970.
+    const double box = 100 + 970.0 * 9 / 16 + 34;
+    EXPECT_DOUBLE_EQ(list.OpenHeight(0), box);
+    EXPECT_TRUE(list.index(0).data(ZORFaqManager::Loading).toBool());
+    list.Toggle(0);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !list.index(1).data(ZORFaqManager::Loading).toBool(); }, 3s));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !list.index(0).data(ZORFaqManager::Loading).toBool(); }, 3s));
+    app.Advance(0.6s);
+    const QImage picture = list.index(0).data(ZORFaqManager::PictureImage).value<QImage>();
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_NE(picture.width(), picture.height() * 16 / 9);
+    const double own = 100 + 970.0 / picture.width() * picture.height() + 34;
+    EXPECT_DOUBLE_EQ(list.OpenHeight(0), own);
+    EXPECT_DOUBLE_EQ(list.index(0).data(ZORFaqManager::Height).toDouble(), own);
+    EXPECT_DOUBLE_EQ(list.OpenHeight(1), box);
+    app.ExpectNoWarnings();
 }
 
 TEST_F(Faq, TheSimpleListAsksNothingWithoutAnAddressAndOpensItsAnswersToTheirText)

@@ -1,6 +1,8 @@
 #include "NewsHome.h"
+#include "NewsRows.h"
 
 #include "core/ui/GenericLoading.h"
+#include "core/ui/PinchableScrollRect.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "news/noticias/NoticiasManager.h"
@@ -78,6 +80,7 @@ protected:
     static void read(Driver& app, const QString& title)
     {
         ASSERT_TRUE(app.WaitFor(title, 5s));
+        WaitForPicture(app, feed(), title);
         app.Tap(title);
         ASSERT_TRUE(app.AdvanceUntil([] { return *feed()->isNoticiaOpen && !*feed()->isNoticiaAnimating; }, 5s));
         app.Advance(0.3s);
@@ -192,10 +195,25 @@ TEST_F(News, EveryFormatShowsItsLayout)
     app.Advance(0.7s);
     EXPECT_TRUE(feed()->picViewer.GetActiveState());
     app.Snap("visor", "news");
+    // Two fingers spread far apart zoom in, up to ten times; the next picture starts at its normal size again.
+    auto* pinch = section()->findChild<PinchableScrollRect*>("visor");
+    ASSERT_TRUE(pinch);
+    pinch->Touches({{500, 900}, {580, 900}});
+    app.Advance(0.1s);
+    pinch->Touches({{40, 900}, {1040, 900}});
+    app.Advance(1s);
+    EXPECT_GT(*pinch->scale, 5);
+    EXPECT_LE(*pinch->scale, 10.001);
+    pinch->Touches({});
     app.Back();
     app.Advance(0.7s);
     EXPECT_FALSE(feed()->picViewer.GetActiveState());
     EXPECT_TRUE(*feed()->isNoticiaOpen);
+    app.Tap("Ampliar imagen");
+    app.Advance(1.5s);
+    EXPECT_NEAR(*pinch->scale, 1, 0.01);
+    app.Back();
+    app.Advance(0.7s);
 
     step(app, 1); // the video, in the web view, which turns with the device
     EXPECT_EQ(*feed()->currentFormato, 5);
@@ -205,12 +223,14 @@ TEST_F(News, EveryFormatShowsItsLayout)
               app.server().baseUrl().toString().section("/qn/", 0, 0) + "/media/news/video-rajo.html");
     EXPECT_TRUE(*Device::orientation()->rotationAllowed);
     app.Snap("formato-5-video", "news");
+    const qsizetype loads = TestDevice::webView()->loaded.size();
     TestDevice::orientation()->deviceWay = Orientation::Landscape;
     app.Advance(0.1s);
     EXPECT_EQ(*feed()->videoOrientationID, 1);
     TestDevice::orientation()->deviceWay = Orientation::Portrait;
     app.Advance(0.1s);
     EXPECT_EQ(*feed()->videoOrientationID, 0);
+    EXPECT_EQ(TestDevice::webView()->loaded.size(), loads);
 
     step(app, 1); // text and pictures; stepping on closes the video and turns the screen back
     EXPECT_FALSE(*feed()->hasWebView);
@@ -313,6 +333,7 @@ TEST_F(News, AFollowingPageAskedByScrollingLeavesTheOpenItemAlone)
     for (int i = 0; i < 6 && app.server().all(List).size() < 2; ++i)
         scroll(app);
     ASSERT_EQ(app.server().all(List).size(), 2);
+    WaitForPicture(app, feed(), 2);
     feed()->SetNoticia(2);
     app.Advance(4s);
     EXPECT_EQ(feed()->lista.Count(), 16);
@@ -455,6 +476,7 @@ TEST_F(News, DataThatDoesNotFitCrashesNothing)
         app.server().db().exec("DELETE FROM noticias_vistos WHERE id_noticia = 145");
         app.server().db().exec("DELETE FROM noticias WHERE id = 145");
         ASSERT_TRUE(app.WaitFor("Comienza la fase 4 del rajo: conozca los nuevos accesos", 3s));
+        WaitForPicture(app, feed(), u"Comienza la fase 4 del rajo: conozca los nuevos accesos"_qs);
         app.Tap("Comienza la fase 4 del rajo: conozca los nuevos accesos");
         app.Advance(1s);
         EXPECT_FALSE(*feed()->isNoticiaOpen);

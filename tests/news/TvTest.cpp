@@ -1,4 +1,5 @@
 #include "HomeJourney.h"
+#include "NewsRows.h"
 
 #include "core/profile/ProfileManager.h"
 #include "device/TestDevice.h"
@@ -44,6 +45,18 @@ protected:
         app.Advance(0.6s);
     }
 
+    /// The back key closes the video, which takes the web view and the rotation with it, then the channel.
+    static void leaveVideoThenChannel(Driver& app)
+    {
+        app.Back();
+        app.Advance(0.6s);
+        EXPECT_FALSE(*tv()->isVideo);
+        EXPECT_FALSE(*tv()->hasWebView);
+        EXPECT_FALSE(*Device::orientation()->rotationAllowed);
+        app.Back();
+        EXPECT_TRUE(app.AdvanceUntil([] { return !tv(); }, 3s));
+    }
+
     static void waitVideo(Driver& app)
     {
         ASSERT_TRUE(app.AdvanceUntil([] { return *tv()->hasWebView && !*tv()->isOpeningVideo; }, 5s));
@@ -73,6 +86,8 @@ TEST_F(Tv, TheChannelShowsItsTilesAndPlaysAVideoThatTurnsWithTheDevice)
     EXPECT_EQ(*tv()->videoOrientationID, 0);
     app.Snap("video", "tv");
 
+    // The one web view moves between the two areas: the video plays on where it was.
+    const qsizetype loads = TestDevice::webView()->loaded.size();
     TestDevice::orientation()->deviceWay = Orientation::Landscape;
     app.Advance(0.5s);
     EXPECT_EQ(*tv()->videoOrientationID, 1);
@@ -80,14 +95,9 @@ TEST_F(Tv, TheChannelShowsItsTilesAndPlaysAVideoThatTurnsWithTheDevice)
     TestDevice::orientation()->deviceWay = Orientation::Portrait;
     app.Advance(0.5s);
     EXPECT_EQ(*tv()->videoOrientationID, 0);
+    EXPECT_EQ(TestDevice::webView()->loaded.size(), loads);
 
-    app.Back();
-    app.Advance(0.6s);
-    EXPECT_FALSE(*tv()->isVideo);
-    EXPECT_FALSE(*tv()->hasWebView);
-    EXPECT_FALSE(*Device::orientation()->rotationAllowed);
-    app.Back();
-    EXPECT_TRUE(app.AdvanceUntil([] { return !tv(); }, 3s));
+    leaveVideoThenChannel(app);
 }
 
 TEST_F(Tv, CategoriesWithTheirOwnIdsListTheirVideosAndSearchWithinThem)
@@ -201,6 +211,30 @@ TEST_F(Tv, ClosingAVideoBeforeItsDelayedStepsEndsThemAndLeavesPortrait)
     EXPECT_FALSE(*Device::orientation()->rotationAllowed);
 }
 
+TEST_F(Tv, TheBackKeyWhileTheVideoPanelOpensLeavesItUsable)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the linked video's second" : "the panel's slide");
+        NewsHome::calls.clear();
+        Driver app(options());
+        if (linked) {
+            ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+            home()->shortcutModule = 12;
+            home()->shortcutItem = u"7"_qs;
+            OpenScene(app, u"TV"_qs, [] { return tv() && !*tv()->isStarting; });
+        } else {
+            open(app);
+            app.Tap("Brigada de emergencia: rescate vehicular");
+            app.Advance(0.2s);
+        }
+        ASSERT_TRUE(*tv()->isOpeningVideo);
+        app.Back();
+        waitVideo(app);
+        EXPECT_TRUE(*Device::orientation()->rotationAllowed);
+        leaveVideoThenChannel(app);
+    }
+}
+
 TEST_F(Tv, AnEmptyFeaturedListClosesTheChannelWithTheHomeError)
 {
     Driver app(options());
@@ -230,6 +264,7 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     ASSERT_TRUE(list);
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 7), Q_ARG(int, 0));
     app.Advance(1.5s);
+    WaitForPicture(app, NoticiasManager::GetInstance()->Feed(), 7);
     NoticiasManager::GetInstance()->Feed()->SetNoticia(7);
     ASSERT_TRUE(app.AdvanceUntil([] { return *NoticiasManager::GetInstance()->Feed()->isNoticiaOpen; }, 5s));
     app.Advance(1.5s);

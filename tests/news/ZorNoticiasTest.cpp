@@ -1,4 +1,5 @@
 #include "NewsHome.h"
+#include "NewsRows.h"
 #include "ZorStub.h"
 
 #include "core/ui/GenericLoading.h"
@@ -75,6 +76,7 @@ TEST_F(ZorNews, ThePanelShowsTheProgrammesNewsAndPagesWithTheTestFlag)
     EXPECT_EQ(feed()->lista.Count(), 10);
 
     ASSERT_TRUE(app.WaitFor("El programa ZOR cumple dos años", 3s));
+    WaitForPicture(app, feed(), u"El programa ZOR cumple dos años"_qs);
     app.Tap("El programa ZOR cumple dos años");
     ASSERT_TRUE(app.AdvanceUntil([] { return *feed()->isNoticiaOpen && !*feed()->isNoticiaAnimating; }, 3s));
     app.Advance(0.2s);
@@ -114,6 +116,7 @@ TEST_F(ZorNews, ADetailThatTakesTooLongOrFailsIsWordedByItsCause)
         app.Advance(0.7s);
         app.server().fault(Detail, c.fault);
         ASSERT_TRUE(app.WaitFor("ZOR: inscripciones abiertas para la segunda etapa", 3s));
+        WaitForPicture(app, feed(), u"ZOR: inscripciones abiertas para la segunda etapa"_qs);
         app.Tap("ZOR: inscripciones abiertas para la segunda etapa");
         EXPECT_TRUE(app.WaitFor(c.warning, 12s));
         EXPECT_FALSE(*feed()->isNoticiaOpen);

@@ -96,6 +96,7 @@ TEST_F(Zor, TheFormsOpenOncePerVisitWithTheirPagesAndAVideoThatTurns)
     app.Advance(1.2s);
     EXPECT_EQ(*zor()->webArea, ZORManager::VideoArea);
     EXPECT_TRUE(*Device::orientation()->rotationAllowed);
+    const qsizetype loads = TestDevice::webView()->loaded.size();
     TestDevice::orientation()->deviceWay = Orientation::Landscape;
     app.Advance(0.3s);
     EXPECT_EQ(*zor()->videoOrientationID, 1);
@@ -103,6 +104,7 @@ TEST_F(Zor, TheFormsOpenOncePerVisitWithTheirPagesAndAVideoThatTurns)
     TestDevice::orientation()->deviceWay = Orientation::Portrait;
     app.Advance(0.3s);
     EXPECT_EQ(*zor()->videoOrientationID, 0);
+    EXPECT_EQ(TestDevice::webView()->loaded.size(), loads);
     app.Snap("video", "zor");
     back(app);
     EXPECT_FALSE(*Device::orientation()->rotationAllowed);

@@ -1,18 +1,15 @@
 import QtQuick
 import Velunda.Design
+import Velunda.Core
 import Velunda.News
 
-/// The body of a news item; its links go back to the feed, which opens them.
-Text {
+/// The body of a news item; a tapped link goes back to the feed, which opens it.
+LinkText {
     required property NoticiasFeed feed
 
-    textFormat: Text.RichText
-    text: feed.body
-    wrapMode: Text.Wrap
+    links: feed.bodyLinks
+    role: "body"
     color: Theme.ink
-    font.family: Theme.face
-    font.pixelSize: Theme.size.body
     lineHeightMode: Text.FixedHeight
     lineHeight: Theme.size.body + Theme.lineGap
-    onLinkActivated: link => feed.OpenLink(link)
 }

@@ -162,16 +162,12 @@ PanelView {
                         mediaHeight: Math.round(width * 9 / 16)
 
                         Rectangle {
+                            id: portraitArea
+
                             anchors.fill: parent
                             radius: Theme.radiusCard
                             color: "black"
                             visible: root.feed.hasWebView && root.feed.videoOrientationID === 0
-
-                            WebPage {
-                                anchors.fill: parent
-                                opacity: root.feed.videoAlpha
-                                url: parent.visible ? root.feed.videoUrl : ""
-                            }
                         }
                     }
 
@@ -187,15 +183,21 @@ PanelView {
 
     // The landscape area: the whole screen, over everything else.
     Rectangle {
+        id: landscapeArea
+
         anchors.fill: parent
         z: 2
         color: "black"
         visible: root.feed.hasWebView && root.feed.videoOrientationID === 1
+    }
 
-        WebPage {
-            anchors.fill: parent
-            url: parent.visible ? root.feed.videoUrl : ""
-        }
+    // The one web view, which moves between the two areas as the device turns and so plays on.
+    WebPage {
+        parent: root.feed.videoOrientationID === 1 ? landscapeArea : portraitArea
+        anchors.fill: parent
+        visible: root.feed.hasWebView
+        opacity: root.feed.videoOrientationID === 1 ? 1 : root.feed.videoAlpha
+        url: root.feed.hasWebView ? root.feed.videoUrl : ""
     }
 
     Connections {

@@ -2,6 +2,7 @@
 
 #include "core/data/DataConverters.h"
 #include "core/data/DateValues.h"
+#include "core/download/PictureDownload.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
 #include "device/Device.h"
@@ -30,15 +31,6 @@ QString MonthText(QDate date)
     return date.isValid() ? DateValues::GetMonthShort(date.month()) : QString();
 }
 
-/// The markup of the detail as the body text shows it.
-RichText::Result Styled(const QString& markup)
-{
-    RichText::Options options;
-    options.baseSize = 42;
-    options.color = QColor(0x10, 0x26, 0x2A);
-    return RichText::ToStyled(markup, options);
-}
-
 } // namespace
 
 NoticiasFeed::NoticiasFeed(Host* host, int tipo, QObject* parent)
@@ -48,6 +40,9 @@ NoticiasFeed::NoticiasFeed(Host* host, int tipo, QObject* parent)
 {
     noticiaPanel.alpha = 0;
     noticiaPanel.SetOffset(baseOffsetX, 1);
+    bodyLinks.baseSize = 42;
+    bodyLinks.color = QColor(0x10, 0x26, 0x2A);
+    connect(&bodyLinks, &OpenHyperLink::OnOpenLink, this, &NoticiasFeed::OpenURL);
     connect(Device::orientation(), &Orientation::deviceWayChanged, this, &NoticiasFeed::FollowOrientation);
 }
 
@@ -199,10 +194,11 @@ Routine NoticiasFeed::GetImagen(int i, bool isOpen)
         co_return;
     m_downloading.insert(i);
     const QString url = lista.At(i).data.imagen;
-    const Reply reply = co_await Http::Get(url);
+    // Decoded off the main thread, at the size of a card.
+    const PictureDownload::PictureReply reply = co_await PictureDownload::Get(url, CardPicture, Picture::Fit::Cover);
     m_downloading.remove(i);
-    const QImage picture = reply.ok() ? Picture::Decode(reply.body, CardPicture, Picture::Fit::Cover) : QImage();
-    if (picture.isNull()) {
+    const QImage picture = reply.image;
+    if (!reply.ok()) {
         qCDebug(lcNews).noquote() << u"Picture failed: "_qs + url + u' ' + reply.errorText;
         if (isOpen) {
             m_host->ShowLoading(false);
@@ -340,9 +336,7 @@ void NoticiasFeed::Detail(const QString& json)
         autorNombre = QStringLiteral("%1 %2").arg(m_detalle.usuario.nombre, m_detalle.usuario.apellido).trimmed();
         autorCargo = m_detalle.usuario.car;
     }
-    const RichText::Result styled = Styled(CleanBody(m_detalle.texto_noticia));
-    body = styled.html;
-    m_links = styled.links;
+    bodyLinks.markup = CleanBody(m_detalle.texto_noticia);
     if (formato == 5)
         videoUrl = m_detalle.url_video;
     if (formato >= 2 && formato <= 4)
@@ -419,7 +413,10 @@ Routine NoticiasFeed::UpdateContent(bool v, int serial)
         co_return;
     if (IsPreselected()) {
         ShowLayer(v);
-        co_await Until([this] { return *hasLoadedStartNoticias; });
+        while (!*hasLoadedStartNoticias) {
+            qCDebug(lcNews) << "Noticias hasn't ended";
+            co_await NextFrame();
+        }
         currentNoticiaIndex = lista.IndexOf(*currentNoticia);
         qCDebug(lcNews) << "currentNoticiaIndex:" << *currentNoticiaIndex;
         m_host->RevealWithDetail();
@@ -599,13 +596,6 @@ bool NoticiasFeed::BackButton()
         return true;
     }
     return false;
-}
-
-void NoticiasFeed::OpenLink(const QString& href)
-{
-    const int index = RichText::LinkIndex(href);
-    if (index >= 0 && index < m_links.size())
-        OpenURL(m_links.at(index));
 }
 
 void NoticiasFeed::OpenURL(QString u)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/GenericPanel.h"
+#include "core/ui/LinkedText.h"
 #include "engine/Form.h"
 #include "engine/Routine.h"
 #include "engine/State.h"
@@ -52,7 +53,8 @@ class NoticiasFeed : public QObject {
     STATE(QString, dia)
     STATE(QString, mes)
     STATE(QImage, header)
-    STATE(QString, body)
+    /// The body in the text component's markup; its links come back to `OpenURL`.
+    OWNED(OpenHyperLink, bodyLinks)
     STATE(bool, bodyVisible, true)
     /// The full picture and the two body pictures, with the heights at which they are shown (0: hidden).
     STATE(QImage, fullPicture)
@@ -132,8 +134,7 @@ public:
     /// A row's tap; ignored until its picture is in.
     Q_INVOKABLE void SetNoticia(int index);
     Q_INVOKABLE void ChangeNoticiaOpen(int step);
-    /// A link tapped in the body, as the text reports it.
-    Q_INVOKABLE void OpenLink(const QString& href);
+    /// A link of the body or of the full picture: another module when it names one, else the browser.
     void OpenURL(QString u);
     Q_INVOKABLE void ClickImage(int id);
     Q_INVOKABLE void ClickOnBigImage();
@@ -188,7 +189,6 @@ private:
     bool m_nextWaitsForPage = false;
     bool canRotate = false;
     NoticiaObject::NoticiaDetalleData m_detalle;
-    QStringList m_links;
     QSet<int> m_downloading;
     /// Counts the details asked for, so that the pictures of one never land in the next.
     int m_serial = 0;

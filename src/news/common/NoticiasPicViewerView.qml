@@ -3,7 +3,8 @@ import Velunda.Design
 import Velunda.Core
 import Velunda.News
 
-/// The full-screen picture viewer: pinch to zoom between 1 and 10 times, drag to move, "Cerrar" to leave.
+/// The full-screen picture viewer: pinch or turn the wheel to zoom between 1 and 10 times, drag to move,
+/// "Cerrar" to leave.
 PanelView {
     id: root
 
@@ -12,37 +13,40 @@ PanelView {
     panel: viewer.panel
     color: Theme.deep
 
-    Flickable {
-        id: stage
+    PinchableScrollRect {
+        id: photoDrag
 
+        objectName: "visor"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: height
-        clip: true
+        _minZoom: 1
+        _maxZoom: 10
 
-        RoundImage {
-            id: photo
+        Item {
+            x: photoDrag.contentX
+            y: photoDrag.contentY
+            width: photoDrag.width
+            height: photoDrag.height
 
-            width: 980
-            height: 980 / root.viewer.aspect
-            anchors.centerIn: parent
-            radius: 0
-            image: root.viewer.photo
+            transform: Scale {
+                origin.x: photoDrag.originX
+                origin.y: photoDrag.originY
+                xScale: photoDrag.scale
+                yScale: photoDrag.scale
+            }
 
-            PinchHandler {
-                target: photo
-                enabled: root.viewer.zoomEnabled
-                minimumScale: 1
-                maximumScale: 10
-                minimumRotation: 0
-                maximumRotation: 0
+            RoundImage {
+                width: 980
+                height: 980 / root.viewer.aspect
+                anchors.centerIn: parent
+                radius: 0
+                image: root.viewer.photo
             }
         }
     }
 
     Connections {
         function onZoomEnabledChanged() {
-            photo.scale = 1;
+            photoDrag.DisableZoom(!root.viewer.zoomEnabled);
         }
 
         target: root.viewer

@@ -37,7 +37,9 @@ ListView {
         required property bool activo
         required property real answerHeight
         required property string picture
+        required property var pictureImage
         required property real pictureHeight
+        required property bool loading
 
         width: list.width - list.leftMargin - list.rightMargin
 
@@ -110,24 +112,18 @@ ListView {
                 }
             }
 
-            RemotePicture {
-                id: remote
-
-                url: row.picture
-            }
-
             RoundImage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: answer.y + answer.implicitHeight + Theme.s2
                 width: Math.min(970, parent.width)
                 height: row.pictureHeight * width / 970
                 visible: row.picture !== ""
-                image: remote.image
+                image: row.pictureImage
                 radius: Theme.radiusPlate
 
                 Spinner {
                     anchors.centerIn: parent
-                    visible: remote.loading
+                    visible: row.loading
                 }
             }
         }

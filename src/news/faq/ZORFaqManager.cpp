@@ -1,5 +1,6 @@
 #include "news/faq/ZORFaqManager.h"
 
+#include "core/download/PictureDownload.h"
 #include "core/sections/MainManager.h"
 #include "device/Device.h"
 #include "device/LinkOpener.h"
@@ -27,10 +28,12 @@ double ZORFaqManager::Row::ConvertedHeight() const
 {
     if (picture.isEmpty())
         return 0;
-    // A picture that comes without its size gets a 16:9 box.
-    if (imgWidth <= 0)
-        return imgBaseWidth * 9 / 16;
-    return imgBaseWidth / imgWidth * imgHeight;
+    if (imgWidth > 0)
+        return imgBaseWidth / imgWidth * imgHeight;
+    // A picture that comes without its size takes its own once it is in, and a 16:9 box until then.
+    if (!image.isNull())
+        return imgBaseWidth / image.width() * image.height();
+    return imgBaseWidth * 9 / 16;
 }
 
 void ZORFaqManager::SetJSON(const QString& json)
@@ -75,6 +78,29 @@ void ZORFaqManager::Fill(const QList<FaqObject::FaqItem>& faqs, bool headers)
     endResetModel();
     count = static_cast<int>(m_rows.size());
     fills = *fills + 1;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (!m_rows[i].picture.isEmpty())
+            SetLoadTexture(i, m_rows[i].picture, *fills);
+}
+
+Routine ZORFaqManager::SetLoadTexture(int index, QString url, int fill)
+{
+    const PictureDownload::PictureReply reply = co_await PictureDownload::Get(url);
+    // A later fill has other rows.
+    if (fill != *fills || index >= m_rows.size())
+        co_return;
+    if (!reply.ok())
+        qCDebug(lcNews).noquote() << "Picture" << url << "failed:" << reply.errorText;
+    Row& row = m_rows[index];
+    row.image = reply.image;
+    row.hasLoadedTex = true;
+    Changed(index);
+    // An open answer grows to make room for the picture's own height.
+    if (row.activo) {
+        delete row.tween;
+        row.tween = Tween::Run(this, row.height, OpenHeight(index), 0.5s, Curve::OutSine,
+                               [this, index](double h) { SetHeight(index, h); });
+    }
 }
 
 double ZORFaqManager::OpenHeight(int index) const
@@ -96,13 +122,16 @@ void ZORFaqManager::Toggle(int index)
     const double open = OpenHeight(index);
     const double from = row.activo ? 0 : open;
     const double to = row.activo ? open : 0;
-    row.tween = Tween::Run(this, from, to, 0.5s, Curve::OutSine, [this, index](double h) {
-        if (index < m_rows.size()) {
-            m_rows[index].height = h;
-            Changed(index);
-        }
-    });
+    row.tween = Tween::Run(this, from, to, 0.5s, Curve::OutSine, [this, index](double h) { SetHeight(index, h); });
     Changed(index);
+}
+
+void ZORFaqManager::SetHeight(int index, double height)
+{
+    if (index < m_rows.size()) {
+        m_rows[index].height = height;
+        Changed(index);
+    }
 }
 
 void ZORFaqManager::SetMeasured(int index, double textHeight)
@@ -161,8 +190,12 @@ QVariant ZORFaqManager::data(const QModelIndex& index, int role) const
         return row.height;
     case Picture:
         return row.picture;
+    case PictureImage:
+        return row.image;
     case PictureHeight:
         return row.ConvertedHeight();
+    case Loading:
+        return !row.picture.isEmpty() && !row.hasLoadedTex;
     default:
         return {};
     }
@@ -170,6 +203,14 @@ QVariant ZORFaqManager::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ZORFaqManager::roleNames() const
 {
-    return {{Titulo, "titulo"}, {Html, "html"},           {Header, "header"},   {First, "first"},
-            {Activo, "activo"}, {Height, "answerHeight"}, {Picture, "picture"}, {PictureHeight, "pictureHeight"}};
+    return {{Titulo, "titulo"},
+            {Html, "html"},
+            {Header, "header"},
+            {First, "first"},
+            {Activo, "activo"},
+            {Height, "answerHeight"},
+            {Picture, "picture"},
+            {PictureImage, "pictureImage"},
+            {PictureHeight, "pictureHeight"},
+            {Loading, "loading"}};
 }

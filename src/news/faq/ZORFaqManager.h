@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/Routine.h"
 #include "engine/State.h"
 #include "news/faq/FaqObject.h"
 
 #include <QAbstractListModel>
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +22,18 @@ class ZORFaqManager : public QAbstractListModel {
     STATE(int, fills, 0)
 
 public:
-    enum Role { Titulo = Qt::UserRole + 1, Html, Header, First, Activo, Height, Picture, PictureHeight };
+    enum Role {
+        Titulo = Qt::UserRole + 1,
+        Html,
+        Header,
+        First,
+        Activo,
+        Height,
+        Picture,
+        PictureImage,
+        PictureHeight,
+        Loading
+    };
 
     explicit ZORFaqManager(QObject* parent = nullptr);
     ~ZORFaqManager() override;
@@ -62,12 +75,18 @@ private:
         double height = 0;
         double measured = 0;
         QString picture;
+        /// The picture once downloaded, and whether its download has ended.
+        QImage image;
+        bool hasLoadedTex = false;
         int imgWidth = 0;
         int imgHeight = 0;
         QPointer<Tween> tween;
         double ConvertedHeight() const;
     };
     void Changed(int index);
+    void SetHeight(int index, double height);
+    /// Downloads the picture of a row of this fill.
+    Routine SetLoadTexture(int index, QString url, int fill);
 
     QList<Row> m_rows;
 };

@@ -298,17 +298,12 @@ TVManager {
                 spacing: Theme.s3
 
                 Rectangle {
+                    id: portraitArea
+
                     width: parent.width
                     height: Math.round(width * 9 / 16)
                     radius: Theme.radiusCard
                     color: "black"
-
-                    WebPage {
-                        anchors.fill: parent
-                        visible: section.hasWebView && section.videoOrientationID === 0
-                        opacity: section.videoAlpha
-                        url: visible ? section.url : ""
-                    }
 
                     Spinner {
                         anchors.centerIn: parent
@@ -335,15 +330,21 @@ TVManager {
 
     // The landscape area: the whole screen, over everything else.
     Rectangle {
+        id: landscapeArea
+
         anchors.fill: parent
         z: 5
         color: "black"
         visible: section.hasWebView && section.videoOrientationID === 1
+    }
 
-        WebPage {
-            anchors.fill: parent
-            url: parent.visible ? section.url : ""
-        }
+    // The one web view, which moves between the two areas as the device turns and so plays on.
+    WebPage {
+        parent: section.videoOrientationID === 1 ? landscapeArea : portraitArea
+        anchors.fill: parent
+        visible: section.hasWebView
+        opacity: section.videoOrientationID === 1 ? 1 : section.videoAlpha
+        url: section.hasWebView ? section.url : ""
     }
 
     Connections {

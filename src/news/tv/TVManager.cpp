@@ -309,6 +309,9 @@ void TVManager::BackButton()
         ExitSection(true, true);
         return;
     }
+    // The panel cannot close while it opens; removing the video's steps now would leave it open for good.
+    if (*isOpeningVideo)
+        return;
     KillIFrame();
     EnableVideo(false, false);
 }

@@ -82,6 +82,7 @@ ZORManager {
                                 width: parent.width - 2 * Theme.s3
                                 height: parent.height - caption.height - 3 * Theme.s3
                                 url: tile.model.icono
+                                fallback: "article"
                             }
 
                             TextLabel {
@@ -195,14 +196,36 @@ ZORManager {
                                 wrapMode: Text.WordWrap
                             }
 
-                            Link {
-                                text: card.model.correo
-                                onTapped: section.OpeneMail(card.index)
+                            Row {
+                                spacing: Theme.s2
+
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "mail"
+                                    size: 54
+                                    color: Theme.action
+                                }
+
+                                Link {
+                                    text: card.model.correo
+                                    onTapped: section.OpeneMail(card.index)
+                                }
                             }
 
-                            Link {
-                                text: card.model.telefono
-                                onTapped: section.OpenPhone(card.index)
+                            Row {
+                                spacing: Theme.s2
+
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "call"
+                                    size: 54
+                                    color: Theme.action
+                                }
+
+                                Link {
+                                    text: card.model.telefono
+                                    onTapped: section.OpenPhone(card.index)
+                                }
                             }
                         }
                     }
@@ -323,6 +346,7 @@ ZORManager {
                             width: 96
                             height: 96
                             url: form.model.icono
+                            fallback: "description"
                         }
 
                         TextLabel {
@@ -366,19 +390,14 @@ ZORManager {
         }
 
         Rectangle {
+            id: videoPortraitArea
+
             x: Theme.margin
             y: videoBar.height + Theme.s3
             width: parent.width - 2 * Theme.margin
             height: Math.round(width * 9 / 16)
             radius: Theme.radiusCard
             color: "black"
-
-            WebPage {
-                anchors.fill: parent
-                visible: section.webArea === ZORManager.VideoArea && section.videoOrientationID === 0
-                opacity: section.webAlpha
-                url: visible ? section.webUrl : ""
-            }
         }
     }
 
@@ -501,14 +520,20 @@ ZORManager {
 
     // The video's landscape area: the whole screen, over everything else.
     Rectangle {
+        id: videoLandscapeArea
+
         anchors.fill: parent
         z: 5
         color: "black"
         visible: section.webArea === ZORManager.VideoArea && section.videoOrientationID === 1
+    }
 
-        WebPage {
-            anchors.fill: parent
-            url: parent.visible ? section.webUrl : ""
-        }
+    // The form video's one web view, which moves between the two areas as the device turns and so plays on.
+    WebPage {
+        parent: section.videoOrientationID === 1 ? videoLandscapeArea : videoPortraitArea
+        anchors.fill: parent
+        visible: section.webArea === ZORManager.VideoArea
+        opacity: section.videoOrientationID === 1 ? 1 : section.webAlpha
+        url: section.webArea === ZORManager.VideoArea ? section.webUrl : ""
     }
 }
