@@ -8,7 +8,7 @@ Item {
 
     required property RespuestaPost row
 
-    height: Math.max(bubble.height, Theme.touch)
+    height: Math.max(bubble.height, like.height)
 
     Rectangle {
         id: bubble

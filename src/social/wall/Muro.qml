@@ -29,6 +29,7 @@ ZozoVEManager {
         anchors.topMargin: bar.height
         model: wall.lista
         reuseItems: true
+        clip: true
         cacheBuffer: 1200
         boundsBehavior: Flickable.StopAtBounds
         header: Item {
