@@ -16,6 +16,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Main", "qrc:/Velunda/Shell/home/Main.qml");
     scene("GenericIFrame", "qrc:/Velunda/Core/web/GenericIFrame.qml");
     scene("Noticias", "qrc:/Velunda/News/noticias/Noticias.qml");
+    scene("Muro", "qrc:/Velunda/Social/wall/Muro.qml");
     scene("TV", "qrc:/Velunda/News/tv/TV.qml");
     scene("ZOR", "qrc:/Velunda/News/zor/ZOR.qml");
     scene("PreguntasFrecuentes", "qrc:/Velunda/News/faq/PreguntasFrecuentes.qml");

@@ -1,0 +1,47 @@
+#include "social/wall/RespuestaPost.h"
+
+#include "social/wall/MuroMarkup.h"
+#include "social/wall/PostSinImagen.h"
+#include "social/wall/ZozoVEManager.h"
+
+RespuestaPost::RespuestaPost(PostSinImagen* post)
+    : QObject(post)
+    , postRef(post)
+{
+}
+
+void RespuestaPost::SetData(const MuroObject::Comentarios& comentarios, const QString& id)
+{
+    id_Post = id;
+    id_comentario = comentarios.id_comentario;
+    id_usuario = comentarios.id_usuario;
+    nombre_usuario = comentarios.nombre_usuario;
+    img_usuario = comentarios.img_usuario;
+    comentario = comentarios.comentario;
+    fecha_comentario = comentarios.fecha_comentario;
+    total_likes_comentario = comentarios.total_likes_comentario;
+    like_comentario = comentarios.like_comentario;
+    // Names and texts are the users' own: shown as typed, never read as markup.
+    comentarioText = u"<b>"_qs + MuroMarkup::Escaped(*nombre_usuario) + u"</b>: "_qs
+        + MuroMarkup::Escaped(*comentario).replace(u'\n', u"<br>"_qs);
+    countLikes = MuroMarkup::Count(*total_likes_comentario);
+}
+
+void RespuestaPost::LikePost()
+{
+    ZozoVEManager* wall = postRef ? *postRef->section : nullptr;
+    if (!wall || !*likeEnabled)
+        return;
+    likeEnabled = false;
+    wall->SendLikeComentario(this, *id_Post, *id_comentario, !*like_comentario);
+}
+
+void RespuestaPost::LikeAnswered(bool like, bool stored)
+{
+    if (stored && *like_comentario != like) {
+        like_comentario = like;
+        countLikes = std::max(0, *countLikes + (like ? 1 : -1));
+        total_likes_comentario = QString::number(*countLikes);
+    }
+    likeEnabled = true;
+}

@@ -1,0 +1,514 @@
+#include "social/wall/ZozoVEManager.h"
+
+#include "core/data/DataConverters.h"
+#include "core/net/PhpManager.h"
+#include "core/profile/ProfileManager.h"
+#include "engine/Form.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Picture.h"
+#include "engine/Tween.h"
+#include "social/wall/MuroMarkup.h"
+#include "social/wall/PostSinImagen.h"
+#include "social/wall/RespuestaPost.h"
+
+#include <QLoggingCategory>
+
+VELUNDA_LOG_CATEGORY(lcMuro, "muro")
+
+namespace {
+
+QString UserId()
+{
+    return QString::number(ProfileManager::GetID());
+}
+
+QString Initials(const QString& name)
+{
+    QString initials;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts).mid(0, 2))
+        initials += word.left(1).toUpper();
+    return initials;
+}
+
+} // namespace
+
+ZozoVEManager::ZozoVEManager(QQuickItem* parent)
+    : SectionBase(parent)
+{
+    agregarPhoto.Init();
+    agregarPhoto.EnableCanvasProperties(false);
+    panelEstasSeguro.Init();
+    panelEstasSeguro.EnableCanvasProperties(false);
+    panelDatosEnviados.Init();
+    panelDatosEnviados.EnableCanvasProperties(false);
+}
+
+ZozoVEManager::~ZozoVEManager() = default;
+
+QString ZozoVEManager::Message(int which)
+{
+    switch (which) {
+    case 0:
+        return QStringLiteral("Tu publicación está pendiente de aprobación");
+    case 1:
+        return QStringLiteral("Tu publicación se ha eliminado con éxito");
+    case 2:
+        return QStringLiteral("Ha ocurrido un error, intentelo denuevo");
+    default:
+        return {};
+    }
+}
+
+void ZozoVEManager::OnCreated()
+{
+    SectionBase::OnCreated();
+    instance = this;
+}
+
+void ZozoVEManager::OnStarted()
+{
+    // Only the profile check: the root waits where the scene puts it until the slide-in.
+    CheckIfProfilesExists();
+}
+
+void ZozoVEManager::OnActivated()
+{
+    SectionBase::OnActivated();
+    m_init = connect(this, &SectionBase::OnCheckProfileExistence, this, &ZozoVEManager::Init);
+    m_photo = connect(&panelPhoto, &PhotoItem::OnSetTexture, this, &ZozoVEManager::FijarFoto);
+}
+
+void ZozoVEManager::OnDeactivated()
+{
+    SectionBase::OnDeactivated();
+    disconnect(m_init);
+    disconnect(m_photo);
+}
+
+void ZozoVEManager::Init()
+{
+    GetTotalPublicaciones();
+    headerName = ProfileManager::GetShortName();
+    headerInitials = Initials(*headerName);
+    headerPic = ProfileManager::GetUserPic();
+}
+
+void ZozoVEManager::Close()
+{
+    if (*isStarting)
+        return;
+    ExitSection(true, true);
+}
+
+void ZozoVEManager::FailFirst()
+{
+    // A wall that cannot count or read its first page fails as any first load: the home warns and takes it down.
+    SectionBase::ErrorJSON();
+}
+
+Routine ZozoVEManager::GetTotalPublicaciones()
+{
+    const Form form{{"dispositivo", "1"}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(8), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    const std::optional<MuroObject::TotPublicaciones> total =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::TotPublicaciones>(reply.body);
+    if (!total) {
+        FailFirst();
+        co_return;
+    }
+    m_total = total->total;
+    GetFirstMuros();
+}
+
+Routine ZozoVEManager::GetFirstMuros()
+{
+    const Form form{{"id_usuario", UserId()}, {"dispositivo", "1"}, {"limit", PageSize}, {"last_id", "0"}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(0), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    const std::optional<MuroObject::MuroIdeas> page =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::MuroIdeas>(reply.body);
+    if (!page) {
+        FailFirst();
+        co_return;
+    }
+    lista.Append(page->muro);
+    listo = true;
+    m_currentLimit = page->muro.isEmpty() ? QStringLiteral("0") : page->muro.constLast().id_muro;
+    DelayToStart();
+}
+
+Routine ZozoVEManager::DelayToStart()
+{
+    co_await NextFrame();
+    ListarMuros();
+    MoveMainRectAtStart();
+}
+
+MuroObject::MuroItem* ZozoVEManager::OnGetItemByIndex(int index)
+{
+    const int count = lista.Count();
+    if (index < 0 || index >= count)
+        return nullptr;
+    if (index >= count - 2 && !*cargarPost && count != m_total) {
+        cargarPost = true;
+        CargarMasPosts();
+    }
+    return lista.At(index);
+}
+
+Routine ZozoVEManager::CargarMasPosts()
+{
+    const Form form{{"id_usuario", UserId()}, {"dispositivo", "1"}, {"limit", PageSize}, {"last_id", m_currentLimit}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(0), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    const std::optional<MuroObject::MuroIdeas> page =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::MuroIdeas>(reply.body);
+    if (page && !page->muro.isEmpty()) {
+        lista.Append(page->muro);
+        m_currentLimit = lista.LastId();
+        ListarMuros();
+    }
+    // A failed page is dropped without a word; the next binding near the end asks again.
+    cargarPost = false;
+}
+
+void ZozoVEManager::ListarMuros()
+{
+    Q_EMIT rebind();
+}
+
+// Composer.
+
+void ZozoVEManager::AddFoto()
+{
+    agregarPhoto.EnableCanvas(true);
+    agregarPhoto.EnableCanvasProperties(true);
+    agregarPhoto.isActive = true;
+    headerPic = ProfileManager::GetUserPic();
+}
+
+void ZozoVEManager::SetTitulo(const QString& text)
+{
+    escribeTitulo = text.left(TituloMax);
+    countTitulo = QString::number(escribeTitulo->size()) + u"/75"_qs;
+    const bool can = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
+    sendInteractable = can;
+    buttonActive = can;
+}
+
+void ZozoVEManager::SetButton(const QString& text)
+{
+    escribeMensaje = text.left(MensajeMax);
+    countMensaje = QString::number(escribeMensaje->size()) + u"/500"_qs;
+    const bool can = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
+    sendInteractable = can;
+    buttonActive = can;
+}
+
+PhotoManager* ZozoVEManager::Picker()
+{
+    if (!*photoManager)
+        photoManager = PhotoManager::instance.data();
+    return *photoManager;
+}
+
+void ZozoVEManager::SetPhotoCamera()
+{
+    if (PhotoManager* picker = Picker())
+        picker->TakePhotoCam(&panelPhoto);
+    else
+        qCWarning(lcMuro) << "there is no photo picker";
+}
+
+void ZozoVEManager::SetPhotoGalery()
+{
+    if (PhotoManager* picker = Picker())
+        picker->TakePhotoGallery(&panelPhoto);
+    else
+        qCWarning(lcMuro) << "there is no photo picker";
+}
+
+void ZozoVEManager::FijarFoto()
+{
+    tempPicTex = *panelPhoto.tex;
+    vistaPrevia = !tempPicTex->isNull();
+}
+
+void ZozoVEManager::RemoveFotoElegida()
+{
+    tempPicTex = QImage();
+    vistaPrevia = false;
+    panelPhoto.ClearData();
+}
+
+void ZozoVEManager::BackPhoto()
+{
+    agregarPhoto.EnableCanvas(false);
+    agregarPhoto.EnableCanvasProperties(false);
+    agregarPhoto.isActive = false;
+    RemoveFotoElegida();
+    escribeTitulo = QString();
+    escribeMensaje = QString();
+    countTitulo = QStringLiteral("0/75");
+    countMensaje = QStringLiteral("0/500");
+    sendInteractable = false;
+    buttonActive = false;
+}
+
+void ZozoVEManager::SendNewMessage()
+{
+    if (escribeMensaje->size() < 2 || escribeTitulo->size() < 2 || !*sendInteractable)
+        return;
+    sendInteractable = false;
+    buttonActive = false;
+    AddNewPost(*escribeTitulo, *escribeMensaje, *tempPicTex);
+}
+
+Routine ZozoVEManager::AddNewPost(QString titulo, QString texto, QImage photo)
+{
+    const QString picture =
+        photo.isNull() ? QString() : DataConverters::EncodeBytesBase64(Picture::EncodeJpeg(photo, 100));
+    const Form form{{"id_usuario", UserId()},    {"titulo", titulo},     {"texto", texto},
+                    {"img_muro", picture},       {"img_formato", "jpg"}, {"video_muro", QString()},
+                    {"video_formato", QString()}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(-1), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    const std::optional<MuroObject::CrearPost> answer =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::CrearPost>(reply.body);
+    if (answer && answer->muro) {
+        // Posts await approval: the feed stays as it is.
+        m_postAccepted = true;
+        DatosEnviados(0);
+    } else {
+        sendInteractable = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
+        buttonActive = *sendInteractable;
+        m_postAccepted = false;
+        DatosEnviados(2);
+    }
+    OpenPanelEnviarDatos(true);
+}
+
+void ZozoVEManager::DatosEnviados(int which)
+{
+    const QString text = Message(which);
+    if (text.isEmpty())
+        return;
+    datosEnviados = text;
+    resultOk = which != 2;
+}
+
+void ZozoVEManager::OpenPanelEnviarDatos(bool open)
+{
+    if (open == *panelDatosEnviados.isActive)
+        return;
+    Spring(&panelDatosEnviados, open, true);
+    if (!open) {
+        if (m_postAccepted && *agregarPhoto.alpha == 1)
+            BackPhoto();
+        m_postAccepted = false;
+    }
+}
+
+void ZozoVEManager::OpenPanelEstasSeguro(bool open)
+{
+    if (open == *panelEstasSeguro.isActive)
+        return;
+    Spring(&panelEstasSeguro, open, false);
+}
+
+Routine ZozoVEManager::Spring(GenericPanel* panel, bool open, bool isResult)
+{
+    panel->isActive = open;
+    panel->EnableCanvasProperties(open);
+    const auto scale = [this, isResult](double s) {
+        if (isResult)
+            resultScale = s;
+        else
+            confirmScale = s;
+    };
+    const auto fade = [panel](double a) { panel->alpha = a; };
+    if (open) {
+        scale(0);
+        const QPointer<Tween> fading = Tween::Run(panel, 0, 1, 0.25s, Curve::OutSine, fade);
+        Q_UNUSED(fading)
+        co_await Tween::Move(this, 0, 1, 0.3s, Curve::Spring, scale, 0.1s);
+    } else {
+        co_await Tween::Move(this, 1, 0, 0.2s, Curve::InSine, scale);
+        if (!*panel->isActive)
+            co_await Tween::Move(panel, 1, 0, 0.15s, Curve::InSine, fade);
+    }
+}
+
+// Deleting.
+
+void ZozoVEManager::AskToDelete(const QString& idMuro)
+{
+    tempId = idMuro;
+    OpenPanelEstasSeguro(true);
+}
+
+void ZozoVEManager::SolicitarRemover()
+{
+    OpenPanelEstasSeguro(false);
+    EliminarPost(*tempId);
+}
+
+Routine ZozoVEManager::EliminarPost(QString id)
+{
+    const Form form{{"id_usuario", UserId()}, {"id_muro", id}, {"id_eliminador", UserId()}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(2), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    const std::optional<MuroObject::Eliminar> answer =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::Eliminar>(reply.body);
+    m_postAccepted = false;
+    if (answer && answer->eliminar) {
+        // The post that was asked for, whatever was chosen since; the total stays as counted.
+        if (lista.RemoveFirst(id))
+            ListarMuros();
+        DatosEnviados(1);
+    } else {
+        DatosEnviados(2);
+    }
+    OpenPanelEnviarDatos(true);
+}
+
+// Likes, comments and seen marks for the cells.
+
+void ZozoVEManager::SendLike(PostSinImagen* cell, QString idMuro, bool like)
+{
+    LikeRoutine(cell, std::move(idMuro), like);
+}
+
+Routine ZozoVEManager::LikeRoutine(QPointer<PostSinImagen> cell, QString idMuro, bool like)
+{
+    Form form;
+    if (like)
+        form = Form{{"id_usuario", UserId()}, {"id_muro", idMuro}};
+    else
+        form = Form{{"id_usuario", UserId()}, {"id_objeto", idMuro}, {"tipo", "1"}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(like ? 3 : 4), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    bool stored = false;
+    if (!reply.failed()) {
+        if (like) {
+            const std::optional<MuroObject::Liked> answer = Json::Read<MuroObject::Liked>(reply.body);
+            stored = answer && answer->muro == u"true";
+        } else {
+            const std::optional<MuroObject::QuitarLiked> answer = Json::Read<MuroObject::QuitarLiked>(reply.body);
+            stored = answer && answer->eliminar == u"true";
+        }
+    }
+    MuroObject::MuroItem* post = lista.Find(idMuro);
+    int count = 0;
+    if (post) {
+        count = MuroMarkup::Count(post->data.total_likes);
+        if (stored && post->data.like_muro != like) {
+            count = std::max(0, count + (like ? 1 : -1));
+            post->data.like_muro = like;
+            post->data.total_likes = QString::number(count);
+        }
+    }
+    if (cell && *cell->idIdea == idMuro)
+        cell->LikeAnswered(like, stored, count);
+}
+
+void ZozoVEManager::SendComentario(PostSinImagen* cell, QString idMuro, QString texto)
+{
+    ComentarioRoutine(cell, std::move(idMuro), std::move(texto));
+}
+
+Routine ZozoVEManager::ComentarioRoutine(QPointer<PostSinImagen> cell, QString idMuro, QString texto)
+{
+    const Form form{{"id_usuario", UserId()},
+                    {"id_muro", idMuro},
+                    {"comentario", texto},
+                    {"id_comentario", "0"},
+                    {"menciones", QString()}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(6), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    std::optional<MuroObject::Comentarios> added;
+    MuroObject::MuroItem* post = lista.Find(idMuro);
+    const bool hadComments = post && !post->data.comentarios.isEmpty();
+    if (!reply.failed()) {
+        const std::optional<MuroObject::NuevoComentario> answer = Json::Read<MuroObject::NuevoComentario>(reply.body);
+        if (answer && !answer->comentario.isEmpty()) {
+            MuroObject::Comentarios comentario;
+            comentario.comentario = texto;
+            comentario.id_comentario = answer->comentario;
+            comentario.nombre_usuario = ProfileManager::GetShortName();
+            comentario.like_comentario = false;
+            comentario.total_likes_comentario = QStringLiteral("0");
+            comentario.id_usuario = UserId();
+            added = comentario;
+            if (post)
+                post->data.comentarios.append(comentario);
+        }
+    }
+    if (cell && *cell->idIdea == idMuro)
+        cell->ComentarioAnswered(hadComments, added);
+}
+
+void ZozoVEManager::SendLikeComentario(RespuestaPost* row, QString idMuro, QString idComentario, bool like)
+{
+    LikeComentarioRoutine(row, std::move(idMuro), std::move(idComentario), like);
+}
+
+Routine ZozoVEManager::LikeComentarioRoutine(QPointer<RespuestaPost> row, QString idMuro, QString idComentario,
+                                             bool like)
+{
+    Form form;
+    if (like)
+        form = Form{{"id_usuario", UserId()}, {"id_comentario", idComentario}};
+    else
+        form = Form{{"id_usuario", UserId()}, {"id_objeto", idComentario}, {"tipo", "2"}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(like ? 5 : 4), form.encoded());
+    if (reply.failed()) {
+        qCDebug(lcMuro).noquote() << "comment like failed:" << reply.errorText;
+        if (row)
+            row->LikeFailed();
+        co_return;
+    }
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    qCDebug(lcMuro).noquote() << "comment" << idComentario;
+    bool stored = false;
+    if (like) {
+        const std::optional<MuroObject::Liked> answer = Json::Read<MuroObject::Liked>(reply.body);
+        stored = answer && answer->muro == u"true";
+    } else {
+        const std::optional<MuroObject::QuitarLiked> answer = Json::Read<MuroObject::QuitarLiked>(reply.body);
+        stored = answer && answer->eliminar == u"true";
+    }
+    if (stored) {
+        // Into the feed's own comments, so that the like outlives the row and the panel.
+        if (MuroObject::MuroItem* post = lista.Find(idMuro)) {
+            for (MuroObject::Comentarios& comentario : post->data.comentarios) {
+                if (comentario.id_comentario != idComentario || comentario.like_comentario == like)
+                    continue;
+                const int count = std::max(0, MuroMarkup::Count(comentario.total_likes_comentario) + (like ? 1 : -1));
+                comentario.like_comentario = like;
+                comentario.total_likes_comentario = QString::number(count);
+            }
+        }
+    }
+    if (row && *row->id_comentario == idComentario)
+        row->LikeAnswered(like, stored);
+}
+
+void ZozoVEManager::SendVisto(QString idMuro)
+{
+    VistoRoutine(std::move(idMuro));
+}
+
+Routine ZozoVEManager::VistoRoutine(QString idMuro)
+{
+    const Form form{{"id_usuario", UserId()}, {"id_muro", idMuro}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(7), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    if (reply.failed())
+        co_return;
+    const std::optional<MuroObject::Visto> answer = Json::Read<MuroObject::Visto>(reply.body);
+    if (answer && answer->visto == u"true")
+        lista.AgregarVistos(idMuro);
+}
