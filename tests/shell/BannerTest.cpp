@@ -113,7 +113,7 @@ TEST_F(Carousel, ASingleBannerStandsInSlotOneAndNeverMoves)
     const auto item = NoticiaStart::Take();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->id, 100);
-    EXPECT_EQ(item->formato_app, 1);
+    EXPECT_EQ(item->formato, 1);
     EXPECT_FALSE(NoticiaStart::Take());
 }
 
@@ -164,11 +164,11 @@ TEST(Banners, LoadTheirPicturesAndATapOpensTheNewsItem)
     const auto item = NoticiaStart::Take();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->id, id);
-    EXPECT_TRUE(item->titulo.startsWith("<b>"));
+    EXPECT_TRUE(item->title.startsWith("<b>"));
     auto* analytics = static_cast<TestAnalytics*>(Device::analytics());
     ASSERT_FALSE(analytics->events.isEmpty());
     EXPECT_EQ(analytics->events.last().value("name").toString(), "Noticias - ");
-    EXPECT_EQ(analytics->events.last().value("parameter").toObject().value("name").toString(), item->titulo);
+    EXPECT_EQ(analytics->events.last().value("parameter").toObject().value("name").toString(), item->title);
     ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Noticias") != nullptr; }, 3s));
     EXPECT_EQ(*MainScreen::GetInstance()->currentSceneName, "Noticias");
 }

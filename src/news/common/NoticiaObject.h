@@ -31,8 +31,14 @@ struct NotListaData {
     FIELD(QString, imagen)
 };
 
-/// A list page; the first one and the following ones have the same shape.
+/// The first page of the list.
 struct MainListNotData {
+    RECORD
+    FIELD(QList<NotListaData>, Noticias)
+};
+
+/// A following page: the same shape as the first.
+struct TempListNotData {
     RECORD
     FIELD(QList<NotListaData>, Noticias)
 };

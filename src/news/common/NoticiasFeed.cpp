@@ -52,18 +52,31 @@ NoticiasFeed::~NoticiasFeed()
         Device::orientation()->allowRotation(false);
 }
 
-QList<NoticiaObject::NoticiaItem> NoticiasFeed::Convert(const QList<NoticiaObject::NotListaData>& page) const
+QList<NoticiaObject::NoticiaItem> NoticiasFeed::Items(const QList<NoticiaObject::NotListaData>& page)
 {
     QList<NoticiaObject::NoticiaItem> items;
     for (const NoticiaObject::NotListaData& data : page) {
         NoticiaObject::NoticiaItem item;
         item.data = data;
-        item.tituloConvert = DataConverters::GenerateNoticiaTitleSplitFinal(data.titulo);
-        item.tituloHtml = RichText::ToStyled(item.tituloConvert).html;
-        item.fechaConvert = QDate::fromString(data.fecha, u"yyyy-MM-dd");
         items.append(item);
     }
+    ConvertTitle(items);
+    ConvertDate(items);
     return items;
+}
+
+void NoticiasFeed::ConvertTitle(QList<NoticiaObject::NoticiaItem>& items)
+{
+    for (NoticiaObject::NoticiaItem& item : items) {
+        item.tituloConvert = DataConverters::GenerateNoticiaTitleSplitFinal(item.data.titulo);
+        item.tituloHtml = RichText::ToStyled(item.tituloConvert).html;
+    }
+}
+
+void NoticiasFeed::ConvertDate(QList<NoticiaObject::NoticiaItem>& items)
+{
+    for (NoticiaObject::NoticiaItem& item : items)
+        item.fechaConvert = QDate::fromString(item.data.fecha, u"yyyy-MM-dd");
 }
 
 void NoticiasFeed::LoadStartData(int userId)
@@ -108,7 +121,7 @@ void NoticiasFeed::FirstPage(const QString& json)
         m_host->Unreadable(0);
         return;
     }
-    lista.Append(Convert(page->Noticias));
+    lista.AddNoticias(Items(page->Noticias));
     currentLimit = lista.LastId();
     hasBeenSet = hasBeenSet || currentLimit < 2;
     if (!IsPreselected())
@@ -120,7 +133,7 @@ void NoticiasFeed::FirstPage(const QString& json)
     hasLoadedStartNoticias = true;
 }
 
-void NoticiasFeed::BindRow(int index)
+void NoticiasFeed::OnGetItemByIndex(int index)
 {
     if (!lista.Has(index))
         return;
@@ -162,10 +175,10 @@ void NoticiasFeed::FollowingPage(const QString& json)
     qsizetype added = 0;
     if (json.contains(u"Noticias")) {
         qCDebug(lcNews) << "quedan noticias";
-        const auto page = Json::Read<NoticiaObject::MainListNotData>(json);
+        const auto page = Json::Read<NoticiaObject::TempListNotData>(json);
         const QList<NoticiaObject::NotListaData> items = page ? page->Noticias : QList<NoticiaObject::NotListaData>();
         added = items.size();
-        lista.Append(Convert(items));
+        lista.AddNoticias(Items(items));
         currentLimit = lista.LastId();
         cargarNoticias = false;
         if (added < listLimit) {
@@ -244,19 +257,19 @@ void NoticiasFeed::OpenNoticia(int index)
     SendingVisto(item.data.id);
 }
 
-void NoticiasFeed::SetParametersAtStart(const NoticiaStart::Item& start)
+void NoticiasFeed::SetParametersAtStart(const NoticiaStart::NotTempData& start)
 {
     hasNoticiaSelectedFromOutside = true;
-    const std::optional<QDateTime> stamp = DateValues::ConvertFechaJSON(start.fecha);
+    const std::optional<QDateTime> stamp = DateValues::ConvertFechaJSON(start.date);
     const QDate date = stamp ? stamp->date() : QDate();
     currentNoticia = start.id;
-    currentFormato = start.formato_app;
-    isVideoMode = start.formato_app == 5;
-    isReportero = start.formato_app == 2;
-    titulo = RichText::ToStyled(start.titulo).html;
+    currentFormato = start.formato;
+    isVideoMode = start.formato == 5;
+    isReportero = start.formato == 2;
+    titulo = RichText::ToStyled(start.title).html;
     dia = DayText(date);
     mes = MonthText(date);
-    header = start.tex;
+    header = start.texture;
     UpdateTitleOpenNoticia();
 }
 

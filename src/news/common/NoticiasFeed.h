@@ -116,7 +116,7 @@ public:
     void LoadStartData(int userId);
     /// Prepares the item that the home banner preselected and requests its detail; the section then slides in
     /// with that detail open.
-    void SetParametersAtStart(const NoticiaStart::Item& start);
+    void SetParametersAtStart(const NoticiaStart::NotTempData& start);
     bool IsPreselected() const { return hasNoticiaSelectedFromOutside; }
     void SetJSON(const QString& json, int mode);
     /// The list part of a failed request, with the warning to show (none when empty); the owner calls it first
@@ -130,7 +130,8 @@ public:
     Q_INVOKABLE void KillIFrame();
 
     /// A row is shown for a list index: paging, its colour slot and its picture.
-    Q_INVOKABLE void BindRow(int index);
+    /// The list view asks for the row at `index`: its colour, its picture, and the next page near the end.
+    Q_INVOKABLE void OnGetItemByIndex(int index);
     /// A row's tap; ignored until its picture is in.
     Q_INVOKABLE void SetNoticia(int index);
     Q_INVOKABLE void ChangeNoticiaOpen(int step);
@@ -149,7 +150,10 @@ Q_SIGNALS:
     void scrollReset();
 
 private:
-    QList<NoticiaObject::NoticiaItem> Convert(const QList<NoticiaObject::NotListaData>& page) const;
+    /// A page as the list keeps it, with every title and date converted.
+    static QList<NoticiaObject::NoticiaItem> Items(const QList<NoticiaObject::NotListaData>& page);
+    static void ConvertTitle(QList<NoticiaObject::NoticiaItem>& items);
+    static void ConvertDate(QList<NoticiaObject::NoticiaItem>& items);
     void FirstPage(const QString& json);
     void FollowingPage(const QString& json);
     void Detail(const QString& json);

@@ -23,64 +23,10 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    delegate: Item {
-        id: row
-
-        required property int index
-        required property string titulo
-        required property string tituloPlano
-        required property string dia
-        required property string mes
-        required property var picture
-        required property bool hasPicture
-        required property bool isNew
-        required property bool isReportero
-        required property int slot
-
+    delegate: ItemNoticia {
         width: ListView.view.width
-        height: card.height
-        Component.onCompleted: list.feed.BindRow(index)
-
-        NewsCard {
-            id: card
-
-            x: Theme.margin
-            width: parent.width - 2 * Theme.margin
-            title: row.titulo
-            titleFormat: Text.RichText
-            date: row.dia === "" ? "" : row.dia + " " + row.mes
-            isNew: row.isNew
-            scene: ""
-            image: row.picture
-            enabled: row.hasPicture
-            // The spinner tells that the picture is on its way; the card stays as bright as the others.
-            opacity: 1
-            plateColor: !list.plain && row.slot >= 0 ? list.titleColors[row.slot] : Theme.primary
-            onTapped: list.feed.SetNoticia(row.index)
-            Accessible.name: row.tituloPlano
-
-            // Under the card's own plates, in the picture's place.
-            Rectangle {
-                z: -1
-                width: parent.width
-                height: parent.height - Theme.newsPlate + Theme.radiusCard
-                radius: Theme.radiusCard
-                color: Theme.tint
-                visible: !row.hasPicture
-
-                Spinner {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -Theme.radiusCard / 2
-                }
-            }
-
-            DatePlate {
-                x: Theme.s2
-                y: parent.height - Theme.newsPlate - height - Theme.s2
-                visible: !list.plain && row.isReportero
-                icon: "record_voice_over"
-                text: "Reportero"
-            }
-        }
+        feed: list.feed
+        plain: list.plain
+        titleColors: list.titleColors
     }
 }

@@ -10,7 +10,7 @@ void NoticiasLista::Clear()
     Q_EMIT countChanged();
 }
 
-void NoticiasLista::Append(const QList<NoticiaObject::NoticiaItem>& items)
+void NoticiasLista::AddNoticias(const QList<NoticiaObject::NoticiaItem>& items)
 {
     if (items.isEmpty())
         return;

@@ -19,7 +19,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void Clear();
-    void Append(const QList<NoticiaObject::NoticiaItem>& items);
+    void AddNoticias(const QList<NoticiaObject::NoticiaItem>& items);
     const NoticiaObject::NoticiaItem& At(int index) const { return m_items.at(index); }
     bool Has(int index) const { return index >= 0 && index < m_items.size(); }
     int Count() const { return static_cast<int>(m_items.size()); }

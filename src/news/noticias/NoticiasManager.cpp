@@ -48,7 +48,7 @@ void NoticiasManager::OnDeactivated()
 void NoticiasManager::OnStarted()
 {
     SectionBase::OnStarted();
-    const std::optional<NoticiaStart::Item> start = NoticiaStart::Take();
+    const std::optional<NoticiaStart::NotTempData> start = NoticiaStart::Take();
     if (start)
         m_feed.SetParametersAtStart(*start);
     qCDebug(lcNews).noquote()

@@ -9,25 +9,26 @@
 /// before it opens the section, and the news section takes it once when it starts.
 class NoticiaStart {
 public:
-    struct Item {
+    /// The item as the banner showed it.
+    struct NotTempData {
         int id = 0;
-        int formato_app = 0;
-        QString titulo;
-        QString fecha;
-        QImage tex;
+        int formato = 0;
+        QString title;
+        QString date;
+        QImage texture;
         bool visto = false;
-        double width = 0;
+        double infoWidth = 0;
     };
 
-    static void SetNoticiaStart(Item item) { pending() = std::move(item); }
+    static void SetNoticiaStart(NotTempData item) { pending() = std::move(item); }
     /// The item, once; nothing when no banner asked.
-    static std::optional<Item> Take() { return std::exchange(pending(), std::nullopt); }
+    static std::optional<NotTempData> Take() { return std::exchange(pending(), std::nullopt); }
     static bool IsPending() { return pending().has_value(); }
 
 private:
-    static std::optional<Item>& pending()
+    static std::optional<NotTempData>& pending()
     {
-        static std::optional<Item> item;
+        static std::optional<NotTempData> item;
         return item;
     }
 };
