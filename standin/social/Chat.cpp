@@ -73,8 +73,9 @@ int ChatOf(Db& db, int a, int b)
 
 void Say(Db& db, int chat, int from, int to, const QString& text, qint64 minutesAgo, bool seen)
 {
-    db.exec("INSERT INTO chat_mensajes (id_chat, remitente, destinatario, texto, fecha, visto) VALUES (?, ?, ?, ?, ?, ?)",
-            {chat, from, to, text, Ago(minutesAgo), seen ? 1 : 0});
+    db.exec(
+        "INSERT INTO chat_mensajes (id_chat, remitente, destinatario, texto, fecha, visto) VALUES (?, ?, ?, ?, ?, ?)",
+        {chat, from, to, text, Ago(minutesAgo), seen ? 1 : 0});
 }
 
 void SayInGroup(Db& db, int group, int from, const QString& text, qint64 minutesAgo)
@@ -117,15 +118,15 @@ void Seed(Db& db)
     ChatOf(db, 1, 3);
 
     // A group that Camila moderates and one that she joined.
-    const int comite = static_cast<int>(db.insert(
-        "INSERT INTO grupos (nombre, id_moderador) VALUES (?, ?)", {u"Comité Paritario Cerro Alto"_qs, 1}));
+    const int comite = static_cast<int>(
+        db.insert("INSERT INTO grupos (nombre, id_moderador) VALUES (?, ?)", {u"Comité Paritario Cerro Alto"_qs, 1}));
     for (const int member : {1, 2, 3, 6, 10})
         db.exec("INSERT INTO grupo_miembros (id_grupo, id_usuario) VALUES (?, ?)", {comite, member});
     SayInGroup(db, comite, 1, u"Bienvenidos al comité. La reunión es el jueves a las 15:00."_qs, 60 * 30);
     SayInGroup(db, comite, 3, u"Llevo el registro de incidentes de la semana."_qs, 60 * 5);
     SayInGroup(db, comite, 10, u"Confirmo mi asistencia."_qs, 45);
-    const int brigada = static_cast<int>(db.insert("INSERT INTO grupos (nombre, id_moderador) VALUES (?, ?)",
-                                                   {u"Brigada de Emergencia"_qs, 8}));
+    const int brigada = static_cast<int>(
+        db.insert("INSERT INTO grupos (nombre, id_moderador) VALUES (?, ?)", {u"Brigada de Emergencia"_qs, 8}));
     for (const int member : {8, 1, 12, 16})
         db.exec("INSERT INTO grupo_miembros (id_grupo, id_usuario) VALUES (?, ?)", {brigada, member});
     SayInGroup(db, brigada, 8, u"Simulacro de evacuación el lunes a las 10:00."_qs, 60 * 50);
@@ -216,7 +217,8 @@ STANDIN_AREA(social_chat)
                                  .toInt()
             == 1;
         const int chat = ChatOf(db, *from, *to);
-        return Reply::Json(QJsonObject{{"Chat", QJsonObject{{"idchat", chat}, {"estado", existed ? "existe" : "nuevo"}}}});
+        return Reply::Json(
+            QJsonObject{{"Chat", QJsonObject{{"idchat", chat}, {"estado", existed ? "existe" : "nuevo"}}}});
     });
 
     // The last `limite` messages, oldest first.
@@ -261,10 +263,10 @@ STANDIN_AREA(social_chat)
     });
 
     area.get("chat/get_lista_grupos.php", [](const Request& request, Db& db) {
-        const QList<QVariantMap> rows = db.query(
-            "SELECT g.id, g.id_moderador, g.nombre, g.version, g.foto IS NOT NULL AS con_foto FROM grupos g "
-            "JOIN grupo_miembros m ON m.id_grupo = g.id WHERE m.id_usuario = ? ORDER BY g.id",
-            {Id(request, "id_usuario").value_or(0)});
+        const QList<QVariantMap> rows =
+            db.query("SELECT g.id, g.id_moderador, g.nombre, g.version, g.foto IS NOT NULL AS con_foto FROM grupos g "
+                     "JOIN grupo_miembros m ON m.id_grupo = g.id WHERE m.id_usuario = ? ORDER BY g.id",
+                     {Id(request, "id_usuario").value_or(0)});
         QJsonArray groups;
         for (const QVariantMap& row : rows) {
             const int id = row.value("id").toInt();
@@ -272,8 +274,8 @@ STANDIN_AREA(social_chat)
                 {"id", id},
                 {"id_moderador", row.value("id_moderador").toInt()},
                 {"nombre", row.value("nombre").toString()},
-                {"url_img", row.value("con_foto").toBool() ? GroupPicture(request, id, row.value("version").toInt())
-                                                           : QString()},
+                {"url_img",
+                 row.value("con_foto").toBool() ? GroupPicture(request, id, row.value("version").toInt()) : QString()},
                 {"visto", true}});
         }
         return Reply::Json(QJsonObject{{"grupos", groups}});
@@ -386,8 +388,8 @@ STANDIN_AREA(social_chat)
     });
 
     area.get("/chat-media/grupo.php", [](const Request& request, Db& db) {
-        const QByteArray picture = db.scalar("SELECT foto FROM grupos WHERE id = ?", {Id(request, "id").value_or(0)})
-                                       .toByteArray();
+        const QByteArray picture =
+            db.scalar("SELECT foto FROM grupos WHERE id = ?", {Id(request, "id").value_or(0)}).toByteArray();
         if (picture.isEmpty())
             return Reply::Status(404);
         return Reply::Bytes(picture, "image/jpeg");

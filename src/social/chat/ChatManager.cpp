@@ -460,8 +460,8 @@ void ChatManager::ArchiveChat()
 
 Routine ChatManager::Archive(int chat, int partner)
 {
-    const QString url = PhpManager::GetChatWebService(4) + u"?id_chat="_qs + Query(chat) + u"&id_usuario="_qs
-                      + Query(currentUserID);
+    const QString url =
+        PhpManager::GetChatWebService(4) + u"?id_chat="_qs + Query(chat) + u"&id_usuario="_qs + Query(currentUserID);
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcChat, u"Archive: ", reply.text());
     if (!reply.ok() || !reply.text().contains(u"true"_qs)) {
@@ -515,8 +515,8 @@ void ChatManager::GroupList(const QString& json)
     comiteListData = *list;
     grupoList.Killusuario();
     for (const GrupoObject::GrupoListObj& group : std::as_const(comiteListData.grupos))
-        grupoList.Append({{"id", group.id}, {"idMod", group.id_moderador}, {"titulo", group.nombre},
-                          {"urlPic", group.url_img}});
+        grupoList.Append(
+            {{"id", group.id}, {"idMod", group.id_moderador}, {"titulo", group.nombre}, {"urlPic", group.url_img}});
     sinGrupos = comiteListData.grupos.isEmpty();
     hasGroupList = true;
     if (!hasStarted) {
@@ -562,8 +562,8 @@ void ChatManager::AddMemberRow(int id, const QString& name, bool admin)
 
 Routine ChatManager::OpenGroup(int serial, int group)
 {
-    const QString membersUrl = PhpManager::GetChatWebService(9) + u"?id_usuario="_qs + Query(currentUserID)
-                             + u"&id_chat="_qs + Query(group);
+    const QString membersUrl =
+        PhpManager::GetChatWebService(9) + u"?id_usuario="_qs + Query(currentUserID) + u"&id_chat="_qs + Query(group);
     const Reply members = co_await Http::Get(membersUrl);
     Log::Reply(lcChat, u"JSON: ", members.text());
     if (serial != m_groupSerial)
@@ -596,8 +596,8 @@ Routine ChatManager::OpenGroup(int serial, int group)
     showPicArea = false;
     showArchive = false;
     showAdmin = *currentMod == currentUserID;
-    const QString messagesUrl = PhpManager::GetChatWebService(7) + u"?uid=0&limite="_qs + Query(listLimit)
-                              + u"&id_chat="_qs + Query(group);
+    const QString messagesUrl =
+        PhpManager::GetChatWebService(7) + u"?uid=0&limite="_qs + Query(listLimit) + u"&id_chat="_qs + Query(group);
     const Reply reply = co_await Http::Get(messagesUrl);
     Log::Reply(lcChat, u"JSON: ", reply.text());
     if (serial != m_groupSerial)
@@ -620,8 +620,8 @@ Routine ChatManager::OpenGroup(int serial, int group)
 
 Routine ChatManager::PollGroup(int serial, int group)
 {
-    const QString url = PhpManager::GetChatWebService(7) + u"?uid=0&limite="_qs + Query(listLimit) + u"&id_chat="_qs
-                      + Query(group);
+    const QString url =
+        PhpManager::GetChatWebService(7) + u"?uid=0&limite="_qs + Query(listLimit) + u"&id_chat="_qs + Query(group);
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcChat, u"JSON: ", reply.text());
     if (serial != m_groupSerial || !*isComiteChat || group != *currentGrupo || reply.failed())
@@ -806,7 +806,7 @@ Routine ChatManager::Save(int group)
     if (!comitePerfilDeleteUsers.isEmpty()) {
         const QList<int> removed = comitePerfilDeleteUsers;
         const QString url = PhpManager::GetChatWebService(12) + u"?id_chat="_qs + Query(group) + u"&id_usuario="_qs
-                          + PhpManager::QueryValue(Ids(removed).join(u','));
+            + PhpManager::QueryValue(Ids(removed).join(u','));
         const Reply reply = co_await Http::Get(url);
         Log::Reply(lcChat, u"Remove: ", reply.text());
         if (!Confirmed(reply)) {

@@ -18,7 +18,6 @@ ChatMessages::ChatMessages(QObject* parent)
 {
 }
 
-
 void ChatMessages::SetMsgData(const ChatObject::MainChatMsgData& d)
 {
     beginResetModel();
@@ -172,5 +171,6 @@ QVariant ChatMessages::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ChatMessages::roleNames() const
 {
-    return {{TextoRole, "texto"}, {FechaRole, "fecha"}, {MineRole, "mine"}, {LeidoRole, "leido"}, {NombreRole, "nombre"}, {FondoRole, "fondo"}};
+    return {{TextoRole, "texto"}, {FechaRole, "fecha"},   {MineRole, "mine"},
+            {LeidoRole, "leido"}, {NombreRole, "nombre"}, {FondoRole, "fondo"}};
 }

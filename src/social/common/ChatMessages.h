@@ -57,7 +57,6 @@ Q_SIGNALS:
     void countChanged();
 
 private:
-
     bool m_isGroup = false;
     ChatObject::MainChatMsgData m_direct;
     ChatObject::GrupoMensajesData m_group;

@@ -31,9 +31,8 @@ void ChatPane::FollowInput(InputViewerEvent* event)
     m_input.clear();
     if (!event)
         return;
-    m_input.append(connect(event, &InputViewerEvent::OnSendText, this, [this](const QString& text) {
-        PutSubmitted(text);
-    }));
+    m_input.append(
+        connect(event, &InputViewerEvent::OnSendText, this, [this](const QString& text) { PutSubmitted(text); }));
     const auto follow = [this, event] {
         QQuickItem* field = *event->field;
         if (!field)

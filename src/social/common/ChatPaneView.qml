@@ -52,10 +52,12 @@ Item {
         delegate: ChatBubble {
             group: view.pane.isChatGroup
         }
-        onDraggingChanged: if (dragging) view.pane.BeginDrag()
-        onContentYChanged: if (dragging) view.pane.Dragging()
+        onDraggingChanged: if (dragging)
+            view.pane.BeginDrag()
+        onContentYChanged: if (dragging)
+            view.pane.Dragging()
 
-        Binding on contentY {
+        Binding on contentY  {
             when: view.pane.drivingScroll && list.contentHeight > list.height
             value: list.originY + (list.contentHeight - list.height) * (1 - view.pane.drivenScroll)
         }

@@ -79,8 +79,8 @@ QStringList EmojiGrid::SetIcons() const
 
 QString EmojiGrid::EmojiFont() const
 {
-    static const QString face = QFontDatabase::families().contains(u"Noto Color Emoji"_qs) ? u"Noto Color Emoji"_qs
-                                                                                            : QString();
+    static const QString face =
+        QFontDatabase::families().contains(u"Noto Color Emoji"_qs) ? u"Noto Color Emoji"_qs : QString();
     return face;
 }
 
