@@ -59,7 +59,7 @@ Item {
                 Avatar {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: 288
-                    image: root.section.grupoPic.tex.width > 0 ? root.section.grupoPic.tex : shown.image
+                    image: root.section.grupoPicUrl === "" ? root.section.grupoPic.tex : shown.image
                     initials: root.section.salaTitle.charAt(0)
                 }
 
