@@ -43,6 +43,8 @@ void RegisterScenes(Scenes& scenes)
     scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
     scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
     scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
+    scene("Chat", "qrc:/Velunda/Social/chat/Chat.qml");
+    scene("Cumpleanyos", "qrc:/Velunda/People/birthdays/Cumpleanyos.qml");
 }
 
 } // namespace Registry

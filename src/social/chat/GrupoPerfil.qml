@@ -1,0 +1,257 @@
+import QtQuick
+import Velunda.Engine
+import Velunda.Design
+import Velunda.Core
+import Velunda.Social
+
+/// The group's profile for its moderator: the picture, the members (the user first, as moderator), the search
+/// that adds one, saving, and deleting the group; with the photo source chooser over it.
+Item {
+    id: root
+
+    required property ChatManager section
+
+    anchors.fill: parent
+
+    RemotePicture {
+        id: shown
+
+        url: root.section.grupoPicUrl
+        size: Qt.size(288, 288)
+        cover: true
+        round: true
+    }
+
+    PanelView {
+        anchors.fill: parent
+        panel: root.section.comitePerfilPanel
+        color: Theme.page
+
+        Header {
+            id: bar
+
+            title: root.section.salaTitle
+            onBack: root.section.BackButton()
+
+            IconButton {
+                icon: "delete"
+                name: "Eliminar grupo"
+                color: Theme.surface
+                onTapped: root.section.OpenDeleteGrupo()
+            }
+        }
+
+        ListView {
+            id: members
+
+            objectName: "integrantes"
+            anchors.top: bar.bottom
+            anchors.bottom: actions.top
+            width: parent.width
+            clip: true
+            model: root.section.comiteUserList
+            header: Column {
+                width: members.width
+                topPadding: Theme.s4
+                bottomPadding: Theme.s2
+                spacing: Theme.s2
+
+                Avatar {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 288
+                    image: root.section.grupoPicUrl === "" ? root.section.grupoPic.tex : shown.image
+                    initials: root.section.salaTitle.charAt(0)
+                }
+
+                Button {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 600
+                    tone: "outline"
+                    icon: "photo_camera"
+                    text: "Cambiar foto"
+                    onTapped: root.section.EnablePhotoEdit(true)
+                }
+
+                TextLabel {
+                    x: Theme.margin
+                    role: "label"
+                    text: "Integrantes"
+                }
+            }
+            delegate: PersonRow {
+                required property int index
+                required property string fullName
+                required property bool isAdmin
+                required property bool canDelete
+
+                title: fullName
+                subtitle: isAdmin ? "Moderador" : ""
+                interactive: false
+
+                IconButton {
+                    visible: canDelete
+                    icon: "person_remove"
+                    name: "Quitar a " + fullName
+                    color: Theme.error
+                    onTapped: root.section.DeleteComiteMember(index)
+                }
+            }
+        }
+
+        Rectangle {
+            id: actions
+
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: buttons.height + 2 * Theme.s2
+            color: Theme.surface
+
+            Row {
+                id: buttons
+
+                x: Theme.margin
+                y: Theme.s2
+                spacing: Theme.s2
+
+                Button {
+                    width: (actions.width - 2 * Theme.margin - Theme.s2) / 2
+                    tone: "outline"
+                    icon: "person_add"
+                    text: "Agregar"
+                    onTapped: root.section.EnableComiteContactSearch(true)
+                }
+
+                Button {
+                    width: (actions.width - 2 * Theme.margin - Theme.s2) / 2
+                    enabled: !root.section.isSaving
+                    text: "Guardar"
+                    onTapped: root.section.SaveComite()
+                }
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: bar.height
+            color: Theme.page
+            opacity: root.section.comiteSearchAlpha
+            visible: opacity > 0
+            enabled: root.section.isContactComiteSearching
+
+            TapArea {
+                anchors.fill: parent
+                blocking: true
+            }
+
+            Item {
+                id: searchBox
+
+                width: parent.width
+                height: Theme.field + 2 * Theme.s2
+
+                IconButton {
+                    id: closeSearch
+
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.s2
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "close"
+                    name: "Cerrar búsqueda"
+                    color: Theme.action
+                    onTapped: root.section.EnableComiteContactSearch(false)
+                }
+
+                Field {
+                    anchors.left: closeSearch.right
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "search"
+                    placeholder: "Nombre del colega"
+                    text: root.section.comiteSearchText
+                    onEdited: t => root.section.comiteSearchText = t
+                    onAccepted: root.section.SearchComiteContacts()
+                }
+            }
+
+            ListView {
+                anchors.top: searchBox.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                clip: true
+                model: root.section.comitePerfilSearchList
+                delegate: PersonRow {
+                    required property int index
+                    required property string nombre
+                    required property string cargo
+                    required property string urlImage
+
+                    title: nombre
+                    subtitle: cargo
+                    pictureUrl: urlImage
+                    onTapped: root.section.AddComiteMember(index)
+                }
+            }
+        }
+    }
+
+    PanelView {
+        anchors.fill: parent
+        panel: root.section.photoPanel
+
+        Scrim {
+            onTapped: root.section.EnablePhotoEdit(false)
+        }
+
+        Rectangle {
+            x: Theme.margin
+            y: parent.height / 2 - height / 2 + root.section.photoContainerY - 128
+            width: parent.width - 2 * Theme.margin
+            height: chooser.height + 2 * Theme.s4
+            radius: Theme.radiusPopUp
+            color: Theme.surface
+
+            TapArea {
+                anchors.fill: parent
+                blocking: true
+            }
+
+            Column {
+                id: chooser
+
+                x: Theme.s4
+                y: Theme.s4
+                width: parent.width - 2 * Theme.s4
+                spacing: Theme.s2
+
+                TextLabel {
+                    width: parent.width
+                    role: "rowTitle"
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Foto del grupo"
+                }
+
+                Button {
+                    width: parent.width
+                    icon: "photo_camera"
+                    text: "Tomar foto"
+                    onTapped: root.section.SetPhotoMode(0)
+                }
+
+                Button {
+                    width: parent.width
+                    icon: "photo_library"
+                    text: "Elegir de la galería"
+                    onTapped: root.section.SetPhotoMode(1)
+                }
+
+                Button {
+                    width: parent.width
+                    tone: "outline"
+                    text: "Cancelar"
+                    onTapped: root.section.EnablePhotoEdit(false)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+
+/// A person or a group of a chat list: the round picture (initials until it arrives, or without one), the name, a
+/// second line and the unread mark.
+Item {
+    id: root
+
+    property string title
+    property string subtitle
+    property string pictureUrl
+    property string icon
+    property bool unread: false
+    property bool interactive: true
+    default property alias trailing: trailingRow.data
+
+    signal tapped
+
+    width: ListView.view ? ListView.view.width : 1080
+    height: Theme.rowTall
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+
+    RemotePicture {
+        id: picture
+
+        url: root.pictureUrl
+        size: Qt.size(126, 126)
+        cover: true
+        round: true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: tap.pressed ? Theme.tint : Theme.surface
+    }
+
+    Avatar {
+        id: avatar
+
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.icon === "" || picture.image.width > 0
+        image: picture.image
+        initials: root.title.charAt(0)
+    }
+
+    IconDisc {
+        anchors.centerIn: avatar
+        visible: !avatar.visible
+        icon: root.icon
+    }
+
+    Column {
+        anchors.left: avatar.right
+        anchors.leftMargin: Theme.s2
+        anchors.right: trailingRow.left
+        anchors.rightMargin: Theme.s2
+        anchors.verticalCenter: parent.verticalCenter
+
+        TextLabel {
+            width: parent.width
+            role: "rowTitle"
+            text: root.title
+            elide: Text.ElideRight
+        }
+
+        TextLabel {
+            width: parent.width
+            visible: root.subtitle !== ""
+            role: "caption"
+            color: Theme.muted
+            text: root.subtitle
+            elide: Text.ElideRight
+        }
+    }
+
+    Row {
+        id: trailingRow
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.s2
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.unread
+            width: 36
+            height: 36
+            radius: 18
+            color: Theme.copper
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Sin leer"
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.right: parent.right
+        height: Theme.border
+        color: Theme.line
+    }
+
+    TapArea {
+        id: tap
+
+        anchors.fill: parent
+        enabled: root.interactive
+        onTapped: root.tapped()
+    }
+}

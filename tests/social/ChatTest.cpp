@@ -1,0 +1,68 @@
+#include "ChatJourney.h"
+
+#include "server/Fault.h"
+
+namespace {
+
+const QString Lookup = QStringLiteral("chat/post_chat_existe.php");
+const QString Messages = QStringLiteral("chat/get_mensajes_chat.php");
+const QString Send = QStringLiteral("chat/post_mensaje_chat.php");
+const QString Seen = QStringLiteral("chat/put_mensaje_visto.php");
+const QString Push = QStringLiteral("post_push_generico.php");
+
+class Chat : public ChatJourney {};
+
+} // namespace
+
+TEST_F(Chat, TwoColleaguesExchangeMessagesWithThePush)
+{
+    Driver app(options());
+    PartnerPhone matias(app, 2, QStringLiteral("telefono-matias"));
+    ASSERT_FALSE(matias.subscription.isEmpty());
+    open(app);
+    app.Snap("lista", "chat");
+    EXPECT_TRUE(app.Shows("Matías Ignacio González Muñoz"));
+    EXPECT_TRUE(app.Shows("Sin leer")) << "the conversation with unseen messages is marked";
+
+    openConversation(app, "Matías Ignacio González Muñoz");
+    EXPECT_EQ(app.server().last(Lookup).body, "id_remitente=1&id_destinatario=2");
+    EXPECT_EQ(app.server().last(Messages).body, "uid=0&limite=32&id_chat=1");
+    // The partner wrote last: the seen mark goes, and the home refreshes its badges after it.
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Seen).isEmpty(); }, 2s));
+    EXPECT_EQ(app.server().last(Seen).body, "id_chat=1&id_usuario=1");
+    EXPECT_TRUE(app.Shows("¿Puedes avisar al equipo de Personas?"));
+    EXPECT_TRUE(app.Shows("Hace 20 minutos"));
+    app.Snap("conversacion", "chat");
+
+    typeAndSend(app, u"Sí, les aviso hoy 👍"_qs);
+    EXPECT_TRUE(app.Shows(u"Sí, les aviso hoy 👍"_qs)) << "the local echo";
+    EXPECT_TRUE(app.Shows("Hace un momento"));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Push).isEmpty(); }, 3s));
+    EXPECT_TRUE(app.server().last(Send).body.startsWith("id_chat=1&id_remitente=1&id_destinatario=2&texto="));
+    EXPECT_EQ(app.server().last(Send).value("texto"), u"Sí, les aviso hoy 👍"_qs);
+    EXPECT_EQ(app.server().last(Push).value("token"), matias.subscription);
+    EXPECT_EQ(app.server().last(Push).value("titulo"), "Camila Rojas");
+    EXPECT_EQ(app.server().last(Push).value("id_modulo"), "9");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !matias.notifications().isEmpty(); }, 3s));
+    EXPECT_EQ(matias.notifications().constLast().value("message").toString(), u"Sí, les aviso hoy 👍"_qs);
+
+    // Matías answers from his phone; the 5-s poll brings it into the open conversation.
+    EXPECT_EQ(post(app, Send,
+                   {{"id_chat", "1"},
+                    {"id_remitente", "2"},
+                    {"id_destinatario", "1"},
+                    {"texto", "Gracias, Camila. Nos vemos en la garita."}}),
+              "true");
+    ASSERT_TRUE(app.WaitFor("Gracias, Camila. Nos vemos en la garita.", 7s));
+    app.Snap("respuesta", "chat");
+
+    // Back reloads the list and then closes the conversation.
+    const qsizetype lists = app.server().all("chat/get_lista_chats.php").size();
+    app.Back();
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*chat()->direct.isPanelChat; }, 3s));
+    EXPECT_EQ(app.server().all("chat/get_lista_chats.php").size(), lists + 1);
+    app.Advance(1s);
+    const qsizetype polls = app.server().all(Messages).size();
+    app.Advance(11s);
+    EXPECT_EQ(app.server().all(Messages).size(), polls) << "no poll runs with the conversation closed";
+}
