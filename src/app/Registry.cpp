@@ -42,6 +42,9 @@ void RegisterScenes(Scenes& scenes)
     scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
     scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
     scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
+    scene("Hoteleria", "qrc:/Velunda/Logistics/lodging/Hoteleria.qml");
+    scene("Desayunos", "qrc:/Velunda/Logistics/pages/Desayunos.qml");
+    scene("LibroDeQuejas", "qrc:/Velunda/Logistics/pages/LibroDeQuejas.qml");
 }
 
 } // namespace Registry
