@@ -74,17 +74,20 @@ QJsonObject RequestJson(const StandIn::Request& request, Db& db, const QVariantM
                   {"id_estado", row["id_estado"].toInt()},
                   {"nombre_estado", row["estado"].toString()},
                   {"tipo_solicitud", row["finalizada"].toInt() ? "2" : "1"},
-                  {"nuevo_mensaje", db.scalar("SELECT count(*) FROM ho_mensajes WHERE id_solicitud = ? AND "
-                                              "id_remitente <> ? AND visto = '0'",
-                                              {id, row["id_usuario"]})
-                                            .toInt()
-                                        > 0},
-                  {"servicios", QJsonObject{{"id_categoria", row["id_categoria"].toInt()},
-                                            {"nombre_categoria", row["categoria"].toString()},
-                                            {"items", items}}}};
+                  {"nuevo_mensaje",
+                   db.scalar("SELECT count(*) FROM ho_mensajes WHERE id_solicitud = ? AND "
+                             "id_remitente <> ? AND visto = '0'",
+                             {id, row["id_usuario"]})
+                           .toInt()
+                       > 0},
+                  {"servicios",
+                   QJsonObject{{"id_categoria", row["id_categoria"].toInt()},
+                               {"nombre_categoria", row["categoria"].toString()},
+                               {"items", items}}}};
     if (full) {
         QJsonArray fotos;
-        for (const QVariantMap& f : db.query("SELECT id, archivo FROM ho_fotos WHERE id_solicitud = ? ORDER BY id", {id}))
+        for (const QVariantMap& f :
+             db.query("SELECT id, archivo FROM ho_fotos WHERE id_solicitud = ? ORDER BY id", {id}))
             fotos.append(QJsonObject{{"id_foto", f["id"].toInt()},
                                      {"url_foto", request.mediaUrl(f["archivo"].toString())},
                                      {"fecha_creacion", row["fecha"].toString()}});
@@ -175,7 +178,11 @@ STANDIN_AREA(hoteleria)
             for (int piso = 1; piso <= pisos; ++piso)
                 for (int n = 1; n <= 3; ++n)
                     db.exec("INSERT INTO ho_habitaciones (id_pabellon, piso, nombre) VALUES (?, ?, ?)",
-                            {pabellon, piso, QStringLiteral("%1-%2%3").arg(QString::fromLatin1(letra)).arg(piso).arg(n, 2, 10, QChar(u'0'))});
+                            {pabellon, piso,
+                             QStringLiteral("%1-%2%3")
+                                 .arg(QString::fromLatin1(letra))
+                                 .arg(piso)
+                                 .arg(n, 2, 10, QChar(u'0'))});
         // Camila (1): active requests with and without photos and messages, finished ones rated and not.
         struct Row {
             int id;
@@ -205,7 +212,8 @@ STANDIN_AREA(hoteleria)
                 "(4, 9, 'Revisamos la calefacción y cambiamos el termostato.', '1', ?)",
                 {Stamp(-1, "09:02"), Stamp(-1, "09:40"), Stamp(0, "07:10"), Stamp(-19, "15:20")});
         db.exec("INSERT INTO ho_consultas (id, id_usuario, tipo, asunto, fecha) VALUES "
-                "(1, 1, 1, '¿Hasta qué hora funciona la lavandería?', ?), (2, 1, 2, 'Más enchufes en las habitaciones', ?), "
+                "(1, 1, 1, '¿Hasta qué hora funciona la lavandería?', ?), (2, 1, 2, 'Más enchufes en las "
+                "habitaciones', ?), "
                 "(3, 1, 1, '¿Puedo cambiar de habitación?', ?)",
                 {Day(-4), Day(-8), Day(-15)});
         db.exec("INSERT INTO ho_consulta_mensajes (id_consulta, id_remitente, mensaje, visto, fecha) VALUES "
@@ -231,41 +239,47 @@ STANDIN_AREA(hoteleria)
                                        "LEFT JOIN ho_contacto c ON c.id_usuario = p.id WHERE p.id = ?",
                                        {request.value("id_usuario")});
         return Reply::Json(QJsonObject{
-            {"datos", QJsonObject{{"correo_usuario", row["c2"].isNull() ? row["correo"].toString() : row["c2"].toString()},
-                                  {"telefono_usuario",
-                                   row["t2"].isNull() ? row["telefono"].toString() : row["t2"].toString()}}}});
+            {"datos",
+             QJsonObject{
+                 {"correo_usuario", row["c2"].isNull() ? row["correo"].toString() : row["c2"].toString()},
+                 {"telefono_usuario", row["t2"].isNull() ? row["telefono"].toString() : row["t2"].toString()}}}});
     });
     area.post("hoteleria/get_turnos.php", [](const StandIn::Request&, Db& db) {
         return Reply::Json(QJsonObject{
             {"turnos", db.rows("SELECT id AS id_turno, nombre AS nombre_turno FROM ho_turnos ORDER BY id")}});
     });
     area.post("hoteleria/get_teams.php", [](const StandIn::Request& request, Db& db) {
-        return Reply::Json(QJsonObject{{"teams", db.rows("SELECT id AS id_team, nombre AS nombre_team FROM ho_teams "
-                                                         "WHERE id_turno = ? ORDER BY id",
-                                                         {request.value("id_turno")})}});
+        return Reply::Json(QJsonObject{{"teams",
+                                        db.rows("SELECT id AS id_team, nombre AS nombre_team FROM ho_teams "
+                                                "WHERE id_turno = ? ORDER BY id",
+                                                {request.value("id_turno")})}});
     });
     area.post("hoteleria/get_pabellones.php", [](const StandIn::Request&, Db& db) {
-        return Reply::Json(QJsonObject{{"pabellones", db.rows("SELECT id AS id_pabellon, nombre AS nombre_pabellon "
-                                                              "FROM ho_pabellones ORDER BY id")}});
+        return Reply::Json(QJsonObject{{"pabellones",
+                                        db.rows("SELECT id AS id_pabellon, nombre AS nombre_pabellon "
+                                                "FROM ho_pabellones ORDER BY id")}});
     });
     area.post("hoteleria/get_pisos.php", [](const StandIn::Request& request, Db& db) {
-        return Reply::Json(QJsonObject{{"piso", db.rows("SELECT DISTINCT piso FROM ho_habitaciones WHERE id_pabellon = ? "
-                                                        "ORDER BY piso",
-                                                        {request.value("id_pabellon")})}});
+        return Reply::Json(QJsonObject{{"piso",
+                                        db.rows("SELECT DISTINCT piso FROM ho_habitaciones WHERE id_pabellon = ? "
+                                                "ORDER BY piso",
+                                                {request.value("id_pabellon")})}});
     });
     area.post("hoteleria/get_lista_habitaciones.php", [](const StandIn::Request& request, Db& db) {
-        return Reply::Json(QJsonObject{
-            {"habitaciones", db.rows("SELECT id AS id_habitacion, nombre AS nombre_habitacion FROM ho_habitaciones "
-                                     "WHERE id_pabellon = ? AND piso = ? ORDER BY id",
-                                     {request.value("id_pabellon"), request.value("piso")})}});
+        return Reply::Json(
+            QJsonObject{{"habitaciones",
+                         db.rows("SELECT id AS id_habitacion, nombre AS nombre_habitacion FROM ho_habitaciones "
+                                 "WHERE id_pabellon = ? AND piso = ? ORDER BY id",
+                                 {request.value("id_pabellon"), request.value("piso")})}});
     });
     area.post("hoteleria/get_ubicacion_cama.php", [](const StandIn::Request&, Db& db) {
-        return Reply::Json(QJsonObject{
-            {"message", "ok"}, {"ubicacion", db.rows("SELECT id AS id_cama, nombre AS ubicacion FROM ho_camas ORDER BY id")}});
+        return Reply::Json(
+            QJsonObject{{"message", "ok"},
+                        {"ubicacion", db.rows("SELECT id AS id_cama, nombre AS ubicacion FROM ho_camas ORDER BY id")}});
     });
     area.post("hoteleria/get_ubicacion_closet.php", [](const StandIn::Request&, Db& db) {
-        return Reply::Json(
-            QJsonObject{{"ubicacion", db.rows("SELECT id AS id_closet, nombre AS ubicacion FROM ho_closets ORDER BY id")}});
+        return Reply::Json(QJsonObject{
+            {"ubicacion", db.rows("SELECT id AS id_closet, nombre AS ubicacion FROM ho_closets ORDER BY id")}});
     });
     area.post("hoteleria/post_editar_celu_correo.php", [](const StandIn::Request& request, Db& db) {
         const QJsonObject datos = Datos(request);
@@ -281,17 +295,18 @@ STANDIN_AREA(hoteleria)
         const QJsonArray servicios = datos["servicios"].toArray();
         if (datos.isEmpty() || servicios.isEmpty())
             return Reply::Json(QJsonObject{{"message", "faltan datos"}});
-        const int categoria =
-            db.scalar("SELECT id_categoria FROM ho_servicios WHERE id = ?", {servicios[0].toObject()["id_servicio"].toInt()})
-                .toInt();
+        const int categoria = db.scalar("SELECT id_categoria FROM ho_servicios WHERE id = ?",
+                                        {servicios[0].toObject()["id_servicio"].toInt()})
+                                  .toInt();
         const qint64 next = db.scalar("SELECT coalesce(max(id), 0) + 1 FROM ho_solicitudes").toLongLong();
         const QString codigo = QStringLiteral("HT-%1").arg(2500 + next);
-        db.exec("INSERT INTO ho_solicitudes (id, id_usuario, codigo, id_categoria, id_estado, finalizada, detalle, fecha, "
-                "id_turno, id_team, id_habitacion, id_cama, id_closet) VALUES (?, ?, ?, ?, 1, 0, ?, ?, ?, ?, ?, ?, ?)",
-                {next, datos["id_usuario"].toInt(), codigo, categoria, datos["detalle_solicitud"].toString(),
-                 Clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm")), datos["id_turno"].toInt(),
-                 datos["id_team"].toInt(), datos["id_habitacion"].toInt(), datos["id_cama"].toInt(),
-                 datos["id_closet"].toInt()});
+        db.exec(
+            "INSERT INTO ho_solicitudes (id, id_usuario, codigo, id_categoria, id_estado, finalizada, detalle, fecha, "
+            "id_turno, id_team, id_habitacion, id_cama, id_closet) VALUES (?, ?, ?, ?, 1, 0, ?, ?, ?, ?, ?, ?, ?)",
+            {next, datos["id_usuario"].toInt(), codigo, categoria, datos["detalle_solicitud"].toString(),
+             Clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm")), datos["id_turno"].toInt(),
+             datos["id_team"].toInt(), datos["id_habitacion"].toInt(), datos["id_cama"].toInt(),
+             datos["id_closet"].toInt()});
         for (const QJsonValue& s : servicios)
             db.exec("INSERT INTO ho_solicitud_servicios VALUES (?, ?, ?)",
                     {next, s.toObject()["id_servicio"].toInt(), s.toObject()["descripcion_servicio"].toString()});
@@ -302,14 +317,16 @@ STANDIN_AREA(hoteleria)
     });
     area.post("hoteleria/get_lista_solicitudes.php", [](const StandIn::Request& request, Db& db) {
         QJsonArray list;
-        for (const QVariantMap& row : db.query(QString::fromLatin1(SolicitudSql)
-                                                   + u"WHERE s.id_usuario = ? AND s.finalizada = ? ORDER BY s.id DESC"_qs,
-                                               {request.value("id_usuario"), request.value("tipo_solicitud") == u"2"}))
+        for (const QVariantMap& row :
+             db.query(QString::fromLatin1(SolicitudSql)
+                          + u"WHERE s.id_usuario = ? AND s.finalizada = ? ORDER BY s.id DESC"_qs,
+                      {request.value("id_usuario"), request.value("tipo_solicitud") == u"2"}))
             list.append(RequestJson(request, db, row, false));
         return Reply::Json(QJsonObject{{"solicitudes", list}});
     });
     const auto detalle = [](const StandIn::Request& request, Db& db) {
-        const QVariantMap row = db.row(QString::fromLatin1(SolicitudSql) + u"WHERE s.id = ?"_qs, {request.value("id_solicitud")});
+        const QVariantMap row =
+            db.row(QString::fromLatin1(SolicitudSql) + u"WHERE s.id = ?"_qs, {request.value("id_solicitud")});
         if (row.isEmpty())
             return Reply::Json(QJsonObject{{"message", "no existe"}});
         return Reply::Json(QJsonObject{{"solicitud", RequestJson(request, db, row, true)}});
@@ -350,10 +367,11 @@ STANDIN_AREA(hoteleria)
     area.post("hoteleria/get_contador_mensajes_consultasysugerencias.php", [](const StandIn::Request& request, Db& db) {
         const int tipo = request.value("tipo_solicitud").toInt();
         const int count =
-            db.scalar("SELECT count(DISTINCT c.id) FROM ho_consultas c JOIN ho_consulta_mensajes m ON m.id_consulta = c.id "
-                      "WHERE c.id_usuario = ? AND m.id_remitente <> c.id_usuario AND m.visto = '0' AND "
-                      "(? = 0 OR (? = 1 AND c.tipo = 1) OR (? = 2 AND c.tipo <> 1))",
-                      {request.value("id_usuario"), tipo, tipo, tipo})
+            db.scalar(
+                  "SELECT count(DISTINCT c.id) FROM ho_consultas c JOIN ho_consulta_mensajes m ON m.id_consulta = c.id "
+                  "WHERE c.id_usuario = ? AND m.id_remitente <> c.id_usuario AND m.visto = '0' AND "
+                  "(? = 0 OR (? = 1 AND c.tipo = 1) OR (? = 2 AND c.tipo <> 1))",
+                  {request.value("id_usuario"), tipo, tipo, tipo})
                 .toInt();
         return Reply::Json(QJsonObject{{"message", "ok"}, {"mensajes", count}});
     });
@@ -373,15 +391,17 @@ STANDIN_AREA(hoteleria)
         return Reply::Json(QJsonObject{{"message", "ok"}, {"mensajes", list}});
     });
     area.post("hoteleria/get_mensajes_consultasugerencia.php", [](const StandIn::Request& request, Db& db) {
-        return Reply::Json(QJsonObject{
-            {"mensajes", Messages(db, "ho_consulta_mensajes", "id_consulta", request.value("id_consulta_sugerencia").toLongLong())}});
+        return Reply::Json(QJsonObject{{"mensajes",
+                                        Messages(db, "ho_consulta_mensajes", "id_consulta",
+                                                 request.value("id_consulta_sugerencia").toLongLong())}});
     });
-    area.post("hoteleria/post_insertarvistos_mensajes_consultasugerencia.php", [](const StandIn::Request& request, Db& db) {
-        const QJsonObject datos = Datos(request);
-        db.exec("UPDATE ho_consulta_mensajes SET visto = '1' WHERE id_consulta = ? AND id_remitente <> ?",
-                {datos["id_consulta_sugerencia"].toInt(), datos["id_usuario"].toInt()});
-        return Reply::Text("true");
-    });
+    area.post("hoteleria/post_insertarvistos_mensajes_consultasugerencia.php",
+              [](const StandIn::Request& request, Db& db) {
+                  const QJsonObject datos = Datos(request);
+                  db.exec("UPDATE ho_consulta_mensajes SET visto = '1' WHERE id_consulta = ? AND id_remitente <> ?",
+                          {datos["id_consulta_sugerencia"].toInt(), datos["id_usuario"].toInt()});
+                  return Reply::Text("true");
+              });
     area.post("hoteleria/post_crearmensaje_consultasugerencia.php", [](const StandIn::Request& request, Db& db) {
         const QJsonObject datos = Datos(request);
         db.exec("INSERT INTO ho_consulta_mensajes (id_consulta, id_remitente, mensaje, visto, fecha) "
@@ -392,10 +412,11 @@ STANDIN_AREA(hoteleria)
     });
     area.post("hoteleria/post_guardarnueva_consultasugerencia.php", [](const StandIn::Request& request, Db& db) {
         const QJsonObject datos = Datos(request);
-        const qint64 id = db.insert("INSERT INTO ho_consultas (id_usuario, tipo, asunto, fecha) VALUES (?, ?, ?, ?)",
-                                    {datos["id_usuario"].toInt(), datos["id_tipo"].toInt(), datos["asunto"].toString(),
-                                     Day(0)});
-        db.exec("INSERT INTO ho_consulta_mensajes (id_consulta, id_remitente, mensaje, visto, fecha) VALUES (?, ?, ?, '0', ?)",
+        const qint64 id =
+            db.insert("INSERT INTO ho_consultas (id_usuario, tipo, asunto, fecha) VALUES (?, ?, ?, ?)",
+                      {datos["id_usuario"].toInt(), datos["id_tipo"].toInt(), datos["asunto"].toString(), Day(0)});
+        db.exec("INSERT INTO ho_consulta_mensajes (id_consulta, id_remitente, mensaje, visto, fecha) VALUES (?, ?, ?, "
+                "'0', ?)",
                 {id, datos["id_usuario"].toInt(), datos["mensaje"].toString(),
                  Clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm"))});
         return Reply::Text("true");
@@ -405,26 +426,29 @@ STANDIN_AREA(hoteleria)
         int n = 0;
         for (const char* titulo : {"Respeta el descanso del turno de noche", "Mantén ordenado el baño compartido",
                                    "Cuida la temperatura de la habitación"})
-            tips.append(QJsonObject{{"id_convivencia", QString::number(++n)},
-                                    {"titulo_convivencia", QString::fromUtf8(titulo)},
-                                    {"url_convivencia", request.mediaUrl(QStringLiteral("logistics/hoteleria/tip-%1.html").arg(n))}});
+            tips.append(QJsonObject{
+                {"id_convivencia", QString::number(++n)},
+                {"titulo_convivencia", QString::fromUtf8(titulo)},
+                {"url_convivencia", request.mediaUrl(QStringLiteral("logistics/hoteleria/tip-%1.html").arg(n))}});
         return Reply::Json(QJsonObject{{"tips", tips}});
     });
     area.post("hoteleria/get_reglamento.php", [](const StandIn::Request& request, Db&) {
-        return Reply::Json(QJsonObject{{"reglamento", request.mediaUrl(QStringLiteral("logistics/hoteleria/reglamento.html"))}});
+        return Reply::Json(
+            QJsonObject{{"reglamento", request.mediaUrl(QStringLiteral("logistics/hoteleria/reglamento.html"))}});
     });
     area.post("hoteleria/get_lista_advertencias.php", [](const StandIn::Request& request, Db& db) {
         QJsonArray list;
-        for (const QVariantMap& a : db.query("SELECT * FROM ho_advertencias WHERE id_usuario = ? ORDER BY id",
-                                             {request.value("id_usuario")}))
-            list.append(QJsonObject{{"id_advertencia", a["id"].toInt()},
-                                    {"id_usuario_fk", a["id_usuario"].toInt()},
-                                    {"codigo_advertencia", a["codigo"].toString()},
-                                    {"descripcion_advertencia", a["descripcion"].toString()},
-                                    {"url_img_advertencia",
-                                     a["imagen"].toString().isEmpty() ? QString() : request.mediaUrl(a["imagen"].toString())},
-                                    {"fecha_creacion", a["fecha"].toString()},
-                                    {"visto", a["visto"].toString()}});
+        for (const QVariantMap& a :
+             db.query("SELECT * FROM ho_advertencias WHERE id_usuario = ? ORDER BY id", {request.value("id_usuario")}))
+            list.append(
+                QJsonObject{{"id_advertencia", a["id"].toInt()},
+                            {"id_usuario_fk", a["id_usuario"].toInt()},
+                            {"codigo_advertencia", a["codigo"].toString()},
+                            {"descripcion_advertencia", a["descripcion"].toString()},
+                            {"url_img_advertencia",
+                             a["imagen"].toString().isEmpty() ? QString() : request.mediaUrl(a["imagen"].toString())},
+                            {"fecha_creacion", a["fecha"].toString()},
+                            {"visto", a["visto"].toString()}});
         return Reply::Json(QJsonObject{{"advertencias", list}});
     });
     area.post("hoteleria/get_ver_vistos_advertencia.php", [](const StandIn::Request& request, Db& db) {

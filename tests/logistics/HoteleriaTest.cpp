@@ -62,7 +62,7 @@ protected:
 
 TEST(LodgingRules, TheNewMarkerShowsForZeroAndTrueOnly)
 {
-    const std::pair<const char*, bool> cases[] = {{"True", true}, {"0", true},  {"False", false},
+    const std::pair<const char*, bool> cases[] = {{"True", true}, {"0", true},     {"False", false},
                                                   {"1", false},   {"true", false}, {"", false}};
     for (const auto& [alerta, shown] : cases)
         EXPECT_EQ(ElementoServicio::MarkerShown(QString::fromLatin1(alerta)), shown) << alerta;

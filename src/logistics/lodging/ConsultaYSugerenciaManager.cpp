@@ -88,8 +88,8 @@ void ConsultaYSugerenciaManager::PegarConsultasYSugerencias()
 {
     QVariantList consultas, sugerencias;
     for (const ConsultaySugerencia& c : listaConsultasSugerencias.mensajes) {
-        QVariantMap row = ElementoServicio::Row(c.titulo_asunto, c.fecha_creacion,
-                                                ElementoServicio::AlertText(c.nuevo_mensaje));
+        QVariantMap row =
+            ElementoServicio::Row(c.titulo_asunto, c.fecha_creacion, ElementoServicio::AlertText(c.nuevo_mensaje));
         row[QStringLiteral("id")] = c.id_consulta_sugerencia;
         (c.tipo_solicitud == 1 ? consultas : sugerencias).append(row);
     }

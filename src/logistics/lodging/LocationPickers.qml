@@ -17,15 +17,35 @@ Column {
     spacing: Theme.s3
 
     Repeater {
-        model: [
-            { "label": "Turno", "icon": "schedule", "sel": root.turno },
-            { "label": "Team", "icon": "groups", "sel": root.team },
-            { "label": "Pabellón", "icon": "apartment", "sel": root.pabellon },
-            { "label": "Piso", "icon": "stairs", "sel": root.piso },
-            { "label": "Habitación", "icon": "meeting_room", "sel": root.habitacion },
-            { "label": "Ubicación de la cama", "icon": "bed", "sel": root.cama },
-            { "label": "Ubicación del clóset", "icon": "checkroom", "sel": root.closet }
-        ]
+        model: [{
+                "label": "Turno",
+                "icon": "schedule",
+                "sel": root.turno
+            }, {
+                "label": "Team",
+                "icon": "groups",
+                "sel": root.team
+            }, {
+                "label": "Pabellón",
+                "icon": "apartment",
+                "sel": root.pabellon
+            }, {
+                "label": "Piso",
+                "icon": "stairs",
+                "sel": root.piso
+            }, {
+                "label": "Habitación",
+                "icon": "meeting_room",
+                "sel": root.habitacion
+            }, {
+                "label": "Ubicación de la cama",
+                "icon": "bed",
+                "sel": root.cama
+            }, {
+                "label": "Ubicación del clóset",
+                "icon": "checkroom",
+                "sel": root.closet
+            }]
 
         Picker {
             required property var modelData

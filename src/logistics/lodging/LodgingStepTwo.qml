@@ -17,12 +17,23 @@ Column {
     }
 
     Repeater {
-        model: [
-            { "title": "Aseo de habitación", "icon": "cleaning_services", "text": "Limpieza, baño y retiro de basura" },
-            { "title": "Mantención", "icon": "handyman", "text": "Luz, agua, calefacción y mobiliario" },
-            { "title": "Ropa de cama", "icon": "bed", "text": "Sábanas, frazadas y toallas" },
-            { "title": "Lavandería", "icon": "local_laundry_service", "text": "Lavado y planchado de tu ropa" }
-        ]
+        model: [{
+                "title": "Aseo de habitación",
+                "icon": "cleaning_services",
+                "text": "Limpieza, baño y retiro de basura"
+            }, {
+                "title": "Mantención",
+                "icon": "handyman",
+                "text": "Luz, agua, calefacción y mobiliario"
+            }, {
+                "title": "Ropa de cama",
+                "icon": "bed",
+                "text": "Sábanas, frazadas y toallas"
+            }, {
+                "title": "Lavandería",
+                "icon": "local_laundry_service",
+                "text": "Lavado y planchado de tu ropa"
+            }]
 
         ListRow {
             required property var modelData

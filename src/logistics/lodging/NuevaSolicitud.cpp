@@ -167,7 +167,8 @@ void NuevaSolicitud::TriggerSigBoton()
         if (!row.value(QStringLiteral("selected")).toBool())
             continue;
         usable = true;
-        if (row.value(QStringLiteral("hasInput")).toBool() && row.value(QStringLiteral("input")).toString().size() < 3) {
+        if (row.value(QStringLiteral("hasInput")).toBool()
+            && row.value(QStringLiteral("input")).toString().size() < 3) {
             usable = false;
             break;
         }

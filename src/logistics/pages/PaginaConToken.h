@@ -22,7 +22,6 @@ class PaginaConToken : public SectionBase {
     STATE(bool, isLoadingShown, false)
 
 public:
-
     explicit PaginaConToken(QQuickItem* parent = nullptr);
     ~PaginaConToken() override;
 
