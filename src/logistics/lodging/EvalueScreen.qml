@@ -92,7 +92,7 @@ Rectangle {
                     required property var modelData
                     required property int index
 
-                    width: content.width
+                    width: root.width - 2 * Theme.margin
                     height: qbody.height + 2 * padding
 
                     Column {

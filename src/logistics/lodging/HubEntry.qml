@@ -24,22 +24,16 @@ Card {
     Column {
         anchors.left: disc.right
         anchors.leftMargin: Theme.s3
-        anchors.right: chevron.left
+        anchors.right: badge.left
         anchors.rightMargin: Theme.s2
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.s1
 
-        Row {
-            spacing: Theme.s2
-
-            TextLabel {
-                role: "rowTitle"
-                text: root.title
-            }
-            Badge {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.mark ? "Nuevo" : ""
-            }
+        TextLabel {
+            width: parent.width
+            role: "rowTitle"
+            elide: Text.ElideRight
+            text: root.title
         }
         TextLabel {
             width: parent.width
@@ -48,6 +42,15 @@ Card {
             wrapMode: Text.WordWrap
             text: root.subtitle
         }
+    }
+
+    Badge {
+        id: badge
+
+        anchors.right: chevron.left
+        anchors.rightMargin: Theme.s1
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.mark ? "Nuevo" : ""
     }
 
     Icon {
