@@ -45,6 +45,9 @@ void RegisterScenes(Scenes& scenes)
     scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
     scene("Chat", "qrc:/Velunda/Social/chat/Chat.qml");
     scene("Cumpleanyos", "qrc:/Velunda/People/birthdays/Cumpleanyos.qml");
+    scene("Hoteleria", "qrc:/Velunda/Logistics/lodging/Hoteleria.qml");
+    scene("Desayunos", "qrc:/Velunda/Logistics/pages/Desayunos.qml");
+    scene("LibroDeQuejas", "qrc:/Velunda/Logistics/pages/LibroDeQuejas.qml");
 }
 
 } // namespace Registry

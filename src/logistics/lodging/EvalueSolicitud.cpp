@@ -1,0 +1,125 @@
+#include "logistics/lodging/EvalueSolicitud.h"
+
+#include "core/net/PhpManager.h"
+#include "core/profile/ProfileManager.h"
+#include "engine/Form.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "logistics/lodging/HoteleriaQNManager.h"
+
+#include <QLoggingCategory>
+
+VELUNDA_LOG_CATEGORY(lcEvalue, "logistics.hoteleria.evaluacion")
+
+using namespace QN::Hoteleria;
+
+EvalueSolicitud::EvalueSolicitud(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString EvalueSolicitud::SetearNSolicitud(const QString& solistring)
+{
+    return u"Nº solicitud: <b>"_qs + solistring + u"</b>"_qs;
+}
+
+void EvalueSolicitud::LimpiarTodo()
+{
+    queue.clear();
+    detalles = QStringList();
+    preguntas = QVariantList();
+}
+
+void EvalueSolicitud::Iniciar(const Solicitudes& soli)
+{
+    LimpiarTodo();
+    queue = soli.solicitudes;
+    InstanciarEvaluacion(0);
+}
+
+void EvalueSolicitud::InstanciarEvaluacion(int index)
+{
+    if (index < 0 || index >= queue.size())
+        return;
+    const Solicitud& s = queue[index];
+    titular = SetearNSolicitud(s.codigo_solicitud);
+    codigo = s.codigo_solicitud;
+    QStringList lines;
+    for (const Servicio& item : s.servicios.items)
+        lines << u"• "_qs + item.nombre_servicio;
+    detalles = lines;
+    QVariantList rows;
+    for (const Calificacion& c : s.calificaciones)
+        rows.append(QVariantMap{{QStringLiteral("titulo"), c.nombre_calificacion},
+                                {QStringLiteral("subtitulo"), c.descripcion_calificacion},
+                                {QStringLiteral("valor"), 0}});
+    preguntas = rows;
+}
+
+void EvalueSolicitud::CascoClickeado(int pregunta, int valor)
+{
+    QVariantList rows = *preguntas;
+    if (pregunta < 0 || pregunta >= rows.size() || valor < 0 || valor > Cascos)
+        return;
+    QVariantMap row = rows[pregunta].toMap();
+    row[QStringLiteral("valor")] = valor;
+    rows[pregunta] = row;
+    preguntas = rows;
+}
+
+void EvalueSolicitud::PrepararRespuesta()
+{
+    if (queue.isEmpty() || m_sending)
+        return;
+    const Solicitud& actual = queue[evaluacionActual];
+    encuestaDataRespondida = GuardarSolicitudData();
+    encuestaDataRespondida.id_usuario = ProfileManager::GetID();
+    encuestaDataRespondida.id_solicitud = actual.id_solicitud;
+    QList<Calificacion> calificaciones = actual.calificaciones;
+    const QVariantList rows = *preguntas;
+    for (qsizetype i = 0; i < calificaciones.size() && i < rows.size(); ++i)
+        calificaciones[i].puntuacion = rows[i].toMap().value(QStringLiteral("valor")).toInt();
+    encuestaDataRespondida.calificaciones = calificaciones;
+    evaluacionFallo = false;
+    ResponderEncuesta();
+}
+
+Routine EvalueSolicitud::ResponderEncuesta()
+{
+    m_sending = true;
+    const Form form{{"datos", Json::Write(encuestaDataRespondida)}};
+    const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(23), form.encoded());
+    m_sending = false;
+    if (!reply.ok()) {
+        qCDebug(lcEvalue).noquote() << "error calificar " + reply.errorText;
+        evaluacionFallo = true;
+        co_return;
+    }
+    Log::Reply(lcEvalue, u"calificada ", reply.body);
+    evaluacionExito = true;
+}
+
+void EvalueSolicitud::VerificarSiQuedanEvaluaciones()
+{
+    scrollTop = *scrollTop + 1;
+    evaluacionExito = false;
+    HoteleriaQNManager* root = HoteleriaQNManager::instance.data();
+    if (queue.size() < 2) {
+        qCDebug(lcEvalue) << "No Quedan evaluaciones";
+        if (root)
+            root->DeshabilitarModulo(HoteleriaQNManager::ModEvalue);
+        return;
+    }
+    qCDebug(lcEvalue) << "Quedan evaluaciones";
+    queue.removeFirst();
+    detalles = QStringList();
+    preguntas = QVariantList();
+    InstanciarEvaluacion(evaluacionActual);
+    if (root)
+        root->FalsoCargando();
+}
+
+void EvalueSolicitud::CerrarFallo()
+{
+    evaluacionFallo = false;
+}

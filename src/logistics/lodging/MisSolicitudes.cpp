@@ -1,0 +1,98 @@
+#include "logistics/lodging/MisSolicitudes.h"
+
+#include "core/net/PhpManager.h"
+#include "core/profile/ProfileManager.h"
+#include "engine/Form.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "logistics/lodging/ElementoServicio.h"
+#include "logistics/lodging/HoteleriaQNManager.h"
+
+#include <QLoggingCategory>
+
+VELUNDA_LOG_CATEGORY(lcMisSolicitudes, "logistics.hoteleria.missolicitudes")
+
+using namespace QN::Hoteleria;
+
+namespace {
+
+HoteleriaQNManager* Root()
+{
+    return HoteleriaQNManager::instance.data();
+}
+
+} // namespace
+
+MisSolicitudes::MisSolicitudes(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Routine MisSolicitudes::RefrescarContadorSolicitudes()
+{
+    if (HoteleriaQNManager* root = Root())
+        root->CargandoModulo();
+    bool ok = false;
+    co_await Verificar(1, &solicitudesActivas, &ok);
+    if (ok)
+        co_await Verificar(2, &solicitudesFinalizadas, &ok);
+    if (ok)
+        RefrescarCantidadSolicitudes();
+    // The overlay goes whatever the outcome: a failed list leaves the counters as they were.
+    if (HoteleriaQNManager* root = Root())
+        root->CargaModuloFinalizada();
+}
+
+Routine MisSolicitudes::Verificar(int tipo, Solicitudes* into, bool* ok)
+{
+    const Form form{{"id_usuario", ProfileManager::GetID()}, {"tipo_solicitud", tipo}};
+    const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(11), form.encoded());
+    std::optional<Solicitudes> read;
+    if (reply.ok())
+        read = Json::Read<Solicitudes>(reply.body);
+    if (!read) {
+        qCDebug(lcMisSolicitudes).noquote() << "error solicitudes " + reply.errorText;
+        *ok = false;
+        co_return;
+    }
+    Log::Reply(lcMisSolicitudes, tipo == 1 ? u"activas " : u"finalizadas ", reply.body);
+    *into = *read;
+    *ok = true;
+}
+
+void MisSolicitudes::RefrescarCantidadSolicitudes()
+{
+    bool nuevo = false;
+    for (const Solicitud& s : solicitudesActivas.solicitudes) {
+        if (s.nuevo_mensaje) {
+            nuevo = true;
+            break;
+        }
+    }
+    iconoActivo = nuevo;
+    numeroContadorActivas = QString::number(solicitudesActivas.solicitudes.size());
+    numeroContadorFinalizadas = QString::number(solicitudesFinalizadas.solicitudes.size());
+}
+
+void MisSolicitudes::CrearLista(bool activas)
+{
+    if (HoteleriaQNManager* root = Root())
+        root->FalsoCargando();
+    isActivas = activas;
+    QVariantList rows;
+    for (const Solicitud& s : (activas ? solicitudesActivas : solicitudesFinalizadas).solicitudes)
+        rows.append(ElementoServicio::Row(s.codigo_solicitud, s.fecha_creacion,
+                                          ElementoServicio::AlertText(s.nuevo_mensaje), s.nombre_estado));
+    solicitudesInstanced = rows;
+}
+
+void MisSolicitudes::Abrir(int index)
+{
+    const QList<Solicitud>& list = (*isActivas ? solicitudesActivas : solicitudesFinalizadas).solicitudes;
+    if (index < 0 || index >= list.size())
+        return;
+    if (*isActivas)
+        detalleActiva.AbrirSolicitud(list[index].id_solicitud, true);
+    else
+        detalleFinalizada.AbrirSolicitud(list[index].id_solicitud, false);
+}

@@ -1,0 +1,41 @@
+#include "logistics/pages/LibrodeQuejasQNManager.h"
+
+#include "core/profile/ProfileManager.h"
+#include "core/sections/SceneLoader.h"
+
+LibrodeQuejasQNManager::LibrodeQuejasQNManager(QQuickItem* parent)
+    : PaginaConToken(parent)
+{
+}
+
+void LibrodeQuejasQNManager::OnCreated()
+{
+    PaginaConToken::OnCreated();
+    instance = this;
+}
+
+void LibrodeQuejasQNManager::Kill()
+{
+    SceneLoader::CloseScene(QStringLiteral("LibroDeQuejas"));
+}
+
+void LibrodeQuejasQNManager::CargarDatos()
+{
+    MoveMainRectAtStart();
+    EnviaSugerencia();
+}
+
+void LibrodeQuejasQNManager::SetNameIframe(int id)
+{
+    if (id == 1)
+        titleText = QStringLiteral("LIBRO DE RECLAMOS QN");
+}
+
+void LibrodeQuejasQNManager::EnviaSugerencia()
+{
+    SetNameIframe(1);
+    GetToken(QString::number(ProfileManager::GetID()), true, [this](const QString& token) {
+        urlSugerenciaFinal = token;
+        SetIFrame(ComplaintsPath, token);
+    });
+}
