@@ -107,7 +107,7 @@ PanelView {
 
                     NoticiaPicture {
                         width: parent.width
-                        image: root.feed.fullPicture
+                        image: root.feed.imagen_cuerpo_full_tex
                         shownHeight: root.feed.fullHeight
                         visible: root.feed.currentFormato === 3 && root.feed.fullHeight > 0
                         name: "Ampliar imagen"
@@ -116,7 +116,7 @@ PanelView {
 
                     NoticiaPicture {
                         width: parent.width
-                        image: root.feed.picture2
+                        image: root.feed.imagen_cuerpo_2_tex
                         shownHeight: root.feed.height2
                         visible: root.feed.height2 > 0
                         name: "Ampliar imagen"
@@ -125,7 +125,7 @@ PanelView {
 
                     NoticiaPicture {
                         width: parent.width
-                        image: root.feed.picture3
+                        image: root.feed.imagen_cuerpo_3_tex
                         shownHeight: root.feed.height3
                         visible: root.feed.height3 > 0
                         name: "Ampliar imagen"

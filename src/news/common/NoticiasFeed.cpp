@@ -335,11 +335,11 @@ void NoticiasFeed::Detail(const QString& json)
     if (formato >= 1 && formato <= 4) {
         bodyVisible = formato != 3;
         autorVisible = formato == 2;
-        fullPicture = QImage();
+        imagen_cuerpo_full_tex = QImage();
         fullHeight = 0;
-        picture2 = QImage();
+        imagen_cuerpo_2_tex = QImage();
         height2 = 0;
-        picture3 = QImage();
+        imagen_cuerpo_3_tex = QImage();
         height3 = 0;
         autorFoto = QImage();
     } else if (formato != 5) {
@@ -385,23 +385,42 @@ Routine NoticiasFeed::LoadNoticiaImagen(QString url, int slot, int serial)
         autorFoto = Picture::Decode(reply.body, QSize(192, 192), Picture::Fit::Cover, true);
         co_return;
     }
-    const QImage picture = Picture::Decode(reply.body);
+    SetTexture(slot, Picture::Decode(reply.body));
+}
+
+void NoticiasFeed::SetTexture(int id, const QImage& picture)
+{
     const double height = FittedHeight(picture.size());
-    switch (slot) {
+    switch (id) {
     case 1:
-        picture2 = picture;
+        imagen_cuerpo_2_tex = picture;
         height2 = height;
         break;
     case 2:
-        picture3 = picture;
+        imagen_cuerpo_3_tex = picture;
         height3 = height;
         break;
     case 3:
-        fullPicture = picture;
+        imagen_cuerpo_full_tex = picture;
         fullHeight = height;
         break;
     default:
         qCDebug(lcNews) << "Wrong Tex ID!";
+    }
+}
+
+QImage NoticiasFeed::GetTexture(int id) const
+{
+    switch (id) {
+    case 1:
+        return *imagen_cuerpo_2_tex;
+    case 2:
+        return *imagen_cuerpo_3_tex;
+    case 3:
+        return *imagen_cuerpo_full_tex;
+    default:
+        qCDebug(lcNews) << "Wrong Tex ID!";
+        return {};
     }
 }
 
@@ -625,17 +644,15 @@ void NoticiasFeed::ClickOnBigImage()
 {
     qCDebug(lcNews) << "Clicking on big image!";
     if (m_detalle.imagen.url_full.isEmpty())
-        picViewer.SetImage(*fullPicture);
+        picViewer.SetImage(GetTexture(3));
     else
         OpenURL(m_detalle.imagen.url_full);
 }
 
 void NoticiasFeed::ClickImage(int id)
 {
-    if (id == 1)
-        picViewer.SetImage(*picture2);
-    else if (id == 2)
-        picViewer.SetImage(*picture3);
+    if (id == 1 || id == 2)
+        picViewer.SetImage(GetTexture(id));
     else
         qCDebug(lcNews) << "Wrong Tex ID!";
 }
@@ -663,14 +680,18 @@ void NoticiasFeed::OpenVideo(bool delayed)
         hasWebView = true;
         videoAlpha = 0;
     }
-    [](QObject* steps, NoticiasFeed* feed) -> Routine {
-        co_await NextFrame();
-        feed->videoOrientationID = 0;
-        Tween::Run(steps, 0, 1, 0.4s, Curve::Linear, [feed](double a) { feed->videoAlpha = a; });
-        feed->canRotate = true;
-        Device::orientation()->allowRotation(true);
-        feed->FollowOrientation();
-    }(VideoSteps(), this);
+    DelayVideo(VideoSteps(), this);
+}
+
+Routine NoticiasFeed::DelayVideo(QObject* steps, NoticiasFeed* feed)
+{
+    // The first argument owns the routine: deleting it cancels the step.
+    co_await NextFrame();
+    feed->videoOrientationID = 0;
+    Tween::Run(steps, 0, 1, 0.4s, Curve::Linear, [feed](double a) { feed->videoAlpha = a; });
+    feed->canRotate = true;
+    Device::orientation()->allowRotation(true);
+    feed->FollowOrientation();
 }
 
 void NoticiasFeed::FollowOrientation()

@@ -57,11 +57,11 @@ class NoticiasFeed : public QObject {
     OWNED(OpenHyperLink, bodyLinks)
     STATE(bool, bodyVisible, true)
     /// The full picture and the two body pictures, with the heights at which they are shown (0: hidden).
-    STATE(QImage, fullPicture)
+    STATE(QImage, imagen_cuerpo_full_tex)
     STATE(double, fullHeight, 0)
-    STATE(QImage, picture2)
+    STATE(QImage, imagen_cuerpo_2_tex)
     STATE(double, height2, 0)
-    STATE(QImage, picture3)
+    STATE(QImage, imagen_cuerpo_3_tex)
     STATE(double, height3, 0)
     /// The author card of a reporter's note.
     STATE(bool, autorVisible, false)
@@ -177,6 +177,10 @@ private:
     Routine SendingVisto(int id);
     Routine WaitForNoticiaImagenes(int serial);
     Routine LoadNoticiaImagen(QString url, int slot, int serial);
+    /// The detail's picture slots by id: 1 body picture 2, 2 body picture 3, 3 the full picture.
+    void SetTexture(int id, const QImage& picture);
+    QImage GetTexture(int id) const;
+    static Routine DelayVideo(QObject* steps, NoticiasFeed* feed);
     Routine UpdateContent(bool v, int serial);
     GenericPanel& Layer(bool video) { return video ? noticiaVideoCanvas : noticiaContentCanvas; }
 
