@@ -9,8 +9,6 @@ ListView {
     required property NoticiasFeed feed
     /// The plate colours of the three colour slots.
     property var titleColors: [Theme.primary, Theme.action, Theme.copper]
-    /// Plainer rows: one plate colour and no reporter marker.
-    property bool plain: false
 
     model: feed.lista
     // No current item: it would keep its row alive, and bound only once, however far the list scrolls.
@@ -26,7 +24,6 @@ ListView {
     delegate: ItemNoticia {
         width: ListView.view.width
         feed: list.feed
-        plain: list.plain
         titleColors: list.titleColors
     }
 }

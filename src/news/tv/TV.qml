@@ -116,7 +116,7 @@ TVManager {
                         text: "Destacado"
                     }
 
-                    TVTile {
+                    TVItem {
                         width: parent.width
                         wide: true
                         thumb: section.destacadoThumb
@@ -138,7 +138,7 @@ TVManager {
                         Repeater {
                             model: section.masVistos
 
-                            TVTile {
+                            TVItem {
                                 required property int index
                                 required property var model
 
@@ -178,7 +178,7 @@ TVManager {
                     width: results.cellWidth
                     height: results.cellHeight
 
-                    TVTile {
+                    TVItem {
                         anchors.fill: parent
                         anchors.margins: Theme.cardGap / 2
                         title: cell.model.nombre
@@ -238,32 +238,9 @@ TVManager {
                 Repeater {
                     model: section.categorias
 
-                    Rectangle {
-                        id: button
-
-                        required property int index
-                        required property string nombre
-                        required property bool chosen
-
+                    TVCategoriaButton {
                         width: categoryColumn.width
-                        height: Theme.row
-                        color: chosen ? Theme.tint : "transparent"
-                        Accessible.role: Accessible.Button
-                        Accessible.name: nombre
-
-                        TextLabel {
-                            anchors.left: parent.left
-                            anchors.leftMargin: Theme.s3
-                            anchors.verticalCenter: parent.verticalCenter
-                            role: "label"
-                            color: button.chosen ? Theme.action : Theme.ink
-                            text: button.nombre
-                        }
-
-                        TapArea {
-                            anchors.fill: parent
-                            onTapped: section.categorias.SetCategoria(button.index)
-                        }
+                        manager: section.categorias
                     }
                 }
             }
@@ -298,7 +275,7 @@ TVManager {
                 spacing: Theme.s3
 
                 Rectangle {
-                    id: portraitArea
+                    id: videoArea_Portrait
 
                     width: parent.width
                     height: Math.round(width * 9 / 16)
@@ -330,7 +307,7 @@ TVManager {
 
     // The landscape area: the whole screen, over everything else.
     Rectangle {
-        id: landscapeArea
+        id: videoArea_Landscape
 
         anchors.fill: parent
         z: 5
@@ -340,7 +317,7 @@ TVManager {
 
     // The one web view, which moves between the two areas as the device turns and so plays on.
     WebPage {
-        parent: section.videoOrientationID === 1 ? landscapeArea : portraitArea
+        parent: section.videoOrientationID === 1 ? videoArea_Landscape : videoArea_Portrait
         anchors.fill: parent
         visible: section.hasWebView
         opacity: section.videoOrientationID === 1 ? 1 : section.videoAlpha

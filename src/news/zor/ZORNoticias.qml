@@ -25,7 +25,11 @@ ZORNoticiaManager {
             anchors.fill: parent
             anchors.topMargin: bar.height
             feed: zor.feed
-            plain: true
+
+            delegate: ZORNoticiaItem {
+                width: ListView.view.width
+                feed: zor.feed
+            }
         }
 
         NoticiaDetail {
