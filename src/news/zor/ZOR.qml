@@ -63,46 +63,9 @@ ZORManager {
                     Repeater {
                         model: section.tiles
 
-                        Rectangle {
-                            id: tile
-
-                            required property int index
-                            required property var model
-
+                        ZORModeSelector {
                             width: (start.width - Theme.cardGap) / 2
-                            height: 360
-                            radius: Theme.radiusCard
-                            color: model.fondo
-                            Accessible.role: Accessible.Button
-                            Accessible.name: model.titulo
-
-                            ZORIcon {
-                                x: Theme.s3
-                                y: Theme.s3
-                                width: parent.width - 2 * Theme.s3
-                                height: parent.height - caption.height - 3 * Theme.s3
-                                url: tile.model.icono
-                                fallback: "article"
-                            }
-
-                            TextLabel {
-                                id: caption
-
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: Theme.s3
-                                x: Theme.s3
-                                width: parent.width - 2 * Theme.s3
-                                role: "label"
-                                color: tile.model.letra
-                                text: tile.model.titulo
-                                wrapMode: Text.WordWrap
-                                maximumLineCount: 2
-                            }
-
-                            TapArea {
-                                anchors.fill: parent
-                                onTapped: section.SelectTile(tile.index)
-                            }
+                            manager: section
                         }
                     }
                 }
@@ -117,117 +80,9 @@ ZORManager {
                 Repeater {
                     model: section.contactos
 
-                    Rectangle {
-                        id: card
-
-                        required property int index
-                        required property var model
-
+                    ZORMesaContacto {
                         width: start.width
-                        height: Math.max(photo.height, info.height) + 2 * Theme.cardPadding
-                        radius: Theme.radiusCard
-                        color: Theme.surface
-                        border.width: Theme.border
-                        border.color: Theme.line
-
-                        RemotePicture {
-                            id: portrait
-
-                            url: card.model.foto
-                            size: Qt.size(168, 168)
-                            cover: true
-                            round: true
-                        }
-
-                        Rectangle {
-                            id: photo
-
-                            x: Theme.cardPadding
-                            y: Theme.cardPadding
-                            width: 168
-                            height: 168
-                            radius: width / 2
-                            color: Theme.tint
-
-                            Icon {
-                                anchors.centerIn: parent
-                                visible: !photoImage.ready && !portrait.loading
-                                name: "support_agent"
-                                size: 96
-                                color: Theme.action
-                            }
-
-                            Spinner {
-                                anchors.centerIn: parent
-                                visible: portrait.loading
-                            }
-
-                            RoundImage {
-                                id: photoImage
-
-                                anchors.fill: parent
-                                image: portrait.image
-                                visible: ready
-                            }
-                        }
-
-                        Column {
-                            id: info
-
-                            anchors.left: photo.right
-                            anchors.leftMargin: Theme.s3
-                            anchors.right: parent.right
-                            anchors.rightMargin: Theme.cardPadding
-                            y: Theme.cardPadding
-                            spacing: Theme.s1
-
-                            TextLabel {
-                                width: parent.width
-                                role: "label"
-                                text: card.model.nombre
-                                wrapMode: Text.WordWrap
-                            }
-
-                            TextLabel {
-                                width: parent.width
-                                role: "caption"
-                                color: Theme.muted
-                                text: card.model.cargo
-                                wrapMode: Text.WordWrap
-                            }
-
-                            Row {
-                                spacing: Theme.s2
-
-                                Icon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "mail"
-                                    size: 54
-                                    color: Theme.action
-                                }
-
-                                Link {
-                                    text: card.model.correo
-                                    onTapped: section.OpeneMail(card.index)
-                                }
-                            }
-
-                            Row {
-                                spacing: Theme.s2
-
-                                Icon {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: "call"
-                                    size: 54
-                                    color: Theme.action
-                                }
-
-                                Link {
-                                    text: card.model.telefono
-                                    onTapped: section.OpenPhone(card.index)
-                                }
-                            }
-                        }
+                        manager: section
                     }
                 }
             }
@@ -448,33 +303,9 @@ ZORManager {
                     Repeater {
                         model: section.faqCategorias
 
-                        Rectangle {
-                            id: category
-
-                            required property int index
-                            required property var model
-
+                        ZORFaqSelector {
                             width: (faqs.width - Theme.cardGap) / 2
-                            height: 240
-                            radius: Theme.radiusCard
-                            color: model.fondo
-                            Accessible.role: Accessible.Button
-                            Accessible.name: model.titulo
-
-                            TextLabel {
-                                anchors.centerIn: parent
-                                width: parent.width - 2 * Theme.s3
-                                horizontalAlignment: Text.AlignHCenter
-                                role: "label"
-                                color: category.model.letra
-                                text: category.model.titulo
-                                wrapMode: Text.WordWrap
-                            }
-
-                            TapArea {
-                                anchors.fill: parent
-                                onTapped: section.SelectFAQ(category.index)
-                            }
+                            manager: section
                         }
                     }
                 }

@@ -269,7 +269,7 @@ void ZORManager::EnableDashboard(bool show)
     if (show) {
         Move(dashboardPanel, true, [this] {
             mainAlpha = 0;
-            ShowWeb(DashboardArea, zorBaseData.bienvenida.categorias.value(2).url);
+            OpenDashboardIframe();
         });
         return;
     }
@@ -312,7 +312,7 @@ void ZORManager::SelectForm(int row)
             formularioIframePanel, true,
             [this, url] {
                 formulariosPanel.alpha = 0;
-                ShowWeb(FormArea, url);
+                OpenFormIframe(url);
             },
             &formularioIframePanel))
         return;
@@ -427,7 +427,22 @@ void ZORManager::EnableFaqContenido(bool show)
 void ZORManager::LoadFaqHtml(const QString& url, const QString& title)
 {
     faqContenidoText = title;
-    Move(faqIframePanel, true, [this, url] { ShowWeb(FaqPageArea, url); });
+    Move(faqIframePanel, true, [this, url] { OpenFaqIframe(url); });
+}
+
+void ZORManager::OpenDashboardIframe()
+{
+    ShowWeb(DashboardArea, zorBaseData.bienvenida.categorias.value(2).url);
+}
+
+void ZORManager::OpenFormIframe(const QString& url)
+{
+    ShowWeb(FormArea, url);
+}
+
+void ZORManager::OpenFaqIframe(const QString& url)
+{
+    ShowWeb(FaqPageArea, url);
 }
 
 void ZORManager::EnableFaqIframe(bool show)

@@ -92,6 +92,10 @@ public:
     void LoadFaqHtml(const QString& url, const QString& title);
     void SetError(const QString& text);
     Q_INVOKABLE void KillIframe();
+    /// The web view of a panel once it has slid in: the dashboard, a form, a question's page.
+    void OpenDashboardIframe();
+    void OpenFormIframe(const QString& url);
+    void OpenFaqIframe(const QString& url);
 
     Q_INVOKABLE void BackButton() override;
     void ForceCloseAllPanels() override;
