@@ -75,8 +75,8 @@ void BazarCarrusel::NextDetallePic(int add)
     Show(incoming, m_textures[m_sequence.PictureOf(incoming)]);
     current = m_sequence.PictureOf(incoming);
     const auto slide = [this](int slot, double from, double to, std::function<void()> done) {
-        m_moves[slot] = Tween::Run(this, from, to, 0.5s, Curve::InOutSine, [this, slot](double x) { Place(slot, x); },
-                                   std::move(done));
+        m_moves[slot] = Tween::Run(
+            this, from, to, 0.5s, Curve::InOutSine, [this, slot](double x) { Place(slot, x); }, std::move(done));
     };
     slide(leaving, 0, -add * step, {});
     slide(incoming, add * step, 0, [this] { isMovingDetallePics = false; });

@@ -50,7 +50,7 @@ Item {
             anchors.centerIn: parent
             visible: root.carrusel.isLoadingPics
             variant: "modal"
-            RotationAnimator on rotation {
+            RotationAnimator on rotation  {
                 running: root.carrusel.isLoadingPics
                 from: 0
                 to: 360

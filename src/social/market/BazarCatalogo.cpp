@@ -40,6 +40,6 @@ QVariant BazarCatalogo::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> BazarCatalogo::roleNames() const
 {
-    return {{Id, "articuloId"},  {Nombre, "nombre"},       {Precio, "precio"},
+    return {{Id, "articuloId"},   {Nombre, "nombre"},       {Precio, "precio"},
             {Portada, "portada"}, {Categoria, "categoria"}, {Index, "posicion"}};
 }

@@ -63,7 +63,7 @@ Item {
             Spinner {
                 anchors.centerIn: parent
                 visible: coverPic.loading
-                RotationAnimator on rotation {
+                RotationAnimator on rotation  {
                     running: coverPic.loading
                     from: 0
                     to: 360

@@ -47,7 +47,7 @@ PanelView {
             Spinner {
                 anchors.centerIn: parent
                 variant: "modal"
-                RotationAnimator on rotation {
+                RotationAnimator on rotation  {
                     running: root.buy.isLoading
                     from: 0
                     to: 360

@@ -17,7 +17,7 @@ Rectangle {
     color: Theme.page
     opacity: comprador.fading ? 0 : 1
 
-    Behavior on opacity {
+    Behavior on opacity  {
         NumberAnimation {
             duration: 500
             easing.type: Easing.OutSine

@@ -112,12 +112,23 @@ SlidePanel {
                     }
 
                     Repeater {
-                        model: [
-                            { icono: "business", texto: root.section.sociedadVendedorText, contacto: false },
-                            { icono: "place", texto: root.section.lugarVendedorText, contacto: false },
-                            { icono: "mail", texto: root.section.emailVendedorText, contacto: true },
-                            { icono: "phone", texto: root.section.fonoVendedorText, contacto: true }
-                        ]
+                        model: [{
+                                "icono": "business",
+                                "texto": root.section.sociedadVendedorText,
+                                "contacto": false
+                            }, {
+                                "icono": "place",
+                                "texto": root.section.lugarVendedorText,
+                                "contacto": false
+                            }, {
+                                "icono": "mail",
+                                "texto": root.section.emailVendedorText,
+                                "contacto": true
+                            }, {
+                                "icono": "phone",
+                                "texto": root.section.fonoVendedorText,
+                                "contacto": true
+                            }]
 
                         Row {
                             required property var modelData

@@ -36,13 +36,14 @@ void BazarEditArticle::GetArticle(int articleId, QString name, QString price)
 
 Routine BazarEditArticle::Load(int articleId, int generation)
 {
-    const QString url = PhpManager::GetBazarService(1) + QStringLiteral("?id_producto=") + PhpManager::QueryValue(articleId);
+    const QString url =
+        PhpManager::GetBazarService(1) + QStringLiteral("?id_producto=") + PhpManager::QueryValue(articleId);
     const Reply reply = co_await Http::Get(url);
     if (generation != m_generation)
         co_return;
     Log::Reply(lcBazar, u"edit panel: ", reply.body);
-    const std::optional<BazarObject::BazarDetalleData> data
-        = reply.failed() ? std::nullopt : Json::Read<BazarObject::BazarDetalleData>(reply.body);
+    const std::optional<BazarObject::BazarDetalleData> data =
+        reply.failed() ? std::nullopt : Json::Read<BazarObject::BazarDetalleData>(reply.body);
     if (!data || !data->producto) {
         // Nothing of another article may be saved onto this one: the form closes.
         Forget();

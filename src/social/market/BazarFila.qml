@@ -30,7 +30,7 @@ Rectangle {
     border.color: Theme.line
     clip: true
 
-    Behavior on height {
+    Behavior on height  {
         NumberAnimation {
             duration: 500
             easing.type: Easing.OutSine
@@ -204,7 +204,7 @@ Rectangle {
                 opacity: root.confirmDelete ? 0 : root.editLocked ? 0.5 : 1
                 enabled: !root.confirmDelete && !root.editLocked
 
-                Behavior on opacity {
+                Behavior on opacity  {
                     NumberAnimation {
                         duration: 300
                         easing.type: Easing.OutSine
@@ -235,7 +235,7 @@ Rectangle {
                 opacity: root.confirmDelete ? 1 : 0
                 enabled: root.confirmDelete
 
-                Behavior on opacity {
+                Behavior on opacity  {
                     SequentialAnimation {
                         PauseAnimation {
                             duration: root.confirmDelete ? 300 : 0

@@ -194,15 +194,17 @@ void BazarManager::ChangeMode(int m)
     if (m == 1) {
         misArticulosShown = true;
         Slide(*misArticulosX, 0, Curve::OutSine, [this](double x) { misArticulosX = x; });
-        Slide(*catalogoX, -baseOffsetX, Curve::OutSine, [this](double x) { catalogoX = x; },
-              [this] { isChangingMode = false; });
+        Slide(
+            *catalogoX, -baseOffsetX, Curve::OutSine, [this](double x) { catalogoX = x; },
+            [this] { isChangingMode = false; });
     } else {
         Slide(*catalogoX, 0, Curve::OutSine, [this](double x) { catalogoX = x; });
-        Slide(*misArticulosX, baseOffsetX, Curve::OutSine, [this](double x) { misArticulosX = x; },
-              [this] {
-                  misArticulosShown = false;
-                  isChangingMode = false;
-              });
+        Slide(
+            *misArticulosX, baseOffsetX, Curve::OutSine, [this](double x) { misArticulosX = x; },
+            [this] {
+                misArticulosShown = false;
+                isChangingMode = false;
+            });
     }
 }
 
@@ -217,8 +219,8 @@ void BazarManager::SearchProduct()
         return;
     searchClearEnabled = true;
     ResetProductos(false);
-    const QString url = PhpManager::GetBazarService(7) + QStringLiteral("?id_categoria=") + PhpManager::QueryValue(0) + QStringLiteral("&nombre=")
-                        + PhpManager::QueryValue(text);
+    const QString url = PhpManager::GetBazarService(7) + QStringLiteral("?id_categoria=") + PhpManager::QueryValue(0)
+        + QStringLiteral("&nombre=") + PhpManager::QueryValue(text);
     LoadJSON(url, 1);
 }
 
@@ -301,14 +303,16 @@ void BazarManager::ShowDescription(bool tog)
     isProductSelected = tog;
     if (tog) {
         detalleAlpha = 1;
-        Slide(*detalleX, 0, Curve::OutSine, [this](double x) { detalleX = x; }, [this] { isOpeningProduct = false; });
+        Slide(
+            *detalleX, 0, Curve::OutSine, [this](double x) { detalleX = x; }, [this] { isOpeningProduct = false; });
         return;
     }
-    Slide(*detalleX, baseOffsetX, Curve::OutSine, [this](double x) { detalleX = x; },
-          [this] {
-              isOpeningProduct = false;
-              detalleAlpha = 0;
-          });
+    Slide(
+        *detalleX, baseOffsetX, Curve::OutSine, [this](double x) { detalleX = x; },
+        [this] {
+            isOpeningProduct = false;
+            detalleAlpha = 0;
+        });
 }
 
 void BazarManager::AddCompraCount(int add)
@@ -367,7 +371,8 @@ void BazarManager::OpenChat()
 void BazarManager::OpenSellerChat(int idUser, const QString& nombre, const QImage& tex, const QString& token,
                                   int articulo, const QString& articuloNombre)
 {
-    qCDebug(lcBazar).noquote() << QStringLiteral("ID Remitente: %1\nID Destinatario: %2").arg(currentUserID).arg(idUser);
+    qCDebug(lcBazar).noquote()
+        << QStringLiteral("ID Remitente: %1\nID Destinatario: %2").arg(currentUserID).arg(idUser);
     Q_EMIT sellerChatRequested(idUser, nombre, tex, token, articulo, articuloNombre);
 }
 
@@ -402,15 +407,17 @@ void BazarManager::EnableAddStatus(bool tog)
     isAddStatusPanel = tog;
     if (tog) {
         addStatusShown = true;
-        Slide(*addStatusX, 0, Curve::OutSine, [this](double x) { addStatusX = x; },
-              [this] { isOpeningAddStatus = false; });
+        Slide(
+            *addStatusX, 0, Curve::OutSine, [this](double x) { addStatusX = x; },
+            [this] { isOpeningAddStatus = false; });
         return;
     }
-    Slide(*addStatusX, baseOffsetX, Curve::InSine, [this](double x) { addStatusX = x; },
-          [this] {
-              addStatusShown = false;
-              isOpeningAddStatus = false;
-          });
+    Slide(
+        *addStatusX, baseOffsetX, Curve::InSine, [this](double x) { addStatusX = x; },
+        [this] {
+            addStatusShown = false;
+            isOpeningAddStatus = false;
+        });
 }
 
 void BazarManager::EnableEditPanel(bool tog)
@@ -442,15 +449,17 @@ void BazarManager::EnablePhoto(bool tog, PhotoItem* slot)
         photoAlpha = 0;
         photoShown = true;
         Tween::Run(this, 0, 1, 0.25s, Curve::OutSine, [this](double a) { photoAlpha = a; });
-        Tween::Run(this, -482.4, 128, 0.25s, Curve::OutSine, [this](double y) { photoContentY = y; }, settle);
+        Tween::Run(
+            this, -482.4, 128, 0.25s, Curve::OutSine, [this](double y) { photoContentY = y; }, settle);
         return;
     }
     Tween::Run(this, *photoAlpha, 0, 0.25s, Curve::OutSine, [this](double a) { photoAlpha = a; });
-    Tween::Run(this, *photoContentY, -482.4, 0.25s, Curve::OutSine, [this](double y) { photoContentY = y; },
-               [this] {
-                   photoShown = false;
-                   isPhotoEditAnimating = false;
-               });
+    Tween::Run(
+        this, *photoContentY, -482.4, 0.25s, Curve::OutSine, [this](double y) { photoContentY = y; },
+        [this] {
+            photoShown = false;
+            isPhotoEditAnimating = false;
+        });
 }
 
 void BazarManager::SetPhotoMode(int m)
@@ -475,7 +484,9 @@ void BazarManager::LoadStatusData()
 {
     addStatusContent = 1;
     ShowLoading(true);
-    LoadJSON(PhpManager::GetBazarService(6) + QStringLiteral("?id_usuario=") + PhpManager::QueryValue(ProfileManager::GetID()), 3);
+    LoadJSON(PhpManager::GetBazarService(6) + QStringLiteral("?id_usuario=")
+                 + PhpManager::QueryValue(ProfileManager::GetID()),
+             3);
 }
 
 void BazarManager::SetStatusData(const BazarObject::BazarStatusData& data)
@@ -510,8 +521,8 @@ Routine BazarManager::GetOrders(int id)
     qCDebug(lcBazar).noquote() << url;
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcBazar, u"Orders: ", reply.body);
-    const std::optional<BazarObject::BazarStatusOrderData> data
-        = reply.failed() ? std::nullopt : Json::Read<BazarObject::BazarStatusOrderData>(reply.body);
+    const std::optional<BazarObject::BazarStatusOrderData> data =
+        reply.failed() ? std::nullopt : Json::Read<BazarObject::BazarStatusOrderData>(reply.body);
     if (!data)
         co_return;
     statusList.Edit(id, [&data](BazarStatusList::Row& row) {
@@ -611,8 +622,8 @@ void BazarManager::SendComprador(int id, int idCompra, bool accept)
 
 Routine BazarManager::ValidarCompra(int id, int idCompra, bool accept, QString token, QString title)
 {
-    const QString url = PhpManager::GetBazarService(8) + QStringLiteral("?id_compra=") + PhpManager::QueryValue(idCompra)
-                        + QStringLiteral("&estado=") + PhpManager::QueryValue(accept ? 2 : 3);
+    const QString url = PhpManager::GetBazarService(8) + QStringLiteral("?id_compra=")
+        + PhpManager::QueryValue(idCompra) + QStringLiteral("&estado=") + PhpManager::QueryValue(accept ? 2 : 3);
     qCDebug(lcBazar).noquote() << url;
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcBazar, u"ValidarCompra: ", reply.body);

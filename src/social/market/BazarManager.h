@@ -140,8 +140,8 @@ public:
     int currentUserID = 0;
 
 Q_SIGNALS:
-    void sellerChatRequested(int idUser, const QString& nombre, const QImage& tex, const QString& token,
-                             int articulo, const QString& articuloNombre);
+    void sellerChatRequested(int idUser, const QString& nombre, const QImage& tex, const QString& token, int articulo,
+                             const QString& articuloNombre);
 
 protected:
     void OnCreated() override;

@@ -17,10 +17,17 @@ SlidePanel {
         spacing: Theme.cardGap
 
         Repeater {
-            model: [
-                { titulo: "Publicar artículo", texto: "Vende lo que ya no usas a tus compañeros de Talvora.", icono: "add_a_photo", dibujo: "camion" },
-                { titulo: "Mis publicaciones", texto: "Revisa tus artículos, sus pedidos y acepta o rechaza cada compra.", icono: "inventory_2", dibujo: "documentos" }
-            ]
+            model: [{
+                    "titulo": "Publicar artículo",
+                    "texto": "Vende lo que ya no usas a tus compañeros de Talvora.",
+                    "icono": "add_a_photo",
+                    "dibujo": "camion"
+                }, {
+                    "titulo": "Mis publicaciones",
+                    "texto": "Revisa tus artículos, sus pedidos y acepta o rechaza cada compra.",
+                    "icono": "inventory_2",
+                    "dibujo": "documentos"
+                }]
 
             Card {
                 id: card

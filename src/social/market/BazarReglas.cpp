@@ -1,9 +1,8 @@
 #include "social/market/BazarReglas.h"
 
-const QStringList BazarReglas::categorias = {QStringLiteral("Todos"),    QStringLiteral("Muebles"),
-                                             QStringLiteral("Tecnología"), QStringLiteral("Vestuario"),
-                                             QStringLiteral("Música"),   QStringLiteral("Deportes"),
-                                             QStringLiteral("Otros")};
+const QStringList BazarReglas::categorias = {
+    QStringLiteral("Todos"),  QStringLiteral("Muebles"),  QStringLiteral("Tecnología"), QStringLiteral("Vestuario"),
+    QStringLiteral("Música"), QStringLiteral("Deportes"), QStringLiteral("Otros")};
 
 QString BazarReglas::Categoria(int id)
 {

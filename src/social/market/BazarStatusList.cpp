@@ -106,10 +106,11 @@ QVariant BazarStatusList::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> BazarStatusList::roleNames() const
 {
-    return {{Id, "articuloId"},        {Nombre, "nombre"},     {FinalValue, "finalValue"},
-            {Fecha, "fecha"},          {Cantidad, "cantidad"}, {IsOpen, "isOpen"},
-            {Hidden, "oculto"},        {ConfirmDelete, "confirmDelete"},
-            {Pending, "pending"},      {EditLocked, "editLocked"},
-            {TipoRole, "tipo"},        {Compradores, "compradores"},
+    return {{Id, "articuloId"},         {Nombre, "nombre"},
+            {FinalValue, "finalValue"}, {Fecha, "fecha"},
+            {Cantidad, "cantidad"},     {IsOpen, "isOpen"},
+            {Hidden, "oculto"},         {ConfirmDelete, "confirmDelete"},
+            {Pending, "pending"},       {EditLocked, "editLocked"},
+            {TipoRole, "tipo"},         {Compradores, "compradores"},
             {Vendidos, "vendidos"}};
 }
