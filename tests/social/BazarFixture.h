@@ -31,6 +31,8 @@ protected:
     }
     void TearDown() override { ProfileManager::Clear(); }
 
+public:
+
     /// Camila Rojas (1), Matías González (2) or Felipe Núñez (9), with the marketplace among their modules.
     static void SignIn(int id)
     {

@@ -11,7 +11,7 @@ Item {
 
     signal tapped
 
-    width: 168
+    width: 200
     height: 186
     Accessible.role: Accessible.Button
     Accessible.name: texto

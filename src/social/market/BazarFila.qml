@@ -93,14 +93,14 @@ Rectangle {
                 role: "body"
                 color: Theme.copper
                 font.weight: Font.DemiBold
-                text: root.finalValue
+                text: root.finalValue + (root.cantidad === 1 ? "  ·  1 unidad" : "  ·  " + root.cantidad + " unidades")
             }
 
             TextLabel {
                 width: parent.width
                 role: "caption"
                 color: Theme.muted
-                text: root.fecha + " · " + (root.cantidad === 1 ? "1 unidad" : root.cantidad + " unidades")
+                text: "Publicado el " + root.fecha
             }
         }
 
@@ -127,6 +127,7 @@ Rectangle {
 
         anchors.top: title.bottom
         x: Theme.cardPadding
+        visible: root.height > title.height + 1
         width: parent.width - 2 * Theme.cardPadding
         spacing: Theme.s2
         bottomPadding: Theme.cardPadding

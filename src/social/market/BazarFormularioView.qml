@@ -21,7 +21,8 @@ Column {
 
     Grid {
         width: parent.width
-        columns: 6
+        columns: 3
+        rowSpacing: Theme.s1
 
         Repeater {
             model: 6
@@ -29,7 +30,7 @@ Column {
             BazarCategoria {
                 required property int index
 
-                width: root.width / 6
+                width: root.width / 3
                 icono: root.iconos[index + 1]
                 texto: ["Muebles", "Tecnología", "Vestuario", "Música", "Deportes", "Otros"][index]
                 elegida: root.form.categoria === index + 1
