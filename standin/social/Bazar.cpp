@@ -28,22 +28,113 @@ struct Demo {
 
 // Every category, with no, one and three pictures; articles 1 to 5 are Camila's own.
 const QList<Demo> articulos = {
-    {1, 1, "Escritorio con cajonera", "Escritorio de melamina de 120 x 60 cm con cajonera de tres cajones. Se retira en Antofagasta.", 45000, 1, {"escritorio"}, 2},
-    {1, 3, "Chaqueta térmica talla M", "Chaqueta térmica impermeable, ideal para el turno de noche en faena. Usada una temporada.", 25000, 2, {"chaqueta", "botas"}, 4},
-    {1, 5, "Set de pesas 20 kg", "Dos mancuernas ajustables con discos de 2,5 y 5 kg. Incluye barra corta.", 30000, 3, {"pesas"}, 6},
-    {1, 2, "Parlante bluetooth", "Parlante portátil con 12 horas de batería, resistente al polvo. Con su cable de carga.", 18000, 2, {"parlante"}, 8},
-    {1, 6, "Caja de herramientas", "Caja metálica con llaves, destornilladores y alicates. Falta una llave de 13.", 22000, 1, {"herramientas"}, 10},
-    {2, 1, "Sofá de tres cuerpos", "Sofá de tela en buen estado, color petróleo. Se entrega en Calama, sin despacho.", 120000, 1, {"sofa", "escritorio", "herramientas"}, 1},
-    {3, 2, "Notebook 14 pulgadas", "Notebook con 8 GB de RAM y disco sólido de 256 GB. Batería nueva, cargador original.", 260000, 1, {"notebook"}, 1},
-    {4, 3, "Botas de seguridad 42", "Botas con punta de acero certificadas, número 42. Usadas dos semanas.", 35000, 1, {"botas"}, 2},
-    {5, 4, "Guitarra acústica", "Guitarra acústica con funda acolchada y afinador. Cuerdas cambiadas hace un mes.", 85000, 1, {"guitarra", "parlante", "notebook"}, 3},
-    {7, 5, "Bicicleta aro 29", "Bicicleta de montaña aro 29, frenos de disco y 21 cambios. Ideal para los días de descanso.", 150000, 1, {"bicicleta"}, 3},
-    {8, 6, "Carpa para cuatro personas", "Carpa con doble techo, usada en dos salidas. Se entrega con su bolso.", 40000, 1, {}, 5},
+    {1,
+     1,
+     "Escritorio con cajonera",
+     "Escritorio de melamina de 120 x 60 cm con cajonera de tres cajones. Se retira en Antofagasta.",
+     45000,
+     1,
+     {"escritorio"},
+     2},
+    {1,
+     3,
+     "Chaqueta térmica talla M",
+     "Chaqueta térmica impermeable, ideal para el turno de noche en faena. Usada una temporada.",
+     25000,
+     2,
+     {"chaqueta", "botas"},
+     4},
+    {1,
+     5,
+     "Set de pesas 20 kg",
+     "Dos mancuernas ajustables con discos de 2,5 y 5 kg. Incluye barra corta.",
+     30000,
+     3,
+     {"pesas"},
+     6},
+    {1,
+     2,
+     "Parlante bluetooth",
+     "Parlante portátil con 12 horas de batería, resistente al polvo. Con su cable de carga.",
+     18000,
+     2,
+     {"parlante"},
+     8},
+    {1,
+     6,
+     "Caja de herramientas",
+     "Caja metálica con llaves, destornilladores y alicates. Falta una llave de 13.",
+     22000,
+     1,
+     {"herramientas"},
+     10},
+    {2,
+     1,
+     "Sofá de tres cuerpos",
+     "Sofá de tela en buen estado, color petróleo. Se entrega en Calama, sin despacho.",
+     120000,
+     1,
+     {"sofa", "escritorio", "herramientas"},
+     1},
+    {3,
+     2,
+     "Notebook 14 pulgadas",
+     "Notebook con 8 GB de RAM y disco sólido de 256 GB. Batería nueva, cargador original.",
+     260000,
+     1,
+     {"notebook"},
+     1},
+    {4,
+     3,
+     "Botas de seguridad 42",
+     "Botas con punta de acero certificadas, número 42. Usadas dos semanas.",
+     35000,
+     1,
+     {"botas"},
+     2},
+    {5,
+     4,
+     "Guitarra acústica",
+     "Guitarra acústica con funda acolchada y afinador. Cuerdas cambiadas hace un mes.",
+     85000,
+     1,
+     {"guitarra", "parlante", "notebook"},
+     3},
+    {7,
+     5,
+     "Bicicleta aro 29",
+     "Bicicleta de montaña aro 29, frenos de disco y 21 cambios. Ideal para los días de descanso.",
+     150000,
+     1,
+     {"bicicleta"},
+     3},
+    {8,
+     6,
+     "Carpa para cuatro personas",
+     "Carpa con doble techo, usada en dos salidas. Se entrega con su bolso.",
+     40000,
+     1,
+     {},
+     5},
     {10, 4, "Teclado electrónico", "Teclado de 61 teclas con atril y fuente de poder.", 70000, 1, {}, 5},
-    {11, 2, "Audífonos inalámbricos", "Audífonos con cancelación de ruido. Perfectos para el bus de cambio de turno.", 55000, 2, {"parlante"}, 7},
+    {11,
+     2,
+     "Audífonos inalámbricos",
+     "Audífonos con cancelación de ruido. Perfectos para el bus de cambio de turno.",
+     55000,
+     2,
+     {"parlante"},
+     7},
     {12, 1, "Silla de escritorio", "Silla ergonómica con apoyo lumbar regulable.", 38000, 1, {"escritorio"}, 9},
     {13, 5, "Balón de fútbol", "Balón número 5, nuevo, sin uso.", 12500, 4, {}, 9},
-    {14, 6, "Termo de acero 1 litro", "Mantiene el café caliente durante todo el turno.", 9900, 6, {"herramientas"}, 12},
+    {14,
+     6,
+     "Termo de acero 1 litro",
+     "Mantiene el café caliente durante todo el turno.",
+     9900,
+     6,
+     {"herramientas"},
+     12},
 };
 
 /// Orders on Camila's articles: article, buyer, quantity, state (1 pending, 2 accepted, 3 rejected).
@@ -54,9 +145,10 @@ struct Pedido {
     int estado;
 };
 const QList<Pedido> pedidos = {
-    {2, 2, 1, 1}, {2, 3, 1, 2}, // one pending and one accepted
-    {3, 4, 1, 2},               // accepted only
-    {4, 5, 1, 3},               // rejected
+    {2, 2, 1, 1},
+    {2, 3, 1, 2}, // one pending and one accepted
+    {3, 4, 1, 2}, // accepted only
+    {4, 5, 1, 3}, // rejected
 };
 
 QString Stamp(const QDateTime& when)
@@ -69,8 +161,8 @@ QString PictureUrl(const Request& request, const QVariantMap& row)
     const QString ruta = row.value("ruta").toString();
     if (!ruta.isEmpty())
         return request.mediaUrl(ruta);
-    return request.mediaBase.resolved(QUrl(QStringLiteral("/qn/ws/bazar/get_imagen_producto.php?id=%1")
-                                               .arg(row.value("id").toInt())))
+    return request.mediaBase
+        .resolved(QUrl(QStringLiteral("/qn/ws/bazar/get_imagen_producto.php?id=%1").arg(row.value("id").toInt())))
         .toString();
 }
 
@@ -83,9 +175,10 @@ QList<QVariantMap> Pictures(Db& db, qint64 producto)
 Reply Catalogue(const Request& request, Db& db, const QString& where, const QVariantList& values)
 {
     QJsonArray productos;
-    for (const QVariantMap& row : db.query("SELECT id, nombre, valor, id_categoria FROM bazar_productos WHERE activo = 1 "
-                                           + where + " ORDER BY fecha DESC, id DESC",
-                                           values)) {
+    for (const QVariantMap& row :
+         db.query("SELECT id, nombre, valor, id_categoria FROM bazar_productos WHERE activo = 1 " + where
+                      + " ORDER BY fecha DESC, id DESC",
+                  values)) {
         const QList<QVariantMap> fotos = Pictures(db, row.value("id").toLongLong());
         productos.append(QJsonObject{{"id", row.value("id").toInt()},
                                      {"nombre", row.value("nombre").toString()},
@@ -112,7 +205,8 @@ std::optional<QList<QByteArray>> Photos(const Request& request)
 
 void AddPhotos(Db& db, qint64 producto, const QList<QByteArray>& photos)
 {
-    int orden = db.scalar("SELECT coalesce(max(orden), 0) FROM bazar_imagenes WHERE id_producto = ?", {producto}).toInt();
+    int orden =
+        db.scalar("SELECT coalesce(max(orden), 0) FROM bazar_imagenes WHERE id_producto = ?", {producto}).toInt();
     for (const QByteArray& photo : photos)
         db.exec("INSERT INTO bazar_imagenes (id_producto, nombre, datos, orden) VALUES (?, ?, ?, ?)",
                 {producto, QStringLiteral("foto_%1.jpg").arg(++orden), photo, orden});
@@ -189,7 +283,8 @@ STANDIN_AREA(bazar)
             return Reply::Json(QJsonObject{{"estado", "sin producto"}});
         QJsonArray imagenes;
         for (const QVariantMap& foto : Pictures(db, request.number("id_producto").value_or(0)))
-            imagenes.append(QJsonObject{{"url", PictureUrl(request, foto)}, {"nombre", foto.value("nombre").toString()}});
+            imagenes.append(
+                QJsonObject{{"url", PictureUrl(request, foto)}, {"nombre", foto.value("nombre").toString()}});
         const QString foto = row.value("foto").toString();
         const QJsonObject contacto{
             {"id", row.value("vendedor").toInt()},
@@ -205,16 +300,18 @@ STANDIN_AREA(bazar)
             {"img_perfil_usuarioimg", foto.isEmpty() ? QString() : request.mediaUrl(foto)},
             {"token", row.value("token").toString()},
         };
-        return Reply::Json(QJsonObject{{"producto", QJsonObject{{"descripcion", row.value("descripcion").toString()},
-                                                                 {"imagenes", imagenes},
-                                                                 {"cantidad_disponible", row.value("cantidad").toInt()},
-                                                                 {"contacto", contacto},
-                                                                 {"categoria", row.value("id_categoria").toInt()}}}});
+        return Reply::Json(QJsonObject{{"producto",
+                                        QJsonObject{{"descripcion", row.value("descripcion").toString()},
+                                                    {"imagenes", imagenes},
+                                                    {"cantidad_disponible", row.value("cantidad").toInt()},
+                                                    {"contacto", contacto},
+                                                    {"categoria", row.value("id_categoria").toInt()}}}});
     });
 
     area.get("bazar/get_imagen_producto.php", [](const Request& request, Db& db) {
-        const QByteArray bytes
-            = db.scalar("SELECT datos FROM bazar_imagenes WHERE id = ?", {request.number("id").value_or(0)}).toByteArray();
+        const QByteArray bytes =
+            db.scalar("SELECT datos FROM bazar_imagenes WHERE id = ?", {request.number("id").value_or(0)})
+                .toByteArray();
         return bytes.isEmpty() ? Reply::Status(404) : Reply::Bytes(bytes, "image/jpeg");
     });
 
@@ -223,8 +320,8 @@ STANDIN_AREA(bazar)
         const qint64 producto = request.number("id_producto").value_or(0);
         const qint64 comprador = request.number("id_usuario").value_or(0);
         const qint64 cantidad = request.number("cantidad").value_or(0);
-        const QVariantMap row
-            = db.row("SELECT id_usuario, cantidad FROM bazar_productos WHERE id = ? AND activo = 1", {producto});
+        const QVariantMap row =
+            db.row("SELECT id_usuario, cantidad FROM bazar_productos WHERE id = ? AND activo = 1", {producto});
         if (row.isEmpty() || row.value("id_usuario").toLongLong() == comprador
             || db.scalar("SELECT count(*) FROM personas WHERE id = ?", {comprador}).toInt() != 1 || cantidad < 1
             || cantidad > row.value("cantidad").toLongLong())

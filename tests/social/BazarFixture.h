@@ -32,7 +32,6 @@ protected:
     void TearDown() override { ProfileManager::Clear(); }
 
 public:
-
     /// Camila Rojas (1), Matías González (2) or Felipe Núñez (9), with the marketplace among their modules.
     static void SignIn(int id)
     {
@@ -63,10 +62,7 @@ public:
     static BazarManager* Section() { return qobject_cast<BazarManager*>(Scenes::Instance()->Root("Bazar")); }
 
     /// Gives every colleague a push token of their own.
-    static void Tokens(Driver& app)
-    {
-        app.server().db().exec("UPDATE personas SET token = 'token-' || id");
-    }
+    static void Tokens(Driver& app) { app.server().db().exec("UPDATE personas SET token = 'token-' || id"); }
 
     /// From the home screen into the marketplace, once it has slid in.
     static void Open(Driver& app)
@@ -99,8 +95,9 @@ public:
     static void OpenArticle(Driver& app, const QString& title)
     {
         ASSERT_TRUE(app.WaitFor(title, 3s));
-        app.Tap(title);
-        ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->isProductSelected && !*Section()->isOpeningProduct; }, 3s));
+        TapScrolled(app, title);
+        ASSERT_TRUE(
+            app.AdvanceUntil([] { return *Section()->isProductSelected && !*Section()->isOpeningProduct; }, 3s));
         Settle(app);
     }
 
@@ -112,7 +109,8 @@ public:
             app.Advance(0.6s);
         }
         app.Tap("Mis publicaciones");
-        ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->isAddStatusPanel && !*Section()->isOpeningAddStatus; }, 3s));
+        ASSERT_TRUE(
+            app.AdvanceUntil([] { return *Section()->isAddStatusPanel && !*Section()->isOpeningAddStatus; }, 3s));
         Settle(app);
     }
 
@@ -153,9 +151,14 @@ public:
         for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
             if (p->inherits("QQuickFlickable")) {
                 auto* content = p->property("contentItem").value<QQuickItem*>();
-                const double y = item->mapToItem(content, QPointF(0, 0)).y();
+                const QPointF at = item->mapToItem(content, QPointF(0, 0));
+                if (p->property("contentWidth").toDouble() > p->width() + 1) {
+                    const double most = std::max(0.0, p->property("contentWidth").toDouble() - p->width());
+                    p->setProperty("contentX", std::clamp(at.x() - p->width() / 3, 0.0, most));
+                    continue; // the list of a row may sit in a page that scrolls too
+                }
                 const double most = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-                p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
+                p->setProperty("contentY", std::clamp(at.y() - p->height() / 3, 0.0, most));
                 break;
             }
         }
@@ -172,8 +175,7 @@ public:
         app.Tap("Elegir de la galería");
         QImage photo(800, 600, QImage::Format_RGB32);
         photo.fill(color);
-        QPainter(&photo).drawImage(QRect(160, 60, 480, 480),
-                                   QImage(":/Velunda/Design/art/casco.svg").scaled(480, 480));
+        QPainter(&photo).drawImage(QRect(160, 60, 480, 480), QImage(":/Velunda/Design/art/casco.svg").scaled(480, 480));
         TestDevice::gallery()->choose(photo, "articulo.jpg");
         ASSERT_TRUE(app.WaitFor("Recorte su foto", 2s));
         app.Tap("Usar foto");

@@ -12,9 +12,15 @@ TEST(BazarReglas, PricesAreGroupedWithDotsInEveryLanguage)
         const char* shown;
     };
     const std::vector<Case> cases{
-        {"15000", 15000, "15.000"},     {"15.000", 15000, "15.000"}, {"1234567", 1234567, "1.234.567"},
-        {"999", 999, "999"},            {"0", 0, "0"},               {"quince mil", 0, "0"},
-        {"", 0, "0"},                   {"15,000", 0, "0"},          {" 2500 ", 2500, "2.500"},
+        {"15000", 15000, "15.000"},
+        {"15.000", 15000, "15.000"},
+        {"1234567", 1234567, "1.234.567"},
+        {"999", 999, "999"},
+        {"0", 0, "0"},
+        {"quince mil", 0, "0"},
+        {"", 0, "0"},
+        {"15,000", 0, "0"},
+        {" 2500 ", 2500, "2.500"},
         {"999999999999", 999999999999, "999.999.999.999"},
     };
     const QLocale before;
@@ -51,13 +57,35 @@ TEST(BazarReglas, TheFirstBrokenRuleOfThePublishFormWins)
     };
     const std::vector<Case> cases{
         {"complete", [](auto&) {}, ""},
-        {"no category", [](auto& d) { d.categoria = -1; d.titulo.clear(); }, "Elije una categoría para continuar"},
-        {"no title", [](auto& d) { d.titulo.clear(); d.descripcion.clear(); }, "Escribe un título para continuar"},
-        {"no description", [](auto& d) { d.descripcion.clear(); d.cantidad.clear(); },
+        {"no category",
+         [](auto& d) {
+             d.categoria = -1;
+             d.titulo.clear();
+         },
+         "Elije una categoría para continuar"},
+        {"no title",
+         [](auto& d) {
+             d.titulo.clear();
+             d.descripcion.clear();
+         },
+         "Escribe un título para continuar"},
+        {"no description",
+         [](auto& d) {
+             d.descripcion.clear();
+             d.cantidad.clear();
+         },
          "Escribe una descripción para continuar"},
-        {"no units", [](auto& d) { d.cantidad.clear(); d.valor.clear(); },
+        {"no units",
+         [](auto& d) {
+             d.cantidad.clear();
+             d.valor.clear();
+         },
          "Debes ingresar una cantidad de productos antes de publicar"},
-        {"no price", [](auto& d) { d.valor.clear(); d.hasFirstPhoto = false; },
+        {"no price",
+         [](auto& d) {
+             d.valor.clear();
+             d.hasFirstPhoto = false;
+         },
          "Agrega un precio a tu producto para publicar"},
         {"no cover", [](auto& d) { d.hasFirstPhoto = false; },
          "Debes ingresar al menos una imagen para poder publicar"},
@@ -75,8 +103,8 @@ TEST(BazarReglas, TheQuantityStaysBetweenOneAndWhatIsOnSale)
     struct Case {
         int current, add, max, next;
     };
-    for (const Case& c : std::vector<Case>{{1, 1, 3, 2}, {3, 1, 3, 3}, {1, -1, 3, 1}, {2, -1, 3, 1}, {1, 1, 0, 1},
-                                           {1, -1, 0, 1}, {1, 1, 1, 1}})
+    for (const Case& c : std::vector<Case>{
+             {1, 1, 3, 2}, {3, 1, 3, 3}, {1, -1, 3, 1}, {2, -1, 3, 1}, {1, 1, 0, 1}, {1, -1, 0, 1}, {1, 1, 1, 1}})
         EXPECT_EQ(BazarReglas::StepQuantity(c.current, c.add, c.max), c.next)
             << c.current << " + " << c.add << " of " << c.max;
 }

@@ -45,8 +45,9 @@ TEST_F(BazarFlow, OneColleaguePublishesAnotherBuysAndTheSellerAccepts)
     app.Snap("publicar-exito", "bazar");
 
     const StandIn::RecordedRequest sent = app.server().last(Publish);
-    EXPECT_EQ(Keys(sent), (QStringList{"id_usuario", "id_categoria", "nombre", "descripcion", "valor", "cantidad",
-                                       "image1", "image2"}));
+    EXPECT_EQ(
+        Keys(sent),
+        (QStringList{"id_usuario", "id_categoria", "nombre", "descripcion", "valor", "cantidad", "image1", "image2"}));
     EXPECT_EQ(sent.value("id_usuario"), "1");
     EXPECT_EQ(sent.value("id_categoria"), "5");
     EXPECT_EQ(sent.value("nombre"), "Bicicleta de ruta talla M");
@@ -96,7 +97,8 @@ TEST_F(BazarFlow, OneColleaguePublishesAnotherBuysAndTheSellerAccepts)
               "<b>¡Felicidades!</b>\nEl vendedor se pondrá en contacto para finalizar la compra");
     app.Advance(0.6s);
     app.Snap("comprar-exito", "bazar");
-    EXPECT_EQ(app.server().last(Buy).body, QByteArray("id_producto=") + QByteArray::number(id) + "&id_usuario=2&cantidad=1");
+    EXPECT_EQ(app.server().last(Buy).body,
+              QByteArray("id_producto=") + QByteArray::number(id) + "&id_usuario=2&cantidad=1");
     ASSERT_EQ(Pushes(app), pushesBefore + 1);
     const StandIn::RecordedRequest push = app.server().last(Push);
     EXPECT_EQ(push.value("token"), "token-1");

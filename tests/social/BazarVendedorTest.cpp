@@ -167,8 +167,7 @@ TEST_F(BazarSeller, FailedAnswersAndDeletesKeepWhatTheServerKept)
         {"accept, server error", failAnswer, accept, stillPending},
         {"accept, refused", refuseAnswer, accept, stillPending},
         {"reject, server error", failAnswer, reject, stillPending},
-        {"delete, server error",
-         [](Driver& app) { app.server().fault(Delete, StandIn::Fault::ServerError()); },
+        {"delete, server error", [](Driver& app) { app.server().fault(Delete, StandIn::Fault::ServerError()); },
          [](Driver& app) {
              OpenRow(app, "Caja de herramientas");
              TapScrolled(app, "Eliminar");

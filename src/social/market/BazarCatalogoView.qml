@@ -47,8 +47,11 @@ SlidePanel {
         }
 
         ListView {
-            width: parent.width
+            x: -Theme.margin
+            width: root.width
             height: 186
+            leftMargin: Theme.margin
+            rightMargin: Theme.margin
             orientation: ListView.Horizontal
             spacing: Theme.s2
             clip: true
