@@ -1,5 +1,7 @@
 #include "BazarFixture.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 const QString Catalogue = QStringLiteral("bazar/get_productos_bazar.php");
@@ -131,6 +133,14 @@ TEST_F(BazarCatalogue, TheBackKeyClosesTheInnerPanelsFirst)
     Open(app);
     BazarManager* s = Section();
     OpenArticle(app, "Guitarra acústica");
+    // The chat button hands the seller to the conversation; the conversation reports its panel.
+    QSignalSpy chat(s, &BazarManager::sellerChatRequested);
+    TapScrolled(app, "Conversar con el vendedor");
+    ASSERT_EQ(chat.size(), 1);
+    EXPECT_EQ(chat[0][0].toInt(), 5);
+    EXPECT_EQ(chat[0][1].toString(), *s->nombreVendedorText);
+    EXPECT_EQ(chat[0][3].toString(), app.server().db().scalar("SELECT token FROM personas WHERE id = 5").toString());
+    EXPECT_EQ(chat[0][5].toString(), "Guitarra acústica");
     s->EnablePanelChat(true);
     app.Back();
     app.Advance(0.6s);
@@ -170,6 +180,27 @@ TEST_F(BazarCatalogue, AFailedFirstCatalogueClosesTheSectionWithTheHomeWarning)
         ASSERT_TRUE(app.WaitFor("Ha ocurrido un problema.\nInténtelo nuevamente", 5s));
         app.Advance(1s);
         EXPECT_EQ(Section(), nullptr);
+    }
+}
+
+/// A detail that cannot be read leaves the catalogue as it was, with the problem message.
+TEST_F(BazarCatalogue, AnUnreadableDetailStaysClosed)
+{
+    for (const char* reply : {"garbage", "no record"}) {
+        SCOPED_TRACE(reply);
+        SetUp();
+        Driver app(Options());
+        ArriveHome(app);
+        Open(app);
+        if (std::string(reply) == "garbage")
+            app.server().fault(QStringLiteral("bazar/get_producto_detalle.php"), StandIn::Fault::Garbage());
+        else
+            app.server().db().exec("UPDATE bazar_productos SET activo = 0 WHERE nombre = 'Guitarra acústica'");
+        TapScrolled(app, "Guitarra acústica");
+        ASSERT_TRUE(app.WaitFor("Ha ocurrido un problema. Inténtelo nuevamente", 3s));
+        Settle(app);
+        EXPECT_FALSE(*Section()->isProductSelected);
+        EXPECT_FALSE(*Section()->GetLoading()->isEnabled);
     }
 }
 

@@ -22,10 +22,24 @@ Item {
         color: Theme.tint
         clip: true
 
-        Illustration {
-            anchors.fill: parent
+        Column {
+            anchors.centerIn: parent
             visible: root.carrusel.count === 0 && !root.carrusel.isLoadingPics
-            scene: "bandeja"
+            spacing: Theme.s2
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "image"
+                size: 168
+                color: Theme.outline
+            }
+
+            TextLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                role: "body"
+                color: Theme.muted
+                text: "Este artículo no tiene fotos"
+            }
         }
 
         RoundImage {

@@ -100,7 +100,7 @@ Rectangle {
                 width: parent.width
                 role: "caption"
                 color: Theme.muted
-                text: "Publicado el " + root.fecha
+                text: root.fecha
             }
         }
 

@@ -257,6 +257,7 @@ void BazarManager::SetDetallePanelData(const BazarObject::DetalleBase& detalle)
 {
     const int generation = ++m_detailGeneration;
     carrusel.Clear();
+    m_sellerTex = QImage();
     const BazarObject::BazarContacto& seller = detalle.contacto;
     nombreVendedorText = BazarReglas::SellerName(seller);
     compraCount = 1;
