@@ -141,6 +141,15 @@ TEST_F(BazarCatalogue, TheBackKeyClosesTheInnerPanelsFirst)
     EXPECT_EQ(chat[0][1].toString(), *s->nombreVendedorText);
     EXPECT_EQ(chat[0][3].toString(), app.server().db().scalar("SELECT token FROM personas WHERE id = 5").toString());
     EXPECT_EQ(chat[0][5].toString(), "Guitarra acústica");
+    // A buy question open over the detail is what the key closes first.
+    TapScrolled(app, "Comprar");
+    app.Advance(0.6s);
+    ASSERT_TRUE(*BazarBuyWarningPanel::instance->confirmShown);
+    app.Back();
+    app.Advance(0.7s);
+    EXPECT_FALSE(BazarBuyWarningPanel::instance->IsActive());
+    EXPECT_TRUE(*s->isProductSelected);
+    EXPECT_TRUE(app.server().all(QStringLiteral("bazar/post_comprar_producto.php")).isEmpty());
     s->EnablePanelChat(true);
     app.Back();
     app.Advance(0.6s);

@@ -39,13 +39,13 @@ PanelView {
             }
         }
 
-        Item {
+        Column {
             width: parent.width
-            height: Theme.button
+            spacing: Theme.s2
             visible: root.buy.loadingShown
 
             Spinner {
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
                 variant: "modal"
                 RotationAnimator on rotation  {
                     running: root.buy.isLoading
@@ -54,6 +54,14 @@ PanelView {
                     duration: 720
                     loops: Animation.Infinite
                 }
+            }
+
+            TextLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                role: "body"
+                color: Theme.muted
+                text: "Enviando tu pedido…"
             }
         }
     }

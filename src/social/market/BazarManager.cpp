@@ -332,7 +332,7 @@ void BazarManager::SetConfirmCompra()
 
 void BazarManager::SetCompra()
 {
-    if (!buyWarning || *buyWarning->isLoading || !bazarDetalleData.producto)
+    if (!buyWarning || *buyWarning->isLoading || !*isProductSelected || !bazarDetalleData.producto)
         return;
     buyWarning->SetLoading();
     // The seller and the article are those of this order, whatever opens before the reply.
@@ -680,6 +680,11 @@ void BazarManager::BackButton()
         return;
     if (ClosePicker())
         return;
+    // The buy pop-up answers the key first: a question closes, an order on its way is waited for.
+    if (buyWarning && buyWarning->IsActive() && (*buyWarning->confirmShown || *buyWarning->isLoading)) {
+        buyWarning->Cancel();
+        return;
+    }
     if (*isProductSelected) {
         if (*isPanelChat)
             EnablePanelChat(false);
