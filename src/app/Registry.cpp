@@ -48,6 +48,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Hoteleria", "qrc:/Velunda/Logistics/lodging/Hoteleria.qml");
     scene("Desayunos", "qrc:/Velunda/Logistics/pages/Desayunos.qml");
     scene("LibroDeQuejas", "qrc:/Velunda/Logistics/pages/LibroDeQuejas.qml");
+    scene("Bazar", "qrc:/Velunda/Social/market/Bazar.qml");
 }
 
 } // namespace Registry
