@@ -50,6 +50,13 @@ struct PlayerInfo {
     RECORD
     FIELD(QStringList, pregunta)
     FIELD(QStringList, respuesta)
+
+public:
+    /// The list in a reply; empty when the reply cannot be read.
+    static PlayerInfo CreateFromJSON(const QString& json)
+    {
+        return Json::Read<PlayerInfo>(json).value_or(PlayerInfo());
+    }
 };
 
 } // namespace FaqObject

@@ -43,89 +43,25 @@ ListView {
 
         width: list.width - list.leftMargin - list.rightMargin
 
-        Rectangle {
+        ZORFaqItem {
             width: parent.width
-            height: Math.max(Theme.accordion, title.implicitHeight + 2 * Theme.s3)
-            radius: row.header ? 0 : Theme.radiusCard
-            color: row.header ? Theme.surface : row.activo ? Theme.tint : Theme.surface
-            border.width: row.header ? 0 : Theme.border
-            border.color: row.activo ? Theme.action : Theme.line
-            Accessible.role: Accessible.Button
-            Accessible.name: row.titulo
-
-            TextLabel {
-                id: title
-
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.s3
-                anchors.right: arrow.left
-                anchors.rightMargin: Theme.s2
-                anchors.verticalCenter: parent.verticalCenter
-                role: row.header ? "title" : "label"
-                font.pixelSize: row.header ? 45 : Theme.size.label
-                text: row.titulo
-                color: row.header ? "#00BECA" : row.activo ? Theme.action : Theme.muted
-                wrapMode: Text.WordWrap
-            }
-
-            Icon {
-                id: arrow
-
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.s3
-                anchors.verticalCenter: parent.verticalCenter
-                visible: !row.header
-                name: row.activo ? "expand_less" : "expand_more"
-                color: row.activo ? Theme.action : Theme.outline
-            }
-
-            TapArea {
-                anchors.fill: parent
-                enabled: !row.header
-                onTapped: list.faq.Toggle(row.index)
-            }
+            faq: list.faq
+            index: row.index
+            titulo: row.titulo
+            header: row.header
+            activo: row.activo
         }
 
-        Item {
+        ZORFaqDetalleItem {
             width: parent.width
-            height: row.answerHeight
-            clip: true
-            visible: height > 0
-
-            TextLabel {
-                id: answer
-
-                x: Theme.s3
-                y: Theme.s1
-                width: parent.width - 2 * Theme.s3
-                text: row.html
-                textFormat: Text.RichText
-                wrapMode: Text.WordWrap
-                elide: Text.ElideNone
-                lineHeightMode: Text.ProportionalHeight
-                lineHeight: 1.2
-                onImplicitHeightChanged: list.faq.SetMeasured(row.index, implicitHeight + Theme.s2)
-                Component.onCompleted: list.faq.SetMeasured(row.index, implicitHeight + Theme.s2)
-
-                TapHandler {
-                    onTapped: eventPoint => list.faq.OpenLink(row.index, answer.linkAt(eventPoint.position.x, eventPoint.position.y))
-                }
-            }
-
-            RoundImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: answer.y + answer.implicitHeight + Theme.s2
-                width: Math.min(970, parent.width)
-                height: row.pictureHeight * width / 970
-                visible: row.picture !== ""
-                image: row.pictureImage
-                radius: Theme.radiusPlate
-
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: row.loading
-                }
-            }
+            faq: list.faq
+            index: row.index
+            html: row.html
+            answerHeight: row.answerHeight
+            picture: row.picture
+            pictureImage: row.pictureImage
+            pictureHeight: row.pictureHeight
+            loading: row.loading
         }
     }
 }

@@ -99,7 +99,7 @@ Routine ZORFaqManager::SetLoadTexture(int index, QString url, int fill)
     if (row.activo) {
         delete row.tween;
         row.tween = Tween::Run(this, row.height, OpenHeight(index), 0.5s, Curve::OutSine,
-                               [this, index](double h) { SetHeight(index, h); });
+                               [this, index](double h) { SetPanelScale(index, h); });
     }
 }
 
@@ -118,15 +118,23 @@ void ZORFaqManager::Toggle(int index)
         return;
     Row& row = m_rows[index];
     row.activo = !row.activo;
-    delete row.tween;
-    const double open = OpenHeight(index);
-    const double from = row.activo ? 0 : open;
-    const double to = row.activo ? open : 0;
-    row.tween = Tween::Run(this, from, to, 0.5s, Curve::OutSine, [this, index](double h) { SetHeight(index, h); });
     Changed(index);
+    SetAnimation(index, row.activo);
 }
 
-void ZORFaqManager::SetHeight(int index, double height)
+void ZORFaqManager::SetAnimation(int index, bool open)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    Row& row = m_rows[index];
+    delete row.tween;
+    // Always from one end to the other, not from where the answer stands.
+    const double full = OpenHeight(index);
+    row.tween = Tween::Run(this, open ? 0 : full, open ? full : 0, 0.5s, Curve::OutSine,
+                           [this, index](double h) { SetPanelScale(index, h); });
+}
+
+void ZORFaqManager::SetPanelScale(int index, double height)
 {
     if (index < m_rows.size()) {
         m_rows[index].height = height;
@@ -191,11 +199,11 @@ QVariant ZORFaqManager::data(const QModelIndex& index, int role) const
     case Picture:
         return row.picture;
     case PictureImage:
-        return row.image;
+        return GetFaqTexture(index.row());
     case PictureHeight:
         return row.ConvertedHeight();
     case Loading:
-        return !row.picture.isEmpty() && !row.hasLoadedTex;
+        return !row.picture.isEmpty() && !GetLoadImageState(index.row());
     default:
         return {};
     }

@@ -58,6 +58,10 @@ public:
     /// The height an answer opens to: its text, its picture and a margin.
     Q_INVOKABLE double OpenHeight(int index) const;
 
+    /// The picture of entry `i` (null until it has arrived) and whether its download has ended.
+    QImage GetFaqTexture(int i) const { return i >= 0 && i < m_rows.size() ? m_rows[i].image : QImage(); }
+    bool GetLoadImageState(int i) const { return i >= 0 && i < m_rows.size() && m_rows[i].hasLoadedTex; }
+
     /// Links turned into the text component's markup; nothing else changes.
     static QString ConvertLinks(QString text);
 
@@ -84,7 +88,10 @@ private:
         double ConvertedHeight() const;
     };
     void Changed(int index);
-    void SetHeight(int index, double height);
+    /// Opens or closes the answer of row `index` in 0.5 s.
+    void SetAnimation(int index, bool open);
+    /// The answer row's height on its way.
+    void SetPanelScale(int index, double height);
     /// Downloads the picture of a row of this fill.
     Routine SetLoadTexture(int index, QString url, int fill);
 

@@ -26,8 +26,7 @@ Routine faqvcpController::Fetch(QString url)
     if (reply.failed())
         co_return;
     Log::Reply(lcNews(), u"JSON: ", reply.text());
-    const FaqObject::PlayerInfo info =
-        Json::Read<FaqObject::PlayerInfo>(reply.text()).value_or(FaqObject::PlayerInfo());
+    const FaqObject::PlayerInfo info = FaqObject::PlayerInfo::CreateFromJSON(reply.text());
     const int n = static_cast<int>(info.pregunta.size());
     pregunta0 = info.pregunta;
     // A list of answers shorter than the questions leaves the last ones without answer.
