@@ -1,23 +1,53 @@
 import QtQuick
 import Velunda.Device
 
-// Stands in for the web view in tests: the address as text.
+// Stands in for the web view in tests: a quiet page that names the address it would show.
 Rectangle {
     id: root
 
     property url url
     readonly property bool loading: false
 
-    color: "white"
+    color: "#0B3B44"
+    Accessible.role: Accessible.Pane
+    Accessible.name: url.toString()
     onUrlChanged: if (url.toString() !== "")
         Device.webView.noteLoad(url)
 
-    Text {
+    Column {
         anchors.centerIn: parent
-        width: parent.width
-        horizontalAlignment: Text.AlignHCenter
-        text: root.url.toString()
-        textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
+        width: parent.width - 96
+        spacing: 24
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(160, root.height / 3)
+            height: width
+            radius: width / 2
+            color: "#00BDD3"
+
+            Text {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: parent.width / 24
+                text: "\u25B6"
+                color: "white"
+                font.pixelSize: parent.width / 2.4
+            }
+        }
+
+        Text {
+            width: parent.width
+            visible: root.height > 360
+            horizontalAlignment: Text.AlignHCenter
+            // The page without the address of the server that serves it.
+            text: root.url.toString().replace(/^[a-z]+:\/\/[^\/]+/, "")
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: "#B8D4D8"
+            font.family: "Inter"
+            font.pixelSize: 30
+        }
     }
 }
