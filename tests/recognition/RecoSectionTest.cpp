@@ -141,7 +141,7 @@ TEST_F(RecoSection, BackKeyFollowsTheLevels)
     Open(app);
 
     // Level 1: my recognitions, then back home.
-    app.Tap(u"Mis reconocimientos"_qs);
+    app.Tap(u"Mi perfil"_qs);
     EXPECT_EQ(level(), 1);
     app.Advance(0.6s);
     EXPECT_EQ(shownScreen(), u"Perfil"_qs);
@@ -199,7 +199,7 @@ TEST_F(RecoSection, ASlideTakesNoSecondTapAndNoBackKey)
     Open(app);
     const qsizetype before = Sound::Played().size();
 
-    app.Tap(u"Mis reconocimientos"_qs);
+    app.Tap(u"Mi perfil"_qs);
     app.Advance(0.1s);
     EXPECT_TRUE(*scMain()->moverOn);
     // A second forward tap while sliding: no second slide, no second pop.
@@ -229,7 +229,7 @@ TEST_F(RecoSection, MovingBackToTheHomeTurnsTheWallSliderOn)
     Reco::WallScreen* previous = Reco::ReconScreens::wall;
     Reco::ReconScreens::wall = &wall;
 
-    app.Tap(u"Mis reconocimientos"_qs); // forward: off
+    app.Tap(u"Mi perfil"_qs); // forward: off
     app.Advance(0.6s);
     app.Back(); // back to "Home": on
     app.Advance(0.6s);

@@ -546,14 +546,19 @@ Routine ReconScWebservices::WallFirstPage(Wall kind)
     Log::Reply(lcReco, u""_qs, reply.body);
     if (!reply.ok()) {
         qCDebug(lcReco) << "Error de conexión";
+        if (ReconScreens::wall)
+            ReconScreens::wall->ShowLoading(false);
         co_return;
     }
     std::optional<ReconocimientosInternalExternal> read =
         Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
     if (!read && !Contains(reply, "Internal Server Error"))
         read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    if (!read)
+    if (!read) {
+        if (ReconScreens::wall)
+            ReconScreens::wall->ShowLoading(false);
         co_return;
+    }
     if (ReconScreens::wall)
         ReconScreens::wall->ClearPictures();
     reconocimientos_Nuevos_Internal_External = *read;
@@ -589,14 +594,19 @@ Routine ReconScWebservices::WallMore(Wall kind)
     Log::Reply(lcReco, u""_qs, reply.body);
     if (!reply.ok()) {
         qCDebug(lcReco) << "Error de conexión";
+        if (ReconScreens::wall)
+            ReconScreens::wall->ShowLoading(false);
         co_return;
     }
     std::optional<ReconocimientosInternalExternal> read =
         Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
     if (!read && !Contains(reply, "Internal Server Error"))
         read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    if (!read)
+    if (!read) {
+        if (ReconScreens::wall)
+            ReconScreens::wall->ShowLoading(false);
         co_return;
+    }
     if (ReconScreens::wall)
         ReconScreens::wall->SetFlags(external, false, false);
     reconocimientos_Nuevos_Internal_External.reconocimientos.append(read->reconocimientos);

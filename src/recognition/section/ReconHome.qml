@@ -145,14 +145,14 @@ ReconScreenView {
                 ReconTile {
                     width: parent.tileWidth
                     icon: "emoji_events"
-                    text: "Mis reconocimientos"
+                    text: "Mi perfil"
                     onTapped: root.abrirPerfil()
                 }
 
                 ReconTile {
                     width: parent.tileWidth
                     visible: root.scMain.showBtnsGrupal[3]
-                    icon: "diversity_3"
+                    icon: "groups"
                     text: "Mi equipo"
                     onTapped: root.abrirMiEquipo()
                 }

@@ -42,6 +42,8 @@ Card {
                 TextLabel {
                     width: parent.width
                     role: "rowTitle"
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     text: root.reconocido
                 }
