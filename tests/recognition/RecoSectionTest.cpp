@@ -277,6 +277,9 @@ TEST_F(RecoSection, ADragBegunOnAButtonScrollsTheList)
     EXPECT_GT(wall->property("contentY").toDouble(), before + 300);
     EXPECT_EQ(level(), 0);
     EXPECT_EQ(Sound::Played().size(), beforeSounds);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 3s));
+    app.Advance(0.3s);
+    app.Snap(u"muro"_qs);
 }
 
 TEST_F(RecoSection, TotalsPanelPopsOpenAndCloses)

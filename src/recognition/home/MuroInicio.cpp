@@ -46,6 +46,12 @@ QVariant MuroInicio::data(const QModelIndex& index, int role) const
             return r.interno_externo == 1 ? first.nombre_gerencia : first.acronimo;
         return RecipientName(first);
     }
+    case Foto: {
+        // A group shows its photo; a person, the first recipient's portrait.
+        if (grupo && !r.img_grupo.isEmpty())
+            return r.img_grupo;
+        return r.reconocido.isEmpty() ? QString() : r.reconocido.first().img_perfil_usuario;
+    }
     case Valor:
         return r.nombre_valor;
     case Comportamiento:
@@ -68,6 +74,7 @@ QHash<int, QByteArray> MuroInicio::roleNames() const
     return {{Id, "idReco"},
             {Reconocedor, "reconocedor"},
             {Reconocido, "reconocido"},
+            {Foto, "foto"},
             {Valor, "valor"},
             {Comportamiento, "comportamiento"},
             {Comentario, "comentario"},

@@ -32,6 +32,7 @@ public:
         Id = Qt::UserRole + 1,
         Reconocedor,
         Reconocido,
+        Foto,
         Valor,
         Comportamiento,
         Comentario,

@@ -1,4 +1,5 @@
 import QtQuick
+import Velunda.Core
 import Velunda.Design
 
 /// One recognition of the home's wall: who was recognised, by whom and when, for which value and behaviour,
@@ -9,6 +10,7 @@ Card {
     required property int index
     required property string reconocedor
     required property string reconocido
+    required property string foto
     required property string valor
     required property string comportamiento
     required property string comentario
@@ -17,6 +19,14 @@ Card {
     required property bool grupo
 
     height: column.height + 2 * padding
+
+    RemotePicture {
+        id: portrait
+
+        url: root.foto
+        size: Qt.size(126, 126)
+        cover: true
+    }
 
     Column {
         id: column
@@ -32,6 +42,7 @@ Card {
                 id: avatar
 
                 size: 126
+                image: portrait.image
                 initials: root.reconocido.split(" ").slice(0, 2).map(w => w.charAt(0)).join("")
             }
 
