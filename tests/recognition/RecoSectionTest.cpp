@@ -298,3 +298,47 @@ TEST_F(RecoSection, TotalsPanelPopsOpenAndCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecoSection, TheOverlaySwapWaitsForTheNextTouch)
+{
+    Driver app(Options());
+    Open(app);
+    Reco::Pantalla reconocido;
+    reconocido.SetParked(true);
+    Reco::Pantalla oscuro;
+    scMain()->pantallaReconocido = &reconocido;
+    scMain()->panelOscuro = &oscuro;
+
+    scMain()->Reconocido();
+    EXPECT_TRUE(*scMain()->isReconocido);
+    EXPECT_EQ(*Find("Home")->x, 0);
+    app.TapAt({540, 1700});
+    EXPECT_FALSE(*scMain()->isReconocido);
+    EXPECT_EQ(*Find("Home")->x, 1080);
+    EXPECT_EQ(*reconocido.x, 0);
+    EXPECT_EQ(*oscuro.alpha, 0);
+    // Disarmed: a further touch swaps nothing.
+    app.TapAt({540, 1700});
+    EXPECT_EQ(*reconocido.x, 0);
+    scMain()->pantallaReconocido = nullptr;
+    scMain()->panelOscuro = nullptr;
+}
+
+TEST_F(RecoSection, LeavingWhileRequestsRunHandlesNoReply)
+{
+    Driver app(Options());
+    app.server().fault(u"reconocimiento/get_canReconocer.php"_qs, StandIn::Fault::Late(3s));
+    app.server().fault(u"reconocimiento/get_reconocimientos_update_externo.php"_qs, StandIn::Fault::Late(3s));
+    ArriveHome(app);
+    app.Tap(u"Reconocimiento"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Section() && !*Section()->isStarting; }, 5s));
+    app.Back();
+    ASSERT_TRUE(app.AdvanceUntil([] { return Section() == nullptr; }, 3s));
+    app.Advance(4s);
+    EXPECT_EQ(app.TopScene(), u"Login"_qs); // the home, started in place of the sign-in
+    EXPECT_FALSE(Reco::ReconScWebservices::scWebservices);
+}
+
+} // namespace

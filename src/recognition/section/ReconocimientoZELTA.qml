@@ -119,7 +119,7 @@ ReconocimientoManager {
         objectName: "recoPerfil"
         pantalla: perfil
         section: section
-        title: "Mis reconocimientos"
+        title: "Mi perfil"
     }
 
     ReconPendingScreen {
