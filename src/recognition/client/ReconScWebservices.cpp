@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 VELUNDA_LOG_CATEGORY(lcReco, "recognition")
 
@@ -509,273 +510,158 @@ Routine ReconScWebservices::SetReconocimientoGrupoInternalExternal(int id_intern
 
 Routine ReconScWebservices::GetInternalReconocimientos()
 {
-    co_await WallFirstPage(Wall::Internal);
+    return WallPage(Wall::Internal, true);
 }
 
 Routine ReconScWebservices::GetExternalReconocimientos()
 {
-    co_await WallFirstPage(Wall::External);
+    return WallPage(Wall::External, true);
 }
 
 Routine ReconScWebservices::GetMasInternalReconocimientos()
 {
-    co_await WallMore(Wall::Internal);
+    return WallPage(Wall::Internal, false);
 }
 
 Routine ReconScWebservices::GetMasExternalReconocimientos()
 {
-    co_await WallMore(Wall::External);
+    return WallPage(Wall::External, false);
 }
 
-Routine ReconScWebservices::WallFirstPage(Wall kind)
+Routine ReconScWebservices::WallPage(Wall kind, bool first)
 {
     const bool external = kind == Wall::External;
-    const int ticket = ++m_wallTicket;
-    qCDebug(lcReco) << (external ? "llamando reconocimientos externos" : "llamando reconocimientos internos");
+    const QList<UsuariosReconocidosInternosExternos>& held = reconocimientos_Nuevos_Internal_External.reconocimientos;
+    // A further page follows the last record held; with nothing held the first page is what comes next.
+    const QString cursor = first || held.isEmpty() ? u"0"_qs : QString::number(held.last().id);
+    const int ticket = first ? ++m_wallTicket : m_wallTicket;
+    qCDebug(lcReco).noquote() << (external
+                                      ? u"llamando reconocimientos externos"_qs
+                                      : u"llamando reconocimientos internos"_qs + (first ? QString() : u' ' + cursor));
     if (ReconScreens::wall)
         ReconScreens::wall->ShowLoading(true);
-    const QString url = Query(ReconPhpManager::get_reconocimientos_internal_external(),
-                              {{"tipo", u"0"_qs},
-                               {"id_usuario", OwnId()},
-                               {"uid", u"0"_qs},
-                               {"limite", u"30"_qs},
-                               {"interno_externo", external ? u"2"_qs : u"1"_qs}});
+    const QString url = ListUrl(0, OwnId(), cursor, 30, external ? 2 : 1);
+    qCDebug(lcReco).noquote() << url;
     const Reply reply = co_await Http::Get(url);
     if (ticket != m_wallTicket)
         co_return; // another tab was asked for since
     Log::Reply(lcReco, u""_qs, reply.body);
-    if (!reply.ok()) {
+    if (!reply.ok())
         qCDebug(lcReco) << "Error de conexión";
-        if (ReconScreens::wall)
-            ReconScreens::wall->ShowLoading(false);
-        co_return;
-    }
     std::optional<ReconocimientosInternalExternal> read =
         Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "Internal Server Error"))
+    if (!read && reply.ok() && !Contains(reply, "Internal Server Error"))
         read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    if (!read) {
-        if (ReconScreens::wall)
-            ReconScreens::wall->ShowLoading(false);
+    WallScreen* const wall = ReconScreens::wall;
+    if (!read || !reply.ok()) {
+        if (wall)
+            wall->ShowLoading(false);
         co_return;
     }
-    if (ReconScreens::wall)
-        ReconScreens::wall->ClearPictures();
-    reconocimientos_Nuevos_Internal_External = *read;
-    Q_EMIT wallChanged();
-    if (ReconScreens::wall) {
-        ReconScreens::wall->SetFlags(external, !external, true);
-        ReconScreens::wall->Init();
-        ReconScreens::wall->ShowLoading(false);
+    if (first) {
+        if (wall)
+            wall->ClearPictures();
+        reconocimientos_Nuevos_Internal_External = *read;
+    } else {
+        reconocimientos_Nuevos_Internal_External.reconocimientos.append(read->reconocimientos);
     }
+    Q_EMIT wallChanged();
+    if (!wall)
+        co_return;
+    if (first) {
+        wall->SetFlags(external, !external, true);
+        wall->Init();
+    } else {
+        wall->SetFlags(external, false, false);
+        wall->Appended();
+    }
+    wall->ShowLoading(false);
 }
 
-Routine ReconScWebservices::WallMore(Wall kind)
+QString ReconScWebservices::ListUrl(int tipo, const QString& id, const QString& uid, int limite, int interno_externo)
 {
-    const bool external = kind == Wall::External;
-    const QList<UsuariosReconocidosInternosExternos>& held = reconocimientos_Nuevos_Internal_External.reconocimientos;
-    // With nothing held there is no cursor, and the first page is what comes next.
-    const QString cursor = held.isEmpty() ? u"0"_qs : QString::number(held.last().id);
-    const int ticket = m_wallTicket;
-    qCDebug(lcReco).noquote() << (external ? u"llamando reconocimientos externos"_qs
-                                           : u"llamando reconocimientos internos "_qs + cursor);
-    if (ReconScreens::wall)
-        ReconScreens::wall->ShowLoading(true);
-    const QString url = Query(ReconPhpManager::get_reconocimientos_internal_external(),
-                              {{"tipo", u"0"_qs},
-                               {"id_usuario", OwnId()},
-                               {"uid", cursor},
-                               {"limite", u"30"_qs},
-                               {"interno_externo", external ? u"2"_qs : u"1"_qs}});
-    qCDebug(lcReco).noquote() << url;
-    const Reply reply = co_await Http::Get(url);
-    if (ticket != m_wallTicket)
-        co_return;
-    Log::Reply(lcReco, u""_qs, reply.body);
-    if (!reply.ok()) {
-        qCDebug(lcReco) << "Error de conexión";
-        if (ReconScreens::wall)
-            ReconScreens::wall->ShowLoading(false);
-        co_return;
-    }
-    std::optional<ReconocimientosInternalExternal> read =
-        Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "Internal Server Error"))
-        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    if (!read) {
-        if (ReconScreens::wall)
-            ReconScreens::wall->ShowLoading(false);
-        co_return;
-    }
-    if (ReconScreens::wall)
-        ReconScreens::wall->SetFlags(external, false, false);
-    reconocimientos_Nuevos_Internal_External.reconocimientos.append(read->reconocimientos);
-    Q_EMIT wallChanged();
-    if (ReconScreens::wall) {
-        ReconScreens::wall->Appended();
-        ReconScreens::wall->ShowLoading(false);
-    }
+    return Query(ReconPhpManager::get_reconocimientos_internal_external(),
+                 {{"tipo", QString::number(tipo)},
+                  {"id_usuario", id},
+                  {"uid", uid},
+                  {"limite", QString::number(limite)},
+                  {"interno_externo", QString::number(interno_externo)}});
 }
 
 Routine ReconScWebservices::GetReconRecibidos(int id)
 {
-    const int ticket = ++m_profileTicket;
+    ++m_profileTicket;
     GetTotalReconocimientos(1, 1);
-    const QString url = Query(ReconPhpManager::get_reconocimientos_internal_external(),
-                              {{"tipo", u"1"_qs},
-                               {"id_usuario", QString::number(id)},
-                               {"uid", u"0"_qs},
-                               {"limite", u"10"_qs},
-                               {"interno_externo", u"1"_qs}});
-    qCDebug(lcReco).noquote() << url;
-    const Reply reply = co_await Http::Get(url);
-    if (ticket != m_profileTicket)
-        co_return; // another profile or list was opened since
-    Log::Reply(lcReco, QString::number(id) + u" / GetReconRecibidos: "_qs, reply.body);
-    ProfileScreen* const view = ReconScreens::profile;
-    if (!reply.ok()) {
-        if (view)
-            view->ListFailed();
-        co_return;
-    }
-    std::optional<ReconocimientosInternalExternal> read =
-        Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "error"))
-        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    int count = 0;
-    if (!read) {
-        // No recognitions: nothing of the previous list may show.
-        reconocimientos_Nuevos_Internal_External_Recibidos = {};
-        if (view)
-            view->ShowSinRecibidos(true,
-                                   id == datosUsuario.id_usuario ? u"Aún no tienes\n reconocimientos\n..."_qs
-                                                                 : u"Aún no tiene\n reconocimientos\n..."_qs);
-    } else {
-        if (view)
-            view->ShowSinRecibidos(false);
-        reconocimientos_Nuevos_Internal_External_Recibidos = *read;
-        count = int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size());
-    }
-    if (ReconScreens::profile)
-        ReconScreens::profile->ResetValor(count);
-    co_await Wait(1s);
-    if (ticket != m_profileTicket)
-        co_return;
-    if (ReconScreens::profile) {
-        ReconScreens::profile->SetCargarReconocimientos(false);
-        ReconScreens::profile->Refresh(int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size()),
-                                       0);
-    }
+    const QString none = id == datosUsuario.id_usuario ? u"Aún no tienes\n reconocimientos\n..."_qs
+                                                       : u"Aún no tiene\n reconocimientos\n..."_qs;
+    return ProfileFirstPage(ListUrl(1, QString::number(id), u"0"_qs, 10, 1), 0, none,
+                            QString::number(id) + u" / GetReconRecibidos: "_qs);
 }
 
 Routine ReconScWebservices::GetMoreReconRecibidos(int id, QString lastId)
 {
-    const int ticket = m_profileTicket;
-    const QString url = Query(ReconPhpManager::get_reconocimientos_internal_external(),
-                              {{"tipo", u"1"_qs},
-                               {"id_usuario", QString::number(id)},
-                               {"uid", PhpManager::QueryValue(lastId)},
-                               {"limite", u"10"_qs},
-                               {"interno_externo", u"1"_qs}});
-    qCDebug(lcReco).noquote() << url;
-    const Reply reply = co_await Http::Get(url);
-    if (ticket != m_profileTicket)
-        co_return;
-    Log::Reply(lcReco, QString::number(id) + u" / GetReconRecibidos: "_qs, reply.body);
-    if (!reply.ok()) {
-        if (ReconScreens::profile)
-            ReconScreens::profile->ListFailed();
-        co_return;
-    }
-    std::optional<ReconocimientosInternalExternal> read =
-        Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "error"))
-        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    if (!read || read->reconocimientos.isEmpty()) {
-        // The list already holds all there is: only the paging ends.
-        if (ReconScreens::profile)
-            ReconScreens::profile->PagingEnded();
-        co_return;
-    }
-    if (ReconScreens::profile)
-        ReconScreens::profile->ShowSinRecibidos(false);
-    reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.append(read->reconocimientos);
-    const int count = int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size());
-    if (ReconScreens::profile)
-        ReconScreens::profile->ResetValor(count);
-    co_await Wait(1s);
-    if (ticket != m_profileTicket)
-        co_return;
-    if (ReconScreens::profile) {
-        ReconScreens::profile->SetCargarReconocimientos(false);
-        ReconScreens::profile->Refresh(int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size()),
-                                       0);
-    }
+    return ProfileMorePages(ListUrl(1, QString::number(id), PhpManager::QueryValue(lastId), 10, 1), 0,
+                            QString::number(id) + u" / GetReconRecibidos: "_qs);
 }
 
 Routine ReconScWebservices::GetReconEnviados(int id, int mode)
 {
     Q_UNUSED(id)
-    const int ticket = ++m_profileTicket;
+    ++m_profileTicket;
     GetTotalReconocimientos(2, mode);
-    const QString url = Query(ReconPhpManager::get_reconocimientos_internal_external(),
-                              {{"tipo", u"2"_qs},
-                               {"id_usuario", OwnId()},
-                               {"uid", u"0"_qs},
-                               {"limite", u"10"_qs},
-                               {"interno_externo", QString::number(mode)}});
-    qCDebug(lcReco).noquote() << url;
-    const Reply reply = co_await Http::Get(url);
-    if (ticket != m_profileTicket)
-        co_return;
-    Log::Reply(lcReco, u"enviados:"_qs, reply.body);
-    if (!reply.ok()) {
-        if (ReconScreens::profile)
-            ReconScreens::profile->ListFailed();
-        co_return;
-    }
-    std::optional<ReconocimientosInternalExternal> read =
-        Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "error") && reply.body.size() >= 2)
-        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    int count = 0;
-    if (!read) {
-        reconocimientos_Nuevos_Internal_External_Recibidos = {};
-        if (ReconScreens::profile)
-            ReconScreens::profile->ShowSinRecibidos(true, u"Aún no has hecho\n reconocimientos\n..."_qs);
-    } else {
-        if (ReconScreens::profile)
-            ReconScreens::profile->ShowSinRecibidos(false);
-        reconocimientos_Nuevos_Internal_External_Recibidos = *read;
-        count = int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size());
-    }
-    if (ReconScreens::profile)
-        ReconScreens::profile->ResetValor(count);
-    co_await Wait(1s);
-    if (ticket != m_profileTicket)
-        co_return;
-    if (ReconScreens::profile) {
-        ReconScreens::profile->SetCargarReconocimientos(false);
-        ReconScreens::profile->Refresh(int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size()),
-                                       1);
-    }
+    return ProfileFirstPage(ListUrl(2, OwnId(), u"0"_qs, 10, mode), 1, u"Aún no has hecho\n reconocimientos\n..."_qs,
+                            u"enviados:"_qs);
 }
 
 Routine ReconScWebservices::GetMoreReconEnviados(int id, int mode, QString lastID)
 {
     Q_UNUSED(id)
+    return ProfileMorePages(ListUrl(2, OwnId(), PhpManager::QueryValue(lastID), 10, mode), 1, u"enviados:"_qs);
+}
+
+Routine ReconScWebservices::ProfileFirstPage(QString url, int tipoReco, QString none, QString logPrefix)
+{
     const int ticket = m_profileTicket;
-    const QString url = Query(ReconPhpManager::get_reconocimientos_internal_external(),
-                              {{"tipo", u"2"_qs},
-                               {"id_usuario", OwnId()},
-                               {"uid", PhpManager::QueryValue(lastID)},
-                               {"limite", u"10"_qs},
-                               {"interno_externo", QString::number(mode)}});
+    qCDebug(lcReco).noquote() << url;
+    const Reply reply = co_await Http::Get(url);
+    if (ticket != m_profileTicket)
+        co_return; // another profile or list was opened since
+    Log::Reply(lcReco, logPrefix, reply.body);
+    if (!reply.ok()) {
+        if (ReconScreens::profile)
+            ReconScreens::profile->ListFailed();
+        co_return;
+    }
+    // "error" is the service's word for none; a body too short for a list is none as well.
+    std::optional<ReconocimientosInternalExternal> read =
+        Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
+    if (!read && !Contains(reply, "error"))
+        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
+    // Nothing of the list shown before may stay.
+    reconocimientos_Nuevos_Internal_External_Recibidos = read.value_or(ReconocimientosInternalExternal{});
+    const int count = int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size());
+    if (ReconScreens::profile) {
+        if (read)
+            ReconScreens::profile->ShowSinRecibidos(false);
+        else
+            ReconScreens::profile->ShowSinRecibidos(true, none);
+        ReconScreens::profile->ResetValor(count);
+    }
+    co_await Wait(1s);
+    if (ticket == m_profileTicket && ReconScreens::profile) {
+        ReconScreens::profile->SetCargarReconocimientos(false);
+        ReconScreens::profile->Refresh(count, tipoReco);
+    }
+}
+
+Routine ReconScWebservices::ProfileMorePages(QString url, int tipoReco, QString logPrefix)
+{
+    const int ticket = m_profileTicket;
     qCDebug(lcReco).noquote() << url;
     const Reply reply = co_await Http::Get(url);
     if (ticket != m_profileTicket)
         co_return;
-    Log::Reply(lcReco, u"enviados:"_qs, reply.body);
+    Log::Reply(lcReco, logPrefix, reply.body);
     if (!reply.ok()) {
         if (ReconScreens::profile)
             ReconScreens::profile->ListFailed();
@@ -783,21 +669,30 @@ Routine ReconScWebservices::GetMoreReconEnviados(int id, int mode, QString lastI
     }
     std::optional<ReconocimientosInternalExternal> read =
         Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "error") && reply.body.size() >= 2)
-        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    if (!read || read->reconocimientos.isEmpty()) {
+    if (!read) {
+        // "error" or an empty page: the list already holds all there is, and only the paging ends.
         if (ReconScreens::profile)
             ReconScreens::profile->PagingEnded();
         co_return;
     }
-    if (ReconScreens::profile)
-        ReconScreens::profile->ShowSinRecibidos(false);
-    reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.append(read->reconocimientos);
-    const int held = int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size());
-    if (ReconScreens::profile) {
+    QList<UsuariosReconocidosInternosExternos>& held =
+        reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
+    held.append(read->reconocimientos);
+    const int count = int(held.size());
+    ProfileScreen* const view = ReconScreens::profile;
+    if (view)
+        view->ShowSinRecibidos(false);
+    // The sent list shows its rows at once, the received one after the counter has run.
+    if (view && tipoReco == 1) {
+        view->SetCargarReconocimientos(false);
+        view->Refresh(count, tipoReco);
+    }
+    if (view)
+        view->ResetValor(count);
+    co_await Wait(1s);
+    if (tipoReco == 0 && ticket == m_profileTicket && ReconScreens::profile) {
         ReconScreens::profile->SetCargarReconocimientos(false);
-        ReconScreens::profile->Refresh(held, 1);
-        ReconScreens::profile->ResetValor(held);
+        ReconScreens::profile->Refresh(count, tipoReco);
     }
 }
 
@@ -896,135 +791,102 @@ Routine ReconScWebservices::GetInfoLeader()
         scMain->ActivarBotonMiEquipo(leaderInfo.err.isEmpty());
 }
 
-Routine ReconScWebservices::GetTeamMaxQuant(QString date)
+template <class T>
+Routine ReconScWebservices::TeamRecord(QString route, Form form, QString date, QString logPrefix, T* field,
+                                       std::function<void()> then)
 {
     m_teamDate = date;
-    const LeaderInfo_UserData& u = leaderInfo.user;
-    const Form form{{"id_user", u.id_user}, {"date", date}, {"type_selection", u.type_selection}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::getCantidadUsuariosParaSeleccionar(), form.encoded());
+    const Reply reply = co_await Http::Post(route, form.encoded());
     if (!IsCurrentPeriod(date))
-        co_return;
-    Log::Reply(lcReco, u"USUARIOS DISPONIBLES"_qs, reply.body);
+        co_return; // another period was asked for since
+    if (!logPrefix.isNull())
+        Log::Reply(lcReco, logPrefix, reply.body);
     if (!reply.ok()) {
         if (ReconScreens::team)
             ReconScreens::team->RequestFailed();
         co_return;
     }
-    const std::optional<MaxUserQuant> read = Json::Read<MaxUserQuant>(reply.body);
+    const std::optional<T> read = Json::Read<T>(reply.body);
     if (!read)
         co_return;
-    maxUserQuant = *read;
+    *field = *read;
     co_await NextFrame();
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (ReconScreens::team) {
-        ReconScreens::team->SetCantidadDisponible(maxUserQuant.max_user.max_users);
-        ReconScreens::team->CantidadChanged();
-    }
-    GetTeamQuantActual(date);
+    if (IsCurrentPeriod(date))
+        then();
+}
+
+Form ReconScWebservices::PeriodForm(const QString& id, const QString& date) const
+{
+    return Form{{"id_user", id}, {"date", date}, {"type_selection", leaderInfo.user.type_selection}};
+}
+
+Routine ReconScWebservices::GetTeamMaxQuant(QString date)
+{
+    return TeamRecord(ReconPhpManager::getCantidadUsuariosParaSeleccionar(), PeriodForm(leaderInfo.user.id_user, date),
+                      date, u"USUARIOS DISPONIBLES"_qs, &maxUserQuant, [this, date] {
+                          if (ReconScreens::team) {
+                              ReconScreens::team->SetCantidadDisponible(maxUserQuant.max_user.max_users);
+                              ReconScreens::team->CantidadChanged();
+                          }
+                          GetTeamQuantActual(date);
+                      });
 }
 
 Routine ReconScWebservices::GetTeamQuantActual(QString date)
 {
-    m_teamDate = date;
-    const LeaderInfo_UserData& u = leaderInfo.user;
-    const Form form{{"id_user", u.id_user}, {"date", date}, {"type_selection", u.type_selection}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::getCantidadUsuariosSeleccionados(), form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (!reply.ok()) {
-        if (ReconScreens::team)
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    const std::optional<UserQuantAvailable> read = Json::Read<UserQuantAvailable>(reply.body);
-    if (!read)
-        co_return;
-    userQuantAvailable = *read;
-    co_await NextFrame();
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (ReconScreens::team) {
-        ReconScreens::team->SetCantidadDisponible(ReconScreens::team->CantidadDisponible()
-                                                  - userQuantAvailable.quant_user);
-        ReconScreens::team->CantidadChanged();
-    }
+    return TeamRecord(ReconPhpManager::getCantidadUsuariosSeleccionados(), PeriodForm(leaderInfo.user.id_user, date),
+                      date, QString(), &userQuantAvailable, [this] {
+                          if (!ReconScreens::team)
+                              return;
+                          TeamScreen* team = ReconScreens::team;
+                          team->SetCantidadDisponible(team->CantidadDisponible() - userQuantAvailable.quant_user);
+                          team->CantidadChanged();
+                      });
 }
 
 Routine ReconScWebservices::GetTeamStatus(QString date)
 {
-    m_teamDate = date;
-    const LeaderInfo_UserData& u = leaderInfo.user;
-    const Form form{{"id_user", u.id_user}, {"date", date}, {"type_selection", u.type_selection}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::verificarUsuariosSeleccionados(), form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (!reply.ok()) {
-        if (ReconScreens::team)
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    const std::optional<UsuariosEnDB> read = Json::Read<UsuariosEnDB>(reply.body);
-    if (!read)
-        co_return;
-    usuariosEnDB = *read;
-    co_await NextFrame();
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (ReconScreens::team) {
-        ReconScreens::team->CambioBotonesTeam(usuariosEnDB.users.status == 0);
-        ReconScreens::team->CantidadChanged();
-    }
+    return TeamRecord(ReconPhpManager::verificarUsuariosSeleccionados(), PeriodForm(leaderInfo.user.id_user, date),
+                      date, QString(), &usuariosEnDB, [this] {
+                          if (ReconScreens::team) {
+                              ReconScreens::team->CambioBotonesTeam(usuariosEnDB.users.status == 0);
+                              // A count that arrived before the status is shown again with the lock.
+                              ReconScreens::team->CantidadChanged();
+                          }
+                      });
 }
 
 Routine ReconScWebservices::GetUserListAvailable(QString date)
 {
-    m_teamDate = date;
     const LeaderInfo_UserData& u = leaderInfo.user;
-    const Form form{{"id_user", OwnId()},
-                    {"date", date},
-                    {"type_selection", u.type_selection},
-                    {"id_vp", u.id_vp},
-                    {"id_superintendence", u.id_superintendence},
-                    {"id_management", u.id_management},
-                    {"level_action", u.level_action}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::getListaUsuariosParaSeleccionar(), form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return;
-    Log::Reply(lcReco, u"USUARIOS DEL PERIODO "_qs, reply.body);
-    if (!reply.ok()) {
-        if (ReconScreens::team)
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    const std::optional<UserListAvailable> read = Json::Read<UserListAvailable>(reply.body);
-    if (!read)
-        co_return;
-    userListAvailable = *read;
-    co_await NextFrame();
-    if (IsCurrentPeriod(date) && ReconScreens::team)
-        ReconScreens::team->CrearReconocidos();
+    Form form = PeriodForm(OwnId(), date);
+    form.add("id_vp", u.id_vp);
+    form.add("id_superintendence", u.id_superintendence);
+    form.add("id_management", u.id_management);
+    form.add("level_action", u.level_action);
+    return TeamRecord(ReconPhpManager::getListaUsuariosParaSeleccionar(), form, date, u"USUARIOS DEL PERIODO "_qs,
+                      &userListAvailable, [] {
+                          if (ReconScreens::team)
+                              ReconScreens::team->CrearReconocidos();
+                      });
 }
 
 Routine ReconScWebservices::GetUserListSelected(QString date)
 {
-    m_teamDate = date;
-    const Form form{{"id_user", OwnId()}, {"date", date}, {"type_selection", leaderInfo.user.type_selection}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::getListaUsuariosSeleccionados(), form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (!reply.ok()) {
-        if (ReconScreens::team)
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    const std::optional<UserListAvailable> read = Json::Read<UserListAvailable>(reply.body);
-    if (!read)
-        co_return;
-    userListSelected = *read;
-    co_await NextFrame();
-    if (IsCurrentPeriod(date) && ReconScreens::team)
-        ReconScreens::team->CrearSeleccionados();
+    return TeamRecord(ReconPhpManager::getListaUsuariosSeleccionados(), PeriodForm(OwnId(), date), date, QString(),
+                      &userListSelected, [] {
+                          if (ReconScreens::team)
+                              ReconScreens::team->CrearSeleccionados();
+                      });
+}
+
+Routine ReconScWebservices::GetRecoUserSelected(QString date, int userId)
+{
+    return TeamRecord(ReconPhpManager::getUserReco(), PeriodForm(QString::number(userId), date), date, QString(),
+                      &listRecoUser, [] {
+                          if (ReconScreens::team)
+                              ReconScreens::team->CrearReconocimientos();
+                      });
 }
 
 Routine ReconScWebservices::SaveUserSelected(QString date, int id_user)
@@ -1069,27 +931,6 @@ Routine ReconScWebservices::SendUsersSelected(QString date)
     if (ReconScreens::team && IsCurrentPeriod(date))
         ReconScreens::team->CrearReconocimientos();
     qCDebug(lcReco) << "Form upload complete!";
-}
-
-Routine ReconScWebservices::GetRecoUserSelected(QString date, int userId)
-{
-    m_teamDate = date;
-    const Form form{{"id_user", userId}, {"date", date}, {"type_selection", leaderInfo.user.type_selection}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::getUserReco(), form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (!reply.ok()) {
-        if (ReconScreens::team)
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    const std::optional<ListRecoUser> read = Json::Read<ListRecoUser>(reply.body);
-    if (!read)
-        co_return;
-    listRecoUser = *read;
-    co_await NextFrame();
-    if (IsCurrentPeriod(date) && ReconScreens::team)
-        ReconScreens::team->CrearReconocimientos();
 }
 
 void ReconScWebservices::GetOfflineTeamStatus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Form.h"
 #include "engine/Routine.h"
 #include "recognition/client/ReconObject.h"
 #include "recognition/client/ReconScreens.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -140,9 +142,18 @@ Q_SIGNALS:
 
 private:
     enum class Wall { Internal, External };
-    Routine WallFirstPage(Wall kind);
-    Routine WallMore(Wall kind);
+    /// A wall page: the first replaces what is held, a further one is appended.
+    Routine WallPage(Wall kind, bool first);
     Routine UserSearch(QString nombre, int id_equipo, bool grupo);
+    /// A list GET: the kind (0 wall, 1 received, 2 sent), whose, after which record, how many, internal or not.
+    static QString ListUrl(int tipo, const QString& id, const QString& uid, int limite, int interno_externo);
+    /// A profile list's first page, which replaces what is held, and its further pages, which append.
+    Routine ProfileFirstPage(QString url, int tipoReco, QString none, QString logPrefix);
+    Routine ProfileMorePages(QString url, int tipoReco, QString logPrefix);
+    /// A team request that fills `field`, then, a frame later and for the same period, does `then`.
+    template <class T>
+    Routine TeamRecord(QString route, Form form, QString date, QString logPrefix, T* field, std::function<void()> then);
+    Form PeriodForm(const QString& id, const QString& date) const;
     Routine ValueOptions(QString route, int id_modalidad, int id_equipo);
     /// The own id as the team routes want it.
     QString OwnId() const;
