@@ -38,6 +38,26 @@ std::optional<T> Rows(const Reply& reply, List T::*list)
     return std::nullopt;
 }
 
+/// A search's answer into `held`: its rows, or the service's "no encontrado", which empties the results of the
+/// individual or the group search. False when there is nothing to build rows from.
+template <class T, class List>
+bool TakeSearch(const Reply& reply, List T::*list, T& held, bool grupo)
+{
+    std::optional<T> read = Rows(reply, list);
+    if (!read && Contains(reply, "no encontrado")) {
+        held = {};
+        if (ReconScreens::stepOne)
+            ReconScreens::stepOne->ShowNotFound(grupo);
+        return false;
+    }
+    if (!read)
+        read = Json::Read<T>(reply.body);
+    if (!read)
+        return false;
+    held = *read;
+    return ReconScreens::stepOne != nullptr;
+}
+
 const QString felicidades = QStringLiteral("¡Felicidades! Has recibido un reconocimiento");
 
 } // namespace
@@ -189,19 +209,7 @@ Routine ReconScWebservices::UserSearch(QString nombre, int id_equipo, bool grupo
     if (!reply.ok())
         co_return;
     Log::Reply(lcReco, u"Filtro usuarios:"_qs, reply.body);
-    std::optional<UsuariosStruct> read = Rows(reply, &UsuariosStruct::usuario);
-    if (!read && Contains(reply, "no encontrado")) {
-        filtroUsuarios = {};
-        if (ReconScreens::stepOne)
-            ReconScreens::stepOne->ShowNotFound(grupo);
-        co_return;
-    }
-    if (!read)
-        read = Json::Read<UsuariosStruct>(reply.body);
-    if (!read)
-        co_return;
-    filtroUsuarios = *read;
-    if (!ReconScreens::stepOne)
+    if (!TakeSearch(reply, &UsuariosStruct::usuario, filtroUsuarios, grupo))
         co_return;
     if (grupo)
         ReconScreens::stepOne->CrearUsuariosFiltradosGrupo();
@@ -221,19 +229,7 @@ Routine ReconScWebservices::FiltarUsuariosExternos(QString nombre, QString empre
         co_return;
     Log::Reply(lcReco, u"Filtro usuarios:"_qs, reply.body);
     const bool individual = !ReconScreens::stepOne || ReconScreens::stepOne->ModalidadId() == 1;
-    std::optional<UsuariosExternoStruct> read = Rows(reply, &UsuariosExternoStruct::externos);
-    if (!read && Contains(reply, "no encontrado")) {
-        filtroUsuariosExternos = {};
-        if (ReconScreens::stepOne)
-            ReconScreens::stepOne->ShowNotFound(!individual);
-        co_return;
-    }
-    if (!read)
-        read = Json::Read<UsuariosExternoStruct>(reply.body);
-    if (!read)
-        co_return;
-    filtroUsuariosExternos = *read;
-    if (!ReconScreens::stepOne)
+    if (!TakeSearch(reply, &UsuariosExternoStruct::externos, filtroUsuariosExternos, !individual))
         co_return;
     if (individual)
         ReconScreens::stepOne->CrearUsuariosFiltradosExternos();
