@@ -142,17 +142,23 @@ Routine ReconScWebservices::CanREXT()
 
 // Recipient search and criteria.
 
-Routine ReconScWebservices::GetEquipos()
+template <class T>
+Routine ReconScWebservices::OptionList(QString url, T* field, void (StepOneScreen::*built)())
 {
-    const Reply reply = co_await Http::Get(ReconPhpManager::get_equipos());
+    const Reply reply = co_await Http::Get(url);
     if (!reply.ok())
         co_return;
-    const std::optional<Equipos> read = Json::Read<Equipos>(reply.body);
+    const std::optional<T> read = Json::Read<T>(reply.body);
     if (!read)
         co_return;
-    equipos = *read;
+    *field = *read;
     if (ReconScreens::stepOne)
-        ReconScreens::stepOne->EquiposCreator();
+        (ReconScreens::stepOne->*built)();
+}
+
+Routine ReconScWebservices::GetEquipos()
+{
+    return OptionList(ReconPhpManager::get_equipos(), &equipos, &StepOneScreen::EquiposCreator);
 }
 
 void ReconScWebservices::GetDropGrupo()
@@ -162,15 +168,7 @@ void ReconScWebservices::GetDropGrupo()
 
 Routine ReconScWebservices::GetGerencia()
 {
-    const Reply reply = co_await Http::Get(ReconPhpManager::get_gerencia());
-    if (!reply.ok())
-        co_return;
-    const std::optional<Gerencias_> read = Json::Read<Gerencias_>(reply.body);
-    if (!read)
-        co_return;
-    gerencias_ = *read;
-    if (ReconScreens::stepOne)
-        ReconScreens::stepOne->GerenciasCreator();
+    return OptionList(ReconPhpManager::get_gerencia(), &gerencias_, &StepOneScreen::GerenciasCreator);
 }
 
 Routine ReconScWebservices::FiltrarUsuarios(QString nombre, QString apellido, QString nombre_trabajo,

@@ -144,6 +144,9 @@ private:
     enum class Wall { Internal, External };
     /// A wall page: the first replaces what is held, a further one is appended.
     Routine WallPage(Wall kind, bool first);
+    /// The teams or the management units: the list into `field`, then step 1 builds its options.
+    template <class T>
+    Routine OptionList(QString url, T* field, void (StepOneScreen::*built)());
     Routine UserSearch(QString nombre, int id_equipo, bool grupo);
     /// A list GET: the kind (0 wall, 1 received, 2 sent), whose, after which record, how many, internal or not.
     static QString ListUrl(int tipo, const QString& id, const QString& uid, int limite, int interno_externo);
