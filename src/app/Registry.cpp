@@ -49,6 +49,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Desayunos", "qrc:/Velunda/Logistics/pages/Desayunos.qml");
     scene("LibroDeQuejas", "qrc:/Velunda/Logistics/pages/LibroDeQuejas.qml");
     scene("Bazar", "qrc:/Velunda/Social/market/Bazar.qml");
+    scene("ReconocimientoZELTA", "qrc:/Velunda/Recognition/section/ReconocimientoZELTA.qml");
 }
 
 } // namespace Registry

@@ -1,0 +1,210 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Recognition
+
+/// The programme's home: the give buttons, the way to one's own recognitions, to one's team and to the totals
+/// by value, and the wall of recognitions below, internal or external.
+ReconScreenView {
+    id: root
+
+    required property ReconocimientoManager section
+    readonly property ReconScMain scMain: section.scMain
+    readonly property MuroInicio muro: section.muro
+
+    signal abrirPerfil
+    signal abrirMiEquipo
+    signal reconocer
+    signal abrirTotales
+
+    Header {
+        id: bar
+
+        title: "Reconocimientos"
+        subtitle: "Programa de reconocimiento Talvora"
+        onBack: root.section.BackButton()
+    }
+
+    ListView {
+        id: wall
+
+        objectName: "recoMuro"
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+        model: root.muro
+        currentIndex: -1
+        spacing: Theme.cardGap
+        bottomMargin: Theme.s4
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        header: Column {
+            width: ListView.view.width
+            topPadding: Theme.s3
+            bottomPadding: Theme.s3
+            spacing: Theme.s3
+
+            Rectangle {
+                id: hero
+
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                height: heroColumn.height + 2 * Theme.cardPadding
+                radius: Theme.radiusCard
+                color: Theme.primary
+                clip: true
+
+                Illustration {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: 360
+                    height: 360
+                    scene: "trofeo"
+                }
+
+                Column {
+                    id: heroColumn
+
+                    x: Theme.cardPadding
+                    y: Theme.cardPadding
+                    width: parent.width - 2 * Theme.cardPadding
+                    spacing: Theme.s2
+
+                    TextLabel {
+                        width: parent.width - 340
+                        role: "title"
+                        color: Theme.surface
+                        wrapMode: Text.WordWrap
+                        text: "Reconoce a tus compañeros"
+                    }
+
+                    TextLabel {
+                        width: parent.width - 340
+                        role: "body"
+                        color: Theme.tint
+                        wrapMode: Text.WordWrap
+                        text: "Destaca a quienes viven nuestros valores cada día en la faena."
+                    }
+
+                    Item {
+                        width: 1
+                        height: Theme.s2
+                    }
+
+                    Button {
+                        width: parent.width
+                        visible: root.scMain.showBtnIndividual
+                        tone: "copper"
+                        icon: "person_add"
+                        text: "Reconocer a un compañero"
+                        onTapped: root.reconocer()
+                    }
+
+                    Row {
+                        width: parent.width
+                        spacing: Theme.s2
+                        visible: root.scMain.showBtnsGrupal[0] || root.scMain.showBtnsGrupal[1]
+
+                        Button {
+                            width: (parent.width - Theme.s2) / 2
+                            visible: root.scMain.showBtnsGrupal[0]
+                            tone: "copper"
+                            icon: "person"
+                            text: "Individual"
+                            onTapped: root.reconocer()
+                        }
+
+                        Button {
+                            width: (parent.width - Theme.s2) / 2
+                            visible: root.scMain.showBtnsGrupal[1]
+                            tone: "copper"
+                            icon: "groups"
+                            text: "Grupal"
+                            onTapped: root.reconocer()
+                        }
+                    }
+
+                    Button {
+                        width: parent.width
+                        visible: root.scMain.showBtnsGrupal[2]
+                        tone: "outline"
+                        icon: "workspace_premium"
+                        text: "Reconocer como líder"
+                        onTapped: root.reconocer()
+                    }
+                }
+            }
+
+            Row {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.cardGap
+
+                readonly property int tiles: root.scMain.showBtnsGrupal[3] ? 3 : 2
+                readonly property real tileWidth: (width - (tiles - 1) * spacing) / tiles
+
+                ReconTile {
+                    width: parent.tileWidth
+                    icon: "emoji_events"
+                    text: "Mi perfil"
+                    onTapped: root.abrirPerfil()
+                }
+
+                ReconTile {
+                    width: parent.tileWidth
+                    visible: root.scMain.showBtnsGrupal[3]
+                    icon: "groups"
+                    text: "Mi equipo"
+                    onTapped: root.abrirMiEquipo()
+                }
+
+                ReconTile {
+                    width: parent.tileWidth
+                    icon: "military_tech"
+                    text: "Por valor"
+                    onTapped: root.abrirTotales()
+                }
+            }
+
+            TextLabel {
+                x: Theme.margin
+                role: "rowTitle"
+                text: "Muro de reconocimientos"
+            }
+
+            Tabs {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                model: root.muro.puedeVerExternos ? ["Internos", "Externos"] : ["Internos"]
+                current: root.muro.externos ? 1 : 0
+                onPicked: index => root.section.MostrarMuro(index === 1)
+            }
+        }
+
+        delegate: ReconWallRow {
+            x: Theme.margin
+            width: ListView.view.width - 2 * Theme.margin
+        }
+
+        footer: Item {
+            width: ListView.view.width
+            height: root.muro.count === 0 ? 600 : 0
+
+            EmptyState {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                visible: root.muro.count === 0 && root.muro.cargado && !root.muro.cargando
+                scene: "medalla"
+                title: "Aún no hay reconocimientos"
+                text: "Sé el primero en reconocer a un compañero."
+            }
+
+            TextLabel {
+                anchors.centerIn: parent
+                visible: root.muro.count === 0 && root.muro.cargando
+                role: "body"
+                color: Theme.muted
+                text: "Cargando reconocimientos…"
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Velunda.Design
+
+/// A square entry of the home: an icon disc over a caption.
+Card {
+    id: root
+
+    property string icon
+    property string text
+
+    interactive: true
+    height: 300
+    Accessible.name: text
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: Theme.s2
+
+        IconDisc {
+            anchors.horizontalCenter: parent.horizontalCenter
+            icon: root.icon
+        }
+
+        TextLabel {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            role: "label"
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: root.text
+        }
+    }
+}

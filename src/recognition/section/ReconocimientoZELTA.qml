@@ -1,0 +1,158 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Recognition
+
+ReconocimientoManager {
+    id: section
+
+    homeVentana: homeMoves
+    scMain.pantallaHome: home
+    scMain.panelTotalRecon: totalesCapa
+    recoBackButtons: [
+        RecoBackButton {
+            onBackButtonEvent: nivelUnoMoves.SpecialMoveOff(home)
+        },
+        RecoBackButton {
+            onBackButtonEvent: pasoUnoMoves.MoveOff(home)
+        },
+        RecoBackButton {
+            onBackButtonEvent: pasoDosMoves.MoveOff(pasoUno)
+        },
+        RecoBackButton {
+            onBackButtonEvent: pasoTresMoves.MoveOff(pasoDos)
+        }
+    ]
+
+    Pantalla {
+        id: home
+
+        name: "Home"
+    }
+
+    Pantalla {
+        id: perfil
+
+        name: "Perfil"
+        aparcada: true
+    }
+
+    Pantalla {
+        id: miEquipo
+
+        name: "MiEquipo"
+        aparcada: true
+    }
+
+    Pantalla {
+        id: pasoUno
+
+        name: "Reconocer"
+        aparcada: true
+    }
+
+    Pantalla {
+        id: pasoDos
+
+        name: "Reconociendo"
+        aparcada: true
+    }
+
+    Pantalla {
+        id: pasoTres
+
+        name: "Confirmar"
+        aparcada: true
+    }
+
+    Pantalla {
+        id: totalesCapa
+
+        name: "Totales"
+    }
+
+    ChangeVentana {
+        id: homeMoves
+
+        pantalla: home
+    }
+
+    ChangeVentana {
+        id: nivelUnoMoves
+
+        pantalla: perfil
+        canvasGroup: [perfil, miEquipo]
+    }
+
+    ChangeVentana {
+        id: pasoUnoMoves
+
+        pantalla: pasoUno
+    }
+
+    ChangeVentana {
+        id: pasoDosMoves
+
+        pantalla: pasoDos
+    }
+
+    ChangeVentana {
+        id: pasoTresMoves
+
+        pantalla: pasoTres
+    }
+
+    ReconPopUp {
+        id: totales
+    }
+
+    ReconHome {
+        objectName: "recoHome"
+        pantalla: home
+        section: section
+        onAbrirPerfil: section.Entrar(1, perfil)
+        onAbrirMiEquipo: section.Entrar(1, miEquipo)
+        onReconocer: section.Entrar(2, pasoUno)
+        onAbrirTotales: section.scMain.MostrarTotales(totales)
+    }
+
+    ReconPendingScreen {
+        objectName: "recoPerfil"
+        pantalla: perfil
+        section: section
+        title: "Mi perfil"
+    }
+
+    ReconPendingScreen {
+        objectName: "recoMiEquipo"
+        pantalla: miEquipo
+        section: section
+        title: "Mi equipo"
+    }
+
+    ReconPendingScreen {
+        objectName: "recoPasoUno"
+        pantalla: pasoUno
+        section: section
+        title: "Reconocer"
+    }
+
+    ReconPendingScreen {
+        objectName: "recoPasoDos"
+        pantalla: pasoDos
+        section: section
+        title: "Reconocer"
+    }
+
+    ReconPendingScreen {
+        objectName: "recoPasoTres"
+        pantalla: pasoTres
+        section: section
+        title: "Confirmar"
+    }
+
+    ReconTotales {
+        z: totalesCapa.z
+        popUp: totales
+        scMain: section.scMain
+    }
+}
