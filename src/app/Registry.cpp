@@ -42,6 +42,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
     scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
     scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
+    scene("EPP", "qrc:/Velunda/Equipment/epp/EPP.qml");
 }
 
 } // namespace Registry
