@@ -518,13 +518,13 @@ static void equipmentEppArea(Area& area)
     area.post("EPP/general/get_lista_solicitudes.php", [](const Request& request, Db& db) {
         QJsonArray list;
         for (const QVariantMap& s : db.query(
-                 "SELECT s.*, p.primer_nombre, p.apellido_paterno, p.apellido_materno, c.nombre AS cargo "
-                 "FROM epp_solicitudes s JOIN personas p ON p.id = s.id_usuario LEFT JOIN cargos c ON c.id = p.id_cargo "
+                 "SELECT s.*, trim(p.primer_nombre || ' ' || p.segundo_nombre) AS nombres, p.apellido_paterno, "
+                 "p.apellido_materno, c.nombre AS cargo FROM epp_solicitudes s JOIN personas p ON p.id = s.id_usuario LEFT JOIN cargos c ON c.id = p.id_cargo "
                  "WHERE s.id_usuario = ? AND s.equipo = 0 AND s.id_estado IN (" + EstadosDe(request.value("tipo_solicitud").toInt()) +
                      ") ORDER BY s.fecha DESC, s.id DESC",
                  {request.value("id_usuario")}))
             list.append(QJsonObject{{"id_usuario", s["id_usuario"].toInt()},
-                                    {"nombre_usuario", s["primer_nombre"].toString()},
+                                    {"nombre_usuario", s["nombres"].toString()},
                                     {"apellido_paterno", s["apellido_paterno"].toString()},
                                     {"apellido_materno", s["apellido_materno"].toString()},
                                     {"nombre_cargo", s["cargo"].toString()},

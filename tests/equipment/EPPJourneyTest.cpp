@@ -9,10 +9,13 @@
 #include "shell/home/MainScreen.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
+#include "support/Printers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -49,16 +52,7 @@ void SignIn(int id)
     ProfileManager::SetModulos(R"({"modulos":[3,5]})");
 }
 
-/// The value of the JSON form field `field` of a recorded post.
-[[maybe_unused]] QJsonObject Posted(const StandIn::RecordedRequest& request, const QString& field)
-{
-    for (const auto& [key, value] : request.form)
-        if (key == field)
-            return QJsonDocument::fromJson(value.toUtf8()).object();
-    return {};
-}
-
-[[maybe_unused]] QString Field(const StandIn::RecordedRequest& request, const QString& field)
+QString Field(const StandIn::RecordedRequest& request, const QString& field)
 {
     for (const auto& [key, value] : request.form)
         if (key == field)
@@ -94,6 +88,46 @@ protected:
         settle(app);
     }
 
+    /// The shown items named `name` (by text or accessible name), in tree order, on the screen or scrolled away.
+    static QList<QQuickItem*> named(Driver& app, const QString& name)
+    {
+        QList<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() < 0.05)
+                return;
+            QString accessible;
+            for (QObject* child : item->children())
+                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+                    accessible = child->property("name").toString();
+            if (item->property("text").toString() == name || accessible == name)
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(app.window()->contentItem());
+        return found;
+    }
+
+    /// Scrolls the `nth` item named `name` into view (counting from the last when negative) and taps it.
+    static void tap(Driver& app, const QString& name, int nth = 0)
+    {
+        QList<QQuickItem*> items = named(app, name);
+        const int index = nth < 0 ? items.size() + nth : nth;
+        ASSERT_TRUE(index >= 0 && index < items.size()) << qPrintable(name);
+        QQuickItem* item = items[index];
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+            if (p->inherits("QQuickFlickable")) {
+                auto* content = p->property("contentItem").value<QQuickItem*>();
+                const double y = item->mapToItem(content, QPointF(0, 0)).y();
+                const double most = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+                p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
+                break;
+            }
+        app.Advance(0.05s);
+        app.TapItem(item);
+        app.Advance(0.1s);
+    }
+
     static void settle(Driver& app)
     {
         for (int quiet = 0; quiet < 3;) {
@@ -104,22 +138,149 @@ protected:
     }
 };
 
+
 TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksUp)
 {
     SignIn(6);
     Driver app(options());
     open(app);
     app.Snap("menu");
-    EXPECT_TRUE(app.Shows("Solicitar EPP"));
+    EXPECT_EQ(Field(app.server().last("EPP/general/get_verifica_jefe.php"), "id_usuario"), "6");
+    EXPECT_FALSE(app.Shows("Solicitar para mi equipo"));
+    EXPECT_TRUE(*section()->boss2.iconoRetiroEPP);
+    EXPECT_TRUE(section()->boss2.IsPulsing());
 
-    // A size is missing: the size panel comes before the catalogue.
-    app.Tap("Solicitar EPP");
+    // His shoe size is missing: the size panel comes before the catalogue, every row at the size on file.
+    tap(app, "Solicitar EPP");
     settle(app);
     ASSERT_TRUE(*section()->panelSelectTallas);
+    EXPECT_TRUE(app.Shows("38"));
     app.Snap("tallas");
-    app.Tap("Guardar tallas");
+    for (int i = 0; i < 4; ++i)
+        tap(app, "Talla siguiente", 1);
+    EXPECT_TRUE(app.Shows("42"));
+    tap(app, "Guardar tallas");
     settle(app);
+    EXPECT_EQ(Field(app.server().last(Sizes), "mis_epp"),
+              R"({"id_user":6,"epp":[{"id_epp":2,"id_size":12},{"id_epp":3,"id_size":25},{"id_epp":6,"id_size":31},)"
+              R"({"id_epp":8,"id_size":43}]})");
+    EXPECT_FALSE(*section()->panelSelectTallas);
+    EXPECT_EQ(Field(app.server().last("EPP/general/get_lista_epp.php"), "id_area"), "1");
+    ASSERT_TRUE(app.Shows("Casco de seguridad blanco"));
     app.Snap("catalogo");
+
+    // A template chooses its articles; then one is dropped and another added by hand.
+    tap(app, "Plantillas");
+    tap(app, "Ingreso a mina");
+    app.Snap("plantillas");
+    tap(app, "Aplicar plantilla");
+    settle(app);
+    EXPECT_TRUE(app.server().last("EPP/Templates/get_epp_templates_epps.php").query.contains({"id_template", "1"}));
+    EXPECT_TRUE(app.Shows("Plantilla: Ingreso a mina"));
+    EPPNuevaSolicitud& wizard = section()->nuevasolicitudepp;
+    EXPECT_EQ(wizard.idsEPP, (QStringList{"1", "4", "2", "3", "6"}));
+    tap(app, "Chaleco reflectante");
+    tap(app, "Buzo de trabajo");
+    EXPECT_EQ(wizard.idsEPP, (QStringList{"1", "4", "2", "3", "8"}));
+    app.Snap("elegidos");
+    tap(app, "Continuar");
+
+    // Sizes start at the profile's; quantities stop at the limit and the stock.
+    ASSERT_EQ(*wizard.paso, 2);
+    tap(app, "Sumar", 0);
+    tap(app, "Sumar", 1);
+    tap(app, "Sumar", 1);
+    tap(app, "Sumar", 2);
+    tap(app, "Talla siguiente", 0);
+    tap(app, "Sumar", 3);
+    app.Snap("cantidades");
+    // Back to the catalogue and forward again: every choice is kept.
+    tap(app, "Volver", -1);
+    tap(app, "Continuar");
+    const QVariantList rows = *wizard.cantidadRows;
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0].toMap().value("cantidad").toInt(), 1);
+    EXPECT_FALSE(rows[0].toMap().value("sube").toBool());
+    EXPECT_EQ(rows[1].toMap().value("resto").toString(), "Quedan 16 en el stock");
+    EXPECT_EQ(rows[2].toMap().value("talla").toString(), "L");
+    EXPECT_EQ(rows[3].toMap().value("talla").toString(), "42");
+    EXPECT_EQ(rows[4].toMap().value("cantidad").toInt(), 0);
+
+    tap(app, "Continuar");
+    EXPECT_TRUE(app.Shows("Nº 42"));
+    app.Snap("revision");
+    tap(app, "Enviar solicitud");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last(Send), "mis_epp"),
+              R"({"id_usuario":6,"listado_epp":[)"
+              R"({"id_epp":1,"name_epp":"Casco de seguridad blanco","cantidad_solicitada":1,"id_talla":0,"name_talla":""},)"
+              R"({"id_epp":4,"name_epp":"Lentes con filtro UV","cantidad_solicitada":2,"id_talla":0,"name_talla":""},)"
+              R"({"id_epp":2,"name_epp":"Guantes anticorte","cantidad_solicitada":1,"id_talla":13,"name_talla":"L"},)"
+              R"({"id_epp":3,"name_epp":"Zapatos de seguridad","cantidad_solicitada":1,"id_talla":25,"name_talla":"42"},)"
+              R"({"id_epp":8,"name_epp":"Buzo de trabajo","cantidad_solicitada":0,"id_talla":43,"name_talla":"L"}]})");
+    const QString code =
+        app.server().db().scalar("SELECT codigo FROM epp_solicitudes ORDER BY id DESC LIMIT 1").toString();
+    ASSERT_TRUE(*section()->veloExitoEnvio);
+    EXPECT_TRUE(app.Shows(u"Tu solicitud quedó en revisión en bodega.\n\nTu número de solicitud es "_qs + code));
+    app.Snap("exito");
+    const int counts = app.server().all("EPP/usuarios/get_contador_solicitudes_espera.php").size();
+    tap(app, "Aceptar");
+    settle(app);
+    EXPECT_EQ(app.server().all("EPP/usuarios/get_contador_solicitudes_espera.php").size(), counts + 1);
+    EXPECT_EQ(*section()->mainAlpha, 1);
+
+    // The request is among the pending ones.
+    tap(app, "Estado de solicitudes");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last("EPP/general/get_lista_solicitudes.php"), "tipo_solicitud"), "0");
+    ASSERT_TRUE(app.Shows(u"N.º "_qs + code));
+    app.Snap("pendientes");
+    tap(app, u"N.º "_qs + code);
+    ASSERT_TRUE(*section()->veloEstadosPends);
+    EXPECT_TRUE(app.Shows("Juan Pablo Pérez Araya"));
+    app.Snap("detalle");
+    tap(app, "Volver", -1);
+    tap(app, "Finalizadas");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last("EPP/general/get_lista_solicitudes.php"), "tipo_solicitud"), "2");
+    app.Snap("finalizadas");
+    tap(app, "Volver");
+    settle(app);
+
+    // The request ready for pick-up: not everything ticked asks first; all of it confirms.
+    tap(app, "Retiro de EPP");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last("EPP/general/get_lista_solicitudes.php"), "tipo_solicitud"), "1");
+    const QVariantMap ready =
+        app.server().db().row("SELECT id, codigo FROM epp_solicitudes WHERE id_usuario = 6 AND equipo = 0 AND id_estado = 4");
+    app.Snap("retiros");
+    tap(app, u"N.º "_qs + ready["codigo"].toString());
+    ASSERT_TRUE(*section()->veloEpprecibidos);
+    tap(app, "Casco de seguridad blanco");
+    app.Snap("recibo");
+    tap(app, "Confirmar retiro");
+    EXPECT_TRUE(*section()->veloNotAll);
+    EXPECT_TRUE(app.server().all(Receipt).isEmpty());
+    app.Snap("no-todo");
+    tap(app, "Revisar");
+    tap(app, "Guantes anticorte");
+    tap(app, "Sumar", 1);
+    tap(app, "Lentes con filtro UV");
+    tap(app, "Sumar", 2);
+    tap(app, "Confirmar retiro");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last(Receipt), "recibido"),
+              QStringLiteral(R"({"id_usuario":6,"id_solicitud":%1,"listado_epp":[{"id_epp":1,"cantidad_entregada":1},)"
+                             R"({"id_epp":2,"cantidad_entregada":2},{"id_epp":4,"cantidad_entregada":2}]})")
+                  .arg(ready["id"].toInt()));
+    EXPECT_EQ(Field(app.server().last(State), "code_request"), ready["codigo"].toString());
+    ASSERT_TRUE(*section()->veloSendSolicitudDespacho);
+    app.Snap("retiro-confirmado");
+    tap(app, "Listo");
+    settle(app);
+    EXPECT_FALSE(*section()->boss2.iconoRetiroEPP);
+    EXPECT_FALSE(section()->boss2.IsPulsing());
+    app.Snap("menu-sin-retiros");
 }
 
 } // namespace

@@ -37,10 +37,11 @@ SlidePanel {
             spacing: Theme.cardGap
 
             Repeater {
-                model: root.picker.plantillas
+                model: root.picker.plantillas.length
 
                 Card {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: root.picker.plantillas[index] ?? ({})
 
                     width: content.width
                     height: Math.max(Theme.row, body.height + 2 * padding)

@@ -110,11 +110,11 @@ SlidePanel {
                 width: parent.width
 
                 Repeater {
-                    model: root.retiro.quants
+                    model: root.retiro.quants.length
 
                     Item {
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: root.retiro.quants[index] ?? ({})
 
                         width: receipt.width
                         height: Math.max(Theme.stepperRow, info.height + 2 * Theme.s2)

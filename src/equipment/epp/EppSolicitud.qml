@@ -83,10 +83,11 @@ SlidePanel {
                 }
 
                 Repeater {
-                    model: root.wizard.eppRows
+                    model: root.wizard.eppRows.length
 
                     Card {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: root.wizard.eppRows[index] ?? ({})
 
                         width: one.width
                         height: Math.max(Theme.row, item.height + 2 * padding)
@@ -166,11 +167,11 @@ SlidePanel {
                         width: parent.width
 
                         Repeater {
-                            model: root.wizard.cantidadRows
+                            model: root.wizard.cantidadRows.length
 
                             EppCantidad {
-                                required property var modelData
                                 required property int index
+                                readonly property var modelData: root.wizard.cantidadRows[index] ?? ({})
 
                                 width: rows.width
                                 row: modelData
@@ -212,10 +213,11 @@ SlidePanel {
                         width: parent.width
 
                         Repeater {
-                            model: root.wizard.reviewRows
+                            model: root.wizard.reviewRows.length
 
                             Item {
-                                required property var modelData
+                                required property int index
+                                readonly property var modelData: root.wizard.reviewRows[index] ?? ({})
 
                                 width: review.width
                                 height: Theme.row

@@ -64,11 +64,11 @@ SlidePanel {
                     width: parent.width
 
                     Repeater {
-                        model: root.wizard.tallaRows
+                        model: root.wizard.tallaRows.length
 
                         Item {
-                            required property var modelData
                             required property int index
+                            readonly property var modelData: root.wizard.tallaRows[index] ?? ({})
 
                             width: rows.width
                             height: Theme.stepperRow
