@@ -123,7 +123,7 @@ protected:
                 p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
                 break;
             }
-        app.Advance(0.05s);
+        app.Advance(0.2s);
         app.TapItem(item);
         app.Advance(0.1s);
     }

@@ -24,11 +24,11 @@ SlidePanel {
         anchors.top: bar.bottom
         anchors.bottom: foot.top
         width: parent.width
-        contentHeight: content.height
+        contentHeight: list.height
         clip: true
 
         Column {
-            id: content
+            id: list
 
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
@@ -43,7 +43,7 @@ SlidePanel {
                     required property int index
                     readonly property var modelData: root.picker.plantillas[index] ?? ({})
 
-                    width: content.width
+                    width: list.width
                     height: Math.max(Theme.row, body.height + 2 * padding)
                     interactive: true
                     color: modelData.selected ? Qt.rgba(40 / 255, 198 / 255, 207 / 255, 25 / 255) : Theme.surface

@@ -117,33 +117,29 @@ SlidePanel {
                         readonly property var modelData: root.retiro.quants[index] ?? ({})
 
                         width: receipt.width
-                        height: Math.max(Theme.stepperRow, info.height + 2 * Theme.s2)
+                        height: line.height + Theme.stepperKey + 2 * Theme.s2
 
                         TapArea {
-                            id: tick
-
                             anchors.left: parent.left
-                            anchors.right: stepper.left
-                            height: parent.height
+                            anchors.right: parent.right
+                            height: line.height + Theme.s2
                             Accessible.role: Accessible.CheckBox
-                            Accessible.name: modelData.titulo
-                            Accessible.checked: modelData.marcado
+                            Accessible.name: modelData.titulo ?? ""
+                            Accessible.checked: modelData.marcado ?? false
                             onTapped: root.retiro.selected(index)
                         }
                         Row {
-                            anchors.left: parent.left
-                            anchors.right: stepper.left
-                            anchors.rightMargin: Theme.s2
-                            anchors.verticalCenter: parent.verticalCenter
+                            id: line
+
+                            y: Theme.s2
+                            width: parent.width
                             spacing: Theme.s3
 
                             EppCheck {
                                 anchors.verticalCenter: parent.verticalCenter
-                                checked: modelData.marcado
+                                checked: modelData.marcado ?? false
                             }
                             Column {
-                                id: info
-
                                 width: parent.width - 84 - Theme.s3
                                 anchors.verticalCenter: parent.verticalCenter
 
@@ -151,25 +147,34 @@ SlidePanel {
                                     width: parent.width
                                     role: "rowTitle"
                                     wrapMode: Text.WordWrap
-                                    text: modelData.titulo
+                                    text: modelData.titulo ?? ""
                                 }
                                 TextLabel {
                                     width: parent.width
                                     role: "caption"
                                     color: Theme.muted
                                     wrapMode: Text.WordWrap
-                                    text: modelData.detalle
+                                    text: modelData.detalle ?? ""
                                 }
                             }
+                        }
+                        TextLabel {
+                            anchors.right: stepper.left
+                            anchors.rightMargin: Theme.s2
+                            anchors.verticalCenter: stepper.verticalCenter
+                            role: "label"
+                            color: modelData.marcado ? Theme.ink : Theme.disabledInk
+                            text: "Recibido"
                         }
                         Stepper {
                             id: stepper
 
                             anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            value: modelData.cantidad
-                            minimum: modelData.baja ? modelData.cantidad - 1 : modelData.cantidad
-                            maximum: modelData.sube ? modelData.cantidad + 1 : modelData.cantidad
+                            anchors.top: line.bottom
+                            anchors.topMargin: Theme.s1
+                            value: modelData.cantidad ?? 0
+                            minimum: modelData.baja ? modelData.cantidad - 1 : (modelData.cantidad ?? 0)
+                            maximum: modelData.sube ? modelData.cantidad + 1 : (modelData.cantidad ?? 0)
                             onIncreased: root.retiro.increase(index)
                             onDecreased: root.retiro.decrease(index)
                         }
