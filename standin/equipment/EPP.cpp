@@ -22,7 +22,9 @@ const char* const Schema = R"(
         codigo TEXT NOT NULL,
         codigo_qn TEXT NOT NULL,
         limite INTEGER NOT NULL,
-        size_epp INTEGER NOT NULL
+        size_epp INTEGER NOT NULL,
+        -- Whether the sizes it comes in are published for the size panel.
+        tallas_publicadas INTEGER NOT NULL DEFAULT 1
     );
     -- The articles that each area may ask for.
     CREATE TABLE epp_areas (
@@ -230,12 +232,12 @@ void Seed(Db& db)
 
     // Juan Pablo Pérez's own requests, one in every state; one waits to be picked up.
     qint64 s = Solicitud(db, 6, 6, false, 1, 2);
-    Linea(db, s, 4, QVariant(), 1);
+    Linea(db, s, 6, 31, 1);
     s = Solicitud(db, 6, 6, false, 2, 5);
     Linea(db, s, 2, 12, 2, "Modificado", 1);
     Linea(db, s, 8, 43, 1);
     s = Solicitud(db, 6, 6, false, 3, 3);
-    Linea(db, s, 6, 31, 1);
+    Linea(db, s, 5, QVariant(), 1);
     s = Solicitud(db, 6, 6, false, EsperaRetiro, 7);
     Linea(db, s, 1, QVariant(), 1);
     Linea(db, s, 2, 12, 2);
@@ -434,7 +436,7 @@ static void equipmentEppArea(Area& area)
     });
     area.get("EPP/tallas/get_tallasEpp_Basic.php", [](const Request&, Db& db) {
         QJsonArray epps;
-        for (const QVariantMap& a : db.query("SELECT * FROM epp_articulos a WHERE EXISTS "
+        for (const QVariantMap& a : db.query("SELECT * FROM epp_articulos a WHERE tallas_publicadas = 1 AND EXISTS "
                                              "(SELECT 1 FROM epp_tallas WHERE id_epp = a.id) ORDER BY a.id")) {
             QJsonArray sizes;
             for (const QVariantMap& t :
@@ -484,7 +486,8 @@ static void equipmentEppArea(Area& area)
         return Reply::Json(QJsonObject{{"epps", epps}});
     });
 
-    // A worker's request for himself. No units at all makes no request; more than the stock is refused.
+    // A worker's request for himself. No units at all, or an article already in a request in process, makes no
+    // request; more than the stock is refused.
     area.post("EPP/usuarios/post_enviar_solicitud.php", [](const Request& request, Db& db) {
         const QJsonObject body = Object(request.value("mis_epp").toUtf8());
         const QJsonArray lines = body["listado_epp"].toArray();
@@ -503,6 +506,17 @@ static void equipmentEppArea(Area& area)
         if (total == 0)
             return Reply::Json(Reader("", "0", QString::fromUtf8("No se generó la solicitud: indica al menos una unidad."),
                                       "undefined"));
+        for (const QJsonValue& l : lines) {
+            const QString pending = db.scalar(
+                                          "SELECT a.nombre FROM epp_lineas l JOIN epp_solicitudes s ON s.id = l.id_solicitud "
+                                          "JOIN epp_articulos a ON a.id = l.id_epp WHERE s.id_usuario = ? AND s.equipo = 0 "
+                                          "AND s.id_estado = 1 AND l.id_epp = ? AND l.cantidad > 0",
+                                          {usuario, Int(l["id_epp"])})
+                                        .toString();
+            if (!pending.isEmpty() && Int(l["cantidad_solicitada"]) > 0)
+                return Reply::Json(Reader("", "0", QString::fromUtf8("Ya tienes una solicitud en proceso con %1.").arg(pending),
+                                          ""));
+        }
         const qint64 id = Solicitud(db, usuario, usuario, false, 1, 0);
         for (const QJsonValue& l : lines) {
             const int talla = Int(l["id_talla"]);

@@ -1,145 +1,6 @@
-#include "core/profile/ProfileManager.h"
-#include "device/TestDevice.h"
-#include "engine/Http.h"
-#include "engine/Scenes.h"
-#include "equipment/epp/EPPQNManager.h"
-#include "server/Db.h"
-#include "server/Fault.h"
-#include "server/Server.h"
-#include "shell/home/MainScreen.h"
-#include "support/Driver.h"
-#include "support/HomeArrival.h"
-#include "support/Printers.h"
+#include "equipment/EPPSection.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QUrl>
-
-#include <gtest/gtest.h>
-
-namespace {
-
-const QString Send = QStringLiteral("EPP/usuarios/post_enviar_solicitud.php");
-const QString Sizes = QStringLiteral("EPP/tallas/post_insertSizes.php");
-const QString Receipt = QStringLiteral("EPP/general/post_confirmar_entrega.php");
-const QString State = QStringLiteral("EPP/general/post_updateStateEpp.php");
-const QString Contact = QStringLiteral("EPP/general/post_editar_celu_correo.php");
-
-/// Signs in one of the demo colleagues as the sign-in leaves the profile store, with the equipment module.
-void SignIn(int id)
-{
-    ProfileData profile;
-    profile.id = id;
-    if (id == 2) {
-        profile.nombres = {"Matías", "Ignacio"};
-        profile.apellidos = {"González", "Muñoz"};
-        profile.privilegio = 2;
-        profile.nombre_cargo_epp = "Supervisor de turno";
-    } else {
-        profile.nombres = {"Juan", "Pablo"};
-        profile.apellidos = {"Pérez", "Araya"};
-        profile.privilegio = 3;
-        profile.nombre_cargo_epp = "Operador de camión";
-    }
-    profile.fono = "+56 9 8123 4567";
-    profile.mail = "juan.perez@talvora.cl";
-    profile.id_area_epp = 1;
-    profile.nombre_area_epp = "Mina";
-    ProfileManager::SetProfileData(profile);
-    ProfileManager::SetModulos(R"({"modulos":[3,5]})");
-}
-
-QString Field(const StandIn::RecordedRequest& request, const QString& field)
-{
-    for (const auto& [key, value] : request.form)
-        if (key == field)
-            return value;
-    return {};
-}
-
-class Equipment : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
-
-    static EPPQNManager* section() { return qobject_cast<EPPQNManager*>(Scenes::Instance()->Root("EPP")); }
-
-    /// Opens the section from the home screen and waits until its entry requests have settled.
-    static void open(Driver& app)
-    {
-        ArriveHome(app);
-        app.Tap("EPP");
-        ASSERT_TRUE(app.AdvanceUntil([] { return section() && *section()->menuListo; }, 10s));
-        settle(app);
-    }
-
-    /// The shown items named `name` (by text or accessible name), in tree order, on the screen or scrolled away.
-    static QList<QQuickItem*> named(Driver& app, const QString& name)
-    {
-        QList<QQuickItem*> found;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible() || item->opacity() < 0.05)
-                return;
-            QString accessible;
-            for (QObject* child : item->children())
-                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                    accessible = child->property("name").toString();
-            if (item->property("text").toString() == name || accessible == name)
-                found.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(app.window()->contentItem());
-        return found;
-    }
-
-    /// Scrolls the `nth` item named `name` into view (counting from the last when negative) and taps it.
-    static void tap(Driver& app, const QString& name, int nth = 0)
-    {
-        QList<QQuickItem*> items = named(app, name);
-        const int index = nth < 0 ? items.size() + nth : nth;
-        ASSERT_TRUE(index >= 0 && index < items.size()) << qPrintable(name);
-        QQuickItem* item = items[index];
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
-            if (p->inherits("QQuickFlickable")) {
-                auto* content = p->property("contentItem").value<QQuickItem*>();
-                const double y = item->mapToItem(content, QPointF(0, 0)).y();
-                const double most = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-                p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
-                break;
-            }
-        app.Advance(0.2s);
-        app.TapItem(item);
-        app.Advance(0.1s);
-    }
-
-    static void settle(Driver& app)
-    {
-        for (int quiet = 0; quiet < 3;) {
-            app.Advance(0.1s);
-            quiet = Http::InFlight() == 0 && !*section()->isLoadingShown ? quiet + 1 : 0;
-        }
-        app.Advance(0.6s);
-    }
-};
-
-
-TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksUp)
+TEST_F(EPPSection, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksUp)
 {
     SignIn(6);
     Driver app(options());
@@ -161,7 +22,7 @@ TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksU
     EXPECT_TRUE(app.Shows("42"));
     tap(app, "Guardar tallas");
     settle(app);
-    EXPECT_EQ(Field(app.server().last(Sizes), "mis_epp"),
+    EXPECT_EQ(Field(app.server().last(Route::Sizes), "mis_epp"),
               R"({"id_user":6,"epp":[{"id_epp":2,"id_size":12},{"id_epp":3,"id_size":25},{"id_epp":6,"id_size":31},)"
               R"({"id_epp":8,"id_size":43}]})");
     EXPECT_FALSE(*section()->panelSelectTallas);
@@ -211,7 +72,7 @@ TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksU
     app.Snap("revision");
     tap(app, "Enviar solicitud");
     settle(app);
-    EXPECT_EQ(Field(app.server().last(Send), "mis_epp"),
+    EXPECT_EQ(Field(app.server().last(Route::Send), "mis_epp"),
               R"({"id_usuario":6,"listado_epp":[)"
               R"({"id_epp":1,"name_epp":"Casco de seguridad blanco","cantidad_solicitada":1,"id_talla":0,"name_talla":""},)"
               R"({"id_epp":4,"name_epp":"Lentes con filtro UV","cantidad_solicitada":2,"id_talla":0,"name_talla":""},)"
@@ -260,7 +121,7 @@ TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksU
     app.Snap("recibo");
     tap(app, "Confirmar retiro");
     EXPECT_TRUE(*section()->veloNotAll);
-    EXPECT_TRUE(app.server().all(Receipt).isEmpty());
+    EXPECT_TRUE(app.server().all(Route::Receipt).isEmpty());
     app.Snap("no-todo");
     tap(app, "Revisar");
     tap(app, "Guantes anticorte");
@@ -269,11 +130,11 @@ TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksU
     tap(app, "Sumar", 2);
     tap(app, "Confirmar retiro");
     settle(app);
-    EXPECT_EQ(Field(app.server().last(Receipt), "recibido"),
+    EXPECT_EQ(Field(app.server().last(Route::Receipt), "recibido"),
               QStringLiteral(R"({"id_usuario":6,"id_solicitud":%1,"listado_epp":[{"id_epp":1,"cantidad_entregada":1},)"
                              R"({"id_epp":2,"cantidad_entregada":2},{"id_epp":4,"cantidad_entregada":2}]})")
                   .arg(ready["id"].toInt()));
-    EXPECT_EQ(Field(app.server().last(State), "code_request"), ready["codigo"].toString());
+    EXPECT_EQ(Field(app.server().last(Route::State), "code_request"), ready["codigo"].toString());
     ASSERT_TRUE(*section()->veloSendSolicitudDespacho);
     app.Snap("retiro-confirmado");
     tap(app, "Listo");
@@ -283,4 +144,56 @@ TEST_F(Equipment, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicksU
     app.Snap("menu-sin-retiros");
 }
 
-} // namespace
+
+TEST_F(EPPSection, ASupervisorSeesHisTeamsRequestsAndConfirmsATeamPickUpWhole)
+{
+    SignIn(2);
+    Driver app(options());
+    open(app);
+    EXPECT_TRUE(*section()->isJefe);
+    EXPECT_EQ(Field(app.server().last("EPP/jefe/get_contador_solicitudes_espera_jefe.php"), "id_usuario"), "2");
+    EXPECT_FALSE(app.server().all("EPP/jefe/get_Last_Solicitud_Jefe.php").isEmpty());
+    EXPECT_EQ(section()->boss2.lastSolicitud.idsArticulosSolicitud, (QStringList{"2", "4"}));
+    EXPECT_TRUE(*section()->boss2.iconoRetiroEPP);
+    app.Snap("menu-jefe");
+
+    // The team request waits for its own wizard.
+    tap(app, "Solicitar para mi equipo");
+    EXPECT_TRUE(*section()->veloEquipo);
+    app.Snap("equipo-pronto");
+    tap(app, "Entendido");
+
+    tap(app, "Estado de solicitudes");
+    settle(app);
+    const auto list = app.server().last("EPP/jefe/post_multi_request_get_list.php");
+    EXPECT_EQ(Field(list, "id_user"), "2");
+    EXPECT_EQ(Field(list, "type_request"), "0");
+    tap(app, "N.º 20002");
+    ASSERT_TRUE(*section()->veloEstadosPendsJefe);
+    EXPECT_TRUE(app.Shows("Cantidad Solicitada: 6"));
+    EXPECT_FALSE(app.Shows("Francisca Javiera Soto Contreras"));
+    tap(app, "Ver trabajadores (3)");
+    EXPECT_TRUE(app.Shows("Francisca Soto Contreras"));
+    app.Snap("detalle-equipo");
+    tap(app, "Volver", -1);
+    tap(app, "Volver");
+    settle(app);
+
+    tap(app, "Retiro de EPP");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last("EPP/jefe/post_multi_request_get_list.php"), "type_request"), "1");
+    tap(app, "N.º 20001");
+    ASSERT_TRUE(*section()->veloEpprecibidosJefe);
+    EXPECT_TRUE(app.Shows("Cantidad a Retirar: 2"));
+    app.Snap("retiro-equipo");
+    tap(app, "Confirmar retiro");
+    settle(app);
+    EXPECT_EQ(Field(app.server().last(Route::Receipt), "recibido"), R"({"id_usuario":0,"id_solicitud":0,"listado_epp":[]})");
+    const auto update = app.server().last(Route::State);
+    EXPECT_EQ(Field(update, "id_user"), "2");
+    EXPECT_EQ(Field(update, "code_request"), "20001");
+    ASSERT_TRUE(*section()->veloSendSolicitudDespacho);
+    tap(app, "Listo");
+    settle(app);
+    EXPECT_FALSE(*section()->boss2.iconoRetiroEPP);
+}

@@ -38,6 +38,8 @@ Item {
             textFormat: Text.RichText
             color: root.linea.alerta === 1 ? Theme.error : root.linea.alerta === 2 ? Theme.copper : Theme.muted
             text: root.section.Styled(root.linea.detalle)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.linea.detalle.replace(/<[^>]*>/g, "")
         }
     }
 
