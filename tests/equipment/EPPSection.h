@@ -66,7 +66,7 @@ inline QString Field(const StandIn::RecordedRequest& request, const QString& fie
 /// Opens the equipment section from the real home screen for a demo colleague, and finds and taps its controls
 /// wherever they have scrolled.
 class EPPSection : public testing::Test {
-protected:
+public:
     void SetUp() override
     {
         Device::UseTestForms();
