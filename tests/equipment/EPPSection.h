@@ -116,6 +116,8 @@ public:
     /// Scrolls the `nth` item named `name` into view (counting from the last when negative) and taps it.
     static void tap(Driver& app, const QString& name, int nth = 0)
     {
+        // Positioners settle when a frame is drawn: draw one before looking and again after scrolling.
+        app.window()->grabWindow();
         QList<QQuickItem*> items = named(app, name);
         const int index = nth < 0 ? items.size() + nth : nth;
         ASSERT_TRUE(index >= 0 && index < items.size()) << qPrintable(name);
@@ -129,6 +131,7 @@ public:
                 break;
             }
         app.Advance(0.2s);
+        app.window()->grabWindow();
         app.TapItem(item);
         app.Advance(0.1s);
     }

@@ -313,7 +313,7 @@ void EPPNuevaSolicitud::SeleccionarTodosLosEPPS()
             ListadoEPPFSend line;
             line.id_epp = item.id;
             line.name_epp = item.nombre;
-            line.name_talla = QString(u""_qs);
+            line.name_talla = QStringLiteral("");
             newEPPEnviar.listado_epp.append(line);
         }
     } else if (!eppList.isEmpty()) {
@@ -416,7 +416,6 @@ void EPPNuevaSolicitud::SetEPPS()
 {
     qCDebug(lcEppSolicitud) << "setting epps";
     eppListSelect.clear();
-    m_building = true;
     for (const QString& id : std::as_const(idsEPP)) {
         const auto item = std::ranges::find_if(eppList, [&](const EPPSelect& e) { return e.idEpp == id; });
         if (item == eppList.end())
@@ -454,7 +453,6 @@ void EPPNuevaSolicitud::SetEPPS()
             row.SetData(*item, rowStock, newEPPEnviar.listado_epp);
         }
     }
-    m_building = false;
     ShowCantidades();
 }
 

@@ -121,6 +121,4 @@ private:
     Routine SendTallas();
 
     QList<SizeRow> m_tallaRows;
-    /// Set while step 2 is being built: the rows' first reports do not refresh the view one by one.
-    bool m_building = false;
 };

@@ -141,6 +141,7 @@ public:
     Q_INVOKABLE QString Styled(const QString& markup) const;
 
     // Wizard support.
+    /// Gives the team wizard's next-step button its locked look; until that wizard is here there is none to lock.
     void TriggerActivarBotonContinuar() {}
     /// The wizards' hook with the chosen users and EPPs; it checks nothing.
     void CheckEPP(const QList<int>& id, const QStringList& ids, bool grupo)
