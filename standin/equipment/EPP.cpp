@@ -133,10 +133,10 @@ void SyncEspera(Db& db)
 
 qint64 Solicitud(Db& db, int usuario, int solicitante, bool equipo, int estado, int daysAgo, const QString& codigo = {})
 {
-    const qint64 id = db.insert(
-        "INSERT INTO epp_solicitudes (codigo, id_usuario, id_solicitante, equipo, id_estado, fecha) "
-        "VALUES ('', ?, ?, ?, ?, ?)",
-        {usuario, solicitante, equipo ? 1 : 0, estado, Fecha(daysAgo)});
+    const qint64 id =
+        db.insert("INSERT INTO epp_solicitudes (codigo, id_usuario, id_solicitante, equipo, id_estado, fecha) "
+                  "VALUES ('', ?, ?, ?, ?, ?)",
+                  {usuario, solicitante, equipo ? 1 : 0, estado, Fecha(daysAgo)});
     db.exec("UPDATE epp_solicitudes SET codigo = ? WHERE id = ?",
             {codigo.isEmpty() ? QString::number(24000 + id) : codigo, id});
     return id;
@@ -163,14 +163,10 @@ void Seed(Db& db)
         int sizeEpp;
     };
     const Articulo articulos[] = {
-        {1, "Casco de seguridad blanco", "CAS-110", 1, 0},
-        {2, "Guantes anticorte", "GUA-220", 2, 1},
-        {3, "Zapatos de seguridad", "ZAP-330", 1, 1},
-        {4, "Lentes con filtro UV", "LEN-440", 2, 0},
-        {5, "Protector auditivo tipo fono", "AUD-550", 1, 0},
-        {6, "Chaleco reflectante", "CHA-660", 1, 1},
-        {7, "Respirador medio rostro", "RES-770", 1, 0},
-        {8, "Buzo de trabajo", "BUZ-880", 2, 1},
+        {1, "Casco de seguridad blanco", "CAS-110", 1, 0},    {2, "Guantes anticorte", "GUA-220", 2, 1},
+        {3, "Zapatos de seguridad", "ZAP-330", 1, 1},         {4, "Lentes con filtro UV", "LEN-440", 2, 0},
+        {5, "Protector auditivo tipo fono", "AUD-550", 1, 0}, {6, "Chaleco reflectante", "CHA-660", 1, 1},
+        {7, "Respirador medio rostro", "RES-770", 1, 0},      {8, "Buzo de trabajo", "BUZ-880", 2, 1},
         {9, "Arnés de cuerpo completo", "ARN-990", 1, 0},
     };
     for (const Articulo& a : articulos)
@@ -188,10 +184,9 @@ void Seed(Db& db)
         int orden;
     };
     const Talla tallas[] = {
-        {11, 2, "S", 1},  {12, 2, "M", 2},  {13, 2, "L", 3},  {14, 2, "XL", 4},  {21, 3, "38", 1},
-        {22, 3, "39", 2}, {23, 3, "40", 3}, {24, 3, "41", 4}, {25, 3, "42", 5},  {26, 3, "43", 6},
-        {27, 3, "44", 7}, {31, 6, "Única", 1}, {41, 8, "S", 1}, {42, 8, "M", 2}, {43, 8, "L", 3},
-        {44, 8, "XL", 4}, {45, 8, "XXL", 5},
+        {11, 2, "S", 1},  {12, 2, "M", 2},  {13, 2, "L", 3},  {14, 2, "XL", 4}, {21, 3, "38", 1},  {22, 3, "39", 2},
+        {23, 3, "40", 3}, {24, 3, "41", 4}, {25, 3, "42", 5}, {26, 3, "43", 6}, {27, 3, "44", 7},  {31, 6, "Única", 1},
+        {41, 8, "S", 1},  {42, 8, "M", 2},  {43, 8, "L", 3},  {44, 8, "XL", 4}, {45, 8, "XXL", 5},
     };
     for (const Talla& t : tallas)
         db.exec("INSERT INTO epp_tallas (id, id_epp, nombre, codigo_qn, orden) VALUES (?, ?, ?, ?, ?)",
@@ -272,10 +267,10 @@ QJsonArray StockRows(Db& db, int epp, const QVariant& talla)
     const QString where = talla.isNull() ? "id_talla IS NULL" : "id_talla = ?";
     QJsonArray rows;
     const QList<QVariant> args = talla.isNull() ? QList<QVariant>{epp} : QList<QVariant>{epp, talla};
-    for (const QVariantMap& r : db.query("SELECT id, stock, bodega FROM epp_stock WHERE id_epp = ? AND " + where +
-                                         " ORDER BY id",
-                                         args))
-        rows.append(QJsonObject{{"id_stock", r["id"].toInt()}, {"stock", r["stock"].toInt()}, {"branch", r["bodega"].toString()}});
+    for (const QVariantMap& r :
+         db.query("SELECT id, stock, bodega FROM epp_stock WHERE id_epp = ? AND " + where + " ORDER BY id", args))
+        rows.append(QJsonObject{
+            {"id_stock", r["id"].toInt()}, {"stock", r["stock"].toInt()}, {"branch", r["bodega"].toString()}});
     return rows;
 }
 
@@ -348,10 +343,10 @@ QString EstadosDe(int tipo)
 
 QJsonObject Reader(const QString& err, const QString& code, const QString& action, const QString& solicitud)
 {
-    return QJsonObject{{"err", err},
-                       {"message", err.isEmpty() ? "ok" : "sin epp"},
-                       {"epp", QJsonObject{{"order_id", code}, {"code_request", code}, {"action", action},
-                                           {"solicitud", solicitud}}}};
+    return QJsonObject{
+        {"err", err},
+        {"message", err.isEmpty() ? "ok" : "sin epp"},
+        {"epp", QJsonObject{{"order_id", code}, {"code_request", code}, {"action", action}, {"solicitud", solicitud}}}};
 }
 
 /// Takes `cantidad` units of one size (or of the article) from the branches, the fullest first.
@@ -385,20 +380,21 @@ static void equipmentEppArea(Area& area)
     area.demoUser("16.783.528-7", "epp2024", "Tamara Lobos, operadora de planta: tallas de EPP completas");
 
     area.post("EPP/general/get_verifica_jefe.php", [](const Request& request, Db& db) {
-        const QVariantMap p = db.row("SELECT id_priv, id_gerencia FROM personas WHERE id = ?", {request.value("id_usuario")});
-        return Reply::Json(QJsonObject{{"usuario", QJsonObject{{"tipo_modalidad", p.value("id_priv").toInt() == 2 ? 1 : 0},
-                                                               {"id_area", p.value("id_gerencia").toInt()}}}});
+        const QVariantMap p =
+            db.row("SELECT id_priv, id_gerencia FROM personas WHERE id = ?", {request.value("id_usuario")});
+        return Reply::Json(QJsonObject{{"usuario",
+                                        QJsonObject{{"tipo_modalidad", p.value("id_priv").toInt() == 2 ? 1 : 0},
+                                                    {"id_area", p.value("id_gerencia").toInt()}}}});
     });
-    area.post("EPP/general/mailcontacto.php", [](const Request&, Db&) {
-        return Reply::Text("bodega.epp@talvora.cl");
-    });
+    area.post("EPP/general/mailcontacto.php", [](const Request&, Db&) { return Reply::Text("bodega.epp@talvora.cl"); });
     area.post("EPP/general/get_celu_correo.php", [](const Request& request, Db& db) {
         const QVariant id = request.value("id_usuario");
         QVariantMap c = db.row("SELECT correo, telefono FROM epp_contactos WHERE id_usuario = ?", {id});
         if (c.isEmpty())
             c = db.row("SELECT correo, telefono FROM personas WHERE id = ?", {id});
-        return Reply::Json(QJsonObject{{"usuario", QJsonObject{{"correo_usuario", c.value("correo").toString()},
-                                                               {"telefono_usuario", c.value("telefono").toString()}}}});
+        return Reply::Json(QJsonObject{{"usuario",
+                                        QJsonObject{{"correo_usuario", c.value("correo").toString()},
+                                                    {"telefono_usuario", c.value("telefono").toString()}}}});
     });
     area.post("EPP/general/post_editar_celu_correo.php", [](const Request& request, Db& db) {
         const QJsonObject datos = Object(request.value("datos").toUtf8());
@@ -409,29 +405,31 @@ static void equipmentEppArea(Area& area)
         return Reply::Text("true");
     });
     area.post("EPP/usuarios/get_contador_solicitudes_espera.php", [](const Request& request, Db& db) {
-        return Reply::Json(QJsonObject{
-            {"epp_espera", db.scalar("SELECT count(*) FROM epp_solicitudes WHERE id_usuario = ? AND equipo = 0 "
-                                     "AND id_estado = ?",
-                                     {request.value("id_usuario"), EsperaRetiro})
-                               .toInt()}});
+        return Reply::Json(
+            QJsonObject{{"epp_espera",
+                         db.scalar("SELECT count(*) FROM epp_solicitudes WHERE id_usuario = ? AND equipo = 0 "
+                                   "AND id_estado = ?",
+                                   {request.value("id_usuario"), EsperaRetiro})
+                             .toInt()}});
     });
 
     // Sizes.
     area.get("EPP/tallas/get_tallas_user.php", [](const Request& request, Db& db) {
         QJsonArray epps;
-        for (const QVariantMap& a : db.query(
-                 "SELECT a.*, coalesce(u.id_talla, 0) AS talla, coalesce(t.nombre, '') AS nombre_talla "
-                 "FROM epp_articulos a LEFT JOIN epp_tallas_usuario u ON u.id_epp = a.id AND u.id_usuario = ? "
-                 "LEFT JOIN epp_tallas t ON t.id = u.id_talla "
-                 "WHERE EXISTS (SELECT 1 FROM epp_tallas WHERE id_epp = a.id) ORDER BY a.id",
-                 {request.value("id_user")}))
-            epps.append(QJsonObject{{"id_epp", a["id"].toInt()},
-                                    {"name_epp", a["nombre"].toString()},
-                                    {"code_epp", a["codigo"].toString()},
-                                    {"limit", a["limite"].toInt()},
-                                    {"size_epp", a["size_epp"].toInt()},
-                                    {"sizes_user", QJsonObject{{"id_size", a["talla"].toInt()},
-                                                               {"name_size", a["nombre_talla"].toString()}}}});
+        for (const QVariantMap& a :
+             db.query("SELECT a.*, coalesce(u.id_talla, 0) AS talla, coalesce(t.nombre, '') AS nombre_talla "
+                      "FROM epp_articulos a LEFT JOIN epp_tallas_usuario u ON u.id_epp = a.id AND u.id_usuario = ? "
+                      "LEFT JOIN epp_tallas t ON t.id = u.id_talla "
+                      "WHERE EXISTS (SELECT 1 FROM epp_tallas WHERE id_epp = a.id) ORDER BY a.id",
+                      {request.value("id_user")}))
+            epps.append(QJsonObject{
+                {"id_epp", a["id"].toInt()},
+                {"name_epp", a["nombre"].toString()},
+                {"code_epp", a["codigo"].toString()},
+                {"limit", a["limite"].toInt()},
+                {"size_epp", a["size_epp"].toInt()},
+                {"sizes_user",
+                 QJsonObject{{"id_size", a["talla"].toInt()}, {"name_size", a["nombre_talla"].toString()}}}});
         return Reply::Json(QJsonObject{{"epp", epps}});
     });
     area.get("EPP/tallas/get_tallasEpp_Basic.php", [](const Request&, Db& db) {
@@ -504,18 +502,18 @@ static void equipmentEppArea(Area& area)
             total += cantidad;
         }
         if (total == 0)
-            return Reply::Json(Reader("", "0", QString::fromUtf8("No se generó la solicitud: indica al menos una unidad."),
-                                      "undefined"));
+            return Reply::Json(Reader(
+                "", "0", QString::fromUtf8("No se generó la solicitud: indica al menos una unidad."), "undefined"));
         for (const QJsonValue& l : lines) {
-            const QString pending = db.scalar(
-                                          "SELECT a.nombre FROM epp_lineas l JOIN epp_solicitudes s ON s.id = l.id_solicitud "
-                                          "JOIN epp_articulos a ON a.id = l.id_epp WHERE s.id_usuario = ? AND s.equipo = 0 "
-                                          "AND s.id_estado = 1 AND l.id_epp = ? AND l.cantidad > 0",
-                                          {usuario, Int(l["id_epp"])})
-                                        .toString();
+            const QString pending =
+                db.scalar("SELECT a.nombre FROM epp_lineas l JOIN epp_solicitudes s ON s.id = l.id_solicitud "
+                          "JOIN epp_articulos a ON a.id = l.id_epp WHERE s.id_usuario = ? AND s.equipo = 0 "
+                          "AND s.id_estado = 1 AND l.id_epp = ? AND l.cantidad > 0",
+                          {usuario, Int(l["id_epp"])})
+                    .toString();
             if (!pending.isEmpty() && Int(l["cantidad_solicitada"]) > 0)
-                return Reply::Json(Reader("", "0", QString::fromUtf8("Ya tienes una solicitud en proceso con %1.").arg(pending),
-                                          ""));
+                return Reply::Json(
+                    Reader("", "0", QString::fromUtf8("Ya tienes una solicitud en proceso con %1.").arg(pending), ""));
         }
         const qint64 id = Solicitud(db, usuario, usuario, false, 1, 0);
         for (const QJsonValue& l : lines) {
@@ -531,12 +529,13 @@ static void equipmentEppArea(Area& area)
     // Request lists.
     area.post("EPP/general/get_lista_solicitudes.php", [](const Request& request, Db& db) {
         QJsonArray list;
-        for (const QVariantMap& s : db.query(
-                 "SELECT s.*, trim(p.primer_nombre || ' ' || p.segundo_nombre) AS nombres, p.apellido_paterno, "
-                 "p.apellido_materno, c.nombre AS cargo FROM epp_solicitudes s JOIN personas p ON p.id = s.id_usuario LEFT JOIN cargos c ON c.id = p.id_cargo "
-                 "WHERE s.id_usuario = ? AND s.equipo = 0 AND s.id_estado IN (" + EstadosDe(request.value("tipo_solicitud").toInt()) +
-                     ") ORDER BY s.fecha DESC, s.id DESC",
-                 {request.value("id_usuario")}))
+        for (const QVariantMap& s :
+             db.query("SELECT s.*, trim(p.primer_nombre || ' ' || p.segundo_nombre) AS nombres, p.apellido_paterno, "
+                      "p.apellido_materno, c.nombre AS cargo FROM epp_solicitudes s JOIN personas p ON p.id = "
+                      "s.id_usuario LEFT JOIN cargos c ON c.id = p.id_cargo "
+                      "WHERE s.id_usuario = ? AND s.equipo = 0 AND s.id_estado IN ("
+                          + EstadosDe(request.value("tipo_solicitud").toInt()) + ") ORDER BY s.fecha DESC, s.id DESC",
+                      {request.value("id_usuario")}))
             list.append(QJsonObject{{"id_usuario", s["id_usuario"].toInt()},
                                     {"nombre_usuario", s["nombres"].toString()},
                                     {"apellido_paterno", s["apellido_paterno"].toString()},
@@ -553,8 +552,9 @@ static void equipmentEppArea(Area& area)
     area.post("EPP/jefe/post_multi_request_get_list.php", [](const Request& request, Db& db) {
         QJsonArray list;
         for (const QVariantMap& g : db.query(
-                 "SELECT codigo, max(fecha) AS fecha FROM epp_solicitudes WHERE id_solicitante = ? AND id_estado IN (" +
-                     EstadosDe(request.value("type_request").toInt()) + ") GROUP BY codigo ORDER BY fecha DESC, codigo DESC",
+                 "SELECT codigo, max(fecha) AS fecha FROM epp_solicitudes WHERE id_solicitante = ? AND id_estado IN ("
+                     + EstadosDe(request.value("type_request").toInt())
+                     + ") GROUP BY codigo ORDER BY fecha DESC, codigo DESC",
                  {request.value("id_user")})) {
             QJsonArray users, epps, ids;
             for (const QVariantMap& s : db.query(
@@ -574,14 +574,16 @@ static void equipmentEppArea(Area& area)
                                          {"name_state", Estado(db, s["id_estado"].toInt())},
                                          {"color_state", ""}});
             }
-            for (const QVariantMap& l : db.query(
-                     "SELECT a.id, a.codigo, a.codigo_qn, a.nombre, coalesce(t.nombre, '') AS talla, "
-                     "coalesce(t.codigo_qn, '') AS code_size, sum(l.cantidad) AS pedida, "
-                     "sum(l.cantidad_modificada) AS modificada, sum(CASE WHEN s.id_estado = 5 THEN l.cantidad_entregada "
-                     "ELSE l.cantidad END) AS entregada FROM epp_lineas l JOIN epp_solicitudes s ON s.id = l.id_solicitud "
-                     "JOIN epp_articulos a ON a.id = l.id_epp LEFT JOIN epp_tallas t ON t.id = l.id_talla "
-                     "WHERE s.codigo = ? GROUP BY a.id, l.id_talla ORDER BY a.id, t.orden",
-                     {g["codigo"]})) {
+            for (const QVariantMap& l :
+                 db.query("SELECT a.id, a.codigo, a.codigo_qn, a.nombre, coalesce(t.nombre, '') AS talla, "
+                          "coalesce(t.codigo_qn, '') AS code_size, sum(l.cantidad) AS pedida, "
+                          "sum(l.cantidad_modificada) AS modificada, sum(CASE WHEN s.id_estado = 5 THEN "
+                          "l.cantidad_entregada "
+                          "ELSE l.cantidad END) AS entregada FROM epp_lineas l JOIN epp_solicitudes s ON s.id = "
+                          "l.id_solicitud "
+                          "JOIN epp_articulos a ON a.id = l.id_epp LEFT JOIN epp_tallas t ON t.id = l.id_talla "
+                          "WHERE s.codigo = ? GROUP BY a.id, l.id_talla ORDER BY a.id, t.orden",
+                          {g["codigo"]})) {
                 ids.append(l["id"].toInt());
                 epps.append(QJsonObject{{"code_epp", l["codigo"].toString()},
                                         {"code_asignation_qn", l["codigo_qn"].toString()},
@@ -592,7 +594,8 @@ static void equipmentEppArea(Area& area)
                                         {"quantity_modified", l["modificada"].toInt()},
                                         {"quantity_given", l["entregada"].toInt()}});
             }
-            list.append(QJsonObject{{"code_request", g["codigo"].toString()}, {"users", users}, {"id_epps", ids}, {"epps", epps}});
+            list.append(QJsonObject{
+                {"code_request", g["codigo"].toString()}, {"users", users}, {"id_epps", ids}, {"epps", epps}});
         }
         return Reply::Json(QJsonObject{{"epp", list}});
     });
@@ -629,17 +632,20 @@ static void equipmentEppArea(Area& area)
                                        {request.value("id_usuario")})
                                  .toString();
         QJsonArray personas;
-        for (const QVariantMap& s : db.query("SELECT id, id_usuario FROM epp_solicitudes WHERE codigo = ? ORDER BY id", {code})) {
+        for (const QVariantMap& s :
+             db.query("SELECT id, id_usuario FROM epp_solicitudes WHERE codigo = ? ORDER BY id", {code})) {
             QJsonArray articulos;
-            for (const QVariantMap& l : db.query("SELECT l.*, a.limite, coalesce(t.nombre, '0') AS talla FROM epp_lineas l "
-                                                 "JOIN epp_articulos a ON a.id = l.id_epp LEFT JOIN epp_tallas t ON "
-                                                 "t.id = l.id_talla WHERE l.id_solicitud = ? ORDER BY l.id",
-                                                 {s["id"]}))
-                articulos.append(QJsonObject{{"id_epp", l["id_epp"].toInt()},
-                                             {"nombre_talla", l["talla"].toString().toInt()},
-                                             {"id_talla", l["id_talla"].isNull() ? QString() : l["id_talla"].toString()},
-                                             {"cantidad_solicitada", l["cantidad"].toInt()},
-                                             {"cantidad_limite", l["limite"].toInt()}});
+            for (const QVariantMap& l :
+                 db.query("SELECT l.*, a.limite, coalesce(t.nombre, '0') AS talla FROM epp_lineas l "
+                          "JOIN epp_articulos a ON a.id = l.id_epp LEFT JOIN epp_tallas t ON "
+                          "t.id = l.id_talla WHERE l.id_solicitud = ? ORDER BY l.id",
+                          {s["id"]}))
+                articulos.append(
+                    QJsonObject{{"id_epp", l["id_epp"].toInt()},
+                                {"nombre_talla", l["talla"].toString().toInt()},
+                                {"id_talla", l["id_talla"].isNull() ? QString() : l["id_talla"].toString()},
+                                {"cantidad_solicitada", l["cantidad"].toInt()},
+                                {"cantidad_limite", l["limite"].toInt()}});
             personas.append(QJsonObject{{"id_usuario", s["id_usuario"].toString()}, {"articulos", articulos}});
         }
         return Reply::Json(QJsonObject{{"solicitud", personas}});

@@ -30,7 +30,8 @@ void Retype(Driver& app, const QString& field, const QString& text)
 /// Opens the worker's request with every size on file and takes `article` with one unit to the review.
 void ToReview(Driver& app, const QString& article)
 {
-    app.server().db().exec("INSERT OR REPLACE INTO epp_tallas_usuario (id_usuario, id_epp, id_talla) VALUES (6, 3, 25)");
+    app.server().db().exec(
+        "INSERT OR REPLACE INTO epp_tallas_usuario (id_usuario, id_epp, id_talla) VALUES (6, 3, 25)");
     EPPSection::open(app);
     EPPSection::tap(app, "Solicitar EPP");
     EPPSection::settle(app);
@@ -189,7 +190,8 @@ TEST_F(EPPSection, AFailedCatalogueOrTemplateEndsTheLoadingAndKeepsTheChoices)
 {
     SignIn(6);
     Driver app(options());
-    app.server().db().exec("INSERT OR REPLACE INTO epp_tallas_usuario (id_usuario, id_epp, id_talla) VALUES (6, 3, 25)");
+    app.server().db().exec(
+        "INSERT OR REPLACE INTO epp_tallas_usuario (id_usuario, id_epp, id_talla) VALUES (6, 3, 25)");
     open(app);
     app.server().fault("EPP/general/get_lista_epp.php", StandIn::Fault::ServerError());
     tap(app, "Solicitar EPP");

@@ -72,13 +72,14 @@ TEST_F(EPPSection, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicks
     app.Snap("revision");
     tap(app, "Enviar solicitud");
     settle(app);
-    EXPECT_EQ(Field(app.server().last(Route::Send), "mis_epp"),
-              R"({"id_usuario":6,"listado_epp":[)"
-              R"({"id_epp":1,"name_epp":"Casco de seguridad blanco","cantidad_solicitada":1,"id_talla":0,"name_talla":""},)"
-              R"({"id_epp":4,"name_epp":"Lentes con filtro UV","cantidad_solicitada":2,"id_talla":0,"name_talla":""},)"
-              R"({"id_epp":2,"name_epp":"Guantes anticorte","cantidad_solicitada":1,"id_talla":13,"name_talla":"L"},)"
-              R"({"id_epp":3,"name_epp":"Zapatos de seguridad","cantidad_solicitada":1,"id_talla":25,"name_talla":"42"},)"
-              R"({"id_epp":8,"name_epp":"Buzo de trabajo","cantidad_solicitada":0,"id_talla":43,"name_talla":"L"}]})");
+    EXPECT_EQ(
+        Field(app.server().last(Route::Send), "mis_epp"),
+        R"({"id_usuario":6,"listado_epp":[)"
+        R"({"id_epp":1,"name_epp":"Casco de seguridad blanco","cantidad_solicitada":1,"id_talla":0,"name_talla":""},)"
+        R"({"id_epp":4,"name_epp":"Lentes con filtro UV","cantidad_solicitada":2,"id_talla":0,"name_talla":""},)"
+        R"({"id_epp":2,"name_epp":"Guantes anticorte","cantidad_solicitada":1,"id_talla":13,"name_talla":"L"},)"
+        R"({"id_epp":3,"name_epp":"Zapatos de seguridad","cantidad_solicitada":1,"id_talla":25,"name_talla":"42"},)"
+        R"({"id_epp":8,"name_epp":"Buzo de trabajo","cantidad_solicitada":0,"id_talla":43,"name_talla":"L"}]})");
     const QString code =
         app.server().db().scalar("SELECT codigo FROM epp_solicitudes ORDER BY id DESC LIMIT 1").toString();
     ASSERT_TRUE(*section()->veloExitoEnvio);
@@ -112,8 +113,8 @@ TEST_F(EPPSection, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicks
     tap(app, "Retiro de EPP");
     settle(app);
     EXPECT_EQ(Field(app.server().last("EPP/general/get_lista_solicitudes.php"), "tipo_solicitud"), "1");
-    const QVariantMap ready =
-        app.server().db().row("SELECT id, codigo FROM epp_solicitudes WHERE id_usuario = 6 AND equipo = 0 AND id_estado = 4");
+    const QVariantMap ready = app.server().db().row(
+        "SELECT id, codigo FROM epp_solicitudes WHERE id_usuario = 6 AND equipo = 0 AND id_estado = 4");
     app.Snap("retiros");
     tap(app, u"N.º "_qs + ready["codigo"].toString());
     ASSERT_TRUE(*section()->veloEpprecibidos);
@@ -143,7 +144,6 @@ TEST_F(EPPSection, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicks
     EXPECT_FALSE(section()->boss2.IsPulsing());
     app.Snap("menu-sin-retiros");
 }
-
 
 TEST_F(EPPSection, ASupervisorSeesHisTeamsRequestsAndConfirmsATeamPickUpWhole)
 {
@@ -188,7 +188,8 @@ TEST_F(EPPSection, ASupervisorSeesHisTeamsRequestsAndConfirmsATeamPickUpWhole)
     app.Snap("retiro-equipo");
     tap(app, "Confirmar retiro");
     settle(app);
-    EXPECT_EQ(Field(app.server().last(Route::Receipt), "recibido"), R"({"id_usuario":0,"id_solicitud":0,"listado_epp":[]})");
+    EXPECT_EQ(Field(app.server().last(Route::Receipt), "recibido"),
+              R"({"id_usuario":0,"id_solicitud":0,"listado_epp":[]})");
     const auto update = app.server().last(Route::State);
     EXPECT_EQ(Field(update, "id_user"), "2");
     EXPECT_EQ(Field(update, "code_request"), "20001");

@@ -115,29 +115,93 @@ TEST(EppStock, AQuantityRowKeepsWithinTheLimitAndTheStockOfItsSize)
 {
     const auto gloves = Item(2, 5, {Size(11, "S", {2, 1}), Size(12, "M", {2}), Size(13, "L", {4})});
     const RowCase cases[] = {
-        {"unsized: cap is the stock", Item(4, 5, {}, {2, 1}), 0, {Line(4, 0)}, "", 0, "Quedan 3 en el stock", true,
-         false, 0},
+        {"unsized: cap is the stock",
+         Item(4, 5, {}, {2, 1}),
+         0,
+         {Line(4, 0)},
+         "",
+         0,
+         "Quedan 3 en el stock",
+         true,
+         false,
+         0},
         {"unsized: two up", Item(4, 5, {}, {2, 1}), 0, {Line(4, 0)}, "++", 2, "Quedan 1 en el stock", true, true, 0},
-        {"unsized: up stops at the stock", Item(4, 5, {}, {2, 1}), 0, {Line(4, 0)}, "++++", 3, "Quedan 0 en el stock",
-         false, true, 0},
+        {"unsized: up stops at the stock",
+         Item(4, 5, {}, {2, 1}),
+         0,
+         {Line(4, 0)},
+         "++++",
+         3,
+         "Quedan 0 en el stock",
+         false,
+         true,
+         0},
         {"no stock rows", Item(5, 5, {}), 0, {Line(5, 0)}, "+", 0, "Quedan 0 en el stock", false, false, 0},
         {"limit 1 of stock 10", Item(1, 1, {}, {10}), 0, {Line(1, 0)}, "++", 1, "Quedan 9 en el stock", false, true, 0},
-        {"negative stock shows 0", Item(1, 2, {}, {-3}), 0, {Line(1, 0)}, "", 0, "Quedan 0 en el stock", false, false,
+        {"negative stock shows 0",
+         Item(1, 2, {}, {-3}),
+         0,
+         {Line(1, 0)},
+         "",
+         0,
+         "Quedan 0 en el stock",
+         false,
+         false,
          0},
         // Back in step 2 a row counts from the catalogue total, whatever was chosen or dropped before.
         {"unsized: restored", Item(4, 5, {}, {2, 1}), 0, {Line(4, 2)}, "", 2, "Quedan 1 en el stock", true, true, 0},
-        {"unsized: restored, up to the total", Item(4, 5, {}, {2, 1}), 0, {Line(4, 2)}, "++", 3,
-         "Quedan 0 en el stock", false, true, 0},
+        {"unsized: restored, up to the total",
+         Item(4, 5, {}, {2, 1}),
+         0,
+         {Line(4, 2)},
+         "++",
+         3,
+         "Quedan 0 en el stock",
+         false,
+         true,
+         0},
         {"sized: first size when none chosen", gloves, 0, {Line(2, 0)}, "", 0, "Quedan 3 en el stock", true, false, 11},
         {"sized: the profile's size", gloves, 13, {Line(2, 0)}, "", 0, "Quedan 4 en el stock", true, false, 13},
-        {"sized: restored size and quantity", gloves, 11, {Line(2, 2, 13, "L")}, "", 2, "Quedan 2 en el stock", true,
-         true, 13},
-        {"sized: moving to a smaller size lowers the quantity", gloves, 11, {Line(2, 0)}, "+++>", 2,
-         "Quedan 0 en el stock", false, true, 12},
-        {"sized: moving back gives the first size its total again", gloves, 11, {Line(2, 0)}, "+++><", 2,
-         "Quedan 1 en el stock", true, true, 11},
-        {"sized: no stock for the size", Item(3, 2, {Size(21, "38", {})}), 0, {Line(3, 0)}, "+", 0,
-         "Quedan 0 en el stock", false, false, 21},
+        {"sized: restored size and quantity",
+         gloves,
+         11,
+         {Line(2, 2, 13, "L")},
+         "",
+         2,
+         "Quedan 2 en el stock",
+         true,
+         true,
+         13},
+        {"sized: moving to a smaller size lowers the quantity",
+         gloves,
+         11,
+         {Line(2, 0)},
+         "+++>",
+         2,
+         "Quedan 0 en el stock",
+         false,
+         true,
+         12},
+        {"sized: moving back gives the first size its total again",
+         gloves,
+         11,
+         {Line(2, 0)},
+         "+++><",
+         2,
+         "Quedan 1 en el stock",
+         true,
+         true,
+         11},
+        {"sized: no stock for the size",
+         Item(3, 2, {Size(21, "38", {})}),
+         0,
+         {Line(3, 0)},
+         "+",
+         0,
+         "Quedan 0 en el stock",
+         false,
+         false,
+         21},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +322,9 @@ TEST(EppRecords, BodiesAreWrittenInDeclarationOrderWithoutBlanks)
     ListadoEPPFSend line = Line(7, 2, 3, "M");
     line.name_epp = "Guantes";
     body.listado_epp = {line};
-    EXPECT_EQ(Json::Write(body),
-              R"({"id_usuario":12,"listado_epp":[{"id_epp":7,"name_epp":"Guantes","cantidad_solicitada":2,"id_talla":3,"name_talla":"M"}]})");
+    EXPECT_EQ(
+        Json::Write(body),
+        R"({"id_usuario":12,"listado_epp":[{"id_epp":7,"name_epp":"Guantes","cantidad_solicitada":2,"id_talla":3,"name_talla":"M"}]})");
 
     const auto reply = Json::Read<ServerReader>(QByteArray(R"({"err":""})"));
     ASSERT_TRUE(reply);
@@ -269,8 +334,9 @@ TEST(EppRecords, BodiesAreWrittenInDeclarationOrderWithoutBlanks)
 TEST(EppContact, TheMailCheckAndTheEscapedSubject)
 {
     const std::pair<const char*, bool> mails[] = {
-        {"juan.perez@talvora.cl", true}, {"j-p_2@mina.talvora.info", true}, {"juan@talvora", false},
-        {"juan@talvora.c", false},       {"juan@talvora.chile", false},    {"juan@[10.0.0.1]", true},
+        {"juan.perez@talvora.cl", true},  {"j-p_2@mina.talvora.info", true},
+        {"juan@talvora", false},          {"juan@talvora.c", false},
+        {"juan@talvora.chile", false},    {"juan@[10.0.0.1]", true},
         {"juan perez@talvora.cl", false}, {"", false},
     };
     for (const auto& [mail, valid] : mails)
@@ -282,8 +348,8 @@ TEST(EppContact, TheMailCheckAndTheEscapedSubject)
 
 TEST(EppStates, DotsAndQuantityLinesFollowTheState)
 {
-    const std::pair<int, const char*> dots[] = {{1, "warn"}, {2, "info"}, {3, "info"}, {4, "ok"},
-                                                {5, "ok"},   {6, "error"}, {0, ""},    {7, ""}};
+    const std::pair<int, const char*> dots[] = {{1, "warn"}, {2, "info"},  {3, "info"}, {4, "ok"},
+                                                {5, "ok"},   {6, "error"}, {0, ""},     {7, ""}};
     for (const auto& [state, tone] : dots)
         EXPECT_EQ(EPPVisualizerVariant::Tono(state), QString::fromUtf8(tone)) << state;
 
@@ -292,9 +358,12 @@ TEST(EppStates, DotsAndQuantityLinesFollowTheState)
     line.quantity_requested = 3;
     line.quantity_given = 2;
     const std::tuple<const char*, bool, const char*> lines[] = {
-        {"Espera Retiro", false, "Cantidad a Retirar: 2"},   {"Finalizada", false, "Cantidad Retirada: 2"},
-        {"Rechazada", false, "Cantidad solicitada: 3"},      {"En proceso", false, "Cantidad Solicitada: 3"},
-        {"En Proceso", true, "Cantidad Solicitada: 3"},      {"En Proceso", false, ""},
+        {"Espera Retiro", false, "Cantidad a Retirar: 2"},
+        {"Finalizada", false, "Cantidad Retirada: 2"},
+        {"Rechazada", false, "Cantidad solicitada: 3"},
+        {"En proceso", false, "Cantidad Solicitada: 3"},
+        {"En Proceso", true, "Cantidad Solicitada: 3"},
+        {"En Proceso", false, ""},
         {"Modificada / En proceso", true, "Cantidad Solicitada: 3"},
     };
     for (const auto& [state, pickUp, text] : lines)

@@ -145,5 +145,3 @@ public:
         app.Advance(0.6s);
     }
 };
-
-

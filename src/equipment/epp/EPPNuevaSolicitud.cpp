@@ -91,8 +91,8 @@ void EPPNuevaSolicitud::SetTallas()
     selectTallas.clear();
     m_tallaRows.clear();
     for (const EPPBasicSizes& basic : tallasBasicas.epp) {
-        const auto user = std::ranges::find_if(listaTallas.epp,
-                                               [&](const EPPsByUser& e) { return e.id_epp == basic.id_epp; });
+        const auto user =
+            std::ranges::find_if(listaTallas.epp, [&](const EPPsByUser& e) { return e.id_epp == basic.id_epp; });
         if (user == listaTallas.epp.end())
             continue;
         EPPsByUserSelect model;

@@ -247,13 +247,15 @@ void EPPQNManager::backToMain()
 void EPPQNManager::SlideIn(State<double>& x, State<double>& alpha)
 {
     alpha = 1;
-    Tween::Run(this, *x, 0, 0.5s, Curve::InSine, [&x](double v) { x = v; }, [this] { mainAlpha = 0; });
+    Tween::Run(
+        this, *x, 0, 0.5s, Curve::InSine, [&x](double v) { x = v; }, [this] { mainAlpha = 0; });
 }
 
 void EPPQNManager::SlideOut(State<double>& x, State<double>& alpha, Curve curve)
 {
     mainAlpha = 1;
-    Tween::Run(this, *x, baseOffsetX, 0.5s, curve, [&x](double v) { x = v; }, [&alpha] { alpha = 0; });
+    Tween::Run(
+        this, *x, baseOffsetX, 0.5s, curve, [&x](double v) { x = v; }, [&alpha] { alpha = 0; });
 }
 
 void EPPQNManager::goSolicita()

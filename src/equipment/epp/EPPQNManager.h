@@ -144,13 +144,9 @@ public:
     /// Gives the team wizard's next-step button its locked look; until that wizard is here there is none to lock.
     void TriggerActivarBotonContinuar() {}
     /// The wizards' hook with the chosen users and EPPs; it checks nothing.
-    void CheckEPP(const QList<int>& id, const QStringList& ids, bool grupo)
-    {
-        Q_UNUSED(id)
-        Q_UNUSED(ids)
-        Q_UNUSED(grupo)
-    }
-    Routine CheckFrecuenciaEPP(QList<int> idUS, QStringList idsCheck, bool grupo);
+    void CheckEPP(const QList<int>& id, const QStringList& ids,
+                  bool grupo){Q_UNUSED(id) Q_UNUSED(ids) Q_UNUSED(grupo)} Routine
+        CheckFrecuenciaEPP(QList<int> idUS, QStringList idsCheck, bool grupo);
 
     void isActuallyloading();
     void isActuallyNOTloading();
