@@ -380,4 +380,14 @@ TEST(EppStates, DotsAndQuantityLinesFollowTheState)
     EXPECT_EQ(shown.value("alerta").toInt(), 1);
     EXPECT_EQ(shown.value("detalle").toString(),
               "Cantidad solicitada: 1\n<color #676767FF>Epp eliminado por encargado bodega</color>");
+
+    // A row with missing texts, or a team request without persons, shows the fallback texts and no dot.
+    SolicitudDeEpp2 empty;
+    empty.code_request = "20009";
+    const QVariantMap row = EPPVisualizerVariant::Fila(empty);
+    EXPECT_EQ(row.value("codigo").toString(), "20009");
+    EXPECT_EQ(row.value("estado").toString(), "status no definido");
+    EXPECT_EQ(row.value("fecha").toString(), "fecha no definida");
+    EXPECT_EQ(row.value("tono").toString(), "");
+    EXPECT_EQ(EPPVisualizerVariant::Fila(SolicitudDeEpp()).value("codigo").toString(), "id no definido");
 }

@@ -12,15 +12,6 @@ VELUNDA_LOG_CATEGORY(lcEppEstados, "equipment.epp.estados")
 
 using namespace EPPObject;
 
-namespace {
-
-QString OrDefault(const QString& text, const char* fallback)
-{
-    return text.isNull() ? QString::fromUtf8(fallback) : text;
-}
-
-} // namespace
-
 EPPAdminSolicitudes::EPPAdminSolicitudes(QObject* parent)
     : QObject(parent)
 {
@@ -87,12 +78,7 @@ void EPPAdminSolicitudes::VisualizarSolicitudes()
 {
     QVariantList list;
     for (const SolicitudDeEpp& s : std::as_const(content.epp_usuario))
-        list.append(QVariantMap{
-            {"codigo", OrDefault(s.codigo_solicitud, "id no definido")},
-            {"estado", OrDefault(s.nombre_estado, "status no definido")},
-            {"fecha", OrDefault(s.fecha_solicitud_dma, "fecha no definida")},
-            {"tono", EPPVisualizerVariant::Tono(s.id_estado_solicitud)},
-        });
+        list.append(EPPVisualizerVariant::Fila(s));
     EPPVisualizerVariant::MarcarUltima(list);
     rows = list;
     cargado = true;
@@ -101,16 +87,8 @@ void EPPAdminSolicitudes::VisualizarSolicitudes()
 void EPPAdminSolicitudes::VisualizarSolicitudes2()
 {
     QVariantList list;
-    for (const SolicitudDeEpp2& s : std::as_const(content2.epp)) {
-        // A request without persons shows what it has, with the fallback texts.
-        const SoliUser first = s.users.isEmpty() ? SoliUser() : s.users.first();
-        list.append(QVariantMap{
-            {"codigo", OrDefault(s.code_request, "id no definido")},
-            {"estado", OrDefault(first.name_state, "status no definido")},
-            {"fecha", OrDefault(first.date_request_dma, "fecha no definida")},
-            {"tono", EPPVisualizerVariant::Tono(first.id_state_request)},
-        });
-    }
+    for (const SolicitudDeEpp2& s : std::as_const(content2.epp))
+        list.append(EPPVisualizerVariant::Fila(s));
     EPPVisualizerVariant::MarcarUltima(list);
     rows = list;
     cargado = true;

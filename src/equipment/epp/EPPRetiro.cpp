@@ -12,15 +12,6 @@ VELUNDA_LOG_CATEGORY(lcEppRetiro, "equipment.epp.retiro")
 
 using namespace EPPObject;
 
-namespace {
-
-QString OrDefault(const QString& text, const char* fallback)
-{
-    return text.isNull() ? QString::fromUtf8(fallback) : text;
-}
-
-} // namespace
-
 EPPRetiro::EPPRetiro(QObject* parent)
     : QObject(parent)
 {
@@ -46,9 +37,7 @@ Routine EPPRetiro::ObtenerSolicitudes(QString url, std::function<void()> callBac
         retiroEnEspera = read->epp_usuario;
         QVariantList list;
         for (const SolicitudDeEpp& s : std::as_const(retiroEnEspera))
-            list.append(QVariantMap{{"codigo", OrDefault(s.codigo_solicitud, "id no definido")},
-                                    {"estado", OrDefault(s.nombre_estado, "status no definido")},
-                                    {"fecha", OrDefault(s.fecha_solicitud_dma, "fecha no definida")}});
+            list.append(EPPVisualizerVariant::Fila(s));
         EPPVisualizerVariant::MarcarUltima(list);
         rows = list;
         cargado = true;
@@ -68,12 +57,8 @@ Routine EPPRetiro::NewObtenerSolicitudes(QString url, std::function<void()> call
     if (read) {
         retiroEnEspera2 = read->epp;
         QVariantList list;
-        for (const SolicitudDeEpp2& s : std::as_const(retiroEnEspera2)) {
-            const SoliUser first = s.users.isEmpty() ? SoliUser() : s.users.first();
-            list.append(QVariantMap{{"codigo", OrDefault(s.code_request, "id no definido")},
-                                    {"estado", OrDefault(first.name_state, "status no definido")},
-                                    {"fecha", OrDefault(first.date_request_dma, "fecha no definida")}});
-        }
+        for (const SolicitudDeEpp2& s : std::as_const(retiroEnEspera2))
+            list.append(EPPVisualizerVariant::Fila(s));
         EPPVisualizerVariant::MarcarUltima(list);
         rows = list;
         cargado = true;
