@@ -48,7 +48,7 @@ inline void SignIn(int id)
         profile.nombre_cargo_epp = "Operador de camión";
     }
     profile.fono = "+56 9 8123 4567";
-    profile.mail = "juan.perez@talvora.cl";
+    profile.mail = id == 2 ? "matias.gonzalez@talvora.cl" : "juan.perez@talvora.cl";
     profile.id_area_epp = 1;
     profile.nombre_area_epp = "Mina";
     ProfileManager::SetProfileData(profile);

@@ -137,7 +137,7 @@ Item {
                         role: "caption"
                         color: Theme.muted
                         wrapMode: Text.WordWrap
-                        text: "En registro: " + root.section.display_fono + " · " + root.section.display_email
+                        text: "Registrado en EPP: " + root.section.display_fono + " · " + root.section.display_email
                     }
                 }
             }
@@ -153,7 +153,7 @@ Item {
                 visible: root.section.menuListo && root.section.isJefe
                 icon: "groups"
                 title: "Solicitar para mi equipo"
-                subtitle: "Equipo para los trabajadores de tu área"
+                subtitle: "Para los trabajadores de tu área"
                 chevron: true
                 onTapped: root.section.goSolicitaEquipo()
             }
