@@ -119,15 +119,13 @@ int Int(const QJsonValue& value)
     return value.isString() ? value.toString().toInt() : value.toInt();
 }
 
-/// Keeps the home screen's and the supervisors' count of requests that wait to be picked up in step.
+/// Keeps the count of team requests waiting to be picked up, which the home screen also reads, in step for the
+/// supervisors who have made team requests here; the others keep the home screen's own figures.
 void SyncEspera(Db& db)
 {
-    db.exec("UPDATE epp_espera_jefe SET cantidad = (SELECT count(DISTINCT codigo) FROM epp_solicitudes "
-            "WHERE id_solicitante = epp_espera_jefe.id_jefe AND id_estado = ?)",
-            {EsperaRetiro});
-    db.exec("INSERT OR IGNORE INTO epp_espera_jefe (id_jefe, cantidad) "
-            "SELECT id_solicitante, count(DISTINCT codigo) FROM epp_solicitudes WHERE id_estado = ? "
-            "GROUP BY id_solicitante",
+    db.exec("INSERT OR REPLACE INTO epp_espera_jefe (id_jefe, cantidad) "
+            "SELECT id_solicitante, count(DISTINCT CASE WHEN id_estado = ? THEN codigo END) FROM epp_solicitudes "
+            "WHERE equipo = 1 GROUP BY id_solicitante",
             {EsperaRetiro});
 }
 
