@@ -50,6 +50,7 @@ void RegisterScenes(Scenes& scenes)
     scene("LibroDeQuejas", "qrc:/Velunda/Logistics/pages/LibroDeQuejas.qml");
     scene("Bazar", "qrc:/Velunda/Social/market/Bazar.qml");
     scene("ReconocimientoZELTA", "qrc:/Velunda/Recognition/section/ReconocimientoZELTA.qml");
+    scene("EPP", "qrc:/Velunda/Equipment/epp/EPP.qml");
 }
 
 } // namespace Registry
