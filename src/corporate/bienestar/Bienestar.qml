@@ -70,7 +70,7 @@ BienestarQNManager {
                     Repeater {
                         model: section.categorias
 
-                        BienestarTile {
+                        BienestarQNCategoria {
                             required property int index
                             required property string caption
                             required property bool loading
@@ -99,21 +99,8 @@ BienestarQNManager {
         Repeater {
             model: section.clases
 
-            BienestarRow {
-                required property int index
-                required property string caption
-                required property string texto
-                required property bool loading
-                required property var picture
-                required property bool active
-
+            BienestarQNClasesItem {
                 width: parent.width
-                visible: active
-                title: caption
-                text: texto
-                image: picture
-                imageLoading: loading
-                chevron: true
                 onTapped: section.OpenCurso(index)
             }
         }
@@ -136,21 +123,8 @@ BienestarQNManager {
         Repeater {
             model: section.lista
 
-            BienestarRow {
-                required property int index
-                required property string caption
-                required property string texto
-                required property bool loading
-                required property var picture
-                required property bool active
-
+            BienestarQNListItem {
                 width: parent.width
-                visible: active
-                title: caption
-                text: texto
-                image: picture
-                imageLoading: loading
-                linkIcon: true
                 onTapped: section.OpenLink(index)
             }
         }
@@ -208,7 +182,7 @@ BienestarQNManager {
         Repeater {
             model: section.diversidad
 
-            BienestarTopic {
+            BienestarQNDiversidadItem {
                 required property int index
                 required property string caption
                 required property color tono
@@ -237,45 +211,10 @@ BienestarQNManager {
         Repeater {
             model: section.diverContenido
 
-            Item {
-                id: entry
-
-                required property int index
-                required property int heading
-                required property string caption
-                required property string texto
-                required property bool clickMode
-                required property bool loading
-                required property var picture
-                required property bool active
-
+            BienestarQNDiversidadContentItem {
                 width: parent.width
-                height: entry.heading >= 0 ? headingText.implicitHeight : row.height
-                visible: active && (heading < 0 || headingText.text !== "")
-
-                TextLabel {
-                    id: headingText
-
-                    width: parent.width
-                    visible: entry.heading >= 0
-                    role: "title"
-                    color: Theme.copper
-                    text: section.diverContenidoListTitles[entry.heading] ?? ""
-                }
-
-                BienestarRow {
-                    id: row
-
-                    width: parent.width
-                    visible: entry.heading < 0
-                    title: entry.caption
-                    text: entry.texto
-                    image: entry.picture
-                    imageLoading: entry.loading
-                    action: entry.clickMode ? "Ver más" : ""
-                    linkIcon: !entry.clickMode
-                    onTapped: section.OpenContenidoLink(entry.index)
-                }
+                headings: section.diverContenidoListTitles
+                onTapped: section.OpenContenidoLink(index)
             }
         }
     }
@@ -296,7 +235,7 @@ BienestarQNManager {
         }
 
         Item {
-            id: videoAreaPortrait
+            id: videoArea_Portrait
 
             anchors.top: videoBar.bottom
             anchors.topMargin: Theme.s4
@@ -305,13 +244,13 @@ BienestarQNManager {
         }
 
         Item {
-            id: videoAreaLandscape
+            id: videoArea_Landscape
 
             anchors.fill: parent
         }
 
         WebPage {
-            readonly property Item area: section.videoOrientationID === 1 ? videoAreaLandscape : videoAreaPortrait
+            readonly property Item area: section.videoOrientationID === 1 ? videoArea_Landscape : videoArea_Portrait
 
             x: section.iFrameFollows ? area.x : 1080
             y: section.iFrameFollows ? area.y : 0
@@ -325,7 +264,7 @@ BienestarQNManager {
         TextLabel {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            anchors.top: videoAreaPortrait.bottom
+            anchors.top: videoArea_Portrait.bottom
             anchors.topMargin: Theme.s3
             visible: section.videoOrientationID === 0
             role: "body"
