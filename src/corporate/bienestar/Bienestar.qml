@@ -93,6 +93,7 @@ BienestarQNManager {
     // Online classes.
     PanelPage {
         panel: section.clasesPanel
+        scrollReset: section.clasesScroll
         title: "Clases online"
         onBack: section.BackButton()
 
@@ -109,6 +110,7 @@ BienestarQNManager {
     // A list of links.
     PanelPage {
         panel: section.listaPanel
+        scrollReset: section.listaScroll
         title: section.listaTitle
         onBack: section.BackButton()
 
@@ -133,6 +135,7 @@ BienestarQNManager {
     // Diversity and inclusion: the video and the topic tiles.
     PanelPage {
         panel: section.diversidadPanel
+        scrollReset: section.diversidadScroll
         title: "Diversidad e inclusión"
         onBack: section.BackButton()
 
@@ -204,6 +207,7 @@ BienestarQNManager {
     // A topic's content, grouped under the screen's headings.
     PanelPage {
         panel: section.diverContenidoPanel
+        scrollReset: section.diverContenidoScroll
         title: section.diverContenidoTitle
         subtitle: "Diversidad e inclusión"
         onBack: section.BackButton()
