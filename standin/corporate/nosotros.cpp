@@ -121,7 +121,7 @@ QJsonObject Equipo(const Request& request)
              Miembro(0, "Gerencia General", "Gerente general", "Claudia Rivas Ortega", 3,
                      "Lidera la compañía y responde ante el directorio por la seguridad, la producción y los "
                      "resultados. Ingeniera civil de minas, lleva 20 años en Talvora."),
-             Miembro(1, "Gerencia de Operaciones", "Operaciones", "Marcelo Fuentes Araya", 5,
+             Miembro(1, "Gerencia de Operaciones", "Operaciones", "Marcelo Fuentes Araya", 16,
                      "A cargo de la mina, la planta concentradora y el mantenimiento."),
              Miembro(2, "Gerencia de Personas", "Personas", "Paula Contreras Díaz", 8,
                      "Cuida el bienestar, la formación y la seguridad laboral de quienes trabajan en la faena."),

@@ -187,3 +187,20 @@ TEST_F(Beneficios, SchoolGrantsShowTheirPageAndBackOnlyRemovesIt)
     app.Tap("Salir");
     EXPECT_TRUE(app.AdvanceUntil([] { return left(); }, 2s));
 }
+
+TEST_F(Beneficios, AFailedPictureHidesItsSpinnerAndShowsNothing)
+{
+    Driver app(options());
+    auto* section = open<BeneficiosQnManager>(app, "BeneficiosQN");
+    ASSERT_TRUE(section);
+    app.server().fault("/media/corporate/beneficios/dental.svg", Fault::ServerError());
+    app.Tap("Salud");
+    ASSERT_TRUE(app.WaitFor("Atención dental"));
+    settle(app);
+    app.Tap("Atención dental");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *section->isBeneficio && !*section->loadingPic; }));
+    settle(app);
+    EXPECT_TRUE(section->infoPic->isNull());
+    EXPECT_FALSE(*section->loadingPic);
+    EXPECT_TRUE(app.Shows("Más información"));
+}

@@ -266,3 +266,33 @@ TEST_F(Wellbeing, AFailedIconHidesItsSpinnerAndShowsNothing)
     EXPECT_TRUE(section->categorias.Picture(3).isNull());
     EXPECT_FALSE(section->categorias.Picture(2).isNull());
 }
+
+TEST_F(Wellbeing, APanelFilledAgainStartsAtItsTop)
+{
+    Driver app(options());
+    auto* section = open<BienestarQNManager>(app, "BienestarQN");
+    ASSERT_TRUE(section);
+    QString classes;
+    for (int i = 1; i <= 14; ++i)
+        classes += QStringLiteral(R"(%1{"titulo":"Clase %2","texto":"Una hora de ejercicios para el turno."})")
+                       .arg(i > 1 ? "," : "")
+                       .arg(i);
+    const QString reply = R"({"bienestar":[)" + classes + "]}";
+    section->SetJSON(reply, 1);
+    settle(app, section);
+    const auto scrollOf = [&] {
+        for (QQuickItem* item = app.Find("Clase 1"); item; item = item->parentItem())
+            if (item->inherits("QQuickFlickable"))
+                return item;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* scroll = scrollOf();
+    ASSERT_TRUE(scroll);
+    app.Swipe({540, 1600}, {540, 400});
+    app.Advance(1s);
+    ASSERT_GT(scroll->property("contentY").toDouble(), 0);
+    back(app, section);
+    section->SetJSON(reply, 1);
+    settle(app, section);
+    EXPECT_EQ(scroll->property("contentY").toDouble(), 0);
+}

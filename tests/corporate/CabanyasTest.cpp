@@ -2,6 +2,7 @@
 
 #include "corporate/cabanyas/CabanyasManager.h"
 #include "device/TestDevice.h"
+#include "engine/Http.h"
 
 namespace {
 
@@ -23,13 +24,32 @@ TEST_F(Cabanyas, OpensEveryPanelAndClosesThemInOrder)
     ASSERT_TRUE(section);
     app.Snap("cabanyas", "cabanyas");
 
+    // The cabins panel opens on its video, which the web view plays from the stand-in's page.
+    EXPECT_TRUE((*section->videoPage).isEmpty());
     app.Tap("Nuestras cabañas");
     settle(app, section);
     EXPECT_EQ(*section->currentPanelID, 1);
+    EXPECT_TRUE(*section->videoShown);
+    const QString page = *section->videoPage;
+    EXPECT_TRUE(page.endsWith("/media/corporate/cabanyas/video.html")) << page.toStdString();
+    ASSERT_FALSE(TestDevice::webView()->loaded.isEmpty());
+    EXPECT_EQ(TestDevice::webView()->loaded.constLast().toString(), page);
+    Reply served;
+    bool fetched = false;
+    [](QObject*, QString url, Reply& out, bool& done) -> Routine {
+        out = co_await Http::Get(url);
+        done = true;
+    }(section, page, served, fetched);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return fetched; }, 5s));
+    EXPECT_EQ(served.status, 200);
+    EXPECT_TRUE(served.text().contains(u"Cabañas Bahía Talvora"_qs));
+    app.Snap("video", "cabanyas");
+
     app.Tap("Información");
     app.Advance(0.1s);
     EXPECT_TRUE(*section->infoShown);
     EXPECT_FALSE(*section->videoShown);
+    EXPECT_TRUE((*section->videoPage).isEmpty());
     EXPECT_EQ(*section->infoAlpha, 1);
 
     // The toggle's block; a second toggle while the layout settles is ignored.
@@ -45,13 +65,16 @@ TEST_F(Cabanyas, OpensEveryPanelAndClosesThemInOrder)
     app.Tap("Video");
     EXPECT_TRUE(*section->videoShown);
     EXPECT_FALSE(*section->infoShown);
+    EXPECT_EQ(*section->videoPage, page);
 
     app.Tap("Ver en el mapa");
     EXPECT_EQ(TestDevice::links()->opened.constLast().toString(), *CabanyasManager::mapURL);
 
     // Policies open on their own.
+    // A panel over the video takes the web view away until it closes.
     app.Tap("Políticas");
     settle(app, section);
+    EXPECT_TRUE((*section->videoPage).isEmpty());
     app.Tap("Quiénes pueden usarlas");
     app.Tap("Cancelaciones");
     app.Advance(0.3s);
@@ -63,6 +86,7 @@ TEST_F(Cabanyas, OpensEveryPanelAndClosesThemInOrder)
     settle(app, section);
     EXPECT_FALSE(*section->isPoliticas);
     EXPECT_EQ(*section->currentPanelID, 1);
+    EXPECT_EQ(*section->videoPage, page);
 
     // The booking steps: next stops at the last; a jump goes anywhere; back shows the first again.
     app.Tap("Reservas");
@@ -82,6 +106,7 @@ TEST_F(Cabanyas, OpensEveryPanelAndClosesThemInOrder)
     app.Back();
     settle(app, section);
     EXPECT_EQ(*section->currentPanelID, 0);
+    EXPECT_TRUE((*section->videoPage).isEmpty());
     EXPECT_FALSE(left());
     app.Back();
     EXPECT_TRUE(app.AdvanceUntil([] { return left(); }, 2s));

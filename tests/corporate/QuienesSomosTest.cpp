@@ -152,3 +152,28 @@ TEST_F(QuienesSomos, FailedLaterRequestsHideTheLoadingAndForgetTheTeam)
         EXPECT_EQ(count(app, usuarios), 2);
     }
 }
+
+TEST_F(QuienesSomos, OddContactsTakeTheFirstColoursAndAFailedPhotoLeavesNoSpinner)
+{
+    Driver app(options());
+    auto* section = open<QuienesSomosManager>(app, "QuienesSomos");
+    ASSERT_TRUE(section);
+    app.server().fault("/media/personas/4.png", Fault::ServerError());
+    section->SetJSON(R"({"contactos":[{"contactoName":"Ana","isLeader":2,"url":"personas/4.png"},)"
+                     R"({"contactoName":"Berta","isLeader":-1,"url":"personas/5.png"},)"
+                     R"({"contactoName":"Carla","isLeader":1}]})",
+                     2);
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] { return !card(section, 0)["picLoading"].toBool() && !card(section, 1)["picLoading"].toBool(); }));
+    struct Case {
+        int row;
+        int colorSet;
+        bool photo;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{2, 1, false}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(card(section, c.row)["colorSet"].toInt(), c.colorSet);
+        EXPECT_FALSE(card(section, c.row)["picLoading"].toBool());
+        EXPECT_EQ(!section->contactoList.Picture(c.row).isNull(), c.photo);
+    }
+}

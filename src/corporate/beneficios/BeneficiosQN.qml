@@ -103,13 +103,13 @@ BeneficiosQnManager {
             anchors.topMargin: listBar.height
             clip: true
 
-            BeneficiosList {
+            BeneficiosListPanel {
                 panel: section.beneficiosListPanel
                 rows: section.beneficiosStored
                 onPicked: row => section.SendData(row)
             }
 
-            BeneficiosList {
+            BeneficiosListPanel {
                 panel: section.formulariosListPanel
                 rows: section.formulariosStored
                 forms: true

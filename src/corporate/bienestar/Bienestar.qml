@@ -70,7 +70,7 @@ BienestarQNManager {
                     Repeater {
                         model: section.categorias
 
-                        BienestarTile {
+                        BienestarQNCategoria {
                             required property int index
                             required property string caption
                             required property bool loading
@@ -93,27 +93,15 @@ BienestarQNManager {
     // Online classes.
     PanelPage {
         panel: section.clasesPanel
+        scrollReset: section.clasesScroll
         title: "Clases online"
         onBack: section.BackButton()
 
         Repeater {
             model: section.clases
 
-            BienestarRow {
-                required property int index
-                required property string caption
-                required property string texto
-                required property bool loading
-                required property var picture
-                required property bool active
-
+            BienestarQNClasesItem {
                 width: parent.width
-                visible: active
-                title: caption
-                text: texto
-                image: picture
-                imageLoading: loading
-                chevron: true
                 onTapped: section.OpenCurso(index)
             }
         }
@@ -122,6 +110,7 @@ BienestarQNManager {
     // A list of links.
     PanelPage {
         panel: section.listaPanel
+        scrollReset: section.listaScroll
         title: section.listaTitle
         onBack: section.BackButton()
 
@@ -136,21 +125,8 @@ BienestarQNManager {
         Repeater {
             model: section.lista
 
-            BienestarRow {
-                required property int index
-                required property string caption
-                required property string texto
-                required property bool loading
-                required property var picture
-                required property bool active
-
+            BienestarQNListItem {
                 width: parent.width
-                visible: active
-                title: caption
-                text: texto
-                image: picture
-                imageLoading: loading
-                linkIcon: true
                 onTapped: section.OpenLink(index)
             }
         }
@@ -159,6 +135,7 @@ BienestarQNManager {
     // Diversity and inclusion: the video and the topic tiles.
     PanelPage {
         panel: section.diversidadPanel
+        scrollReset: section.diversidadScroll
         title: "Diversidad e inclusión"
         onBack: section.BackButton()
 
@@ -208,7 +185,7 @@ BienestarQNManager {
         Repeater {
             model: section.diversidad
 
-            BienestarTopic {
+            BienestarQNDiversidadItem {
                 required property int index
                 required property string caption
                 required property color tono
@@ -230,6 +207,7 @@ BienestarQNManager {
     // A topic's content, grouped under the screen's headings.
     PanelPage {
         panel: section.diverContenidoPanel
+        scrollReset: section.diverContenidoScroll
         title: section.diverContenidoTitle
         subtitle: "Diversidad e inclusión"
         onBack: section.BackButton()
@@ -237,45 +215,10 @@ BienestarQNManager {
         Repeater {
             model: section.diverContenido
 
-            Item {
-                id: entry
-
-                required property int index
-                required property int heading
-                required property string caption
-                required property string texto
-                required property bool clickMode
-                required property bool loading
-                required property var picture
-                required property bool active
-
+            BienestarQNDiversidadContentItem {
                 width: parent.width
-                height: entry.heading >= 0 ? headingText.implicitHeight : row.height
-                visible: active && (heading < 0 || headingText.text !== "")
-
-                TextLabel {
-                    id: headingText
-
-                    width: parent.width
-                    visible: entry.heading >= 0
-                    role: "title"
-                    color: Theme.copper
-                    text: section.diverContenidoListTitles[entry.heading] ?? ""
-                }
-
-                BienestarRow {
-                    id: row
-
-                    width: parent.width
-                    visible: entry.heading < 0
-                    title: entry.caption
-                    text: entry.texto
-                    image: entry.picture
-                    imageLoading: entry.loading
-                    action: entry.clickMode ? "Ver más" : ""
-                    linkIcon: !entry.clickMode
-                    onTapped: section.OpenContenidoLink(entry.index)
-                }
+                headings: section.diverContenidoListTitles
+                onTapped: section.OpenContenidoLink(index)
             }
         }
     }
@@ -296,7 +239,7 @@ BienestarQNManager {
         }
 
         Item {
-            id: videoAreaPortrait
+            id: videoArea_Portrait
 
             anchors.top: videoBar.bottom
             anchors.topMargin: Theme.s4
@@ -305,13 +248,13 @@ BienestarQNManager {
         }
 
         Item {
-            id: videoAreaLandscape
+            id: videoArea_Landscape
 
             anchors.fill: parent
         }
 
         WebPage {
-            readonly property Item area: section.videoOrientationID === 1 ? videoAreaLandscape : videoAreaPortrait
+            readonly property Item area: section.videoOrientationID === 1 ? videoArea_Landscape : videoArea_Portrait
 
             x: section.iFrameFollows ? area.x : 1080
             y: section.iFrameFollows ? area.y : 0
@@ -325,7 +268,7 @@ BienestarQNManager {
         TextLabel {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            anchors.top: videoAreaPortrait.bottom
+            anchors.top: videoArea_Portrait.bottom
             anchors.topMargin: Theme.s3
             visible: section.videoOrientationID === 0
             role: "body"

@@ -198,6 +198,7 @@ void BienestarQNManager::SetClases(const QString& json)
     }
     if (loading)
         loading->EnableLoading(false);
+    clasesScroll = *clasesScroll + 1;
     EnableClases(true);
 }
 
@@ -234,6 +235,7 @@ void BienestarQNManager::SkipLoadList(int id, const QString& t)
     if (id >= 0 && id < clasesData.bienestar.size())
         for (const BienestarSubItem& link : clasesData.bienestar[id].sub_elementos)
             AddLink(link);
+    listaScroll = *listaScroll + 1;
     EnableGenericList(true);
 }
 
@@ -259,6 +261,7 @@ Routine BienestarQNManager::ShowLista()
     co_await NextFrame();
     if (loading)
         loading->EnableLoading(false);
+    listaScroll = *listaScroll + 1;
     EnableGenericList(true);
 }
 
@@ -323,6 +326,7 @@ void BienestarQNManager::SetDiversidad(const QString& json)
     });
     if (loading)
         loading->EnableLoading(false);
+    diversidadScroll = *diversidadScroll + 1;
     EnableDiversidad(true);
 }
 
@@ -384,6 +388,7 @@ Routine BienestarQNManager::ShowContenido()
     co_await Wait(0.5s);
     co_await NextFrame();
     co_await NextFrame();
+    diverContenidoScroll = *diverContenidoScroll + 1;
     if (loading)
         loading->EnableLoading(false);
     EnableDiversidadContenido(true);

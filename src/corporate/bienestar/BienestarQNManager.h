@@ -43,6 +43,11 @@ class BienestarQNManager : public SectionBase {
           QStringList{u"heading"_qs, u"caption"_qs, u"texto"_qs, u"url"_qs, u"clickMode"_qs, u"loading"_qs})
     STATE(bool, isDiverContenido, false)
     STATE(bool, isDiverContenidoAnimating, false)
+    /// Changed to bring each panel's list back to its top when it is filled again.
+    STATE(int, clasesScroll, 0)
+    STATE(int, listaScroll, 0)
+    STATE(int, diversidadScroll, 0)
+    STATE(int, diverContenidoScroll, 0)
     OWNED(GenericPanel, diverVideoPanel)
     STATE(bool, isDiverVVideo, false)
     STATE(bool, isOpeningVideo, false)

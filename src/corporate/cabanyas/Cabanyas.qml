@@ -1,6 +1,7 @@
 import QtQuick
 import Velunda.Design
 import Velunda.Core
+import Velunda.Device
 import Velunda.Corporate
 
 CabanyasManager {
@@ -9,6 +10,7 @@ CabanyasManager {
     readonly property var politicasTitulos: ["Quiénes pueden usarlas", "Estadía y horarios", "Mascotas y visitas", "Cancelaciones"]
     readonly property var politicasTextos: ["Trabajadores con contrato indefinido y su grupo familiar directo, hasta seis personas por cabaña. El titular debe estar presente durante toda la estadía.", "Máximo cuatro noches seguidas. Entrada desde las 15:00 y salida hasta las 12:00; las llaves se retiran en la portería del recinto.", "No se admiten mascotas. Las visitas pueden ingresar hasta las 22:00 y quedan registradas en la portería.", "Puede anular sin costo hasta siete días antes. Después se descuenta una noche de la remuneración del mes siguiente."]
     readonly property var pasosTitulos: ["Revise las fechas", "Postule", "Confirmación", "Pago y llaves"]
+    readonly property var pasosCortos: ["Fechas", "Postule", "Confirme", "Llaves"]
     readonly property var pasosTextos: ["Consulte en Bienestar las fechas disponibles. En temporada alta, de diciembre a febrero, las cabañas se asignan por sorteo.", "Envíe su postulación a bienestar@talvora.cl con su RUT, las fechas y el número de personas, al menos 15 días antes.", "Recibirá un correo con la cabaña asignada dentro de cinco días hábiles. Responda para confirmar su reserva.", "El valor se descuenta por planilla. Retire las llaves en la portería con su credencial el día de llegada."]
 
     politicasHeight: 320
@@ -63,7 +65,10 @@ CabanyasManager {
                 title: "Nuestras cabañas"
                 subtitle: "Video, información, políticas y reservas"
                 icon: "cottage"
-                onTapped: section.SetPanels(1)
+                onTapped: {
+                    section.SetPanels(1);
+                    section.SelectCabanyaInfo(0);
+                }
             }
 
             MenuTile {
@@ -96,14 +101,18 @@ CabanyasManager {
         Tabs {
             width: parent.width
             model: ["Video", "Información"]
-            current: section.infoShown ? 1 : 0
+            current: section.infoShown ? 1 : section.videoShown ? 0 : -1
             onPicked: index => section.SelectCabanyaInfo(index)
         }
 
-        Item {
+        // The video: its page in the in-app web view, over the cabins' drawing while it loads.
+        Rectangle {
             width: parent.width
-            height: 400
+            height: width * 9 / 16
+            radius: Theme.radiusCard
+            color: Theme.deep
             visible: section.videoShown
+            clip: true
 
             Illustration {
                 anchors.fill: parent
@@ -111,18 +120,16 @@ CabanyasManager {
                 radius: Theme.radiusCard
             }
 
-            Rectangle {
+            Spinner {
                 anchors.centerIn: parent
-                width: 168
-                height: 168
-                radius: 84
-                color: Theme.scrim
+                variant: "modal"
+                visible: section.videoPage !== ""
+            }
 
-                Icon {
-                    anchors.centerIn: parent
-                    name: "play_arrow"
-                    color: Theme.surface
-                }
+            WebPage {
+                anchors.fill: parent
+                visible: section.videoPage !== ""
+                url: section.videoPage
             }
         }
 
@@ -264,50 +271,15 @@ CabanyasManager {
         Repeater {
             model: section.politicas
 
-            Rectangle {
-                id: politica
-
+            PoliticasButtons {
                 required property int index
-                readonly property real open: section.politicasHeights[index] ?? 0
 
                 width: parent.width
-                height: 168 + open
-                radius: Theme.radiusCard
-                color: Theme.surface
-                border.width: Theme.border
-                border.color: Theme.line
-                clip: true
-
-                TextLabel {
-                    x: Theme.s3
-                    width: parent.width - 2 * Theme.s3 - Theme.icon
-                    height: 168
-                    verticalAlignment: Text.AlignVCenter
-                    role: "rowTitle"
-                    text: section.politicasTitulos[politica.index]
-                }
-
-                Icon {
-                    x: parent.width - width - Theme.s3
-                    y: (168 - height) / 2
-                    name: section.politicasActive[politica.index] ? "expand_less" : "expand_more"
-                    color: Theme.primary
-                }
-
-                TapArea {
-                    width: parent.width
-                    height: 168
-                    onTapped: section.SetPolitica(politica.index)
-                }
-
-                TextLabel {
-                    x: Theme.s3
-                    y: 168
-                    width: parent.width - 2 * Theme.s3
-                    role: "body"
-                    wrapMode: Text.WordWrap
-                    text: section.politicasTextos[politica.index]
-                }
+                title: section.politicasTitulos[index]
+                text: section.politicasTextos[index]
+                isActive: section.politicasActive[index] ?? false
+                openHeight: section.politicasHeights[index] ?? 0
+                onTapped: section.SetPolitica(index)
             }
         }
     }
@@ -321,7 +293,7 @@ CabanyasManager {
 
         Steps {
             width: parent.width
-            model: section.pasosTitulos
+            model: section.pasosCortos
             current: Math.max(0, section.currentPaso)
         }
 

@@ -197,6 +197,18 @@ void CabanyasManager::BackButton()
     }
 }
 
+void CabanyasManager::ForceCloseAllPanels()
+{
+    // The section leaves: the video's web view goes with it.
+    videoShown = false;
+}
+
+void CabanyasManager::OnDeactivated()
+{
+    videoShown = false;
+    SectionBase::OnDeactivated();
+}
+
 void CabanyasManager::Kill()
 {
     SceneLoader::CloseScene(u"Cabanyas"_qs);

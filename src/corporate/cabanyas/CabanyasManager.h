@@ -2,6 +2,7 @@
 
 #include "core/sections/SectionBase.h"
 #include "core/ui/GenericPanel.h"
+#include "corporate/common/CorporateMedia.h"
 #include "engine/Settings.h"
 
 #include <QList>
@@ -26,6 +27,11 @@ class CabanyasManager : public SectionBase {
     INPUT(double, politicasHeight, 320)
     INPUT(int, politicas, 4)
     STATE(bool, videoShown, false)
+    /// The video's page while the web view plays it: the video is shown on the cabins panel and nothing lies over
+    /// it. Empty otherwise, and then there is no web view.
+    DERIVED(QString, videoPage,
+            *videoShown&&* currentPanelID == 1 && !*isPoliticas && !*isReserva ? CorporateMedia::Resolve(*videoURL)
+                                                                               : QString())
     STATE(bool, infoShown, false)
     STATE(double, infoAlpha, 1)
     /// Whether the info block lays out its children; off for one frame when it is shown.
@@ -53,6 +59,9 @@ public:
         "cabanyas.mapUrl",
         QStringLiteral("https://www.openstreetmap.org/?mlat=-23.4650&mlon=-70.6100#map=14/-23.4650/-70.6100"),
         QStringLiteral("Map page of the company's holiday cabins")};
+    /// The cabins' video, a page played in the in-app web view; a path is taken on the media server.
+    static inline const Setting<QString> videoURL{"cabanyas.videoUrl", QStringLiteral("corporate/cabanyas/video.html"),
+                                                  QStringLiteral("Page of the holiday cabins' video")};
 
     Q_INVOKABLE void SetPanels(int id);
     void EnablePanel(bool tog, GenericPanel& p);
@@ -68,10 +77,12 @@ public:
     Q_INVOKABLE void EnableOpcion2(bool tog);
     Q_INVOKABLE void OpenMap();
     Q_INVOKABLE void BackButton() override;
+    void ForceCloseAllPanels() override;
     void Kill() override;
 
 protected:
     void OnStarted() override;
+    void OnDeactivated() override;
 
 private:
     GenericPanel* Panel(int id);

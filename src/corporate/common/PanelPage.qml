@@ -8,11 +8,14 @@ PanelView {
 
     property string title
     property string subtitle
+    /// Changed by the screen to bring the content back to its top.
+    property int scrollReset: 0
     default property alias content: column.data
 
     signal back
 
     color: Theme.page
+    onScrollResetChanged: scroll.contentY = 0
 
     Header {
         id: bar
@@ -24,6 +27,8 @@ PanelView {
     }
 
     Flickable {
+        id: scroll
+
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentHeight: column.implicitHeight + 2 * Theme.s3

@@ -66,15 +66,9 @@ NosotrosManager {
                             "icon": "badge"
                         }]
 
-                    MenuTile {
-                        required property var modelData
-                        required property int index
-
+                    NosotrosMenuButton {
                         width: menu.width
-                        title: modelData.title
-                        subtitle: modelData.subtitle
-                        icon: modelData.icon
-                        onTapped: section.SetSection(index, modelData.title)
+                        onTapped: section.SetSection(id, title)
                     }
                 }
             }
@@ -127,14 +121,14 @@ NosotrosManager {
             text: section.quienesInfo
         }
 
-        NosotrosBox {
+        QuienesItem {
             width: parent.width
             caption: "Visión"
             icon: "visibility"
             text: section.quienesVision
         }
 
-        NosotrosBox {
+        QuienesItem {
             width: parent.width
             caption: "Misión"
             icon: "flag"
@@ -173,66 +167,9 @@ NosotrosManager {
         Repeater {
             model: section.historia
 
-            Card {
-                id: year
-
-                required property string anio
-                required property int icono
-                required property var hitos
-                required property bool active
-
+            NosotrosHistoriaAnio {
                 width: parent.width
-                height: yearColumn.implicitHeight + 2 * padding
-                visible: active
-
-                Column {
-                    id: yearColumn
-
-                    width: parent.width
-                    spacing: Theme.s2
-
-                    Row {
-                        spacing: Theme.s2
-
-                        IconDisc {
-                            size: 108
-                            visible: year.icono >= 0
-                            icon: section.historiaAnioSprites[year.icono] ?? ""
-                        }
-
-                        TextLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            role: "title"
-                            color: Theme.copper
-                            text: year.anio
-                        }
-                    }
-
-                    Repeater {
-                        model: year.hitos
-
-                        Column {
-                            required property var modelData
-
-                            width: yearColumn.width
-                            spacing: 4
-
-                            TextLabel {
-                                width: parent.width
-                                role: "label"
-                                color: Theme.action
-                                text: modelData.fecha
-                            }
-
-                            TextLabel {
-                                width: parent.width
-                                role: "body"
-                                wrapMode: Text.WordWrap
-                                text: modelData.texto
-                            }
-                        }
-                    }
-                }
+                icons: section.historiaAnioSprites
             }
         }
     }
@@ -252,19 +189,8 @@ NosotrosManager {
         Repeater {
             model: [section.varnInfo, section.oltessaMMInfo, section.oltessaCorpInfo]
 
-            Card {
-                required property var modelData
-
+            PropiedadEmpresa {
                 width: parent.width
-                height: company.implicitHeight + 2 * padding
-
-                LinkText {
-                    id: company
-
-                    width: parent.width
-                    role: "body"
-                    links: modelData
-                }
             }
         }
     }
@@ -277,17 +203,8 @@ NosotrosManager {
         Repeater {
             model: section.equipo
 
-            ListRow {
-                required property int id
-                required property string caption
-                required property bool active
-
+            NosotrosEquipoButton {
                 width: parent.width
-                visible: active
-                boxed: true
-                icon: "person"
-                title: caption
-                chevron: true
                 onTapped: section.SetEquipo(id, caption)
             }
         }

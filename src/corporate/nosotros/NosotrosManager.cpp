@@ -239,7 +239,6 @@ void NosotrosManager::SetEquipoList(const QString& json)
     KillEquipo();
     currentEquipo = -1;
     const int serial = ++m_teamSerial;
-    m_photos = QList<QImage>(equipoData.equipo_list.size());
     for (int i = 0; i < equipoData.equipo_list.size(); ++i) {
         const QString url = equipoData.equipo_url_icon + equipoData.equipo_list[i].img;
         qCDebug(lcCorporate).noquote() << url;
@@ -262,9 +261,9 @@ void NosotrosManager::LoadMemberPhoto(const QString& url, int position, int seri
             qCDebug(lcCorporate).noquote() << url + u": cannot be loaded"_qs;
             return;
         }
-        if (serial != m_teamSerial || position >= m_photos.size())
+        if (serial != m_teamSerial || position >= equipoData.equipo_list.size())
             return;
-        m_photos[position] = picture;
+        equipoData.equipo_list[position].img_tex = picture;
     });
 }
 
@@ -299,11 +298,11 @@ void NosotrosManager::SetEquipoInfo(int id)
 Routine NosotrosManager::ShowMemberPhoto(int id)
 {
     const int serial = m_teamSerial;
-    co_await Until([this, id, serial] { return serial != m_teamSerial || !m_photos.value(id).isNull(); });
+    co_await Until([this, id, serial] { return serial != m_teamSerial || !MemberPhoto(id).isNull(); });
     // A photo that comes after another member was tapped stays with its own member.
     if (serial != m_teamSerial || *currentEquipo != id)
         co_return;
-    const QImage photo = m_photos.value(id);
+    const QImage photo = MemberPhoto(id);
     equipoEncargadoRatio = photo.height() > 0 ? double(photo.width()) / photo.height() : 1.0;
     equipoEncargadoPic = photo;
 }

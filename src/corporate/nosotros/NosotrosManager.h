@@ -88,7 +88,7 @@ public:
     void Kill() override;
 
     /// A member's downloaded photo, by position in the list; null while it has not arrived.
-    QImage MemberPhoto(int position) const { return m_photos.value(position); }
+    QImage MemberPhoto(int position) const { return equipoData.equipo_list.value(position).img_tex; }
 
 protected:
     void OnCreated() override;
@@ -113,6 +113,5 @@ private:
 
     /// Each team reply's photos belong to it: a photo of an earlier reply changes nothing.
     int m_teamSerial = 0;
-    QList<QImage> m_photos;
     QList<QMetaObject::Connection> m_links;
 };

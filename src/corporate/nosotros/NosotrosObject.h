@@ -2,6 +2,7 @@
 
 #include "engine/Record.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -68,6 +69,10 @@ struct EquipoMiembro {
     FIELD(QString, encargado)
     FIELD(QString, img)
     FIELD(QString, info)
+
+public:
+    /// The downloaded photo; null while it has not arrived.
+    QImage img_tex;
 };
 
 struct EquipoData {

@@ -59,18 +59,8 @@ QuienesSomosManager {
                 Repeater {
                     model: section.mainList
 
-                    ListRow {
-                        required property int index
-                        required property string gerenciaName
-                        required property bool active
-
-                        visible: active
-
+                    QuienesSomosGerenciaObj {
                         width: gerencias.width
-                        boxed: true
-                        icon: "apartment"
-                        title: gerenciaName
-                        chevron: true
                         onTapped: section.OpenGerencia(index)
                     }
                 }
@@ -111,20 +101,8 @@ QuienesSomosManager {
                 Repeater {
                     model: section.equipoList
 
-                    ListRow {
-                        required property int index
-                        required property string superintendenciaNombre
-                        required property string descripcion
-                        required property bool active
-
-                        visible: active
-
+                    QuienesSomosEquipoObj {
                         width: equipos.width
-                        boxed: true
-                        icon: "groups"
-                        title: superintendenciaNombre
-                        subtitle: descripcion
-                        chevron: true
                         onTapped: section.OpenSuperintendencia(index)
                     }
                 }
@@ -153,7 +131,7 @@ QuienesSomosManager {
             id: contactosBar
 
             z: 1
-            title: section.titleText
+            title: "Equipo"
             subtitle: section.gerenciaText
             onBack: section.BackButton()
         }
@@ -185,13 +163,20 @@ QuienesSomosManager {
 
                 Card {
                     width: parent.width
-                    visible: section.objetivoText !== ""
 
                     Column {
                         width: parent.width
                         spacing: 12
 
                         TextLabel {
+                            width: parent.width
+                            role: "title"
+                            wrapMode: Text.WordWrap
+                            text: section.titleText
+                        }
+
+                        TextLabel {
+                            visible: section.objetivoText !== ""
                             role: "label"
                             color: Theme.primary
                             text: "Objetivo"
@@ -199,6 +184,7 @@ QuienesSomosManager {
 
                         TextLabel {
                             width: parent.width
+                            visible: text !== ""
                             role: "body"
                             wrapMode: Text.WordWrap
                             text: section.objetivoText
@@ -209,7 +195,7 @@ QuienesSomosManager {
                 Repeater {
                     model: section.contactoList
 
-                    ContactoCard {
+                    QuienesSomosContacto {
                         width: contactos.width
                         onToggled: section.EnableCard(index)
                         onCall: section.OpenPhone(index)

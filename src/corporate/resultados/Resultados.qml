@@ -57,17 +57,8 @@ ResultadosManager {
             Repeater {
                 model: section.meses
 
-                ListRow {
-                    required property string titulo
-                    required property int mes
-                    required property int anio
-                    required property bool active
-
+                ResultadosMesButton {
                     width: list.width
-                    visible: active
-                    boxed: true
-                    icon: "insights"
-                    title: titulo
                     onTapped: section.LoadDetalleData(mes, anio)
                 }
             }
@@ -102,49 +93,17 @@ ResultadosManager {
             anchors.fill: parent
             anchors.topMargin: panelBar.height + tabs.height
 
-            // Safety.
-            ResultadosTab {
-                panel: section.trifrPanel
-                heading: section.seguridadTitleLines
-                drawing: "casco"
-                banner: section.colorBanner
-                firstCaption: "Acumulado"
-                firstValue: section.acumuladoText
-                secondCaption: "Meta"
-                secondValue: section.targetText
-                note: section.seguridadTitle
+            TRIFRPanel {
+                manager: section
             }
 
-            // Month and day KPI.
-            ResultadosTab {
-                panel: section.kpiPanel
-                heading: "KPI de " + section.currentMonthName
-                drawing: "rajo"
-                banner: section.mesAcumuladoBanner
-                firstCaption: "Real del mes"
-                firstValue: section.mesAcumuladoText
-                secondCaption: "Meta del mes"
-                secondValue: section.mesTargetText
-                secondBanner: section.diaAcumuladoBanner
-                thirdCaption: "Real del día"
-                thirdValue: section.diaAcumuladoText
-                fourthCaption: "Meta del día"
-                fourthValue: section.diaTargetText
+            KPIPanel {
+                manager: section
             }
 
-            // Every further indicator.
-            ResultadosTab {
-                panel: section.genericPanel
-                heading: section.genericTitleText
-                icon: section.iconSprites[section.genericIcon] ?? ""
-                banner: section.genericColor
-                firstCaption: "Real"
-                firstValue: section.genericAcumuladoText
-                secondCaption: "Meta"
-                secondValue: section.genericTargetText
-                thirdCaption: "Variación"
-                thirdValue: section.gananciaText
-                thirdColor: section.genericColor
+            GenericResultadosPanel {
+                manager: section
+                iconSprites: section.iconSprites
             }
         }
     }

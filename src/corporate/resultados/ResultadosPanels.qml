@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Core
 import Velunda.Design
 
-/// One tab of a month's results: a heading with a drawing or an icon, and up to four values on coloured bands.
+/// One tab panel of a month's results: a heading with a drawing or an icon, and up to four values on coloured bands.
 PanelView {
     id: root
 

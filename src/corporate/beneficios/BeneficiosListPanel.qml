@@ -38,20 +38,9 @@ PanelView {
             Repeater {
                 model: root.rows
 
-                ListRow {
-                    required property int index
-                    required property string titulo
-                    required property bool separator
-                    required property bool active
-
-                    visible: active
-
+                BeneficiosButton {
                     width: column.width
-                    title: titulo
-                    icon: root.forms ? "mail" : "redeem"
-                    chevron: !root.forms
-                    trailing: root.forms ? "Enviar" : ""
-                    divider: separator
+                    forms: root.forms
                     onTapped: root.picked(index)
                 }
             }

@@ -1,7 +1,7 @@
 import QtQuick
 import Velunda.Design
 
-/// A boxed text of the about-us pages under an icon and a caption.
+/// A boxed text of the who-we-are page (the vision, the mission) under an icon and a caption.
 Card {
     id: root
 

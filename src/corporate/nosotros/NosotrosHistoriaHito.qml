@@ -1,0 +1,23 @@
+import QtQuick
+import Velunda.Design
+
+/// A milestone of a year of the history: its date and its text.
+Column {
+    required property var modelData
+
+    spacing: 4
+
+    TextLabel {
+        width: parent.width
+        role: "label"
+        color: Theme.action
+        text: modelData.fecha
+    }
+
+    TextLabel {
+        width: parent.width
+        role: "body"
+        wrapMode: Text.WordWrap
+        text: modelData.texto
+    }
+}
