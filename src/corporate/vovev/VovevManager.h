@@ -82,8 +82,11 @@ private:
     Routine SearchTag();
     void SetElements();
     void SetRoles();
+    void SetData1(const QString& sub, const QString& descT, int id);
     void SetPaneles();
-    void SetVovevPanel();
+    void SetData2(const VovevObject::Comportamientos& comportamiento);
+    void SetVovevPanel(const QList<VovevObject::Beheaviors>& behaviours);
+    void ChangePanel(int count);
     void VOVEV(int id);
     QMetaObject::Connection m_profile;
     bool m_searching = false;
