@@ -98,9 +98,13 @@ TEST_F(EstrategiaCorporativa, OpensEveryModalAndWindowAndClosesThemInOrder)
     settle(app);
     EXPECT_TRUE(*section->panelPopUp.interactable);
     app.Snap("popup", "estrategia");
+    // The pop-up keeps the touches until it has faded out.
     app.Back();
+    app.Advance(0.25s);
+    EXPECT_TRUE(*section->panelPopUp.blocksTouches);
     settle(app);
     EXPECT_FALSE(*section->isOpenPopUp);
+    EXPECT_FALSE(*section->panelPopUp.blocksTouches);
     EXPECT_FALSE(left());
     app.Back();
     EXPECT_TRUE(app.AdvanceUntil([] { return left(); }, 2s));
