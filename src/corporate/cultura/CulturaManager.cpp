@@ -120,11 +120,6 @@ void CulturaManager::MostrarPdf()
     Device::links()->open(url);
 }
 
-void CulturaManager::KilPdf()
-{
-    // Nothing opens the in-app document view; the document goes to the browser.
-}
-
 void CulturaManager::BackButton()
 {
     if (*isStarting)

@@ -43,7 +43,6 @@ public:
     Q_INVOKABLE void OpenSection(int id);
     Q_INVOKABLE void CloseText();
     Q_INVOKABLE void MostrarPdf();
-    void KilPdf();
     Q_INVOKABLE void BackButton() override;
     void Kill() override;
 
