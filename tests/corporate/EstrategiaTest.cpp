@@ -126,3 +126,26 @@ TEST_F(EstrategiaCorporativa, AFailedOrUnreadableReplyLeavesTheEmptyPage)
         EXPECT_TRUE(section->focosInstanciados->isEmpty());
     }
 }
+
+TEST_F(EstrategiaCorporativa, AShortReplyFillsWhatItHas)
+{
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+    app.server().fault(
+        u"EstrategiaCorporativa/get_info_strategies.php"_qs,
+        Fault::Says(R"({"elements":[{"items":[{"description":"Producir cobre seguro."}]},)"
+                    R"({"title":"Focos","items":[{"title":"Seguridad","items_inside":["Cero fatalidades"]}]}]})"));
+    auto* section = open<EstrategiaCorporativaManager>(app, "EstrategiaCorporativa");
+    ASSERT_TRUE(section);
+    app.Advance(1s);
+    EXPECT_EQ(*section->misionText, "Producir cobre seguro.");
+    EXPECT_TRUE(section->visionText->isEmpty());
+    EXPECT_EQ(*section->focosE, (QStringList{"Seguridad", "", ""}));
+    EXPECT_TRUE(section->valores->isEmpty());
+    EXPECT_EQ(section->vovevInstanciados.activeCount, 0);
+    // The one focus there is opens with its rows; the buttons of the missing ones are not shown.
+    section->TriggerFocoEstrategico(0);
+    settle(app);
+    EXPECT_EQ(*section->focosInstanciados, QStringList{"Cero fatalidades"});
+    EXPECT_TRUE(app.Shows("Cero fatalidades"));
+}
