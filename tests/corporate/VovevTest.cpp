@@ -149,3 +149,24 @@ TEST_F(Vovev, BehaviourRepliesOfOtherSizesShowWhatTheyHave)
         EXPECT_FALSE(*section->loading->isEnabled);
     }
 }
+
+TEST_F(Vovev, APillarTapTakesThePageBackToItsTop)
+{
+    Driver app(options());
+    auto* section = open<VovevManager>(app, "Vovev");
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(app.WaitFor("Resultados"));
+    const auto manualY = [&] { return app.Find("Manual")->mapToScene(QPointF()).y(); };
+    const double top = manualY();
+    app.Swipe({540, 1600}, {540, 900});
+    app.Advance(1s);
+    ASSERT_LT(manualY(), top);
+    // The same pillar twice: each tap goes back to the top.
+    for (int i = 0; i < 2; ++i) {
+        pillar(app, section, "Resultados");
+        back(app, section);
+        EXPECT_EQ(manualY(), top) << i;
+        app.Swipe({540, 1600}, {540, 900});
+        app.Advance(1s);
+    }
+}

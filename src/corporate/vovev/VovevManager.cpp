@@ -154,7 +154,7 @@ void VovevManager::CallingAllElementsBeheaviors(int id)
 {
     if (loading)
         loading->EnableLoading(true);
-    verticalScroll = 1;
+    Q_EMIT scrollToTop();
     tempID = id;
     ElementsBeheavior(id);
 }

@@ -21,8 +21,6 @@ class VovevManager : public SectionBase {
     STATE(bool, isDrop, false)
     STATE(bool, arrowShown, true)
     STATE(int, tempID, -1)
-    /// The page's vertical scroll, 1 at the top.
-    STATE(double, verticalScroll, 1)
     /// Whether the page clips its content; off while the panel is over it.
     STATE(bool, maskOn, true)
     OWNED(GenericPanel, paneles)
@@ -66,6 +64,10 @@ public:
     Q_INVOKABLE void OpenURLFichas();
     /// The caption of a role by its index; empty for any other.
     static QString RolCaption(int index);
+
+Q_SIGNALS:
+    /// The page goes back to its top: a pillar was tapped.
+    void scrollToTop();
 
 protected:
     void OnStarted() override;
