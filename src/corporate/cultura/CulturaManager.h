@@ -53,6 +53,7 @@ private:
     Routine EnableText(bool tog, int id);
     /// One frame of drift: `x` moved left by `speed` × the frame time, wrapping from below -70 to 70.
     static double Drift(double x, double speed);
-    Routine AnimateObjects();
+    /// The endless drift of one picture: the building for `cloud` -1, else that cloud.
+    Routine AnimateObject(int cloud, double speed);
     int m_textSerial = 0;
 };
