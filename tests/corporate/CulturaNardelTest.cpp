@@ -95,3 +95,21 @@ TEST_F(CulturaNardel, APanelWhoseFileFailedIsReadAgainAtTheNextTap)
     openPanel(app, section, "Principios");
     EXPECT_TRUE(app.Shows("Cuidamos la vida"));
 }
+
+TEST_F(CulturaNardel, ABeliefsFileWithFewerBeliefsThanCardsLeavesTheRestEmpty)
+{
+    Files files;
+    files.write("CulturaNardelCreencias.json",
+                R"({"status":1,"queEs":"Lo que somos.","queCreemos":"Lo que creemos.",)"
+                R"("creencias":[{"titulo":"Seguridad","contenido":"Primero volver a casa."}]})");
+    Driver app(options());
+    auto* section = open<CulturaNardelManager>(app, "CulturaNardel");
+    ASSERT_TRUE(section);
+    section->folder = files.folder();
+    section->SetSection(0);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *section->isPanel && !*section->isAnimating; }, 2s));
+    QStringList texts;
+    for (ItemCreencia* card : section->Creencias())
+        texts << *card->text;
+    EXPECT_EQ(texts, (QStringList{"Seguridad", "", "", ""}));
+}

@@ -98,9 +98,13 @@ TEST_F(EstrategiaCorporativa, OpensEveryModalAndWindowAndClosesThemInOrder)
     settle(app);
     EXPECT_TRUE(*section->panelPopUp.interactable);
     app.Snap("popup", "estrategia");
+    // The pop-up keeps the touches until it has faded out.
     app.Back();
+    app.Advance(0.25s);
+    EXPECT_TRUE(*section->panelPopUp.blocksTouches);
     settle(app);
     EXPECT_FALSE(*section->isOpenPopUp);
+    EXPECT_FALSE(*section->panelPopUp.blocksTouches);
     EXPECT_FALSE(left());
     app.Back();
     EXPECT_TRUE(app.AdvanceUntil([] { return left(); }, 2s));
@@ -121,4 +125,27 @@ TEST_F(EstrategiaCorporativa, AFailedOrUnreadableReplyLeavesTheEmptyPage)
         settle(app);
         EXPECT_TRUE(section->focosInstanciados->isEmpty());
     }
+}
+
+TEST_F(EstrategiaCorporativa, AShortReplyFillsWhatItHas)
+{
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+    app.server().fault(
+        u"EstrategiaCorporativa/get_info_strategies.php"_qs,
+        Fault::Says(R"({"elements":[{"items":[{"description":"Producir cobre seguro."}]},)"
+                    R"({"title":"Focos","items":[{"title":"Seguridad","items_inside":["Cero fatalidades"]}]}]})"));
+    auto* section = open<EstrategiaCorporativaManager>(app, "EstrategiaCorporativa");
+    ASSERT_TRUE(section);
+    app.Advance(1s);
+    EXPECT_EQ(*section->misionText, "Producir cobre seguro.");
+    EXPECT_TRUE(section->visionText->isEmpty());
+    EXPECT_EQ(*section->focosE, (QStringList{"Seguridad", "", ""}));
+    EXPECT_TRUE(section->valores->isEmpty());
+    EXPECT_EQ(section->vovevInstanciados.activeCount, 0);
+    // The one focus there is opens with its rows; the buttons of the missing ones are not shown.
+    section->TriggerFocoEstrategico(0);
+    settle(app);
+    EXPECT_EQ(*section->focosInstanciados, QStringList{"Cero fatalidades"});
+    EXPECT_TRUE(app.Shows("Cero fatalidades"));
 }

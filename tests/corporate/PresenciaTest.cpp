@@ -29,7 +29,7 @@ protected:
     {
         int shown = 0;
         for (int i = 0; i < section->edificiosButtons.Size(); ++i)
-            shown += RowAs<EdificioButton>(section->edificiosButtons.At(i)).shown ? 1 : 0;
+            shown += RowAs<PresenciaEdificios>(section->edificiosButtons.At(i)).shown ? 1 : 0;
         return shown;
     }
 };

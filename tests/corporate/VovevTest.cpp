@@ -125,3 +125,48 @@ TEST_F(Vovev, PillarsDoNothingUntilTheirReplyArrives)
     EXPECT_FALSE(app.server().last(behaviours).isValid());
     EXPECT_FALSE(*section->loading->isEnabled);
 }
+
+TEST_F(Vovev, BehaviourRepliesOfOtherSizesShowWhatTheyHave)
+{
+    // A behaviour of one line, `count` times; a shorter reply keeps three pages, a longer one four.
+    const auto reply = [](int count) {
+        QByteArray list;
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + QByteArray(R"({"id_behaviour":1,"description":"Conducta )")
+                + QByteArray::number(i + 1) + R"(","items":[{"id_item":1,"name_item":"","description":"Línea"}]})";
+        return R"({"behaviours":[)" + list + "]}";
+    };
+    for (const auto& [count, pages] : {std::pair{0, 3}, std::pair{2, 3}, std::pair{5, 4}}) {
+        Driver app(options());
+        auto* section = open<VovevManager>(app, "Vovev");
+        ASSERT_TRUE(section);
+        ASSERT_TRUE(app.WaitFor("Resultados"));
+        app.server().fault(behaviours, Fault::Says(reply(count)));
+        pillar(app, section, "Resultados");
+        EXPECT_EQ(*section->pages, pages) << count;
+        for (int c = 0; c < VovevManager::Columns; ++c)
+            EXPECT_EQ(section->columns->at(c).toStringList().size(), c < count ? 1 : 0) << count << " " << c;
+        EXPECT_FALSE(*section->loading->isEnabled);
+    }
+}
+
+TEST_F(Vovev, APillarTapTakesThePageBackToItsTop)
+{
+    Driver app(options());
+    auto* section = open<VovevManager>(app, "Vovev");
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(app.WaitFor("Resultados"));
+    const auto manualY = [&] { return app.Find("Manual")->mapToScene(QPointF()).y(); };
+    const double top = manualY();
+    app.Swipe({540, 1600}, {540, 900});
+    app.Advance(1s);
+    ASSERT_LT(manualY(), top);
+    // The same pillar twice: each tap goes back to the top.
+    for (int i = 0; i < 2; ++i) {
+        pillar(app, section, "Resultados");
+        back(app, section);
+        EXPECT_EQ(manualY(), top) << i;
+        app.Swipe({540, 1600}, {540, 900});
+        app.Advance(1s);
+    }
+}

@@ -26,7 +26,9 @@ void CulturaManager::OnStarted()
     for (int i = 0; i < *nubes; ++i)
         clouds.append(-50.0 + 50.0 * i);
     nubesX = clouds;
-    AnimateObjects();
+    AnimateObject(-1, *edificioSpeed);
+    for (int i = 0; i < *nubes; ++i)
+        AnimateObject(i, *nubeSpeed);
     LoadData();
 }
 
@@ -41,14 +43,18 @@ double CulturaManager::Drift(double x, double speed)
     return x < -70 ? 70 : x;
 }
 
-Routine CulturaManager::AnimateObjects()
+Routine CulturaManager::AnimateObject(int cloud, double speed)
 {
+    // For as long as the page lives.
     for (;;) {
         co_await NextFrame();
-        edificioX = Drift(*edificioX, *edificioSpeed);
+        if (cloud < 0) {
+            edificioX = Drift(*edificioX, speed);
+            continue;
+        }
         QVariantList clouds = *nubesX;
-        for (QVariant& cloud : clouds)
-            cloud = Drift(cloud.toDouble(), *nubeSpeed);
+        if (cloud < clouds.size())
+            clouds[cloud] = Drift(clouds[cloud].toDouble(), speed);
         nubesX = clouds;
     }
 }
@@ -118,11 +124,6 @@ void CulturaManager::MostrarPdf()
         return;
     }
     Device::links()->open(url);
-}
-
-void CulturaManager::KilPdf()
-{
-    // Nothing opens the in-app document view; the document goes to the browser.
 }
 
 void CulturaManager::BackButton()

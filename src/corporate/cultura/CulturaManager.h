@@ -43,7 +43,6 @@ public:
     Q_INVOKABLE void OpenSection(int id);
     Q_INVOKABLE void CloseText();
     Q_INVOKABLE void MostrarPdf();
-    void KilPdf();
     Q_INVOKABLE void BackButton() override;
     void Kill() override;
 
@@ -54,6 +53,7 @@ private:
     Routine EnableText(bool tog, int id);
     /// One frame of drift: `x` moved left by `speed` × the frame time, wrapping from below -70 to 70.
     static double Drift(double x, double speed);
-    Routine AnimateObjects();
+    /// The endless drift of one picture: the building for `cloud` -1, else that cloud.
+    Routine AnimateObject(int cloud, double speed);
     int m_textSerial = 0;
 };

@@ -58,7 +58,7 @@ CulturaNardelManager {
             color: Theme.copper
             title: "Cómo lo vivimos"
             subtitle: "La cultura en el trabajo de cada turno"
-            icon: "diversity_3"
+            icon: "handshake"
             onTapped: section.SetSection(2)
         }
 
@@ -170,58 +170,8 @@ CulturaNardelManager {
         Repeater {
             model: section.principiosStored
 
-            Card {
-                id: principio
-
-                required property int index
-                required property string titulo
-                required property string contenido
-                required property bool active
-
-                width: 984
-                height: active ? block.implicitHeight + 2 * padding : 0
-                visible: active
-
-                Column {
-                    id: block
-
-                    width: parent.width
-                    spacing: Theme.s1
-
-                    Row {
-                        spacing: Theme.s2
-
-                        Rectangle {
-                            width: 72
-                            height: 72
-                            radius: 36
-                            color: Theme.tint
-
-                            TextLabel {
-                                anchors.centerIn: parent
-                                role: "label"
-                                color: Theme.primary
-                                text: principio.index + 1
-                            }
-                        }
-
-                        TextLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 984 - 2 * Theme.cardPadding - 72 - Theme.s2
-                            role: "rowTitle"
-                            wrapMode: Text.WordWrap
-                            text: principio.titulo
-                        }
-                    }
-
-                    TextLabel {
-                        width: parent.width
-                        role: "body"
-                        color: Theme.muted
-                        wrapMode: Text.WordWrap
-                        text: principio.contenido
-                    }
-                }
+            CulturaNardelItemPrincipios {
+                onLaidOut: section.AddUpdateCounter()
             }
         }
     }

@@ -119,13 +119,19 @@ void CulturaNardelManager::SetJSON(const QString& json, int mode)
         const auto data = Json::Read<PrincipiosData>(json);
         if (!data)
             return Unreadable(mode);
-        principiosStored.DeactivateAll();
-        for (const CulturaNardelContentItem& item : data->principios)
-            if (const int row = principiosStored.GetObjP(); row >= 0)
-                principiosStored.Activate(row, RowOf(item));
-        hasPrincipios = true;
+        // Each block counts itself in once it has laid itself out.
         updateCounter = 0;
-        WaitForPrincipiosCreated(static_cast<int>(data->principios.size()));
+        principiosStored.DeactivateAll();
+        int blocks = 0;
+        for (const CulturaNardelContentItem& item : data->principios) {
+            const int row = principiosStored.GetObjP();
+            if (row < 0)
+                break;
+            principiosStored.Activate(row, RowOf(item));
+            ++blocks;
+        }
+        hasPrincipios = true;
+        WaitForPrincipiosCreated(blocks);
         break;
     }
     case 2: {
@@ -166,11 +172,14 @@ Routine CulturaNardelManager::UpdateFitters(int steps)
     EnablePanel(true);
 }
 
+void CulturaNardelManager::AddUpdateCounter()
+{
+    updateCounter = *updateCounter + 1;
+}
+
 Routine CulturaNardelManager::WaitForPrincipiosCreated(int count)
 {
-    // Each block lays itself out one frame after it is filled.
     co_await NextFrame();
-    updateCounter = count;
     // GCC 12 destroys a lambda inside a co_await expression twice: name it first.
     std::function<bool()> laidOut = [this, count] { return *updateCounter >= count; };
     co_await Until(laidOut);

@@ -49,6 +49,8 @@ public:
     /// The four buttons, 0 to 3.
     Q_INVOKABLE void SetSection(int id);
     Q_INVOKABLE void EnablePanel(bool tog);
+    /// A principle block has laid itself out.
+    Q_INVOKABLE void AddUpdateCounter();
     /// The how-we-live-it entry's header tap.
     Q_INVOKABLE void ToggleVivimos(int row);
     using SectionBase::SetJSON;

@@ -120,7 +120,7 @@ CulturaQNManager {
                 Repeater {
                     model: section.valoresButtons
 
-                    ValorCard {
+                    CulturaQNButtons {
                         width: valores.width
                         icon: index < section.valoresIcons.length ? section.valoresIcons[index] : ""
                         onTapped: section.SetValor(index)

@@ -89,8 +89,8 @@ void CulturaQNManager::SetPage(const QString& json)
         const QString textColor = valor.color_texto.isEmpty() ? u"#FFFFFF"_qs : valor.color_texto;
         valoresButtons.Activate(
             row,
-            RowOf(CulturaQNButton{i, valor.titulo_cultura, valor.descripcion_valor, valor.color_valor_cultura,
-                                  valor.color_contenido, textColor, false, 0.0}));
+            RowOf(CulturaQNButtons{i, valor.titulo_cultura, valor.descripcion_valor, valor.color_valor_cultura,
+                                   valor.color_contenido, textColor, false, 0.0}));
     }
     MoveMainRectAtStart();
 }

@@ -31,7 +31,7 @@ struct CulturaQNData {
 };
 
 /// A value card as the screen shows it.
-struct CulturaQNButton {
+struct CulturaQNButtons {
     RECORD
     FIELD(int, id)
     FIELD(QString, title)

@@ -455,6 +455,7 @@ EstrategiaCorporativaManager {
         z: 4
         panel: section.panelPopUp
         title: "Acerca de la estrategia"
+        scrollSerial: section.popUpSerial
         onClose: section.OpenPopup(false)
 
         TextLabel {

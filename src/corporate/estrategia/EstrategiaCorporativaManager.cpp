@@ -291,8 +291,10 @@ void EstrategiaCorporativaManager::OpenPopup(bool open)
             isAnimating = false;
         });
     } else {
-        panelPopUp.EnableCanvasProperties(false);
-        PanelMotion::Fade(this, &panelPopUp, 0, 0.5s, Curve::InSine, [this] { isAnimating = false; });
+        PanelMotion::Fade(this, &panelPopUp, 0, 0.5s, Curve::InSine, [this] {
+            panelPopUp.EnableCanvasProperties(false);
+            isAnimating = false;
+        });
     }
 }
 

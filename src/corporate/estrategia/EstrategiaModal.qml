@@ -7,11 +7,14 @@ PanelView {
     id: root
 
     property string title
+    /// A change scrolls the box back to its top.
+    property int scrollSerial: 0
     default property alias content: body.data
 
     signal close
 
     color: Theme.scrim
+    onScrollSerialChanged: scroll.contentY = 0
 
     TapArea {
         anchors.fill: parent
@@ -32,6 +35,8 @@ PanelView {
         }
 
         Flickable {
+            id: scroll
+
             anchors.fill: parent
             anchors.margins: Theme.s3
             contentHeight: column.implicitHeight

@@ -64,7 +64,7 @@ PresenciaManager {
                         text: "Operamos plantas, oficinas y estaciones de servicio de norte a sur. Elija una planta para ver sus empresas y sedes."
                     }
                 }
-                delegate: PresenceRowDelegate {
+                delegate: PresenciaMainButtons {
                     onTapped: section.OpenSection(index)
                 }
             }
@@ -81,7 +81,7 @@ PresenciaManager {
                 topMargin: Theme.s3
                 bottomMargin: Theme.s3
                 boundsBehavior: Flickable.StopAtBounds
-                delegate: PresenceRowDelegate {
+                delegate: PresenciaMainButtons {
                     onTapped: section.OpenSection(index)
                 }
             }

@@ -12,7 +12,7 @@ PresenciaManager::PresenciaManager(QQuickItem* parent)
     : SectionBase(parent)
 {
     for (int i = 0; i < EdificioButtons; ++i)
-        edificiosButtons.Activate(edificiosButtons.GetObjP(), RowOf(EdificioButton{}));
+        edificiosButtons.Activate(edificiosButtons.GetObjP(), RowOf(PresenciaEdificios{}));
 }
 
 PresenciaManager::~PresenciaManager() = default;
@@ -49,16 +49,14 @@ void PresenciaManager::LoadData()
     // The layer about to be filled gives back the rows of its last filling.
     switch (*currentLayer) {
     case 0:
-        presenciaStored.DeactivateAll();
-        break;
     case 1:
-        empresaStored.DeactivateAll();
+        KillPresenciaList(*currentLayer);
         break;
     case 3:
-        sedesStored.DeactivateAll();
+        KillSedesList();
         break;
     case 4:
-        edsStored.DeactivateAll();
+        KillEDS();
         break;
     default:
         break;
@@ -88,6 +86,21 @@ void PresenciaManager::LoadData()
     }
 }
 
+void PresenciaManager::KillPresenciaList(int layer)
+{
+    (layer == 0 ? presenciaStored : empresaStored).DeactivateAll();
+}
+
+void PresenciaManager::KillSedesList()
+{
+    sedesStored.DeactivateAll();
+}
+
+void PresenciaManager::KillEDS()
+{
+    edsStored.DeactivateAll();
+}
+
 void PresenciaManager::SetJSON(const QString& json, int mode)
 {
     if (IsClosing())
@@ -114,13 +127,13 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
                 break;
             PresenciaRow shown;
             shown.id = item.id;
-            shown.presenciaMode = mode;
+            shown.presenciaMode = mode == 0 ? PresenciaMode::Start : PresenciaMode::Empresa;
             shown.empresaName = item.planta;
             shown.empresaUrlPic = item.urlImg;
             shown.isLoading = true;
             pool.Activate(row, RowOf(shown));
             pool.SetPicture(row, QImage());
-            LoadImage(row, item.urlImg, mode == 1);
+            LoadImage(row, item.urlImg, shown.presenciaMode == PresenciaMode::Empresa);
         }
         if (mode == 1)
             EnableLayer();
@@ -131,7 +144,7 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
         if (!data)
             return unreadable();
         for (int i = 0; i < EdificioButtons; ++i) {
-            EdificioButton button;
+            PresenciaEdificios button;
             if (i < data->edificios.size()) {
                 const EdificioItem& item = data->edificios[i];
                 button.shown = true;
@@ -152,7 +165,8 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
             const int row = sedesStored.GetObjP();
             if (row < 0)
                 break;
-            sedesStored.Activate(row, RowOf(SedeRow{item.id, isEds, item.nombre, item.counter, *tempColor}));
+            sedesStored.Activate(row,
+                                 RowOf(PresenciaEdificiosSede{item.id, isEds, item.nombre, item.counter, *tempColor}));
         }
         EnableLayer();
         break;
@@ -161,7 +175,6 @@ void PresenciaManager::SetJSON(const QString& json, int mode)
         const auto data = Json::Read<EDSData>(json);
         if (!data)
             return unreadable();
-        edsStored.DeactivateAll();
         for (const EDSItem& item : data->eds)
             if (const int row = edsStored.GetObjP(); row >= 0)
                 edsStored.Activate(row, RowOf(item));
@@ -297,7 +310,7 @@ void PresenciaManager::OpenSection(int row)
     if (!pool.IsActive(row))
         return;
     const auto shown = RowAs<PresenciaRow>(pool.At(row));
-    if (shown.presenciaMode == 0)
+    if (shown.presenciaMode == PresenciaMode::Start)
         SetEmpresaListLayer();
     else
         SetEmpresaSectionList(shown.id);
@@ -307,7 +320,7 @@ void PresenciaManager::SelectEdificio(int index, const QString& color)
 {
     if (!edificiosButtons.IsActive(index))
         return;
-    const auto button = RowAs<EdificioButton>(edificiosButtons.At(index));
+    const auto button = RowAs<PresenciaEdificios>(edificiosButtons.At(index));
     if (button.shown)
         SetSectionSedesList(button.id, color, button.eds);
 }

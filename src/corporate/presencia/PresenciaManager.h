@@ -100,6 +100,9 @@ private:
     Routine DelayIFrame(double s, int type, int serial);
     void EnableMainInfo(bool tog);
     void LoadImage(int row, const QString& url, bool empresa);
+    void KillPresenciaList(int layer);
+    void KillSedesList();
+    void KillEDS();
 
     /// Counts the map openings that are still wanted; leaving the information layer makes older ones void.
     int m_mapSerial = 0;

@@ -68,7 +68,12 @@ struct SedeInfoData {
     FIELD(QStringList, coordenadas)
 };
 
-/// A plant or company row as shown: `presenciaMode` 0 for a plant, 1 for a company.
+/// What a plant or company row leads to: a plant to the companies, a company to its buildings.
+namespace PresenciaMode {
+enum : int { Start = 0, Empresa = 1 };
+}
+
+/// A plant or company row as shown, with its `PresenciaMode`.
 struct PresenciaRow {
     Q_GADGET
     Q_PROPERTY(int id MEMBER id)
@@ -85,7 +90,7 @@ public:
 };
 
 /// A building button: hidden when its file has no entry at its position.
-struct EdificioButton {
+struct PresenciaEdificios {
     Q_GADGET
     Q_PROPERTY(bool shown MEMBER shown)
     Q_PROPERTY(int id MEMBER id)
@@ -99,7 +104,7 @@ public:
 };
 
 /// A site row, in the colour of the building chosen.
-struct SedeRow {
+struct PresenciaEdificiosSede {
     Q_GADGET
     Q_PROPERTY(int id MEMBER id)
     Q_PROPERTY(bool eds MEMBER eds)

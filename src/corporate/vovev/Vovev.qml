@@ -25,7 +25,7 @@ VovevManager {
     }
 
     Flickable {
-        id: page
+        id: verticalScroll
 
         anchors.fill: parent
         anchors.topMargin: bar.height
@@ -34,8 +34,8 @@ VovevManager {
         boundsBehavior: Flickable.StopAtBounds
 
         Connections {
-            function onTempIDChanged() {
-                page.contentY = 0;
+            function onScrollToTop() {
+                verticalScroll.contentY = 0;
             }
 
             target: section

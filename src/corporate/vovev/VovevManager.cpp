@@ -139,8 +139,13 @@ void VovevManager::CallElements(int pilar)
     const QVariantMap item = (*pilares)[pilar].toMap();
     const int id = item.value(u"id_title"_qs).toInt();
     CallingAllElementsBeheaviors(id);
-    subTituloText = item.value(u"subtitle"_qs).toString();
-    descText = item.value(u"description"_qs).toString();
+    SetData1(item.value(u"subtitle"_qs).toString(), item.value(u"description"_qs).toString(), id);
+}
+
+void VovevManager::SetData1(const QString& sub, const QString& descT, int id)
+{
+    subTituloText = sub;
+    descText = descT;
     SeleccionarBoton(0);
     VOVEV(id);
 }
@@ -149,7 +154,7 @@ void VovevManager::CallingAllElementsBeheaviors(int id)
 {
     if (loading)
         loading->EnableLoading(true);
-    verticalScroll = 1;
+    Q_EMIT scrollToTop();
     tempID = id;
     ElementsBeheavior(id);
 }
@@ -177,15 +182,19 @@ Routine VovevManager::ElementsBeheavior(int val)
 void VovevManager::SetPaneles()
 {
     maskOn = false;
-    SetVovevPanel();
+    SetData2(comportamientos);
     PanelMotion::SlideX(this, &paneles, 0, Curve::InSine);
     if (loading)
         loading->EnableLoading(false);
 }
 
-void VovevManager::SetVovevPanel()
+void VovevManager::SetData2(const Comportamientos& comportamiento)
 {
-    const QList<Beheaviors>& behaviours = comportamientos.behaviours;
+    SetVovevPanel(comportamiento.behaviours);
+}
+
+void VovevManager::SetVovevPanel(const QList<Beheaviors>& behaviours)
+{
     QStringList headings(Columns);
     QVariantList lines(Columns, QStringList());
     if (!behaviours.isEmpty())
@@ -200,10 +209,16 @@ void VovevManager::SetVovevPanel()
     }
     descriptionBot = headings;
     columns = lines;
-    const bool four = behaviours.size() == 4;
-    panel4Shown = behaviours.size() != 3;
-    pages = four || behaviours.size() > 4 ? 4 : 3;
+    ChangePanel(static_cast<int>(behaviours.size()));
     SeleccionarBoton(0);
+}
+
+void VovevManager::ChangePanel(int count)
+{
+    // Three behaviours page through three columns and four through four; a shorter reply keeps three pages, of
+    // which the missing ones stay empty.
+    panel4Shown = count != 3;
+    pages = count >= 4 ? 4 : 3;
 }
 
 void VovevManager::VOVEV(int id)

@@ -21,8 +21,6 @@ class VovevManager : public SectionBase {
     STATE(bool, isDrop, false)
     STATE(bool, arrowShown, true)
     STATE(int, tempID, -1)
-    /// The page's vertical scroll, 1 at the top.
-    STATE(double, verticalScroll, 1)
     /// Whether the page clips its content; off while the panel is over it.
     STATE(bool, maskOn, true)
     OWNED(GenericPanel, paneles)
@@ -67,6 +65,10 @@ public:
     /// The caption of a role by its index; empty for any other.
     static QString RolCaption(int index);
 
+Q_SIGNALS:
+    /// The page goes back to its top: a pillar was tapped.
+    void scrollToTop();
+
 protected:
     void OnStarted() override;
     void OnActivated() override;
@@ -82,8 +84,11 @@ private:
     Routine SearchTag();
     void SetElements();
     void SetRoles();
+    void SetData1(const QString& sub, const QString& descT, int id);
     void SetPaneles();
-    void SetVovevPanel();
+    void SetData2(const VovevObject::Comportamientos& comportamiento);
+    void SetVovevPanel(const QList<VovevObject::Beheaviors>& behaviours);
+    void ChangePanel(int count);
     void VOVEV(int id);
     QMetaObject::Connection m_profile;
     bool m_searching = false;
