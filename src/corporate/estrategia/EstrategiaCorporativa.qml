@@ -191,78 +191,25 @@ EstrategiaCorporativaManager {
         }
     }
 
-    EstrategiaModal {
+    ModalVisionMision {
         z: 2
         panel: section.panelMision
         title: "Misión"
+        texto: section.misionText
         onClose: section.TriggerMision()
-
-        TextLabel {
-            width: parent.width
-            role: "body"
-            wrapMode: Text.WordWrap
-            text: section.misionText
-        }
     }
 
-    EstrategiaModal {
+    ModalVisionMision {
         z: 2
         panel: section.panelVision
         title: "Visión"
+        texto: section.visionText
         onClose: section.TriggerVision()
-
-        TextLabel {
-            width: parent.width
-            role: "body"
-            wrapMode: Text.WordWrap
-            text: section.visionText
-        }
     }
 
-    EstrategiaModal {
+    ModalFocosEstrategicos {
         z: 2
-        panel: section.panelFocosEstrategicos
-        title: section.tituloPilar
-        onClose: section.TriggerFocoEstrategico()
-
-        TextLabel {
-            width: parent.width
-            role: "caption"
-            color: Theme.muted
-            text: section.focos
-        }
-
-        RoundImage {
-            width: parent.width
-            height: ready ? 400 : 0
-            radius: Theme.radiusCard
-            image: section.currentFoco === 0 ? section.textura1 : section.currentFoco === 1 ? section.textura2 : section.textura3
-        }
-
-        Repeater {
-            model: section.focosInstanciados
-
-            Rectangle {
-                required property string modelData
-
-                width: parent.width
-                height: row.implicitHeight + 2 * Theme.s2
-                radius: 24
-                color: section.focoColor !== "" ? section.focoColor : Theme.primary
-
-                TextLabel {
-                    id: row
-
-                    x: Theme.s2
-                    y: Theme.s2
-                    width: parent.width - 2 * Theme.s2
-                    role: "body"
-                    color: Theme.surface
-                    wrapMode: Text.WordWrap
-                    text: modelData
-                }
-            }
-        }
+        manager: section
     }
 
     // Growing power.
@@ -299,106 +246,9 @@ EstrategiaCorporativaManager {
                 Repeater {
                     model: section.vovevInstanciados
 
-                    Rectangle {
-                        id: entry
-
-                        required property int index
-                        required property bool active
-                        required property string title
-                        required property string description
-                        required property var lines
-                        required property bool isGrande
-                        required property real open
-
+                    ItemVovevCreciente {
                         width: accordion.width
-                        height: head.height + hijos.implicitHeight * open
-                        visible: active
-                        radius: Theme.radiusCard
-                        color: Theme.surface
-                        border.width: Theme.border
-                        border.color: Theme.line
-                        clip: true
-
-                        Rectangle {
-                            width: 18
-                            height: head.height
-                            color: Theme.action
-                        }
-
-                        Column {
-                            id: head
-
-                            x: 54
-                            width: parent.width - 54 - Theme.s3 - Theme.icon
-                            topPadding: Theme.s3
-                            bottomPadding: Theme.s3
-                            spacing: 6
-
-                            TextLabel {
-                                width: parent.width
-                                role: "rowTitle"
-                                wrapMode: Text.WordWrap
-                                text: entry.title
-                            }
-
-                            TextLabel {
-                                width: parent.width
-                                role: "caption"
-                                color: Theme.muted
-                                wrapMode: Text.WordWrap
-                                text: entry.description
-                            }
-                        }
-
-                        Icon {
-                            x: parent.width - width - Theme.s2
-                            y: Theme.s3
-                            name: entry.isGrande ? "expand_less" : "expand_more"
-                            color: Theme.primary
-                        }
-
-                        TapArea {
-                            width: parent.width
-                            height: head.height
-                            onTapped: section.TriggerTamanio(entry.index)
-                        }
-
-                        Column {
-                            id: hijos
-
-                            x: 54
-                            y: head.height
-                            width: parent.width - 54 - Theme.s3
-                            bottomPadding: Theme.s3
-                            spacing: Theme.s1
-                            opacity: entry.open
-
-                            Repeater {
-                                model: entry.lines
-
-                                Row {
-                                    required property int index
-                                    required property string modelData
-
-                                    width: hijos.width
-                                    spacing: Theme.s1
-
-                                    TextLabel {
-                                        width: 72
-                                        role: "label"
-                                        color: Theme.copper
-                                        text: (index + 1) + "-"
-                                    }
-
-                                    TextLabel {
-                                        width: parent.width - 72 - Theme.s1
-                                        role: "body"
-                                        wrapMode: Text.WordWrap
-                                        text: modelData
-                                    }
-                                }
-                            }
-                        }
+                        manager: section
                     }
                 }
             }

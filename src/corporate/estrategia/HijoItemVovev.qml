@@ -1,0 +1,26 @@
+import QtQuick
+import Velunda.Design
+import Velunda.Core
+import Velunda.Corporate
+
+/// A numbered line under an entry of the growing-power accordion.
+Row {
+    required property int index
+    required property string modelData
+
+    spacing: Theme.s1
+
+    TextLabel {
+        width: 72
+        role: "label"
+        color: Theme.copper
+        text: (index + 1) + "-"
+    }
+
+    TextLabel {
+        width: parent.width - 72 - Theme.s1
+        role: "body"
+        wrapMode: Text.WordWrap
+        text: modelData
+    }
+}
