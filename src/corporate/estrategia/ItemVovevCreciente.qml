@@ -41,6 +41,8 @@ Rectangle {
         spacing: 6
 
         TextLabel {
+            id: title_text
+
             width: parent.width
             role: "rowTitle"
             wrapMode: Text.WordWrap
@@ -48,6 +50,8 @@ Rectangle {
         }
 
         TextLabel {
+            id: descr_text
+
             width: parent.width
             role: "caption"
             color: Theme.muted
