@@ -3,6 +3,7 @@
 #include "engine/Http.h"
 #include "engine/Scenes.h"
 #include "logistics/lodging/ChatViewer.h"
+#include "logistics/lodging/DetalleMiSolicitud.h"
 #include "logistics/lodging/ElementoServicio.h"
 #include "logistics/lodging/HoteleriaQNManager.h"
 #include "logistics/lodging/NuevaSolicitud.h"
@@ -244,10 +245,209 @@ TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
     EXPECT_EQ(uploaded.width(), 512);
     // The fields stand in the record's order.
     const QByteArray raw = sent.value("datos").toUtf8();
-    EXPECT_TRUE(raw.startsWith(R"({"id_usuario":1,"id_turno":1,"id_team":1,"id_habitacion":14,)")) << raw.left(80).toStdString();
+    EXPECT_TRUE(raw.startsWith(R"({"id_usuario":1,"id_turno":1,"id_team":1,"id_habitacion":14,)"))
+        << raw.left(80).toStdString();
     EXPECT_EQ(wizard.textoCodigo->left(3), "HT-");
 
     app.Tap("Volver a Hotelería");
     app.Advance(1s);
     EXPECT_EQ(*section->nuevaSolicitudX, 1080);
+}
+
+TEST_F(Lodging, ARequestsThreadIsReadMarkedSeenAndAnswered)
+{
+    Driver app(options());
+    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
+    open(app);
+    HoteleriaQNManager* section = Section();
+    ASSERT_TRUE(section);
+    DetalleMiSolicitud& detalle = section->scMisSolicitudes.detalleActiva;
+
+    EXPECT_EQ(app.server().all("hoteleria/get_lista_solicitudes.php").size(), 2);
+    EXPECT_EQ(app.server().all("hoteleria/get_lista_solicitudes.php")[0].body, "id_usuario=1&tipo_solicitud=1");
+    EXPECT_EQ(app.server().all("hoteleria/get_lista_solicitudes.php")[1].body, "id_usuario=1&tipo_solicitud=2");
+    app.Tap("Mis solicitudes");
+    settle(app);
+    app.Snap("mis-solicitudes", "lodging");
+    app.Tap("HT-2481");
+    settle(app);
+    EXPECT_EQ(app.server().last("hoteleria/get_datos_solicitud_activa.php").body, "id_solicitud=1");
+    EXPECT_EQ(*detalle.titulo, "HT-2481");
+    EXPECT_EQ(*detalle.puntosLista, QStringList({"Limpieza de baño", "Cambiar cortina"}));
+    EXPECT_EQ(*detalle.fotosShown, 2);
+    EXPECT_TRUE(*detalle.iconoMensajeNuevo);
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] { return !detalle.imagenes->isEmpty() && !detalle.imagenes->at(1).value<QImage>().isNull(); }, 3s));
+    app.Advance(0.3s);
+    app.Snap("detalle", "lodging");
+
+    // The messages tab marks the thread seen, with the request's own user.
+    EXPECT_TRUE(app.server().all("hoteleria/post_insertarvistos_mensajessolicitud.php").isEmpty());
+    app.Tap("Mensajes •");
+    settle(app);
+    EXPECT_EQ(Datos(app.server().last("hoteleria/post_insertarvistos_mensajessolicitud.php")),
+              QJsonObject({{"id_usuario", 1}, {"id_solicitud", 1}}));
+    // Oldest first on the screen (the server sends the newest first); the picture message is a picture row.
+    const QVariantList rows = *detalle.elChats.rows;
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[0].toMap()["mensaje"].toString(), "Hola, ¿pueden pasar antes de las 19:00?");
+    EXPECT_TRUE(rows[0].toMap()["mine"].toBool());
+    EXPECT_EQ(rows[4].toMap()["kind"].toInt(), ChatViewer::Imagen);
+    EXPECT_FALSE(rows[4].toMap()["mine"].toBool());
+    app.Advance(1s);
+    app.Snap("mensajes", "lodging");
+
+    app.TypeInto("Escriba un mensaje", "Gracias, quedó impecable.");
+    app.Tap("Enviar");
+    settle(app);
+    const QByteArray raw = app.server().last("hoteleria/post_crearmensaje_solicitud.php").value("datos").toUtf8();
+    EXPECT_EQ(
+        raw,
+        R"({"id_usuario":1,"id_solicitud":1,"mensaje":"Gracias, quedó impecable.","foto_mensaje":"","foto_formato":""})");
+    ASSERT_EQ(detalle.elChats.rows->size(), 8);
+    EXPECT_EQ(detalle.elChats.rows->at(6).toMap()["mensaje"].toString(), "Gracias, quedó impecable.");
+    EXPECT_EQ(detalle.elChats.rows->at(7).toMap()["mensaje"].toString(), ChatViewer::Now());
+    EXPECT_EQ(*detalle.input, "");
+    app.Snap("respondida", "lodging");
+
+    // A send that fails keeps what was typed, draws nothing and says so.
+    app.server().fault("hoteleria/post_crearmensaje_solicitud.php", Fault::ServerError());
+    app.TypeInto("Escriba un mensaje", "¿A qué hora pasan?");
+    app.Tap("Enviar");
+    ASSERT_TRUE(app.WaitFor(HoteleriaQNManager::ErrorText, 3s));
+    EXPECT_EQ(detalle.elChats.rows->size(), 8);
+    EXPECT_EQ(*detalle.input, "¿A qué hora pasan?");
+    EXPECT_TRUE(*detalle.enviarBtn);
+}
+
+TEST_F(Lodging, AQueryIsReadAnsweredAndANewSuggestionSent)
+{
+    Driver app(options());
+    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
+    open(app);
+    HoteleriaQNManager* section = Section();
+    ASSERT_TRUE(section);
+    ConsultaYSugerenciaManager& cys = section->scConsultaySugerencia;
+
+    const QList<StandIn::RecordedRequest> counters =
+        app.server().all("hoteleria/get_contador_mensajes_consultasysugerencias.php");
+    ASSERT_EQ(counters.size(), 3);
+    EXPECT_EQ(counters[0].body, "id_usuario=1&tipo_solicitud=0");
+    EXPECT_EQ(counters[1].body, "id_usuario=1&tipo_solicitud=1");
+    EXPECT_EQ(counters[2].body, "id_usuario=1&tipo_solicitud=2");
+    EXPECT_TRUE(*cys.iconoPendientes);
+    EXPECT_TRUE(*cys.iconoConsultasPendientes);
+    EXPECT_TRUE(*cys.iconoSugerenciasPendientes);
+
+    app.Tap("Consultas y sugerencias");
+    settle(app);
+    EXPECT_EQ(app.server().last("hoteleria/get_asuntos_consultasysugerencias.php").body,
+              "id_usuario=1&tipo_solicitud=0");
+    ASSERT_EQ(cys.consultasInstanced->size(), 2);
+    ASSERT_EQ(cys.sugerenciasInstanced->size(), 1);
+    app.Snap("consultas", "lodging");
+
+    // Opening the query with an unseen reply posts its seen mark, asks its thread and clears the queries' mark.
+    app.Tap("¿Hasta qué hora funciona la lavandería?");
+    settle(app);
+    EXPECT_EQ(Datos(app.server().last("hoteleria/post_insertarvistos_mensajes_consultasugerencia.php")),
+              QJsonObject({{"id_usuario", 1}, {"id_consulta_sugerencia", 1}}));
+    EXPECT_EQ(app.server().last("hoteleria/get_mensajes_consultasugerencia.php").body, "id_consulta_sugerencia=1");
+    EXPECT_FALSE(*cys.iconoConsultasPendientes);
+    EXPECT_TRUE(*cys.iconoSugerenciasPendientes);
+    EXPECT_FALSE(cys.consultasInstanced->at(0).toMap()["icono"].toBool());
+    EXPECT_TRUE(app.Shows("Los domingos atiende de 09:00 a 21:00."));
+    app.TypeInto("Escriba un mensaje", "¡Gracias!");
+    app.Tap("Enviar");
+    settle(app);
+    EXPECT_EQ(
+        app.server().last("hoteleria/post_crearmensaje_consultasugerencia.php").value("datos"),
+        R"({"id_usuario":1,"id_consulta_sugerencia":1,"mensaje":"¡Gracias!","foto_mensaje":"","foto_formato":""})");
+    EXPECT_TRUE(app.Shows("¡Gracias!"));
+    app.Snap("consulta-hilo", "lodging");
+    app.Tap("arrow_back");
+    app.Advance(0.5s);
+
+    // A new suggestion: sent only with a subject and a message, then the list is loaded again.
+    app.Tap("Sugerencias •");
+    app.Advance(0.3s);
+    app.Tap("Nueva sugerencia");
+    app.Advance(0.5s);
+    EXPECT_TRUE(app.Shows("NUEVA SUGERENCIA"));
+    EXPECT_FALSE(*cys.nueva.enviarBtn);
+    app.TypeInto("Asunto", "Horario del gimnasio");
+    EXPECT_FALSE(*cys.nueva.enviarBtn);
+    app.TypeInto("Mensaje", "Que abra también a las 05:00 para el turno de día.");
+    EXPECT_TRUE(*cys.nueva.enviarBtn);
+    app.Snap("nueva-sugerencia", "lodging");
+    const int listed = app.server().all("hoteleria/get_asuntos_consultasysugerencias.php").size();
+    app.Tap("Enviar");
+    settle(app);
+    EXPECT_EQ(
+        app.server().last("hoteleria/post_guardarnueva_consultasugerencia.php").value("datos"),
+        R"({"id_usuario":1,"id_tipo":2,"asunto":"Horario del gimnasio","mensaje":"Que abra también a las 05:00 para el turno de día."})");
+    EXPECT_FALSE(*cys.nueva.shown);
+    EXPECT_EQ(app.server().all("hoteleria/get_asuntos_consultasysugerencias.php").size(), listed + 1);
+    EXPECT_EQ(cys.sugerenciasInstanced->size(), 2);
+    app.Advance(0.5s);
+    EXPECT_TRUE(app.Shows("Horario del gimnasio"));
+    app.Snap("sugerencias", "lodging");
+}
+
+TEST_F(Lodging, WarningsTipsAndRulesOpenFromGoodPractices)
+{
+    Driver app(options());
+    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
+    open(app);
+    HoteleriaQNManager* section = Section();
+    ASSERT_TRUE(section);
+    BuenasPracticas& hub = section->scBuenasPracticas;
+
+    app.Tap("Buenas prácticas");
+    settle(app);
+    EXPECT_EQ(app.server().last("hoteleria/get_ver_vistos_advertencia.php").body, "id_usuario=1");
+    EXPECT_EQ(app.server().last("hoteleria/get_tips_convivencia.php").body, "");
+    EXPECT_EQ(app.server().last("hoteleria/get_lista_advertencias.php").body, "id_usuario=1");
+    EXPECT_EQ(*hub.cantidadAdvertencias, "3");
+    EXPECT_TRUE(*hub.iconoNuevaAdvertencia);
+    EXPECT_TRUE(app.Shows("3 advertencias"));
+    app.Snap("buenas-practicas", "lodging");
+
+    // Tips open in the browser.
+    app.Tap("Tips de convivencia");
+    app.Advance(0.5s);
+    app.Snap("tips", "lodging");
+    app.Tap("Respeta el descanso del turno de noche");
+    ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
+    EXPECT_TRUE(TestDevice::links()->opened.last().toString().endsWith("logistics/hoteleria/tip-1.html"));
+    app.Tap("arrow_back");
+    app.Advance(0.5s);
+
+    // The rules: their address comes from the web service.
+    app.Tap("Reglamento");
+    settle(app);
+    EXPECT_EQ(app.server().last("hoteleria/get_reglamento.php").body, "");
+    EXPECT_TRUE(TestDevice::links()->opened.last().toString().endsWith("logistics/hoteleria/reglamento.html"));
+
+    // A warning not yet seen shows its detail and posts its seen mark; one already seen posts nothing.
+    app.Tap("Mis advertencias");
+    app.Advance(0.5s);
+    ASSERT_EQ(hub.listaBuenasPracticas.instancedPlantillas->size(), 3);
+    EXPECT_TRUE(hub.listaBuenasPracticas.instancedPlantillas->at(1).toMap()["icono"].toBool());
+    EXPECT_FALSE(hub.listaBuenasPracticas.instancedPlantillas->at(0).toMap()["icono"].toBool());
+    app.Snap("advertencias", "lodging");
+    app.Tap("Ruido después de las 23:00");
+    settle(app);
+    EXPECT_TRUE(app.server().all("hoteleria/post_insertarvistos_advertencias.php").isEmpty());
+    EXPECT_EQ(*hub.advertenciaViewer.imagen, "");
+    app.Tap("arrow_back");
+    app.Advance(0.5s);
+    app.Tap("Toalla en el pasillo");
+    settle(app);
+    EXPECT_EQ(app.server().last("hoteleria/post_insertarvistos_advertencias.php").value("datos"),
+              R"({"id_usuario":1,"id_advertencia":2})");
+    EXPECT_TRUE(
+        app.Shows("Encontramos tu toalla colgada en la baranda del pasillo. Usa el colgador de la habitación."));
+    app.Advance(1s);
+    app.Snap("advertencia", "lodging");
 }
