@@ -3,9 +3,12 @@
 #include "engine/Http.h"
 #include "engine/Scenes.h"
 #include "logistics/lodging/ChatViewer.h"
+#include "logistics/lodging/ConsultaYSugerenciaManager.h"
 #include "logistics/lodging/DetalleMiSolicitud.h"
 #include "logistics/lodging/ElementoServicio.h"
 #include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/MisSolicitudes.h"
+#include "logistics/lodging/NuevaConsultaSugerencia.h"
 #include "logistics/lodging/NuevaSolicitud.h"
 #include "server/Fault.h"
 #include "server/Server.h"
@@ -215,6 +218,16 @@ TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
     settle(app);
     ASSERT_EQ(*wizard.step, 4);
     app.Snap("paso-4", "lodging");
+    // The location editor starts as step 1 left it; what it saves goes into the request and the summary.
+    app.Tap("Editar");
+    app.Advance(0.5s);
+    app.Snap("editar-ubicacion", "lodging");
+    app.Tap("V-202", 1); // the editor's picker, over the summary's line
+    app.Advance(0.3s);
+    app.Tap("V-203");
+    app.Tap("Guardar ubicación");
+    app.Advance(0.5s);
+    EXPECT_EQ(*wizard.habitacion, "V-203");
     reveal(app, "Enviar solicitud");
     app.Tap("Enviar solicitud");
     ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 3s));
@@ -227,7 +240,7 @@ TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
     EXPECT_EQ(datos["id_usuario"].toInt(), 1);
     EXPECT_EQ(datos["id_turno"].toInt(), 1);
     EXPECT_EQ(datos["id_team"].toInt(), 1);
-    EXPECT_EQ(datos["id_habitacion"].toInt(), 14) << "V-202";
+    EXPECT_EQ(datos["id_habitacion"].toInt(), 15) << "V-203";
     EXPECT_EQ(datos["id_cama"].toInt(), 1);
     EXPECT_EQ(datos["id_closet"].toInt(), 1);
     EXPECT_EQ(datos["detalle_solicitud"].toString(), "La cortina del baño está rota.");
@@ -245,7 +258,7 @@ TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
     EXPECT_EQ(uploaded.width(), 512);
     // The fields stand in the record's order.
     const QByteArray raw = sent.value("datos").toUtf8();
-    EXPECT_TRUE(raw.startsWith(R"({"id_usuario":1,"id_turno":1,"id_team":1,"id_habitacion":14,)"))
+    EXPECT_TRUE(raw.startsWith(R"({"id_usuario":1,"id_turno":1,"id_team":1,"id_habitacion":15,)"))
         << raw.left(80).toStdString();
     EXPECT_EQ(wizard.textoCodigo->left(3), "HT-");
 
@@ -450,4 +463,175 @@ TEST_F(Lodging, WarningsTipsAndRulesOpenFromGoodPractices)
         app.Shows("Encontramos tu toalla colgada en la baranda del pasillo. Usa el colgador de la habitación."));
     app.Advance(1s);
     app.Snap("advertencia", "lodging");
+}
+
+// The faults mended in this section, each on a fresh app: a failure says so, keeps what was typed and lets nothing
+// go to the wrong request; odd replies crash nothing and end the overlay.
+TEST_F(Lodging, FailuresAreToldAndLoseNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Driver&)> faults;
+        std::function<void(Driver&, HoteleriaQNManager&)> act;
+    };
+    // Builds a request on step 4 through the wizard's own operations.
+    const auto requestReady = [](Driver& app, NuevaSolicitud& wizard) {
+        wizard.IniciarNuevaSolicitud();
+        settle(app);
+        wizard.parte1.GuardarDatos();
+        wizard.CargarServicios();
+        settle(app);
+        wizard.PegarServicioPreguntas(0);
+        wizard.Clickeado(0);
+        wizard.GuardarAlternativasMarcadas();
+    };
+    const Case cases[] = {
+        {"a send reply without the new request's code is a failure",
+         [](Driver& app) {
+             app.server().fault("hoteleria/post_crear_solicitud.php", Fault::Says(R"({"message":"solicitud creada"})"));
+         },
+         [&](Driver& app, HoteleriaQNManager& section) {
+             requestReady(app, section.scNuevaSolicitud);
+             section.scNuevaSolicitud.EnviarNuevaSolicitud();
+             settle(app);
+             EXPECT_TRUE(*section.scNuevaSolicitud.falloAnim);
+             EXPECT_FALSE(*section.scNuevaSolicitud.exitoAnim);
+             EXPECT_EQ(section.scNuevaSolicitud.nuevaSolicitud.servicios.size(), 1) << "kept for another try";
+         }},
+        {"an empty code is a failure too",
+         [](Driver& app) {
+             app.server().fault("hoteleria/post_crear_solicitud.php", Fault::Says(R"({"solicitud":""})"));
+         },
+         [&](Driver& app, HoteleriaQNManager& section) {
+             requestReady(app, section.scNuevaSolicitud);
+             section.scNuevaSolicitud.EnviarNuevaSolicitud();
+             settle(app);
+             EXPECT_TRUE(*section.scNuevaSolicitud.falloAnim);
+         }},
+        {"an empty pavilion list asks the floors and rooms of pavilion 1, floor 1",
+         [](Driver& app) {
+             app.server().fault("hoteleria/get_pabellones.php", Fault::Says(R"({"pabellones":[]})"));
+             app.server().fault("hoteleria/get_pisos.php", Fault::Garbage());
+         },
+         [](Driver& app, HoteleriaQNManager& section) {
+             section.scNuevaSolicitud.IniciarNuevaSolicitud();
+             settle(app);
+             EXPECT_EQ(app.server().last("hoteleria/get_pisos.php").body, "id_pabellon=1");
+             EXPECT_EQ(app.server().last("hoteleria/get_lista_habitaciones.php").body, "id_pabellon=1&piso=1");
+             EXPECT_FALSE(*section.scNuevaSolicitud.parte1.iPabellon.usable);
+             EXPECT_EQ(*section.overlayAlpha, 0);
+         }},
+        {"a contact save that fails keeps the shown phone and what was typed",
+         [](Driver& app) { app.server().fault("hoteleria/post_editar_celu_correo.php", Fault::ServerError()); },
+         [](Driver& app, HoteleriaQNManager& section) {
+             NuevaSoliP1& p1 = section.scNuevaSolicitud.parte1;
+             section.scNuevaSolicitud.IniciarNuevaSolicitud();
+             settle(app);
+             const QString shown = *p1.telefonoUsuario;
+             p1.textoTelefono = u"+56 9 5555 0101"_qs;
+             p1.EnviarTelefono();
+             ASSERT_TRUE(app.WaitFor(HoteleriaQNManager::ErrorText, 3s));
+             EXPECT_EQ(*p1.telefonoUsuario, shown);
+             EXPECT_EQ(*p1.textoTelefono, "+56 9 5555 0101");
+         }},
+        {"a failed list request lowers the overlay and keeps the counters",
+         [](Driver& app) { app.server().fault("hoteleria/get_lista_solicitudes.php", Fault::ServerError()); },
+         [](Driver& app, HoteleriaQNManager& section) {
+             settle(app);
+             EXPECT_EQ(*section.overlayAlpha, 0);
+             EXPECT_EQ(*section.scMisSolicitudes.numeroContadorActivas, "0");
+             EXPECT_EQ(app.server().all("hoteleria/get_lista_solicitudes.php").size(), 1)
+                 << "no finished list after a failed active one";
+         }},
+        {"a failed detail shows nothing of the request before and takes no message", [](Driver&) {},
+         [](Driver& app, HoteleriaQNManager& section) {
+             MisSolicitudes& lista = section.scMisSolicitudes;
+             lista.CrearLista(true);
+             lista.Abrir(1); // HT-2481, with photos and a thread
+             settle(app);
+             ASSERT_EQ(*lista.detalleActiva.titulo, "HT-2481");
+             app.server().fault("hoteleria/get_datos_solicitud_activa.php", Fault::Garbage());
+             lista.Abrir(0);
+             ASSERT_TRUE(app.WaitFor(HoteleriaQNManager::ErrorText, 3s));
+             EXPECT_EQ(*lista.detalleActiva.titulo, "");
+             EXPECT_EQ(*lista.detalleActiva.fotosShown, 0);
+             EXPECT_TRUE(lista.detalleActiva.elChats.rows->isEmpty());
+             EXPECT_FALSE(*lista.detalleActiva.canWrite);
+             lista.detalleActiva.input = u"¿Sigue pendiente?"_qs;
+             lista.detalleActiva.EnviarComentario();
+             settle(app);
+             EXPECT_TRUE(app.server().all("hoteleria/post_crearmensaje_solicitud.php").isEmpty());
+             EXPECT_EQ(*section.overlayAlpha, 0);
+         }},
+        {"a failed thread opens an empty conversation that takes no reply",
+         [](Driver& app) { app.server().fault("hoteleria/get_mensajes_consultasugerencia.php", Fault::ServerError()); },
+         [](Driver& app, HoteleriaQNManager& section) {
+             ConsultaYSugerenciaManager& cys = section.scConsultaySugerencia;
+             cys.CargarListaConSug();
+             settle(app);
+             cys.AbrirFila(true, 0);
+             ASSERT_TRUE(app.WaitFor(HoteleriaQNManager::ErrorText, 3s));
+             EXPECT_TRUE(*cys.modalChat.shown);
+             EXPECT_TRUE(cys.modalChat.elChats.rows->isEmpty());
+             EXPECT_FALSE(*cys.modalChat.canWrite);
+         }},
+        {"a reply to a query that fails keeps what was typed",
+         [](Driver& app) {
+             app.server().fault("hoteleria/post_crearmensaje_consultasugerencia.php", Fault::ServerError());
+         },
+         [](Driver& app, HoteleriaQNManager& section) {
+             ConsultaYSugerenciaManager& cys = section.scConsultaySugerencia;
+             cys.CargarListaConSug();
+             settle(app);
+             cys.AbrirFila(true, 0);
+             settle(app);
+             const qsizetype rows = cys.modalChat.elChats.rows->size();
+             cys.modalChat.input = u"¿Y los feriados?"_qs;
+             cys.modalChat.EnviarComentario();
+             ASSERT_TRUE(app.WaitFor(HoteleriaQNManager::ErrorText, 3s));
+             EXPECT_EQ(cys.modalChat.elChats.rows->size(), rows);
+             EXPECT_EQ(*cys.modalChat.input, "¿Y los feriados?");
+             EXPECT_TRUE(*cys.modalChat.enviarBtn);
+         }},
+        {"a new query that fails keeps the form with what was typed",
+         [](Driver& app) {
+             app.server().fault("hoteleria/post_guardarnueva_consultasugerencia.php", Fault::ServerError());
+         },
+         [](Driver& app, HoteleriaQNManager& section) {
+             NuevaConsultaSugerencia& form = section.scConsultaySugerencia.nueva;
+             form.Iniciar(true);
+             form.inputAsunto = u"Agua caliente"_qs;
+             form.inputMensaje = u"No hay agua caliente en el pabellón Cóndor."_qs;
+             form.Enviar();
+             ASSERT_TRUE(app.WaitFor(HoteleriaQNManager::ErrorText, 3s));
+             EXPECT_TRUE(*form.shown);
+             EXPECT_EQ(*form.inputMensaje, "No hay agua caliente en el pabellón Cóndor.");
+             settle(app);
+             EXPECT_EQ(*section.overlayAlpha, 0);
+         }},
+        {"odd replies at the start crash nothing and end the overlay",
+         [](Driver& app) {
+             app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Garbage());
+             app.server().fault("hoteleria/get_contador_mensajes_consultasysugerencias.php", Fault::HtmlError());
+             app.server().fault("hoteleria/get_lista_solicitudes.php", Fault::Says("[]"));
+         },
+         [](Driver& app, HoteleriaQNManager& section) {
+             settle(app);
+             EXPECT_EQ(*section.overlayAlpha, 0);
+             EXPECT_EQ(*section.evalueSolicitudX, 1080);
+             EXPECT_FALSE(*section.scConsultaySugerencia.iconoPendientes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Driver app(options());
+        app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
+        c.faults(app);
+        open(app);
+        HoteleriaQNManager* section = Section();
+        ASSERT_TRUE(section);
+        c.act(app, *section);
+        app.ExpectNoWarnings();
+    }
 }
