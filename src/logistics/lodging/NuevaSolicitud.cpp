@@ -132,6 +132,7 @@ void NuevaSolicitud::PegarTodo(const CategoriaServicio& data)
         slot->ClearData();
     ResetScrollBar();
     detalleInput = QString();
+    LimpiarAlternativas();
     servicioSeleccionado = data;
     titular = data.id_categoria - 1;
     QVariantList rows;
@@ -141,6 +142,11 @@ void NuevaSolicitud::PegarTodo(const CategoriaServicio& data)
                                 {QStringLiteral("hasInput"), TakesText(s)},
                                 {QStringLiteral("input"), QString()}});
     alternativas = rows;
+}
+
+void NuevaSolicitud::LimpiarAlternativas()
+{
+    alternativas = QVariantList();
 }
 
 void NuevaSolicitud::Clickeado(int index)
@@ -318,7 +324,7 @@ void NuevaSolicitud::EnviarNuevaSolicitud()
 Routine NuevaSolicitud::SubirSolicitud()
 {
     const QByteArray json = Json::Write(nuevaSolicitud);
-    qCDebug(lcNuevaSolicitud).noquote() << "solicitud: " << json.size() << "bytes";
+    qCDebug(lcNuevaSolicitud).noquote() << QString::fromUtf8(json);
     const Form form{{"datos", json}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(21), form.encoded());
     if (!reply.ok()) {

@@ -85,6 +85,7 @@ public:
 
     // Step 3.
     void PegarTodo(const QN::Hoteleria::CategoriaServicio& data);
+    void LimpiarAlternativas();
     Q_INVOKABLE void Clickeado(int index);
     Q_INVOKABLE void Editado(int index, const QString& text);
     void TriggerSigBoton();
