@@ -64,6 +64,13 @@ protected:
         app.Advance(0.6s);
     }
 
+    /// Opens the section for a user with no finished request waiting to be rated, so that the hub shows.
+    static void openWithNothingToRate(Driver& app)
+    {
+        app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
+        open(app);
+    }
+
     /// Scrolls the content up, as a thumb would, until `text` is on the screen.
     static void reveal(Driver& app, const QString& text)
     {
@@ -147,8 +154,7 @@ TEST_F(Lodging, OpensWithCountersAndAsksToRateTheFinishedRequests)
 TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
 {
     Driver app(options());
-    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
-    open(app);
+    openWithNothingToRate(app);
     HoteleriaQNManager* section = Section();
     ASSERT_TRUE(section);
     NuevaSolicitud& wizard = section->scNuevaSolicitud;
@@ -270,8 +276,7 @@ TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
 TEST_F(Lodging, ARequestsThreadIsReadMarkedSeenAndAnswered)
 {
     Driver app(options());
-    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
-    open(app);
+    openWithNothingToRate(app);
     HoteleriaQNManager* section = Section();
     ASSERT_TRUE(section);
     DetalleMiSolicitud& detalle = section->scMisSolicitudes.detalleActiva;
@@ -336,8 +341,7 @@ TEST_F(Lodging, ARequestsThreadIsReadMarkedSeenAndAnswered)
 TEST_F(Lodging, AQueryIsReadAnsweredAndANewSuggestionSent)
 {
     Driver app(options());
-    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
-    open(app);
+    openWithNothingToRate(app);
     HoteleriaQNManager* section = Section();
     ASSERT_TRUE(section);
     ConsultaYSugerenciaManager& cys = section->scConsultaySugerencia;
@@ -410,8 +414,7 @@ TEST_F(Lodging, AQueryIsReadAnsweredAndANewSuggestionSent)
 TEST_F(Lodging, WarningsTipsAndRulesOpenFromGoodPractices)
 {
     Driver app(options());
-    app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
-    open(app);
+    openWithNothingToRate(app);
     HoteleriaQNManager* section = Section();
     ASSERT_TRUE(section);
     BuenasPracticas& hub = section->scBuenasPracticas;
@@ -627,7 +630,7 @@ TEST_F(Lodging, FailuresAreToldAndLoseNothing)
         SetUp();
         Driver app(options());
         app.server().fault("hoteleria/get_evaluar_calificacion.php", Fault::Says(R"({"solicitudes":[]})"));
-        c.faults(app);
+        c.faults(app); // may change that too
         open(app);
         HoteleriaQNManager* section = Section();
         ASSERT_TRUE(section);
