@@ -44,13 +44,22 @@ QJsonArray Catalogue(Db& db)
     return categorias;
 }
 
-QJsonArray Messages(Db& db, const char* table, const char* key, qint64 id)
+QJsonArray Messages(const StandIn::Request& request, Db& db, const char* table, const char* key, qint64 id)
 {
-    // Newest first, as the server sends them.
-    return db.rows(QStringLiteral("SELECT id AS id_mensajeria, id_remitente, mensaje, visto, fecha AS fecha_creacion "
-                                  "FROM %1 WHERE %2 = ? ORDER BY id DESC")
-                       .arg(QString::fromLatin1(table), QString::fromLatin1(key)),
-                   {id});
+    // Newest first, as the server sends them; a picture the staff sent is an image element with its address.
+    QJsonArray rows = db.rows(QStringLiteral("SELECT id AS id_mensajeria, id_remitente, mensaje, visto, fecha AS "
+                                             "fecha_creacion FROM %1 WHERE %2 = ? ORDER BY id DESC")
+                                  .arg(QString::fromLatin1(table), QString::fromLatin1(key)),
+                              {id});
+    for (QJsonValueRef row : rows) {
+        QJsonObject message = row.toObject();
+        QString text = message["mensaje"].toString();
+        if (text.contains(u"{media}")) {
+            message["mensaje"] = text.replace(u"{media}"_qs, request.mediaUrl(QString()));
+            row = message;
+        }
+    }
+    return rows;
 }
 
 QJsonObject RequestJson(const StandIn::Request& request, Db& db, const QVariantMap& row, bool full)
@@ -92,7 +101,7 @@ QJsonObject RequestJson(const StandIn::Request& request, Db& db, const QVariantM
                                      {"url_foto", request.mediaUrl(f["archivo"].toString())},
                                      {"fecha_creacion", row["fecha"].toString()}});
         o.insert("fotos", fotos);
-        o.insert("mensajes", Messages(db, "ho_mensajes", "id_solicitud", id));
+        o.insert("mensajes", Messages(request, db, "ho_mensajes", "id_solicitud", id));
     }
     QJsonArray criterios;
     for (const QVariantMap& c : db.query("SELECT id, nombre, descripcion FROM ho_criterios ORDER BY id"))
@@ -208,7 +217,7 @@ STANDIN_AREA(hoteleria)
         db.exec("INSERT INTO ho_mensajes (id_solicitud, id_remitente, mensaje, visto, fecha) VALUES "
                 "(1, 1, 'Hola, ¿pueden pasar antes de las 19:00?', '1', ?), "
                 "(1, 9, 'Hola Camila, pasamos hoy a las 17:30.', '1', ?), "
-                "(1, 9, '<img src=\"fotos/bano-listo.jpg\" alt=\"baño\">', '0', ?), "
+                "(1, 9, '<img src=\"{media}logistics/hoteleria/bano-listo.svg\" alt=\"baño\">', '0', ?), "
                 "(4, 9, 'Revisamos la calefacción y cambiamos el termostato.', '1', ?)",
                 {Stamp(-1, "09:02"), Stamp(-1, "09:40"), Stamp(0, "07:10"), Stamp(-19, "15:20")});
         db.exec("INSERT INTO ho_consultas (id, id_usuario, tipo, asunto, fecha) VALUES "
@@ -392,7 +401,7 @@ STANDIN_AREA(hoteleria)
     });
     area.post("hoteleria/get_mensajes_consultasugerencia.php", [](const StandIn::Request& request, Db& db) {
         return Reply::Json(QJsonObject{{"mensajes",
-                                        Messages(db, "ho_consulta_mensajes", "id_consulta",
+                                        Messages(request, db, "ho_consulta_mensajes", "id_consulta",
                                                  request.value("id_consulta_sugerencia").toLongLong())}});
     });
     area.post("hoteleria/post_insertarvistos_mensajes_consultasugerencia.php",

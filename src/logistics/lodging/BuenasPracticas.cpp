@@ -7,7 +7,6 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "engine/Tween.h"
 #include "logistics/lodging/HoteleriaQNManager.h"
 
 #include <QLoggingCategory>
@@ -32,9 +31,16 @@ BuenasPracticas::BuenasPracticas(QObject* parent)
 
 void BuenasPracticas::Iniciar()
 {
+    CargarTipsYAdvertencias();
+}
+
+Routine BuenasPracticas::CargarTipsYAdvertencias()
+{
+    // The three side by side; the count waits for the warnings alone.
     ObtenerVistos();
     listaBuenasPracticas.ObtenerConvivencias();
-    ObtenerAdvertencias();
+    co_await listaBuenasPracticas.ObtenerAdvertencias();
+    cantidadAdvertencias = QString::number(listaBuenasPracticas.GetAdvertenciasCount());
 }
 
 Routine BuenasPracticas::ObtenerVistos()
@@ -55,12 +61,6 @@ Routine BuenasPracticas::ObtenerVistos()
     }
     if (HoteleriaQNManager* root = Root())
         root->CargaModuloFinalizada();
-}
-
-Routine BuenasPracticas::ObtenerAdvertencias()
-{
-    co_await listaBuenasPracticas.ObtenerAdvertencias();
-    cantidadAdvertencias = QString::number(listaBuenasPracticas.GetAdvertenciasCount());
 }
 
 void BuenasPracticas::VerListaConvivencia()
@@ -107,18 +107,7 @@ void BuenasPracticas::VerIframe(const QString& link)
 
 void BuenasPracticas::VerAdvertenciaDetalle(const Advertencia& adv)
 {
-    advertencia = adv;
-    advertenciaTitular = adv.codigo_advertencia;
-    advertenciaDetalle = adv.descripcion_advertencia;
-    advertenciaFecha = adv.fecha_creacion;
-    // Another warning's picture never shows under this one: the area follows this warning's address alone.
-    advertenciaImagen = adv.url_img_advertencia;
-    advertenciaShown = true;
-}
-
-void BuenasPracticas::CerrarAdvertencia()
-{
-    advertenciaShown = false;
+    advertenciaViewer.SetearInfo(adv);
 }
 
 void BuenasPracticas::MarcarVisto(const MarcarVistoAdvertencia& visto)
@@ -138,19 +127,4 @@ Routine BuenasPracticas::MarcarVistoAdv(MarcarVistoAdvertencia marcarVisto)
         qCDebug(lcBuenasPracticas).noquote() << "error visto advertencia " + reply.errorText;
     if (HoteleriaQNManager* root = Root())
         root->CargaModuloFinalizada();
-}
-
-void BuenasPracticas::Activar(const QString& url)
-{
-    visorShown = true;
-    visorUrl = QUrl(url);
-    visorAlpha = 0;
-    Tween::Run(this, 0, 1, 0.4s, Curve::Linear, [this](double a) { visorAlpha = a; });
-}
-
-void BuenasPracticas::CerrarVisor()
-{
-    visorShown = false;
-    visorAlpha = 0;
-    visorUrl = QUrl();
 }

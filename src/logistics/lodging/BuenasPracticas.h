@@ -2,11 +2,12 @@
 
 #include "engine/Routine.h"
 #include "engine/State.h"
+#include "logistics/lodging/AdvertenciaViewer.h"
+#include "logistics/lodging/CargadorIframeEnlace.h"
 #include "logistics/lodging/HoteleriaObject.h"
 #include "logistics/lodging/ListaBuenasPracticasManager.h"
 
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 /// Good practices: the camp's coexistence tips and rules, opened in the browser, and the worker's warnings from
@@ -17,26 +18,15 @@ class BuenasPracticas : public QObject {
     QML_UNCREATABLE("Owned by the lodging section")
     STATE(QString, cantidadAdvertencias, QStringLiteral("0"))
     STATE(bool, iconoNuevaAdvertencia, false)
+    OWNED(CargadorIframeEnlace, visorInformacion)
     OWNED(ListaBuenasPracticasManager, listaBuenasPracticas)
-
-    // The warning detail.
-    STATE(bool, advertenciaShown, false)
-    STATE(QString, advertenciaTitular)
-    STATE(QString, advertenciaDetalle)
-    STATE(QString, advertenciaFecha)
-    STATE(QString, advertenciaImagen)
-
-    // The in-app page viewer.
-    STATE(bool, visorShown, false)
-    STATE(QUrl, visorUrl)
-    STATE(double, visorAlpha, 0)
+    OWNED(AdvertenciaViewer, advertenciaViewer)
 
 public:
     explicit BuenasPracticas(QObject* parent = nullptr);
 
     QN::Hoteleria::Reglamento reglamento;
     QN::Hoteleria::VistosAdvertencias vistosAdvertencias;
-    QN::Hoteleria::Advertencia advertencia;
 
     /// Opens the hub: the unopened-warnings check, the tips and the warnings, side by side.
     Q_INVOKABLE void Iniciar();
@@ -46,16 +36,11 @@ public:
     /// Opens a page in the device's browser.
     void VerIframe(const QString& link);
     void VerAdvertenciaDetalle(const QN::Hoteleria::Advertencia& adv);
-    Q_INVOKABLE void CerrarAdvertencia();
     void MarcarVisto(const QN::Hoteleria::MarcarVistoAdvertencia& visto);
 
-    /// The in-app page viewer, for a scene control that names a page.
-    Q_INVOKABLE void Activar(const QString& url);
-    Q_INVOKABLE void CerrarVisor();
-
 private:
+    Routine CargarTipsYAdvertencias();
     Routine ObtenerVistos();
-    Routine ObtenerAdvertencias();
     Routine ObtenerReglamento();
     Routine MarcarVistoAdv(QN::Hoteleria::MarcarVistoAdvertencia marcarVisto);
 };

@@ -41,7 +41,7 @@ Rectangle {
         }
         HubEntry {
             width: parent.width
-            icon: "diversity_3"
+            icon: "groups"
             title: "Tips de convivencia"
             subtitle: "Cómo compartir el campamento en armonía"
             onTapped: root.hub.VerListaConvivencia()
@@ -131,7 +131,7 @@ Rectangle {
     // The warning detail.
     Rectangle {
         anchors.fill: parent
-        visible: root.hub.advertenciaShown
+        visible: root.hub.advertenciaViewer.shown
         color: Theme.page
 
         MouseArea {
@@ -142,8 +142,8 @@ Rectangle {
             id: warnBar
 
             width: parent.width
-            title: root.hub.advertenciaTitular
-            onBack: root.hub.CerrarAdvertencia()
+            title: root.hub.advertenciaViewer.titular
+            onBack: root.hub.advertenciaViewer.Cerrar()
         }
 
         Flickable {
@@ -165,22 +165,22 @@ Rectangle {
                 TextLabel {
                     role: "caption"
                     color: Theme.muted
-                    text: root.hub.advertenciaFecha
+                    text: root.hub.advertenciaViewer.fecha
                 }
                 TextLabel {
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: root.hub.advertenciaDetalle
+                    text: root.hub.advertenciaViewer.detalle
                 }
                 RemotePicture {
                     id: warnPicture
 
-                    url: root.hub.advertenciaImagen
+                    url: root.hub.advertenciaViewer.imagen
                     size: Qt.size(984, 738)
                     cover: true
                 }
                 RoundImage {
-                    visible: root.hub.advertenciaImagen !== ""
+                    visible: root.hub.advertenciaViewer.imagen !== ""
                     width: parent.width
                     height: width * 0.75
                     radius: Theme.radiusCard
@@ -193,7 +193,7 @@ Rectangle {
     // The in-app page viewer.
     Rectangle {
         anchors.fill: parent
-        visible: root.hub.visorShown
+        visible: root.hub.visorInformacion.shown
         color: Theme.surface
 
         Header {
@@ -201,14 +201,14 @@ Rectangle {
 
             width: parent.width
             title: "Buenas prácticas"
-            onBack: root.hub.CerrarVisor()
+            onBack: root.hub.visorInformacion.Cerrar()
         }
         WebPage {
             anchors.top: pageBar.bottom
             anchors.bottom: parent.bottom
             width: parent.width
-            url: root.hub.visorUrl
-            opacity: root.hub.visorAlpha
+            url: root.hub.visorInformacion.url
+            opacity: root.hub.visorInformacion.alpha
         }
     }
 }

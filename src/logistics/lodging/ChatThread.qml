@@ -39,6 +39,14 @@ Column {
                 cover: true
             }
 
+            Rectangle {
+                visible: row.modelData.kind === 1
+                anchors.right: row.modelData.mine ? parent.right : undefined
+                width: 480
+                height: 480
+                radius: Theme.radiusBubble
+                color: Theme.tint
+            }
             RoundImage {
                 visible: row.modelData.kind === 1
                 anchors.right: row.modelData.mine ? parent.right : undefined

@@ -32,14 +32,29 @@ Routine ConsultaYSugerenciaManager::CargarCantidadMensajesPendientes()
 {
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
-    co_await Contador(0, &mensajesPendientes);
+    co_await VerificarConsultasYSugerenciasPendientes();
     iconoPendientes = mensajesPendientes.mensajes > 0;
-    co_await Contador(1, &mensajesPendientesConsultas);
+    co_await VerificarConsultasPendientes();
     iconoConsultasPendientes = mensajesPendientesConsultas.mensajes > 0;
-    co_await Contador(2, &mensajesPendientesSugerencias);
+    co_await VerificarSugerenciasPendientes();
     iconoSugerenciasPendientes = mensajesPendientesSugerencias.mensajes > 0;
     if (HoteleriaQNManager* root = Root())
         root->CargaModuloFinalizada();
+}
+
+Routine ConsultaYSugerenciaManager::VerificarConsultasYSugerenciasPendientes()
+{
+    co_await Contador(0, &mensajesPendientes);
+}
+
+Routine ConsultaYSugerenciaManager::VerificarConsultasPendientes()
+{
+    co_await Contador(1, &mensajesPendientesConsultas);
+}
+
+Routine ConsultaYSugerenciaManager::VerificarSugerenciasPendientes()
+{
+    co_await Contador(2, &mensajesPendientesSugerencias);
 }
 
 Routine ConsultaYSugerenciaManager::Contador(int tipo, ContadorMensajes* into)
@@ -57,10 +72,15 @@ Routine ConsultaYSugerenciaManager::Contador(int tipo, ContadorMensajes* into)
     *into = *read;
 }
 
-void ConsultaYSugerenciaManager::CargarListaConSug()
+void ConsultaYSugerenciaManager::LimpiarListas()
 {
     consultasInstanced = QVariantList();
     sugerenciasInstanced = QVariantList();
+}
+
+void ConsultaYSugerenciaManager::CargarListaConSug()
+{
+    LimpiarListas();
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
     ObtenerConsultasYSugerencias();
@@ -88,8 +108,8 @@ void ConsultaYSugerenciaManager::PegarConsultasYSugerencias()
 {
     QVariantList consultas, sugerencias;
     for (const ConsultaySugerencia& c : listaConsultasSugerencias.mensajes) {
-        QVariantMap row =
-            ElementoServicio::Row(c.titulo_asunto, c.fecha_creacion, ElementoServicio::AlertText(c.nuevo_mensaje));
+        QVariantMap row = ElementoServicio::SetearInfo(c.titulo_asunto, c.fecha_creacion,
+                                                       ElementoServicio::AlertText(c.nuevo_mensaje));
         row[QStringLiteral("id")] = c.id_consulta_sugerencia;
         (c.tipo_solicitud == 1 ? consultas : sugerencias).append(row);
     }
@@ -114,7 +134,7 @@ void ConsultaYSugerenciaManager::MarcarVistoChatLocal(int id, int idList, bool e
     QVariantList rows = *rowsState;
     if (idList >= 0 && idList < rows.size()) {
         QVariantMap row = rows[idList].toMap();
-        row[QStringLiteral("icono")] = false;
+        ElementoServicio::TriggerIcono(row, false);
         rows[idList] = row;
         rowsState = rows;
     }
@@ -136,7 +156,7 @@ void ConsultaYSugerenciaManager::CargarChat(int id, const QString& titulo)
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
     MarcarVistoConsultaYSugerencia(id);
-    ObtenerDetalle(id, titulo);
+    ObtenerDetalleConsultasYSugerencias(id, titulo);
 }
 
 Routine ConsultaYSugerenciaManager::MarcarVistoConsultaYSugerencia(int id)
@@ -152,7 +172,7 @@ Routine ConsultaYSugerenciaManager::MarcarVistoConsultaYSugerencia(int id)
         qCDebug(lcConSug).noquote() << "error visto " + reply.errorText;
 }
 
-Routine ConsultaYSugerenciaManager::ObtenerDetalle(int id, QString titulo)
+Routine ConsultaYSugerenciaManager::ObtenerDetalleConsultasYSugerencias(int id, QString titulo)
 {
     const Form form{{"id_consulta_sugerencia", id}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(30), form.encoded(), 15s);

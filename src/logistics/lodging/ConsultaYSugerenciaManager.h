@@ -44,9 +44,13 @@ public:
     void MarcarVistoChatLocal(int id, int idList, bool esConsulta);
 
 private:
+    Routine VerificarConsultasYSugerenciasPendientes();
+    Routine VerificarConsultasPendientes();
+    Routine VerificarSugerenciasPendientes();
     Routine Contador(int tipo, QN::Hoteleria::ContadorMensajes* into);
+    void LimpiarListas();
     Routine ObtenerConsultasYSugerencias();
-    Routine ObtenerDetalle(int id, QString titulo);
+    Routine ObtenerDetalleConsultasYSugerencias(int id, QString titulo);
     Routine MarcarVistoConsultaYSugerencia(int id);
     void PegarConsultasYSugerencias();
 };

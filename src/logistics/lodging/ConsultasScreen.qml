@@ -61,10 +61,10 @@ Rectangle {
                     boxed: true
                     icon: root.kind === 0 ? "help" : "lightbulb"
                     title: modelData.titular
-                    subtitle: modelData.fecha
+                    subtitle: modelData.icono ? modelData.fecha + "  ·  Respuesta nueva" : modelData.fecha
+                    subtitleColor: modelData.icono ? Theme.copper : Theme.muted
                     mark: modelData.icono
-                    chip: modelData.icono ? "Respuesta nueva" : ""
-                    chipTone: "warn"
+                    chevron: true
                     onTapped: root.manager.AbrirFila(root.kind === 0, index)
                 }
             }
@@ -79,27 +79,17 @@ Rectangle {
         }
     }
 
-    Row {
+    // The way to write a new one, of the kind of the tab shown.
+    Button {
         id: actions
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.s4
         x: Theme.margin
-        spacing: Theme.s3
-
-        Button {
-            width: (root.width - 2 * Theme.margin - Theme.s3) / 2
-            text: "Nueva consulta"
-            icon: "help"
-            onTapped: root.manager.nueva.Iniciar(true)
-        }
-        Button {
-            width: (root.width - 2 * Theme.margin - Theme.s3) / 2
-            tone: "outline"
-            text: "Nueva sugerencia"
-            icon: "lightbulb"
-            onTapped: root.manager.nueva.Iniciar(false)
-        }
+        width: root.width - 2 * Theme.margin
+        text: root.kind === 0 ? "Nueva consulta" : "Nueva sugerencia"
+        icon: root.kind === 0 ? "help" : "lightbulb"
+        onTapped: root.manager.nueva.Iniciar(root.kind === 0)
     }
 
     // The thread of one conversation.
@@ -126,6 +116,8 @@ Rectangle {
             width: parent.width
             contentHeight: thread.height + Theme.s4
             clip: true
+            // The newest message stands last: the thread opens on it, and follows what is sent.
+            onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
 
             ChatThread {
                 id: thread

@@ -41,7 +41,20 @@ void DetalleMiSolicitud::AbrirSolicitud(int id_solicitud, bool activa)
     tab = 0;
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
-    Obtener(id_solicitud, activa);
+    if (activa)
+        ObtenerSolicitudDetalleActiva(id_solicitud);
+    else
+        ObtenerSolicitudDetalleFinalizada(id_solicitud);
+}
+
+Routine DetalleMiSolicitud::ObtenerSolicitudDetalleActiva(int idsoli)
+{
+    co_await Obtener(idsoli, true);
+}
+
+Routine DetalleMiSolicitud::ObtenerSolicitudDetalleFinalizada(int idsoli)
+{
+    co_await Obtener(idsoli, false);
 }
 
 Routine DetalleMiSolicitud::Obtener(int idsoli, bool activa)
@@ -69,12 +82,39 @@ Routine DetalleMiSolicitud::Obtener(int idsoli, bool activa)
 
 void DetalleMiSolicitud::PegarTodo()
 {
+    SetearTitulo();
+    PegarServicioDetalles();
+    PegarServicioFecha();
+    PegarServicioNombre();
+    PegarServicioPuntos();
+    PegarImagenes();
+    PegarChat();
+}
+
+void DetalleMiSolicitud::SetearTitulo()
+{
     iconoMensajeNuevo = solicitud.nuevo_mensaje;
     titulo = solicitud.codigo_solicitud;
     estado = solicitud.nombre_estado;
+}
+
+void DetalleMiSolicitud::PegarServicioDetalles()
+{
     servicioDetalle = solicitud.descripcion_solicitud;
+}
+
+void DetalleMiSolicitud::PegarServicioFecha()
+{
     servicioFecha = solicitud.fecha_creacion;
+}
+
+void DetalleMiSolicitud::PegarServicioNombre()
+{
     servicioNombre = solicitud.servicios.nombre_categoria;
+}
+
+void DetalleMiSolicitud::PegarServicioPuntos()
+{
     QString puntos;
     QStringList names;
     for (const Servicio& s : solicitud.servicios.items) {
@@ -83,7 +123,10 @@ void DetalleMiSolicitud::PegarTodo()
     }
     servicioPuntos = puntos;
     puntosLista = names;
+}
 
+void DetalleMiSolicitud::PegarImagenes()
+{
     // Photos: as many frames as photos, up to the slots there are; the overlay goes with the first that arrives.
     const int count = std::min<int>(solicitud.fotos.size(), PhotoSlots);
     fotosShown = count;
@@ -94,7 +137,10 @@ void DetalleMiSolicitud::PegarTodo()
     }
     for (int i = 0; i < count; ++i)
         CargarImagen(i, solicitud.fotos[i].url_foto);
+}
 
+void DetalleMiSolicitud::PegarChat()
+{
     elChats.CrearChat(solicitud.mensajes);
 }
 

@@ -52,11 +52,20 @@ public:
     Q_INVOKABLE void MarcarMensajeVisto();
 
 private:
+    Routine ObtenerSolicitudDetalleActiva(int idsoli);
+    Routine ObtenerSolicitudDetalleFinalizada(int idsoli);
     Routine Obtener(int idsoli, bool activa);
     Routine CargarImagen(int index, QString url);
     Routine ComentarChat(int idsolicitud, QString mensaje);
     Routine PostVisto(QN::Hoteleria::MarcarVistoMSJ visto);
     void PegarTodo();
+    void SetearTitulo();
+    void PegarServicioDetalles();
+    void PegarServicioFecha();
+    void PegarServicioNombre();
+    void PegarServicioPuntos();
+    void PegarImagenes();
+    void PegarChat();
 
     /// Bumped by every opening: photos of an earlier opening arrive into nothing.
     int m_generation = 0;

@@ -135,8 +135,10 @@ Rectangle {
             anchors.top: parent.top
             anchors.bottom: inputBar.top
             width: parent.width
-            contentHeight: thread.height
+            contentHeight: thread.height + 2 * Theme.s3
             clip: true
+            // The newest message stands last: the thread opens on it, and follows what is sent.
+            onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
 
             ChatThread {
                 id: thread

@@ -19,14 +19,13 @@ inline QString AlertText(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-/// A row as the lists show it: `titular`, `fecha`, `estado` and `icono` (the marker).
-inline QVariantMap Row(const QString& title, const QString& date = {}, const QString& alerta = {},
-                       const QString& state = {})
-{
-    return {{QStringLiteral("titular"), title},
-            {QStringLiteral("fecha"), date},
-            {QStringLiteral("estado"), state},
-            {QStringLiteral("icono"), MarkerShown(alerta)}};
-}
+/// A row as the lists show it: `titular`, `fecha`, `estado` and `icono` (the marker), by what each list has.
+QVariantMap SetearInfo(const QString& title);
+QVariantMap SetearInfo(const QString& title, const QString& date);
+/// With the marker for `alerta`; the line "<title> alerta <alerta>" goes to the debug log.
+QVariantMap SetearInfo(const QString& title, const QString& date, const QString& alerta);
+QVariantMap SetearInfo(const QString& title, const QString& date, const QString& alerta, const QString& state);
+/// Shows or hides a row's marker.
+void TriggerIcono(QVariantMap& row, bool activar);
 
 } // namespace ElementoServicio

@@ -25,16 +25,37 @@ QString EvalueSolicitud::SetearNSolicitud(const QString& solistring)
 
 void EvalueSolicitud::LimpiarTodo()
 {
+    LimpiarQueue();
+    LimpiarDetalles();
+    LimpiarPreguntas();
+}
+
+void EvalueSolicitud::LimpiarQueue()
+{
     queue.clear();
+}
+
+void EvalueSolicitud::LimpiarDetalles()
+{
     detalles = QStringList();
+}
+
+void EvalueSolicitud::LimpiarPreguntas()
+{
     preguntas = QVariantList();
 }
 
 void EvalueSolicitud::Iniciar(const Solicitudes& soli)
 {
     LimpiarTodo();
-    queue = soli.solicitudes;
+    CrearEvaluacion(soli);
     InstanciarEvaluacion(0);
+}
+
+void EvalueSolicitud::CrearEvaluacion(const Solicitudes& soli)
+{
+    for (const Solicitud& s : soli.solicitudes)
+        queue.append(s);
 }
 
 void EvalueSolicitud::InstanciarEvaluacion(int index)
@@ -44,12 +65,23 @@ void EvalueSolicitud::InstanciarEvaluacion(int index)
     const Solicitud& s = queue[index];
     titular = SetearNSolicitud(s.codigo_solicitud);
     codigo = s.codigo_solicitud;
+    InstanciarDetalles(s.servicios);
+    InstanciarPreguntas(s);
+}
+
+void EvalueSolicitud::InstanciarDetalles(const CategoriaServicio& catServicio)
+{
+    // The names as sent, "Otro" too.
     QStringList lines;
-    for (const Servicio& item : s.servicios.items)
+    for (const Servicio& item : catServicio.items)
         lines << u"• "_qs + item.nombre_servicio;
     detalles = lines;
+}
+
+void EvalueSolicitud::InstanciarPreguntas(const Solicitud& solicitud)
+{
     QVariantList rows;
-    for (const Calificacion& c : s.calificaciones)
+    for (const Calificacion& c : solicitud.calificaciones)
         rows.append(QVariantMap{{QStringLiteral("titulo"), c.nombre_calificacion},
                                 {QStringLiteral("subtitulo"), c.descripcion_calificacion},
                                 {QStringLiteral("valor"), 0}});
@@ -112,8 +144,8 @@ void EvalueSolicitud::VerificarSiQuedanEvaluaciones()
     }
     qCDebug(lcEvalue) << "Quedan evaluaciones";
     queue.removeFirst();
-    detalles = QStringList();
-    preguntas = QVariantList();
+    LimpiarDetalles();
+    LimpiarPreguntas();
     InstanciarEvaluacion(evaluacionActual);
     if (root)
         root->FalsoCargando();

@@ -49,7 +49,13 @@ public:
 
 private:
     void LimpiarTodo();
+    void LimpiarQueue();
+    void LimpiarDetalles();
+    void LimpiarPreguntas();
+    void CrearEvaluacion(const QN::Hoteleria::Solicitudes& soli);
     void InstanciarEvaluacion(int index);
+    void InstanciarDetalles(const QN::Hoteleria::CategoriaServicio& catServicio);
+    void InstanciarPreguntas(const QN::Hoteleria::Solicitud& solicitud);
     Routine ResponderEncuesta();
     bool m_sending = false;
 };

@@ -13,6 +13,7 @@ Card {
     interactive: true
     height: 228
     Accessible.name: root.title
+    Accessible.description: root.mark ? "Nuevo" : ""
 
     IconDisc {
         id: disc
@@ -24,7 +25,7 @@ Card {
     Column {
         anchors.left: disc.right
         anchors.leftMargin: Theme.s3
-        anchors.right: badge.left
+        anchors.right: chevron.left
         anchors.rightMargin: Theme.s2
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.s1
@@ -44,13 +45,17 @@ Card {
         }
     }
 
-    Badge {
-        id: badge
-
-        anchors.right: chevron.left
-        anchors.rightMargin: Theme.s1
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.mark ? "Nuevo" : ""
+    // News: a copper dot on the icon's shoulder.
+    Rectangle {
+        x: disc.x + disc.width - width * 0.8
+        y: disc.y - height * 0.1
+        width: 36
+        height: 36
+        radius: 18
+        visible: root.mark
+        color: Theme.copper
+        border.width: 5
+        border.color: Theme.surface
     }
 
     Icon {

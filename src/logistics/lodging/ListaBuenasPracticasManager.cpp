@@ -17,7 +17,7 @@ using namespace QN::Hoteleria;
 namespace {
 
 const QString Titulos[] = {QStringLiteral("Tips de convivencia"), QStringLiteral("Mis advertencias")};
-const QString Iconos[] = {QStringLiteral("diversity_3"), QStringLiteral("report")};
+const QString Iconos[] = {QStringLiteral("groups"), QStringLiteral("report")};
 
 } // namespace
 
@@ -26,9 +26,14 @@ ListaBuenasPracticasManager::ListaBuenasPracticasManager(QObject* parent)
 {
 }
 
-void ListaBuenasPracticasManager::Encabezado(int i)
+void ListaBuenasPracticasManager::LimpiarInstanciados()
 {
     instancedPlantillas = QVariantList();
+}
+
+void ListaBuenasPracticasManager::Encabezado(int i)
+{
+    LimpiarInstanciados();
     index = i;
     if (i == 0 || i == 1) {
         iconoView = Iconos[i];
@@ -79,12 +84,10 @@ void ListaBuenasPracticasManager::InstanciarElementos(int i)
     QVariantList rows;
     if (i == 0) {
         for (const Tip& tip : tips.tips)
-            rows.append(ElementoServicio::Row(tip.titulo_convivencia));
+            rows.append(ElementoServicio::SetearInfo(tip.titulo_convivencia));
     } else if (i == 1) {
-        for (const Advertencia& a : advertencias.advertencias) {
-            qCDebug(lcListaBP).noquote() << QStringLiteral("%1 alerta %2").arg(a.codigo_advertencia, a.visto);
-            rows.append(ElementoServicio::Row(a.codigo_advertencia, a.fecha_creacion, a.visto));
-        }
+        for (const Advertencia& a : advertencias.advertencias)
+            rows.append(ElementoServicio::SetearInfo(a.codigo_advertencia, a.fecha_creacion, a.visto));
     }
     instancedPlantillas = rows;
 }

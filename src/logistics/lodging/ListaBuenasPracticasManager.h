@@ -41,6 +41,7 @@ public:
 
 private:
     Routine RecargarAdvertencias();
+    void LimpiarInstanciados();
     void Encabezado(int i);
     void InstanciarElementos(int i);
 };

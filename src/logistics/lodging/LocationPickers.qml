@@ -48,6 +48,8 @@ Column {
             }]
 
         Picker {
+            id: picker
+
             required property var modelData
 
             width: root.width
@@ -58,7 +60,10 @@ Column {
             model: modelData.sel ? modelData.sel.options : []
             currentIndex: modelData.sel ? modelData.sel.currentIndex : -1
             enabled: modelData.sel ? modelData.sel.usable : false
-            onPicked: index => modelData.sel.pick(index)
+            onPicked: index => {
+                picker.open = false;
+                modelData.sel.pick(index);
+            }
         }
     }
 }

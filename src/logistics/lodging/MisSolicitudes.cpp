@@ -33,14 +33,24 @@ Routine MisSolicitudes::RefrescarContadorSolicitudes()
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
     bool ok = false;
-    co_await Verificar(1, &solicitudesActivas, &ok);
+    co_await VerificarSolicitudesActivas(&ok);
     if (ok)
-        co_await Verificar(2, &solicitudesFinalizadas, &ok);
+        co_await VerificarSolicitudesFinalizadas(&ok);
     if (ok)
         RefrescarCantidadSolicitudes();
     // The overlay goes whatever the outcome: a failed list leaves the counters as they were.
     if (HoteleriaQNManager* root = Root())
         root->CargaModuloFinalizada();
+}
+
+Routine MisSolicitudes::VerificarSolicitudesActivas(bool* ok)
+{
+    co_await Verificar(1, &solicitudesActivas, ok);
+}
+
+Routine MisSolicitudes::VerificarSolicitudesFinalizadas(bool* ok)
+{
+    co_await Verificar(2, &solicitudesFinalizadas, ok);
 }
 
 Routine MisSolicitudes::Verificar(int tipo, Solicitudes* into, bool* ok)
@@ -78,12 +88,18 @@ void MisSolicitudes::CrearLista(bool activas)
 {
     if (HoteleriaQNManager* root = Root())
         root->FalsoCargando();
+    LimpiarLista();
     isActivas = activas;
     QVariantList rows;
     for (const Solicitud& s : (activas ? solicitudesActivas : solicitudesFinalizadas).solicitudes)
-        rows.append(ElementoServicio::Row(s.codigo_solicitud, s.fecha_creacion,
-                                          ElementoServicio::AlertText(s.nuevo_mensaje), s.nombre_estado));
+        rows.append(ElementoServicio::SetearInfo(s.codigo_solicitud, s.fecha_creacion,
+                                                 ElementoServicio::AlertText(s.nuevo_mensaje), s.nombre_estado));
     solicitudesInstanced = rows;
+}
+
+void MisSolicitudes::LimpiarLista()
+{
+    solicitudesInstanced = QVariantList();
 }
 
 void MisSolicitudes::Abrir(int index)

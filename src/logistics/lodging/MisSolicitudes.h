@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE void Abrir(int index);
 
 private:
+    Routine VerificarSolicitudesActivas(bool* ok);
+    Routine VerificarSolicitudesFinalizadas(bool* ok);
     Routine Verificar(int tipo, QN::Hoteleria::Solicitudes* into, bool* ok);
+    void LimpiarLista();
     void RefrescarCantidadSolicitudes();
 };

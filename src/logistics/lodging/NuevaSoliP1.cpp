@@ -71,21 +71,53 @@ Routine NuevaSoliP1::CargarTodo()
 {
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
-    const Form usuario{{"id_usuario", ProfileManager::GetID()}};
-    co_await Fetch(this, 7, usuario, &datosUser, "hay usuario ", "error usuario ");
-    co_await Fetch(this, 0, usuario, &turnos, "hay turno ", "error turno ");
-    const Form turno{{"id_turno", ProfileManager::GetTurno()}};
-    co_await Fetch(this, 1, turno, &teams, "hay team ", "error team ");
-    co_await Fetch(this, 5, Form(), &pabellones, "hay pabellon ", "error pabellon ");
+    co_await GetDataUsuario();
+    co_await GetTurno();
+    co_await GetTeam();
+    co_await GetPabellon();
     // The floors and rooms shown first are those of the pavilion and floor that the selectors show first.
     const int idPabellon = pabellones.pabellones.isEmpty() ? 1 : pabellones.pabellones.first().id_pabellon;
     co_await GetPisos(idPabellon);
     co_await GetHabitacion(idPabellon, FirstPiso());
-    co_await Fetch(this, 2, Form(), &ubicacionCamas, "hay cama ", "error cama ");
-    co_await Fetch(this, 3, Form(), &ubicacionClosets, "hay closet ", "error closet ");
+    co_await GetCama();
+    co_await GetCloset();
     PegarTodo();
     if (HoteleriaQNManager* root = Root())
         root->CargaModuloFinalizada();
+}
+
+Routine NuevaSoliP1::GetDataUsuario()
+{
+    const Form form{{"id_usuario", ProfileManager::GetID()}};
+    co_await Fetch(this, 7, form, &datosUser, "hay usuario ", "error usuario ");
+}
+
+Routine NuevaSoliP1::GetTurno()
+{
+    const Form form{{"id_usuario", ProfileManager::GetID()}};
+    co_await Fetch(this, 0, form, &turnos, "hay turno ", "error turno ");
+}
+
+Routine NuevaSoliP1::GetTeam()
+{
+    // The teams are those of the profile's shift, whatever shift the selector shows.
+    const Form form{{"id_turno", ProfileManager::GetTurno()}};
+    co_await Fetch(this, 1, form, &teams, "hay team ", "error team ");
+}
+
+Routine NuevaSoliP1::GetPabellon()
+{
+    co_await Fetch(this, 5, Form(), &pabellones, "hay pabellon ", "error pabellon ");
+}
+
+Routine NuevaSoliP1::GetCama()
+{
+    co_await Fetch(this, 2, Form(), &ubicacionCamas, "hay cama ", "error cama ");
+}
+
+Routine NuevaSoliP1::GetCloset()
+{
+    co_await Fetch(this, 3, Form(), &ubicacionClosets, "hay closet ", "error closet ");
 }
 
 Routine NuevaSoliP1::GetPisos(int idPabellon)
@@ -174,30 +206,55 @@ void NuevaSoliP1::PegarTodo()
     PegarNombre();
     PegarTelefono();
     PegarCorreo();
+    PegarTurnos();
+    PegarTeams();
+    PegarPabellon();
+    PegarPisos();
+    PegarHabitaciones();
+    PegarCamas();
+    PegarClosets();
+    PegarTelefono();
+    PegarCorreo();
+}
+
+void NuevaSoliP1::PegarTurnos()
+{
     QStringList names;
     for (const Turno& t : turnos.turnos)
         names << t.nombre_turno;
     InsertarDatosEnDropDown(iTurno, dTurno, names);
-    names.clear();
+}
+
+void NuevaSoliP1::PegarTeams()
+{
+    QStringList names;
     for (const Team& t : teams.teams)
         names << t.nombre_team;
     InsertarDatosEnDropDown(iTeam, dTeam, names);
-    names.clear();
+}
+
+void NuevaSoliP1::PegarPabellon()
+{
+    QStringList names;
     for (const Pabellon& p : pabellones.pabellones)
         names << p.nombre_pabellon;
     InsertarDatosEnDropDown(iPabellon, dPabellon, names);
-    PegarPisos();
-    PegarHabitaciones();
-    names.clear();
+}
+
+void NuevaSoliP1::PegarCamas()
+{
+    QStringList names;
     for (const Cama& c : ubicacionCamas.ubicacion)
         names << c.ubicacion;
     InsertarDatosEnDropDown(iUbicacionCama, dUbicacionCama, names);
-    names.clear();
+}
+
+void NuevaSoliP1::PegarClosets()
+{
+    QStringList names;
     for (const Closet& c : ubicacionClosets.ubicacion)
         names << c.ubicacion;
     InsertarDatosEnDropDown(iUbicacionCloset, dUbicacionCloset, names);
-    PegarTelefono();
-    PegarCorreo();
 }
 
 void NuevaSoliP1::PegarPisos()
@@ -324,11 +381,16 @@ Routine NuevaSoliP1::PostNewMailPhone(bool correo)
         co_return;
     }
     Log::Reply(lcNuevaSoli1, u"hay mail ", reply.body);
+    HoteleriaQNManager* root = Root();
     if (correo) {
         correoUsuario = newMail;
         correoEdicion = newMail;
+        if (root)
+            root->scNuevaSolicitud.PasteCorreo();
     } else {
         telefonoUsuario = newPhone;
         telefonoEdicion = newPhone;
+        if (root)
+            root->scNuevaSolicitud.PasteTelefono();
     }
 }

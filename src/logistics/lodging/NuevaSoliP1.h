@@ -79,6 +79,12 @@ public:
                  const Selector& habitacion, const Selector& cama, const Selector& closet) const;
 
 private:
+    Routine GetDataUsuario();
+    Routine GetTurno();
+    Routine GetTeam();
+    Routine GetPabellon();
+    Routine GetCama();
+    Routine GetCloset();
     Routine GetPisos(int idPabellon);
     Routine GetHabitacion(int idPabellon, int piso);
     Routine PostNewMailPhone(bool correo);
@@ -87,6 +93,11 @@ private:
     void PegarNombre();
     void PegarTelefono();
     void PegarCorreo();
+    void PegarTurnos();
+    void PegarTeams();
+    void PegarPabellon();
+    void PegarCamas();
+    void PegarClosets();
     void PegarPisos();
     void PegarHabitaciones();
     static void InsertarDatosEnDropDown(Selector& step, Selector& editor, const QStringList& list);

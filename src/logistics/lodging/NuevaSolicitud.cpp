@@ -66,6 +66,7 @@ void NuevaSolicitud::IniciarNuevaSolicitud()
 {
     step = 1;
     editorAbierto = false;
+    ResetScrollBar();
     parte1.CargarTodo();
 }
 
@@ -75,16 +76,22 @@ void NuevaSolicitud::MostrarPaso(int n)
         step = n;
 }
 
+void NuevaSolicitud::ResetScrollBar()
+{
+    scrollTop = *scrollTop + 1;
+}
+
 // Step 2.
 
 void NuevaSolicitud::CargarServicios()
 {
+    ResetScrollBar();
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
-    CargarCatalogo();
+    ObtenerSolicitudDetalleFinalizada();
 }
 
-Routine NuevaSolicitud::CargarCatalogo()
+Routine NuevaSolicitud::ObtenerSolicitudDetalleFinalizada()
 {
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(4), QByteArray());
     std::optional<Servicios> read;
@@ -123,7 +130,9 @@ void NuevaSolicitud::PegarTodo(const CategoriaServicio& data)
     sigButton = false;
     for (PhotoItem* slot : imagenes())
         slot->ClearData();
+    ResetScrollBar();
     detalleInput = QString();
+    LimpiarAlternativas();
     servicioSeleccionado = data;
     titular = data.id_categoria - 1;
     QVariantList rows;
@@ -133,6 +142,11 @@ void NuevaSolicitud::PegarTodo(const CategoriaServicio& data)
                                 {QStringLiteral("hasInput"), TakesText(s)},
                                 {QStringLiteral("input"), QString()}});
     alternativas = rows;
+}
+
+void NuevaSolicitud::LimpiarAlternativas()
+{
+    alternativas = QVariantList();
 }
 
 void NuevaSolicitud::Clickeado(int index)
@@ -225,6 +239,7 @@ void NuevaSolicitud::GuardarAlternativasMarcadas()
 
 void NuevaSolicitud::PasteData()
 {
+    ResetScrollBar();
     const NuevaSoliP1& p1 = parte1;
     nombre = *p1.nombreUsuario;
     telefono = *p1.telefonoUsuario;
@@ -245,6 +260,19 @@ void NuevaSolicitud::PasteData()
     parte1.dHabitacion.CopyFrom(p1.iHabitacion);
     parte1.dUbicacionCama.CopyFrom(p1.iUbicacionCama);
     parte1.dUbicacionCloset.CopyFrom(p1.iUbicacionCloset);
+}
+
+void NuevaSolicitud::PasteCorreo()
+{
+    correo = *parte1.correoUsuario;
+    // What the location editor hands back keeps the saved value too.
+    correoUsuario = *parte1.correoUsuario;
+}
+
+void NuevaSolicitud::PasteTelefono()
+{
+    telefono = *parte1.telefonoUsuario;
+    telefonoUsuario = *parte1.telefonoUsuario;
 }
 
 void NuevaSolicitud::PegarServicioPuntos()
@@ -272,6 +300,7 @@ void NuevaSolicitud::GuardarEdicion()
 
 void NuevaSolicitud::PasteDataFromEdicion()
 {
+    ResetScrollBar();
     const NuevaSoliP1& p1 = parte1;
     telefono = *telefonoUsuario;
     correo = *correoUsuario;
@@ -295,7 +324,7 @@ void NuevaSolicitud::EnviarNuevaSolicitud()
 Routine NuevaSolicitud::SubirSolicitud()
 {
     const QByteArray json = Json::Write(nuevaSolicitud);
-    qCDebug(lcNuevaSolicitud).noquote() << "solicitud: " << json.size() << "bytes";
+    qCDebug(lcNuevaSolicitud).noquote() << QString::fromUtf8(json);
     const Form form{{"datos", json}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(21), form.encoded());
     if (!reply.ok()) {

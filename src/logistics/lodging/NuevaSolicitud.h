@@ -19,6 +19,8 @@ class NuevaSolicitud : public QObject {
     QML_UNCREATABLE("Owned by the lodging section")
     /// The step shown, 1 to 4.
     STATE(int, step, 1)
+    /// Bumped each time the step shown goes back to its top.
+    STATE(int, scrollTop, 0)
     OWNED(NuevaSoliP1, parte1)
 
     // Step 2: the catalogue's category names, by position.
@@ -73,6 +75,8 @@ public:
     Q_INVOKABLE void IniciarNuevaSolicitud();
     /// Shows another step; the steps' own controls call it.
     Q_INVOKABLE void MostrarPaso(int n);
+    /// The step shown goes back to its top.
+    void ResetScrollBar();
 
     // Step 2.
     Q_INVOKABLE void CargarServicios();
@@ -81,6 +85,7 @@ public:
 
     // Step 3.
     void PegarTodo(const QN::Hoteleria::CategoriaServicio& data);
+    void LimpiarAlternativas();
     Q_INVOKABLE void Clickeado(int index);
     Q_INVOKABLE void Editado(int index, const QString& text);
     void TriggerSigBoton();
@@ -92,6 +97,9 @@ public:
 
     // Step 4.
     void PasteData();
+    /// The summary takes step 1's e-mail, or its phone, after one was saved there.
+    void PasteCorreo();
+    void PasteTelefono();
     void PegarServicioPuntos();
     Q_INVOKABLE void AbrirEditor(bool open);
     /// The location editor's save control.
@@ -108,7 +116,7 @@ public:
     static QString Punto(const QString& name);
 
 private:
-    Routine CargarCatalogo();
+    Routine ObtenerSolicitudDetalleFinalizada();
     Routine SubirSolicitud();
     void Resultado(bool ok);
 };

@@ -50,6 +50,9 @@ Rectangle {
             function onStepChanged() {
                 flick.contentY = 0;
             }
+            function onScrollTopChanged() {
+                flick.contentY = 0;
+            }
         }
 
         Item {

@@ -36,17 +36,19 @@ void DesayunosQNManager::SetNameIframe(int id)
 void DesayunosQNManager::EnviarDesayuno()
 {
     SetNameIframe(0);
-    GetToken(QString::number(ProfileManager::GetID()), false, [this](const QString& token) {
-        urlDesayunoFinal = token;
-        SetIFrame(BreakfastPath, token);
-    });
+    GetDesayunos(QString::number(ProfileManager::GetID()), [this] { SetIFrame(BreakfastPath, urlDesayunoFinal); });
 }
 
 void DesayunosQNManager::EnviaSugerencia()
 {
     SetNameIframe(1);
-    GetToken(QString::number(ProfileManager::GetID()), true, [this](const QString& token) {
-        urlSugerenciaFinal = token;
-        SetIFrame(ComplaintsPath, token);
+    GetSugerencia(QString::number(ProfileManager::GetID()), [this] { SetIFrame(ComplaintsPath, urlSugerenciaFinal); });
+}
+
+Routine DesayunosQNManager::GetDesayunos(QString data, std::function<void()> OnEnd)
+{
+    co_await GetToken(data, false, [this, OnEnd](const QString& token) {
+        urlDesayunoFinal = token;
+        OnEnd();
     });
 }

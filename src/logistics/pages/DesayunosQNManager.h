@@ -11,8 +11,8 @@ public:
     explicit DesayunosQNManager(QQuickItem* parent = nullptr);
 
     static inline QPointer<DesayunosQNManager> instance;
+    /// The token of the breakfast page.
     QString urlDesayunoFinal;
-    QString urlSugerenciaFinal;
 
     /// 0 the breakfast title, 1 the complaints book's.
     Q_INVOKABLE void SetNameIframe(int id);
@@ -22,5 +22,6 @@ public:
 
 protected:
     void OnCreated() override;
+    Routine GetDesayunos(QString data, std::function<void()> OnEnd);
     void CargarDatos() override;
 };

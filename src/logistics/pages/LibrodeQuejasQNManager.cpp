@@ -34,8 +34,5 @@ void LibrodeQuejasQNManager::SetNameIframe(int id)
 void LibrodeQuejasQNManager::EnviaSugerencia()
 {
     SetNameIframe(1);
-    GetToken(QString::number(ProfileManager::GetID()), true, [this](const QString& token) {
-        urlSugerenciaFinal = token;
-        SetIFrame(ComplaintsPath, token);
-    });
+    GetSugerencia(QString::number(ProfileManager::GetID()), [this] { SetIFrame(ComplaintsPath, urlSugerenciaFinal); });
 }

@@ -11,8 +11,6 @@ public:
     explicit LibrodeQuejasQNManager(QQuickItem* parent = nullptr);
 
     static inline QPointer<LibrodeQuejasQNManager> instance;
-    QString urlDesayunoFinal;
-    QString urlSugerenciaFinal;
 
     Q_INVOKABLE void SetNameIframe(int id);
     Q_INVOKABLE void EnviaSugerencia();

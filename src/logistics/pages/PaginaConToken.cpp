@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Record.h"
 #include "engine/Settings.h"
-#include "logistics/pages/PaginasObject.h"
 
 #include <QLoggingCategory>
 
@@ -73,7 +72,9 @@ Routine PaginaConToken::GetToken(QString data, bool logRoute, std::function<void
     if (logRoute)
         qCDebug(lcPaginas).noquote() << route + data;
     const Form form{{"id_user", data}};
+    isWaitingToken = true;
     const Reply reply = co_await Http::Post(route, form.encoded(), 15s);
+    isWaitingToken = false;
     if (!reply.ok()) {
         qCDebug(lcPaginas).noquote() << reply.errorText;
         co_return;
@@ -84,7 +85,16 @@ Routine PaginaConToken::GetToken(QString data, bool logRoute, std::function<void
         qCDebug(lcPaginas) << "the reply holds no token";
         co_return;
     }
+    solicitud = *read;
     OnEnd(read->token);
+}
+
+Routine PaginaConToken::GetSugerencia(QString data, std::function<void()> OnEnd)
+{
+    co_await GetToken(data, true, [this, OnEnd](const QString& token) {
+        urlSugerenciaFinal = token;
+        OnEnd();
+    });
 }
 
 void PaginaConToken::SetIFrame(const QString& path, const QString& ur)

@@ -4,6 +4,7 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "engine/Tween.h"
+#include "logistics/pages/PaginasObject.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -18,6 +19,8 @@ class PaginaConToken : public SectionBase {
     /// The address that the web view shows; empty while there is no web view.
     STATE(QUrl, page)
     STATE(double, pageOpacity, 0)
+    /// The token request is under way.
+    STATE(bool, isWaitingToken, false)
     /// The section's own loading overlay.
     STATE(bool, isLoadingShown, false)
 
@@ -28,8 +31,12 @@ public:
     static inline const QString BreakfastPath = QStringLiteral("/velunda/servicios/inscripcion-desayuno/");
     static inline const QString ComplaintsPath = QStringLiteral("/velunda/servicios/libro-digital/");
 
+    /// The token of the complaints page.
+    QString urlSugerenciaFinal;
     /// The page address last opened.
     QString urlTemp;
+    /// The last token reply.
+    PaginasObject::TokenSolicitud solicitud;
 
     Q_INVOKABLE void BackButton() override;
     Q_INVOKABLE void backToMain();
@@ -47,8 +54,10 @@ protected:
     void OnDeactivated() override;
 
     virtual void CargarDatos() = 0;
-    /// Asks a token for the user; `OnEnd` runs with it only once one has been read.
+    /// Asks a token for the user; `OnEnd` runs with it only once one has been read. The complaints page's request
+    /// logs its route and the user first.
     Routine GetToken(QString data, bool logRoute, std::function<void(QString)> OnEnd);
+    Routine GetSugerencia(QString data, std::function<void()> OnEnd);
     /// Opens `path` followed by the token in the web view.
     void SetIFrame(const QString& path, const QString& ur);
 

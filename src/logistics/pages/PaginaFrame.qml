@@ -30,13 +30,14 @@ Item {
             spacing: Theme.s3
 
             Illustration {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 420
+                width: parent.width
                 height: 420
+                radius: Theme.radiusCard
                 scene: "campamento"
             }
             TextLabel {
                 width: parent.width
+                visible: root.section.isWaitingToken
                 color: Theme.muted
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
