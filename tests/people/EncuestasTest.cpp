@@ -1,4 +1,4 @@
-#include "PeopleJourney.h"
+#include "SurveysJourney.h"
 
 #include "device/TestDevice.h"
 #include "people/surveys/EncuestaContainer.h"
@@ -15,26 +15,14 @@ const QString List = QStringLiteral("encuesta/get_lista_encuestas.php");
 const QString Seen = QStringLiteral("encuesta/post_visto_encuesta.php");
 const QString Answer = QStringLiteral("encuesta/post_respuesta_encuesta.php");
 
-class Encuestas : public PeopleJourney {
+class Encuestas : public SurveysJourney {
 protected:
     static EncuestaManager* surveys() { return section<EncuestaManager>("Encuesta"); }
     static QString warning() { return *surveys()->PanelWarningValue()->warningText; }
     static bool warningUp() { return surveys()->PanelWarningValue()->IsActive(); }
-    static bool warningClosed(Driver& app)
-    {
-        return app.AdvanceUntil([] { return !warningUp() && !surveys()->PanelWarningValue()->GetAnimatingState(); },
-                                5s);
-    }
+    static bool warningClosed(Driver& app) { return closed(app, surveys()->PanelWarningValue()); }
 
-    static void openSurveys(Driver& app)
-    {
-        ArriveHome(app);
-        while (!app.Find("Encuestas"))
-            app.Tap("Página siguiente").Advance(0.5s);
-        app.Tap("Encuestas");
-        ASSERT_TRUE(app.AdvanceUntil([] { return surveys() && !*surveys()->isStarting; }, 5s));
-        app.Advance(0.2s);
-    }
+    static void openSurveys(Driver& app) { openModule(app, "Encuestas", "Encuesta"); }
 
     /// Taps the next button and lets the question change.
     static void next(Driver& app)
@@ -69,14 +57,6 @@ protected:
             if (request.status == 200)
                 out << request.value("id_pregunta") + "=" + request.value("texto");
         return out;
-    }
-
-    static int events(const QString& name)
-    {
-        int count = 0;
-        for (const QJsonObject& event : TestDevice::analytics()->events)
-            count += event.value("name").toString() == name ? 1 : 0;
-        return count;
     }
 
     static EncuestaTogOptionOBJ* option(EncuestaOptions& view, int slot) { return view.optionList[slot]; }

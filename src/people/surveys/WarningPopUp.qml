@@ -7,6 +7,8 @@ PanelWarning {
     id: warning
 
     property bool choice: false
+    property string yesText: "Sí"
+    property string noText: "No"
 
     signal yes
     signal no
@@ -38,13 +40,13 @@ PanelWarning {
                 Button {
                     width: (parent.width - Theme.s2) / 2
                     tone: "outline"
-                    text: "No"
+                    text: warning.noText
                     onTapped: warning.no()
                 }
 
                 Button {
                     width: (parent.width - Theme.s2) / 2
-                    text: "Sí"
+                    text: warning.yesText
                     onTapped: warning.yes()
                 }
             }
