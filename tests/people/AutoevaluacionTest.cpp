@@ -200,7 +200,8 @@ TEST_F(Autoevaluacion, TheInformationPanelCallsAndTheBackKeyAsksBeforeLeaving)
     Driver app(options());
     openHealth(app);
     TestDevice::links()->opened.clear();
-    tapRevealed(app, "Escribir al equipo de salud");
+    reveal(app, "Completar en pasos");
+    app.Tap("Escribir al equipo de salud");
     app.Tap("Información");
     app.Advance(0.8s);
     EXPECT_TRUE(*health()->isInformativoActive);
