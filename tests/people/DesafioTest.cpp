@@ -229,3 +229,13 @@ TEST_F(Desafio, TheHelpDeskShowsTheSameCardsAndAFailedPhotoIsHidden)
     app.Advance(0.4s);
     EXPECT_EQ(*challenge()->mesaPanel.alpha, 0);
 }
+
+TEST_F(Desafio, AFailedContactListClosesTheSectionWithTheHomeError)
+{
+    Driver app(options());
+    ArriveHome(app);
+    app.server().fault(Contacts, StandIn::Fault::Garbage());
+    tapModuleButton(app, "Desafío");
+    ASSERT_TRUE(app.WaitFor("Ha ocurrido un problema.\nInténtelo nuevamente", 5s));
+    ASSERT_TRUE(app.AdvanceUntil([] { return !challenge(); }, 3s));
+}

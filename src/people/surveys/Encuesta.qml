@@ -71,7 +71,8 @@ EncuestaManager {
             }
             footer: Item {
                 width: list.width
-                height: section.noEncuestaWarning ? 0 : 420
+                height: 420
+                visible: !section.noEncuestaWarning
 
                 Illustration {
                     anchors.centerIn: parent
