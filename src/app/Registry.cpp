@@ -42,6 +42,10 @@ void RegisterScenes(Scenes& scenes)
     scene("CalendarioTurnos", "qrc:/Velunda/People/roster/CalendarioTurnos.qml");
     scene("Seguridad", "qrc:/Velunda/People/safety/Seguridad.qml");
     scene("Actividades", "qrc:/Velunda/People/activities/Actividades.qml");
+    scene("Encuesta", "qrc:/Velunda/People/surveys/Encuesta.qml");
+    scene("AutoevaluacionSalud", "qrc:/Velunda/People/health/AutoevaluacionSalud.qml");
+    scene("QNVota", "qrc:/Velunda/People/vote/QNVota.qml");
+    scene("DesafioAusteridadQN", "qrc:/Velunda/People/challenge/DesafioAusteridadQN.qml");
     scene("Transporte", "qrc:/Velunda/Logistics/transport/Transporte.qml");
     scene("Chat", "qrc:/Velunda/Social/chat/Chat.qml");
     scene("Cumpleanyos", "qrc:/Velunda/People/birthdays/Cumpleanyos.qml");
