@@ -27,7 +27,8 @@ Item {
     signal tapped
 
     implicitWidth: 984
-    implicitHeight: person ? Theme.rowTall : Theme.row
+    // A long title takes a second line and the row grows to keep it whole.
+    implicitHeight: Math.max(person ? Theme.rowTall : Theme.row, texts.implicitHeight + 2 * Theme.s2)
     opacity: enabled ? 1 : 0.5
     Accessible.role: interactive ? Accessible.Button : Accessible.ListItem
     Accessible.name: title
@@ -83,6 +84,8 @@ Item {
     }
 
     Column {
+        id: texts
+
         anchors.left: lead.width > 0 ? lead.right : parent.left
         anchors.leftMargin: lead.width > 0 ? Theme.s3 : (root.boxed ? Theme.s3 : 0)
         anchors.right: end.left
@@ -93,6 +96,8 @@ Item {
             width: parent.width
             role: "rowTitle"
             text: root.title
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
 
         TextLabel {
