@@ -395,6 +395,28 @@ TEST_F(ChatFallas, SearchResultsAndAGroupWithoutPicture)
     app.Snap("perfil-sin-foto", "chat");
 }
 
+TEST_F(ChatFallas, TheBackKeyPutsAwayTheGroupPictureBeingChosenFirst)
+{
+    Driver app(fresh());
+    open(app);
+    openGroup(app, Comite);
+    app.Tap("Administrar grupo");
+    app.Advance(0.7s);
+    app.Tap("Cambiar foto");
+    app.Advance(0.5s);
+    app.Tap("Elegir de la galería");
+    app.Advance(0.3s);
+    ASSERT_TRUE(*TestDevice::gallery()->picking);
+    app.Back();
+    app.Advance(0.5s);
+    EXPECT_FALSE(*TestDevice::gallery()->picking);
+    EXPECT_TRUE(*chat()->isComitePerfil) << "the profile stays";
+    app.Back();
+    app.Advance(0.7s);
+    EXPECT_FALSE(*chat()->isComitePerfil);
+    EXPECT_TRUE(*chat()->direct.isPanelChat);
+}
+
 TEST(GrupoIniciales, AGroupWithoutPictureShowsTheInitialsOfItsName)
 {
     const QList<std::pair<QString, QString>> cases{

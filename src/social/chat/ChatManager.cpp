@@ -483,6 +483,9 @@ void ChatManager::BackButton()
 {
     if (*isStarting)
         return;
+    // A group picture being chosen comes first: the cropper, the camera or the gallery closes.
+    if (PhotoManager::CloseOnBack())
+        return;
     if (*isPhotoEdit) {
         EnablePhotoEdit(false);
         return;

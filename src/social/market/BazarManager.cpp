@@ -7,7 +7,6 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/ui/PanelWarning.h"
-#include "device/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "social/market/BazarReglas.h"
@@ -700,29 +699,11 @@ Routine BazarManager::ValidarCompra(int id, int idCompra, bool accept, QString t
 
 // The back key.
 
-bool BazarManager::ClosePicker()
-{
-    if (CustomCropper* cropper = CustomCropper::instance.data(); cropper && *cropper->isOpen) {
-        cropper->Cancel();
-        return true;
-    }
-    PhotoManager* picker = PhotoManager::instance.data();
-    if (CameraTest* camera = picker ? *picker->internalCamera : nullptr; camera && *camera->panel.isActive) {
-        camera->ExitCamara();
-        return true;
-    }
-    if (Device::gallery() && *Device::gallery()->picking) {
-        Device::gallery()->cancel();
-        return true;
-    }
-    return false;
-}
-
 void BazarManager::BackButton()
 {
     if (*isStarting)
         return;
-    if (ClosePicker())
+    if (PhotoManager::CloseOnBack())
         return;
     // The buy pop-up answers the key first: a question closes, an order on its way is waited for.
     if (buyWarning && buyWarning->IsActive() && (*buyWarning->confirmShown || *buyWarning->isLoading)) {

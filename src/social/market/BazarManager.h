@@ -162,7 +162,6 @@ private:
     Routine ValidarCompra(int id, int idCompra, bool accept, QString token, QString title);
     Routine DeleteProducto(int id);
     void MoveHeight(int id);
-    bool ClosePicker();
     QPointer<Tween> Slide(double from, double to, Curve curve, std::function<void(double)> apply,
                           std::function<void()> done = {});
 
