@@ -1,14 +1,12 @@
 #include "BazarFixture.h"
 #include "PartnerPhone.h"
+
 #include "core/ui/GenericLoading.h"
+
+using namespace ChatRoutes;
 
 namespace {
 
-const QString Lookup = QStringLiteral("chat/post_chat_existe.php");
-const QString Messages = QStringLiteral("chat/get_mensajes_chat.php");
-const QString Send = QStringLiteral("chat/post_mensaje_chat.php");
-const QString Seen = QStringLiteral("chat/put_mensaje_visto.php");
-const QString PushRoute = QStringLiteral("post_push_generico.php");
 const QString Problem = QStringLiteral("Ha ocurrido un problema. Inténtelo nuevamente");
 const QString SendProblem = QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente.");
 
@@ -21,15 +19,6 @@ protected:
         TapScrolled(app, "Conversar con el vendedor");
         ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->direct.isPanelChat; }, 3s));
         app.Advance(0.6s);
-    }
-
-    static void TypeAndSend(Driver& app, const QString& text)
-    {
-        app.Tap("Escriba un mensaje");
-        app.Advance(0.1s);
-        app.Type(text);
-        app.Tap("Enviar", 1);
-        app.Advance(0.1s);
     }
 
     static void Enter(Driver& app, const QString& article)
@@ -62,13 +51,13 @@ TEST_F(BazarChat, TheBuyerAsksTheSellerWhoAnswersThroughThePoll)
     TypeAndSend(app, u"Hola, ¿la guitarra sigue disponible? La retiro el viernes."_qs);
     EXPECT_TRUE(app.WaitFor(u"Hola, ¿la guitarra sigue disponible? La retiro el viernes."_qs, 1.5s))
         << "the local echo";
-    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(PushRoute).isEmpty(); }, 3s));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Push).isEmpty(); }, 3s));
     const auto sent = app.server().last(Send);
     EXPECT_EQ((QStringList{"id_chat", "id_remitente", "id_destinatario", "texto"}), Keys(sent));
     EXPECT_EQ(sent.value("id_chat"), QString::number(chatId));
     EXPECT_EQ(sent.value("id_remitente"), "1");
     EXPECT_EQ(sent.value("id_destinatario"), "5");
-    const auto push = app.server().last(PushRoute);
+    const auto push = app.server().last(Push);
     EXPECT_EQ(push.value("token"), seller.subscription);
     EXPECT_EQ(push.value("titulo"), "Camila Rojas");
     EXPECT_EQ(push.value("id_modulo"), "19");
@@ -198,7 +187,7 @@ TEST_F(BazarChat, LateRepliesActOnlyOnTheChatTheyWereSentFor)
     OpenArticle(app, "Sofá de tres cuerpos");
     OpenChat(app);
     ASSERT_TRUE(app.AdvanceUntil([&] { return Pushes(app) == 1; }, 4s));
-    EXPECT_EQ(app.server().last(PushRoute).value("token"), "token-5");
+    EXPECT_EQ(app.server().last(Push).value("token"), "token-5");
     EXPECT_EQ(app.server().last(Lookup).body, "id_remitente=1&id_destinatario=2");
     EXPECT_FALSE(app.Shows(u"¿Me la guardas hasta el lunes?"_qs)) << "the other chat's echo is not on show";
 }

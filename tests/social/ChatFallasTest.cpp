@@ -13,17 +13,15 @@
 
 using StandIn::Fault;
 
+using namespace ChatRoutes;
+
 namespace {
 
-const QString Lookup = QStringLiteral("chat/post_chat_existe.php");
-const QString Messages = QStringLiteral("chat/get_mensajes_chat.php");
-const QString Send = QStringLiteral("chat/post_mensaje_chat.php");
 const QString GroupSend = QStringLiteral("chat/post_mensaje_grupo.php");
 const QString Members = QStringLiteral("chat/get_lista_usuarios_grupo.php");
 const QString GroupMessages = QStringLiteral("chat/get_mensajes_grupo.php");
 const QString Search = QStringLiteral("contactos/get_usuario_nombre.php");
 const QString Archive = QStringLiteral("chat/put_cerrar_chat.php");
-const QString Push = QStringLiteral("post_push_generico.php");
 const QString Problem = QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente.");
 const QString Matias = QStringLiteral("Matías Ignacio González Muñoz");
 const QString JuanPablo = QStringLiteral("Juan Pablo Pérez Araya");

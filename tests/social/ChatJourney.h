@@ -43,15 +43,7 @@ protected:
         app.Advance(0.6s);
     }
 
-    /// Types into the message input through the keyboard's viewer and sends with the viewer's button.
-    static void typeAndSend(Driver& app, const QString& text)
-    {
-        app.Tap("Escriba un mensaje");
-        app.Advance(0.1s);
-        app.Type(text);
-        app.Tap("Enviar", 1);
-        app.Advance(0.1s);
-    }
+    static void typeAndSend(Driver& app, const QString& text) { TypeAndSend(app, text); }
 
     /// A request of another user's phone to the services.
     static QByteArray post(Driver& app, const QString& path, const QList<std::pair<QString, QString>>& fields)

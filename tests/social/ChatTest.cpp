@@ -2,13 +2,9 @@
 
 #include "server/Fault.h"
 
-namespace {
+using namespace ChatRoutes;
 
-const QString Lookup = QStringLiteral("chat/post_chat_existe.php");
-const QString Messages = QStringLiteral("chat/get_mensajes_chat.php");
-const QString Send = QStringLiteral("chat/post_mensaje_chat.php");
-const QString Seen = QStringLiteral("chat/put_mensaje_visto.php");
-const QString Push = QStringLiteral("post_push_generico.php");
+namespace {
 
 class Chat : public ChatJourney {};
 

@@ -13,6 +13,25 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+/// The routes of a direct conversation, and the push service's.
+namespace ChatRoutes {
+inline const QString Lookup = QStringLiteral("chat/post_chat_existe.php");
+inline const QString Messages = QStringLiteral("chat/get_mensajes_chat.php");
+inline const QString Send = QStringLiteral("chat/post_mensaje_chat.php");
+inline const QString Seen = QStringLiteral("chat/put_mensaje_visto.php");
+inline const QString Push = QStringLiteral("post_push_generico.php");
+} // namespace ChatRoutes
+
+/// Types into an open conversation's input through the keyboard's viewer and sends with the viewer's button.
+inline void TypeAndSend(Driver& app, const QString& text)
+{
+    app.Tap("Escriba un mensaje");
+    app.Advance(0.1s);
+    app.Type(text);
+    app.Tap("Enviar", 1);
+    app.Advance(0.1s);
+}
+
 /// A request of another user's phone to the services, answered on the app's event loop.
 inline QByteArray PhonePost(Driver& app, const QString& path, const QList<std::pair<QString, QString>>& fields)
 {
