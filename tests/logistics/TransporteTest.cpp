@@ -10,6 +10,7 @@
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 #include "support/Printers.h"
+#include "support/Reveal.h"
 
 #include <QDate>
 #include <QQuickItem>
@@ -79,67 +80,9 @@ protected:
         app.Advance(0.5s);
     }
 
-    /// The shown item named `text` (by its text or its accessible name), on the screen or scrolled away.
-    static QQuickItem* anywhere(Driver& app, const QString& text)
-    {
-        QQuickItem* found = nullptr;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (found || !item->isVisible() || item->opacity() < 0.05)
-                return;
-            QString name;
-            for (QObject* child : item->children())
-                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                    name = child->property("name").toString();
-            if (item->property("text").toString() == text || name == text) {
-                found = item;
-                return;
-            }
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(app.window()->contentItem());
-        return found;
-    }
-
-    /// Scrolls whatever holds the item named `text` until it shows, then taps it.
-    static void tap(Driver& app, const QString& text, int nth = 0)
-    {
-        reveal(app, text, nth);
-        if (!app.Find(text, nth)) {
-            app.Advance(0.3s);
-            reveal(app, text, nth);
-        }
-        app.Tap(text, nth);
-        app.Advance(0.1s);
-    }
-
-    /// Scrolls whatever holds the item named `text` until it shows.
-    static void reveal(Driver& app, const QString& text, int nth = 0)
-    {
-        // Layout settles over a frame or two after a list changes: scroll until the item is well in the window.
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            QQuickItem* item = nth == 0 ? anywhere(app, text) : nullptr;
-            if (!item) {
-                if (nth != 0)
-                    return;
-                app.Advance(0.1s);
-                continue;
-            }
-            for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-                if (p->inherits("QQuickFlickable")) {
-                    auto* content = p->property("contentItem").value<QQuickItem*>();
-                    const double y = item->mapToItem(content, QPointF(0, 0)).y();
-                    const double most = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-                    p->setProperty("contentY", std::clamp(y - p->height() / 3, 0.0, most));
-                    break;
-                }
-            }
-            app.Advance(0.05s);
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (box.top() >= 200 && box.bottom() <= app.window()->contentItem()->height())
-                return;
-        }
-    }
+    static QQuickItem* anywhere(Driver& app, const QString& text) { return FindAnywhere(app, text); }
+    static void tap(Driver& app, const QString& text, int nth = 0) { TapRevealed(app, text, nth); }
+    static void reveal(Driver& app, const QString& text) { Reveal(app, text); }
 
     /// Step 1 filled in with the first shift, its first team and the travel day `day` days from today.
     static void stepOne(Driver& app, int day)

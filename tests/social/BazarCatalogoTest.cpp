@@ -133,14 +133,6 @@ TEST_F(BazarCatalogue, TheBackKeyClosesTheInnerPanelsFirst)
     Open(app);
     BazarManager* s = Section();
     OpenArticle(app, "Guitarra acústica");
-    // The chat button hands the seller to the conversation; the conversation reports its panel.
-    QSignalSpy chat(s, &BazarManager::sellerChatRequested);
-    TapScrolled(app, "Conversar con el vendedor");
-    ASSERT_EQ(chat.size(), 1);
-    EXPECT_EQ(chat[0][0].toInt(), 5);
-    EXPECT_EQ(chat[0][1].toString(), *s->nombreVendedorText);
-    EXPECT_EQ(chat[0][3].toString(), app.server().db().scalar("SELECT token FROM personas WHERE id = 5").toString());
-    EXPECT_EQ(chat[0][5].toString(), "Guitarra acústica");
     // A buy question open over the detail is what the key closes first.
     TapScrolled(app, "Comprar");
     app.Advance(0.6s);
@@ -150,10 +142,12 @@ TEST_F(BazarCatalogue, TheBackKeyClosesTheInnerPanelsFirst)
     EXPECT_FALSE(BazarBuyWarningPanel::instance->IsActive());
     EXPECT_TRUE(*s->isProductSelected);
     EXPECT_TRUE(app.server().all(QStringLiteral("bazar/post_comprar_producto.php")).isEmpty());
-    s->EnablePanelChat(true);
+    TapScrolled(app, "Conversar con el vendedor");
+    ASSERT_TRUE(app.AdvanceUntil([s] { return *s->direct.isPanelChat; }, 3s));
+    app.Advance(0.6s);
     app.Back();
     app.Advance(0.6s);
-    EXPECT_FALSE(*s->isPanelChat);
+    EXPECT_FALSE(*s->direct.isPanelChat);
     EXPECT_TRUE(*s->isProductSelected) << "only the chat closes";
     app.Back();
     app.Advance(0.6s);

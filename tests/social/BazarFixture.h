@@ -12,6 +12,7 @@
 #include "social/market/BazarManager.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
+#include "support/Reveal.h"
 
 #include <QPainter>
 #include <QQuickItem>
@@ -122,49 +123,8 @@ public:
         app.Advance(0.7s);
     }
 
-    /// The shown item named `text` (by its text or its accessible name), on the screen or scrolled away.
-    static QQuickItem* Anywhere(Driver& app, const QString& text)
-    {
-        QQuickItem* found = nullptr;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (found || !item->isVisible() || item->opacity() < 0.05)
-                return;
-            QString name;
-            for (QObject* child : item->children())
-                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                    name = child->property("name").toString();
-            if (item->property("text").toString() == text || name == text) {
-                found = item;
-                return;
-            }
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(app.window()->contentItem());
-        return found;
-    }
-
-    /// Scrolls whatever holds the visible item named `text` until it is well inside the window, then taps it.
-    static void TapScrolled(Driver& app, const QString& text)
-    {
-        QQuickItem* item = Anywhere(app, text);
-        for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
-            if (p->inherits("QQuickFlickable")) {
-                auto* content = p->property("contentItem").value<QQuickItem*>();
-                const QPointF at = item->mapToItem(content, QPointF(0, 0));
-                if (p->property("contentWidth").toDouble() > p->width() + 1) {
-                    const double most = std::max(0.0, p->property("contentWidth").toDouble() - p->width());
-                    p->setProperty("contentX", std::clamp(at.x() - p->width() / 3, 0.0, most));
-                    continue; // the list of a row may sit in a page that scrolls too
-                }
-                const double most = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-                p->setProperty("contentY", std::clamp(at.y() - p->height() / 3, 0.0, most));
-                break;
-            }
-        }
-        app.Advance(0.1s);
-        app.Tap(text);
-    }
+    static QQuickItem* Anywhere(Driver& app, const QString& text) { return FindAnywhere(app, text); }
+    static void TapScrolled(Driver& app, const QString& text) { TapRevealed(app, text); }
 
     /// Puts a picture from the gallery into the slot named `slot`, through the cropper.
     static void PickPhoto(Driver& app, const QString& slot, const QColor& color)

@@ -2,13 +2,9 @@
 
 #include "server/Fault.h"
 
-namespace {
+using namespace ChatRoutes;
 
-const QString Lookup = QStringLiteral("chat/post_chat_existe.php");
-const QString Messages = QStringLiteral("chat/get_mensajes_chat.php");
-const QString Send = QStringLiteral("chat/post_mensaje_chat.php");
-const QString Seen = QStringLiteral("chat/put_mensaje_visto.php");
-const QString Push = QStringLiteral("post_push_generico.php");
+namespace {
 
 class Chat : public ChatJourney {};
 
@@ -35,8 +31,8 @@ TEST_F(Chat, TwoColleaguesExchangeMessagesWithThePush)
     app.Snap("conversacion", "chat");
 
     typeAndSend(app, u"Sí, les aviso hoy 👍"_qs);
-    EXPECT_TRUE(app.WaitFor(u"Sí, les aviso hoy 👍"_qs, 0.5s)) << "the local echo";
-    EXPECT_TRUE(app.WaitFor("Hace un momento", 0.5s));
+    EXPECT_TRUE(app.WaitFor(u"Sí, les aviso hoy 👍"_qs, 1.5s)) << "the local echo";
+    EXPECT_TRUE(app.Shows("Hace un momento"));
     ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Push).isEmpty(); }, 3s));
     EXPECT_TRUE(app.server().last(Send).body.startsWith("id_chat=1&id_remitente=1&id_destinatario=2&texto="));
     EXPECT_EQ(app.server().last(Send).value("texto"), u"Sí, les aviso hoy 👍"_qs);

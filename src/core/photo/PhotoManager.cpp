@@ -117,3 +117,20 @@ void PhotoManager::AbrirCropper(const QImage& t)
     }
     cropper->Crop(t, cropItem, *res);
 }
+
+bool PhotoManager::CloseOnBack()
+{
+    if (CustomCropper* open = CustomCropper::instance.data(); open && *open->isOpen) {
+        open->Cancel();
+        return true;
+    }
+    if (CameraTest* camera = instance ? *instance->internalCamera : nullptr; camera && *camera->panel.isActive) {
+        camera->ExitCamara();
+        return true;
+    }
+    if (Device::gallery() && *Device::gallery()->picking) {
+        Device::gallery()->cancel();
+        return true;
+    }
+    return false;
+}

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE void TakePhotoGallery(PhotoItem* p);
     /// Hands a picture to the cropper for the slot under way.
     Q_INVOKABLE void AbrirCropper(const QImage& t);
+    /// What the back key closes first while a photo is being chosen: the cropper, else the app's camera, else the
+    /// device's gallery. True when one of them was open.
+    static bool CloseOnBack();
 
     static inline const QString galleryTitle = QStringLiteral("Elige una foto");
     static inline const QString galleryType = QStringLiteral("image/jpg");

@@ -2,8 +2,6 @@
 
 #include "core/data/DataConverters.h"
 #include "core/net/PhpManager.h"
-#include "core/photo/CameraTest.h"
-#include "core/photo/CustomCropper.h"
 #include "core/sections/MainManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/ui/GenericLoading.h"
@@ -297,30 +295,12 @@ void MiPerfilManager::SetPhotoMode(int mode)
         EnablePhotoEdit(false);
 }
 
-bool MiPerfilManager::ClosePicker()
-{
-    if (CustomCropper* cropper = CustomCropper::instance.data(); cropper && *cropper->isOpen) {
-        cropper->Cancel();
-        return true;
-    }
-    PhotoManager* picker = Picker();
-    if (CameraTest* camera = picker ? *picker->internalCamera : nullptr; camera && *camera->panel.isActive) {
-        camera->ExitCamara();
-        return true;
-    }
-    if (Device::gallery() && *Device::gallery()->picking) {
-        Device::gallery()->cancel();
-        return true;
-    }
-    return false;
-}
-
 void MiPerfilManager::BackButton()
 {
     if (*isStarting)
         return;
     // What the photo picker has open comes first: the cropper, then the camera, then the gallery.
-    if (ClosePicker())
+    if (PhotoManager::CloseOnBack())
         return;
     if (!*isEdit) {
         ExitSection(true, true);

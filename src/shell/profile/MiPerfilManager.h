@@ -76,7 +76,6 @@ private:
     void Stop();
     PhotoManager* Picker();
     /// Closes what the photo picker has open (cropper, camera, gallery); false when nothing was.
-    bool ClosePicker();
 
     QMetaObject::Connection m_profileCheck;
     QList<QMetaObject::Connection> m_device;

@@ -483,6 +483,9 @@ void ChatManager::BackButton()
 {
     if (*isStarting)
         return;
+    // A group picture being chosen comes first: the cropper, the camera or the gallery closes.
+    if (PhotoManager::CloseOnBack())
+        return;
     if (*isPhotoEdit) {
         EnablePhotoEdit(false);
         return;
@@ -545,6 +548,7 @@ void ChatManager::GetGrupoUsers(int id, int idMod, const QString& titulo, const 
     currentMod = idMod;
     currentGrupo = id;
     salaTitle = titulo;
+    grupoInitials = Initials(titulo);
     oldGrupoChat.clear();
     direct.Leave();
     OpenGroup(++m_groupSerial, id);
@@ -651,6 +655,20 @@ Routine ChatManager::PostGroup(int group, QStringList tokens, QString text)
         co_return;
     }
     PushMsg(tokens, ProfileManager::GetShortName(), text, ChatModule);
+}
+
+QString ChatManager::Initials(const QString& name)
+{
+    QString initials;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        if (initials.size() == 2)
+            break;
+        if (word.at(0).isUpper())
+            initials += word.at(0);
+    }
+    if (initials.isEmpty() && !name.trimmed().isEmpty())
+        initials = name.trimmed().at(0).toUpper();
+    return initials;
 }
 
 QString ChatManager::GetGrupoMemberName(int id) const

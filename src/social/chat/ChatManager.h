@@ -57,6 +57,8 @@ class ChatManager : public SectionBase, private DirectChat::Host {
     OWNED(ChatRows, comiteUserList, MemberRoles())
     OWNED(PhotoItem, grupoPic)
     STATE(QString, grupoPicUrl)
+    /// What the group's picture shows while it has none: the initials of its name.
+    STATE(QString, grupoInitials)
     STATE(int, pendingCount, 0)
     STATE(bool, isSaving, false)
     /// The member search of the profile.
@@ -90,6 +92,9 @@ public:
     static QList<QByteArray> FoundRoles();
     /// The member palette; the colour after the last is the first again.
     static const QList<QColor>& MsgColors();
+    /// The initials of a group's name: the first letters of its first two capitalised words ("Brigada de
+    /// Emergencia" gives "BE"), else its first letter.
+    static QString Initials(const QString& name);
     /// The name shown for a former member's message.
     static inline const QString FormerMember = QStringLiteral("Ex integrante");
 

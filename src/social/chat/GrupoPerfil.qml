@@ -60,7 +60,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: 288
                     image: root.section.grupoPicUrl === "" ? root.section.grupoPic.tex : shown.image
-                    initials: root.section.salaTitle.charAt(0)
+                    initials: root.section.grupoInitials
                 }
 
                 Button {

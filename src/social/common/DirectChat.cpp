@@ -53,8 +53,7 @@ Routine DirectChat::Open(int serial, int target, QString token)
         co_return;
     const auto status = exists.failed() ? std::nullopt : Json::Read<ChatObject::ChatStatusData>(exists.text());
     if (!status || status->Chat.idchat <= 0) {
-        m_host->ShowLoading(false);
-        m_host->Warn(ProblemText);
+        m_host->LoadFailed();
         co_return;
     }
     const int chat = status->Chat.idchat;
@@ -70,8 +69,7 @@ Routine DirectChat::Open(int serial, int target, QString token)
         co_return;
     const auto data = reply.failed() ? std::nullopt : Json::Read<ChatObject::MainChatMsgData>(reply.text());
     if (!data) {
-        m_host->ShowLoading(false);
-        m_host->Warn(ProblemText);
+        m_host->LoadFailed();
         co_return;
     }
     chatMsgData = *data;
@@ -148,15 +146,21 @@ Routine DirectChat::PollOnce(int serial, int chat)
     form.add(u"id_chat"_qs, chat);
     const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(2), form.encoded());
     Log::Reply(lcDirectChat, u"JSON: ", reply.text());
-    // A poll is silent: a failure, or a reply for a conversation no longer on show, changes nothing.
-    if (serial != m_serial || chat != *chatId || reply.failed())
+    // A reply for a conversation no longer open changes nothing; a failure changes nothing but may be told.
+    if (serial != m_serial || chat != *chatId || !*isPanelChat)
         co_return;
+    if (reply.failed()) {
+        m_host->PollFailed();
+        co_return;
+    }
     const QString text = reply.text();
     if (text == oldChat)
         co_return;
     const auto data = Json::Read<ChatObject::MainChatMsgData>(text);
-    if (!data)
+    if (!data) {
+        m_host->PollFailed();
         co_return;
+    }
     chatMsgData = *data;
     if (data->Mensajes.isEmpty())
         co_return;

@@ -53,6 +53,15 @@ public:
         virtual void PanelClosing() {}
         /// Each 5-s tick of an open panel: true when the screen polled something else (a group) itself.
         virtual bool PollInstead() { return false; }
+        /// The look-up or the first load of a conversation failed: by default the indicator hides and a warning
+        /// shows.
+        virtual void LoadFailed()
+        {
+            ShowLoading(false);
+            Warn(ProblemText);
+        }
+        /// A poll of the open conversation failed; polls are silent by default.
+        virtual void PollFailed() {}
     };
 
     /// The warning of a failed request.

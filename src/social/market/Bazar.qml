@@ -65,6 +65,16 @@ BazarManager {
         opacity: section.detalleAlpha
     }
 
+    ChatConversation {
+        pane: section.mainChat
+        panel: section.direct.panelChat
+        title: section.direct.nombreSala
+        pictureUrl: section.direct.salaPicUrl
+        viewerTitle: "Mensaje para " + section.direct.nombreSala
+        onBack: section.BackButton()
+        onSend: section.SendChat()
+    }
+
     BazarEditar {
         section: section
         iconos: section.iconos

@@ -7,7 +7,6 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/ui/PanelWarning.h"
-#include "device/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "social/market/BazarReglas.h"
@@ -39,7 +38,12 @@ void BazarManager::OnActivated()
     if (!buyWarning)
         buyWarning = BazarBuyWarningPanel::instance.data();
     SectionBase::OnActivated();
-    m_bindings << connect(this, &SectionBase::OnCheckProfileExistence, this, [this] { LoadProductos(); });
+    m_bindings << connect(this, &SectionBase::OnCheckProfileExistence, this, [this] {
+        direct.SetUser(ProfileManager::GetID());
+        mainChat.InitChat(ProfileManager::GetID());
+        LoadProductos();
+    });
+    m_bindings << connect(&mainChat, &ChatPane::OnDoneWithKeyboard, this, &BazarManager::SendChat);
     if (buyWarning)
         m_bindings << connect(buyWarning, &BazarBuyWarningPanel::OnConfirmBuy, this, [this] { SetCompra(); });
 }
@@ -63,6 +67,8 @@ void BazarManager::OnStarted()
     addStatusShown = false;
     detalleX = baseOffsetX;
     detalleAlpha = 0;
+    direct.baseOffsetX = baseOffsetX;
+    direct.panelChat.Init(baseOffsetX);
     ChangeCategoria(0);
     CheckIfProfilesExists();
 }
@@ -308,6 +314,9 @@ void BazarManager::ShowDescription(bool tog)
             *detalleX, 0, Curve::OutSine, [this](double x) { detalleX = x; }, [this] { isOpeningProduct = false; });
         return;
     }
+    // The seller chat lives in the detail: one still opening is forgotten, one open closes.
+    direct.Leave();
+    direct.EnablePanelChat(false);
     Slide(
         *detalleX, baseOffsetX, Curve::OutSine, [this](double x) { detalleX = x; },
         [this] {
@@ -366,20 +375,54 @@ void BazarManager::OpenChat()
     const BazarObject::BazarContacto& seller = bazarDetalleData.producto->contacto;
     if (seller.id == currentUserID)
         return;
-    OpenSellerChat(seller.id, *nombreVendedorText, m_sellerTex, seller.token, productoID, *tituloText);
+    CheckIfChatExists(seller.id, *nombreVendedorText, *sellerPhotoUrl, seller.token);
 }
 
-void BazarManager::OpenSellerChat(int idUser, const QString& nombre, const QImage& tex, const QString& token,
-                                  int articulo, const QString& articuloNombre)
+void BazarManager::CheckIfChatExists(int idUser, const QString& nombre, const QString& picUrl, const QString& token)
 {
     qCDebug(lcBazar).noquote()
         << QStringLiteral("ID Remitente: %1\nID Destinatario: %2").arg(currentUserID).arg(idUser);
-    Q_EMIT sellerChatRequested(idUser, nombre, tex, token, articulo, articuloNombre);
+    direct.SetUser(currentUserID);
+    direct.CheckIfChatExists(idUser, nombre, picUrl, token);
 }
 
-void BazarManager::EnablePanelChat(bool tog)
+void BazarManager::SendChat()
 {
-    isPanelChat = tog;
+    direct.SendChat();
+}
+
+void BazarManager::SellerChatHost::ShowLoading(bool on)
+{
+    // The seller chat opens without the indicator; a failure still puts it away.
+    if (!on)
+        m_section->ShowLoading(false);
+}
+
+void BazarManager::SellerChatHost::Warn(const QString& text)
+{
+    m_section->Warn(text);
+}
+
+void BazarManager::SellerChatHost::SeenMarked()
+{
+    if (m_section->mainInstance)
+        m_section->mainInstance->ReloadModuloVisto();
+}
+
+void BazarManager::SellerChatHost::Push(const QString& token, const QString& text)
+{
+    m_section->PushMsg(token, ProfileManager::GetShortName(), text, moduleId);
+}
+
+void BazarManager::SellerChatHost::LoadFailed()
+{
+    m_section->ShowLoading(false);
+    m_section->Warn(problemText);
+}
+
+void BazarManager::SellerChatHost::PollFailed()
+{
+    m_section->Warn(problemText);
 }
 
 void BazarManager::ItemPush(const QString& token, const QString& title, const QString& text)
@@ -656,29 +699,11 @@ Routine BazarManager::ValidarCompra(int id, int idCompra, bool accept, QString t
 
 // The back key.
 
-bool BazarManager::ClosePicker()
-{
-    if (CustomCropper* cropper = CustomCropper::instance.data(); cropper && *cropper->isOpen) {
-        cropper->Cancel();
-        return true;
-    }
-    PhotoManager* picker = PhotoManager::instance.data();
-    if (CameraTest* camera = picker ? *picker->internalCamera : nullptr; camera && *camera->panel.isActive) {
-        camera->ExitCamara();
-        return true;
-    }
-    if (Device::gallery() && *Device::gallery()->picking) {
-        Device::gallery()->cancel();
-        return true;
-    }
-    return false;
-}
-
 void BazarManager::BackButton()
 {
     if (*isStarting)
         return;
-    if (ClosePicker())
+    if (PhotoManager::CloseOnBack())
         return;
     // The buy pop-up answers the key first: a question closes, an order on its way is waited for.
     if (buyWarning && buyWarning->IsActive() && (*buyWarning->confirmShown || *buyWarning->isLoading)) {
@@ -686,7 +711,7 @@ void BazarManager::BackButton()
         return;
     }
     if (*isProductSelected) {
-        if (*isPanelChat)
+        if (*direct.isPanelChat)
             EnablePanelChat(false);
         else
             ShowDescription(false);

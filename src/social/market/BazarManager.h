@@ -2,6 +2,8 @@
 
 #include "core/photo/PhotoItem.h"
 #include "core/sections/SectionBase.h"
+#include "social/common/ChatPane.h"
+#include "social/common/DirectChat.h"
 #include "social/market/BazarBuyWarningPanel.h"
 #include "social/market/BazarCarrusel.h"
 #include "social/market/BazarCatalogo.h"
@@ -51,8 +53,9 @@ class BazarManager : public SectionBase {
     STATE(int, compraCount, 1)
     STATE(int, compraMax, 0)
     OWNED(BazarCarrusel, carrusel)
-    /// The seller chat is open over the detail.
-    STATE(bool, isPanelChat, false)
+    /// The chat with the seller, over the detail: its message pane and its conversation.
+    OWNED(ChatPane, mainChat)
+    OWNED(DirectChat, direct, &m_chatHost, &mainChat)
     // The publish/status panel, whose content is the publish form (0) or my publications (1).
     STATE(double, addStatusX, 1080)
     STATE(bool, addStatusShown, false)
@@ -104,12 +107,11 @@ public:
     // Buying and the seller chat.
     Q_INVOKABLE void SetConfirmCompra();
     void SetCompra();
+    /// Opens the chat with the open article's seller; nothing on an article of one's own.
     Q_INVOKABLE void OpenChat();
-    /// Opens the direct conversation with an article's seller: the chat section's conversation takes it from
-    /// `sellerChatRequested` and reports its panel through `EnablePanelChat`.
-    void OpenSellerChat(int idUser, const QString& nombre, const QImage& tex, const QString& token, int articulo,
-                        const QString& articuloNombre);
-    Q_INVOKABLE void EnablePanelChat(bool tog);
+    void CheckIfChatExists(int idUser, const QString& nombre, const QString& picUrl, const QString& token);
+    Q_INVOKABLE void SendChat();
+    Q_INVOKABLE void EnablePanelChat(bool tog) { direct.EnablePanelChat(tog); }
     /// A push about the marketplace to one user.
     void ItemPush(const QString& token, const QString& title, const QString& text);
 
@@ -139,10 +141,6 @@ public:
     void ShowLoading(bool on);
     int currentUserID = 0;
 
-Q_SIGNALS:
-    void sellerChatRequested(int idUser, const QString& nombre, const QImage& tex, const QString& token, int articulo,
-                             const QString& articuloNombre);
-
 protected:
     void OnCreated() override;
     void OnActivated() override;
@@ -164,10 +162,29 @@ private:
     Routine ValidarCompra(int id, int idCompra, bool accept, QString token, QString title);
     Routine DeleteProducto(int id);
     void MoveHeight(int id);
-    bool ClosePicker();
     QPointer<Tween> Slide(double from, double to, Curve curve, std::function<void(double)> apply,
                           std::function<void()> done = {});
 
+    /// What the seller chat asks of the marketplace: no indicator while it opens, the marketplace's warnings and
+    /// pushes on its module.
+    class SellerChatHost : public DirectChat::Host {
+    public:
+        explicit SellerChatHost(BazarManager* section)
+            : m_section(section)
+        {
+        }
+        void ShowLoading(bool on) override;
+        void Warn(const QString& text) override;
+        void SeenMarked() override;
+        void Push(const QString& token, const QString& text) override;
+        void LoadFailed() override;
+        void PollFailed() override;
+
+    private:
+        BazarManager* m_section;
+    };
+
+    SellerChatHost m_chatHost{this};
     BazarObject::BazarListData bazarListData;
     BazarObject::BazarDetalleData bazarDetalleData;
     BazarObject::BazarStatusData bazarStatusData;
