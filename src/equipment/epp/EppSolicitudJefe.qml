@@ -63,15 +63,20 @@ SlidePanel {
 
                     TextLabel {
                         anchors.left: parent.left
+                        anchors.right: todos.left
+                        anchors.rightMargin: Theme.s2
                         anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
                         role: "label"
                         text: root.wizard.contadorTrabajadoresSeleccionados === 1 ? "1 trabajador elegido" : root.wizard.contadorTrabajadoresSeleccionados + " trabajadores elegidos"
                     }
                     Button {
+                        id: todos
+
                         anchors.right: parent.right
                         tone: "outline"
                         icon: root.wizard.btnTodos ? "remove_done" : "done_all"
-                        text: "Todo el equipo"
+                        text: "Todos"
                         onTapped: root.wizard.SeleccionarTodosLosTrabajadores()
                     }
                 }
