@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +53,12 @@ const char* const Schema = R"(
         id_epp INTEGER NOT NULL REFERENCES epp_articulos(id),
         id_talla INTEGER NOT NULL,
         PRIMARY KEY (id_usuario, id_epp)
+    );
+    -- Sizes that are no longer on offer but are still on file for someone.
+    CREATE TABLE epp_tallas_retiradas (
+        id INTEGER PRIMARY KEY,
+        id_epp INTEGER NOT NULL REFERENCES epp_articulos(id),
+        nombre TEXT NOT NULL
     );
     CREATE TABLE epp_contactos (
         id_usuario INTEGER PRIMARY KEY REFERENCES personas(id),
@@ -216,6 +223,10 @@ void Seed(Db& db)
             "SELECT id, 2, 12 FROM personas UNION ALL "
             "SELECT id, 3, CASE genero WHEN 'M' THEN 25 ELSE 22 END FROM personas WHERE id <> 6 UNION ALL "
             "SELECT id, 6, 31 FROM personas UNION ALL SELECT id, 8, 43 FROM personas");
+
+    // Manuel Henríquez still has an extra-small glove on file, a size that is no longer stocked.
+    db.exec("INSERT INTO epp_tallas_retiradas (id, id_epp, nombre) VALUES (10, 2, 'XS')");
+    db.exec("UPDATE epp_tallas_usuario SET id_talla = 10 WHERE id_usuario = 29 AND id_epp = 2");
 
     db.exec("INSERT INTO epp_plantillas (id, nombre, descripcion) VALUES "
             "(1, 'Ingreso a mina', 'Casco, lentes, guantes, zapatos y chaleco: lo básico para bajar al rajo.'), "
@@ -522,6 +533,122 @@ static void equipmentEppArea(Area& area)
         }
         const QString code = db.scalar("SELECT codigo FROM epp_solicitudes WHERE id = ?", {id}).toString();
         return Reply::Json(Reader("", code, QString::fromUtf8("Tu solicitud quedó en revisión en bodega."), "creada"));
+    });
+
+    // The supervisor's team: the workers of an area and of its supervisors, with their sizes on file.
+    area.get("EPP/usuarios/get_new_lista_usuarios.php", [](const Request& request, Db& db) {
+        const int area = request.value("id_area").toInt();
+        QJsonArray users;
+        for (const QVariantMap& p :
+             db.query("SELECT p.*, t.nombre AS turno, c.nombre AS cargo, g.nombre AS gerencia FROM personas p "
+                      "LEFT JOIN turnos t ON t.id = p.id_turno LEFT JOIN cargos c ON c.id = p.id_cargo "
+                      "LEFT JOIN gerencias g ON g.id = p.id_gerencia WHERE p.id_priv = 3 AND (p.id_gerencia = ? "
+                      "OR p.id_jefe IN (SELECT id FROM personas WHERE id_gerencia = ? AND id_priv = 2)) "
+                      "ORDER BY p.apellido_paterno, p.primer_nombre",
+                      {area, area})) {
+            QJsonArray sizes;
+            for (const QVariantMap& t :
+                 db.query("SELECT u.id_epp, u.id_talla, a.nombre, a.codigo, a.limite, a.size_epp, "
+                          "coalesce(t.nombre, r.nombre, '') AS talla FROM epp_tallas_usuario u "
+                          "JOIN epp_articulos a ON a.id = u.id_epp LEFT JOIN epp_tallas t ON t.id = u.id_talla "
+                          "LEFT JOIN epp_tallas_retiradas r ON r.id = u.id_talla WHERE u.id_usuario = ? "
+                          "ORDER BY u.id_epp",
+                          {p["id"]}))
+                sizes.append(QJsonObject{
+                    {"id_epp", t["id_epp"].toInt()},
+                    {"name_epp", t["nombre"].toString()},
+                    {"code_epp", t["codigo"].toString()},
+                    {"limit", t["limite"].toInt()},
+                    {"size_epp", t["size_epp"].toInt()},
+                    {"sizes_user",
+                     QJsonObject{{"id_size", t["id_talla"].toInt()}, {"name_size", t["talla"].toString()}}}});
+            const QString foto = p["foto"].toString();
+            users.append(QJsonObject{{"id_user", p["id"].toInt()},
+                                     {"rut_user", p["rut"].toString()},
+                                     {"dv_user", p["dv"].toString()},
+                                     {"first_name", p["primer_nombre"].toString()},
+                                     {"last_name", p["apellido_paterno"].toString()},
+                                     {"second_last_name", p["apellido_materno"].toString()},
+                                     {"email", p["correo"].toString()},
+                                     {"image_profile", foto.isEmpty() ? QString() : request.mediaUrl(foto)},
+                                     {"birthdate", p["fecha_nacimiento"].toString()},
+                                     {"id_turn", p["id_turno"].toInt()},
+                                     {"name_turn", p["turno"].toString()},
+                                     {"id_job_epp", p["id_cargo"].toInt()},
+                                     {"name_job_epp", p["cargo"].toString()},
+                                     {"id_area_epp", p["id_gerencia"].toInt()},
+                                     {"name_area_epp", p["gerencia"].toString()},
+                                     {"sizes_complete", sizes.size() >= 4},
+                                     {"originator_number", p["rut"].toString()},
+                                     {"sizes", sizes}});
+        }
+        return Reply::Json(QJsonObject{{"users", users}});
+    });
+    area.post("EPP/usuarios/get_tallas_byUser.php", [](const Request& request, Db& db) {
+        QJsonArray epps;
+        for (const QVariantMap& t : db.query(
+                 "SELECT u.id_epp, u.id_talla, a.nombre, a.codigo, a.limite, a.size_epp, coalesce(t.nombre, r.nombre, "
+                 "'') "
+                 "AS talla FROM epp_tallas_usuario u JOIN epp_articulos a ON a.id = u.id_epp LEFT JOIN epp_tallas t "
+                 "ON t.id = u.id_talla LEFT JOIN epp_tallas_retiradas r ON r.id = u.id_talla WHERE u.id_usuario = ? "
+                 "ORDER BY u.id_epp",
+                 {request.value("id_usuario")}))
+            epps.append(QJsonObject{
+                {"id_epp", t["id_epp"].toInt()},
+                {"name_epp", t["nombre"].toString()},
+                {"code_epp", t["codigo"].toString()},
+                {"limit", t["limite"].toInt()},
+                {"size_epp", t["size_epp"].toInt()},
+                {"sizes_user", QJsonObject{{"id_size", t["id_talla"].toInt()}, {"name_size", t["talla"].toString()}}}});
+        return Reply::Json(QJsonObject{{"epp", epps}});
+    });
+
+    // A supervisor's request for his team: one request per worker under one code. No units at all, or more of a
+    // size than the stock holds, is refused as a request without EPP.
+    area.post("EPP/jefe/post_request_epp_new.php", [](const Request& request, Db& db) {
+        const QJsonObject body = Object(request.value("mis_epp").toUtf8());
+        const int jefe = Int(body["id_applicant"]);
+        const QJsonArray workers = body["listado_usuarios_epp"].toArray();
+        if (body.isEmpty() || jefe == 0)
+            return Reply::Status(400);
+        QHash<QString, int> wanted;
+        int total = 0;
+        for (const QJsonValue& w : workers)
+            for (const QJsonValue& l : w["listado_epp"].toArray()) {
+                const int talla = Int(l["id_size"]);
+                wanted[QString("%1/%2").arg(Int(l["id_epp"])).arg(talla)] += Int(l["quantity"]);
+                total += Int(l["quantity"]);
+            }
+        const auto refused = [] {
+            return Reply::Json(
+                Reader("404", "", QString::fromUtf8("La solicitud no tiene EPP disponibles."), "undefined"));
+        };
+        if (total == 0)
+            return refused();
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            const int epp = it.key().section('/', 0, 0).toInt();
+            const int talla = it.key().section('/', 1, 1).toInt();
+            const bool sized = db.scalar("SELECT count(*) FROM epp_tallas WHERE id_epp = ?", {epp}).toInt() > 0;
+            const QVariant size = sized ? QVariant(talla) : QVariant();
+            if (it.value() > Disponible(db, epp, size))
+                return refused();
+        }
+        const QString code = QString::number(
+            21000 + db.scalar("SELECT count(DISTINCT codigo) FROM epp_solicitudes WHERE equipo = 1").toInt());
+        for (const QJsonValue& w : workers) {
+            const QJsonArray lines = w["listado_epp"].toArray();
+            const qint64 id = Solicitud(db, Int(w["id_usuario"]), jefe, true, 1, 0, code);
+            for (const QJsonValue& l : lines) {
+                const int epp = Int(l["id_epp"]);
+                const bool sized = db.scalar("SELECT count(*) FROM epp_tallas WHERE id_epp = ?", {epp}).toInt() > 0;
+                const QVariant size = sized ? QVariant(Int(l["id_size"])) : QVariant();
+                Linea(db, id, epp, size, Int(l["quantity"]));
+                Descontar(db, epp, size, Int(l["quantity"]));
+            }
+        }
+        SyncEspera(db);
+        return Reply::Json(
+            Reader("", code, QString::fromUtf8("La solicitud de tu equipo quedó en revisión en bodega."), "creada"));
     });
 
     // Request lists.

@@ -157,11 +157,10 @@ TEST_F(EPPSection, ASupervisorSeesHisTeamsRequestsAndConfirmsATeamPickUpWhole)
     EXPECT_TRUE(*section()->boss2.iconoRetiroEPP);
     app.Snap("menu-jefe");
 
-    // The team request waits for its own wizard.
+    // His last team request is offered again before a new one starts.
     tap(app, "Solicitar para mi equipo");
-    EXPECT_TRUE(*section()->veloEquipo);
-    app.Snap("equipo-pronto");
-    tap(app, "Entendido");
+    EXPECT_TRUE(*section()->nuevaSolicJefe.openAlertaDataAnterior);
+    section()->nuevaSolicJefe.CerrarAlertaDataAnterior();
 
     tap(app, "Estado de solicitudes");
     settle(app);

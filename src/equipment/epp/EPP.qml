@@ -28,6 +28,36 @@ EPPQNManager {
         opacity: section.solicitaAlpha
     }
 
+    EppSolicitudJefe {
+        section: section
+        wizard: section.nuevaSolicJefe
+        offsetX: section.solicitaJefeX
+        opacity: section.solicitaJefeAlpha
+    }
+
+    EppCantidadesPanel {
+        objectName: "cantidadesTrabajador"
+        panel: section.nuevaSolicJefe.panelEpps
+        persona: true
+        title: section.nuevaSolicJefe.panelEpps.nombreUser
+        subtitle: section.nuevaSolicJefe.panelEpps.areaUser
+        foto: section.nuevaSolicJefe.panelEpps.foto
+        intro: "Elige la talla y cuántas unidades recibe. El stock se comparte con el resto del equipo."
+        confirmText: "Confirmar"
+        onConfirmar: section.nuevaSolicJefe.panelEpps.Confirmar()
+        onOmitir: section.nuevaSolicJefe.panelEpps.Cerrar()
+    }
+
+    EppCantidadesPanel {
+        objectName: "autorelleno"
+        panel: section.nuevaSolicJefe.refAutorelleno
+        intro: "Estos artículos no tienen talla. Elige cuántas unidades recibe cada trabajador; si el stock no alcanza para todos, llegan a los primeros de la lista."
+        confirmText: "Aplicar a todos"
+        skipText: "Omitir"
+        onConfirmar: section.nuevaSolicJefe.refAutorelleno.HaySolicitudDatos()
+        onOmitir: section.nuevaSolicJefe.refAutorelleno.Cerrar()
+    }
+
     EppEstados {
         section: section
         admin: section.adminsolic
@@ -52,6 +82,67 @@ EPPQNManager {
         wizard: section.nuevasolicitudepp
         picker: section.selectorPlantilla
         opacity: section.nuevasolicitudepp.panelTemplates ? 1 : 0
+    }
+
+    EppPlantillas {
+        wizard: section.nuevaSolicJefe
+        picker: section.selectorPlantilla
+        opacity: section.nuevaSolicJefe.panelTemplates ? 1 : 0
+    }
+
+    PopUp {
+        objectName: "dataAnterior"
+        opacity: section.nuevaSolicJefe.openAlertaDataAnterior ? 1 : 0
+        icon: "history"
+        iconFill: Theme.tint
+        iconInk: Theme.primary
+        textFormat: Text.PlainText
+        text: "Ya hiciste una solicitud para tu equipo. Puedes repetirla tal cual o empezar una nueva."
+        onScrimTapped: section.nuevaSolicJefe.CerrarAlertaDataAnterior()
+
+        Button {
+            width: parent.width
+            text: "Repetir última solicitud"
+            onTapped: section.nuevaSolicJefe.ContinuarAlerta(2)
+        }
+        Button {
+            width: parent.width
+            tone: "outline"
+            text: "Nueva solicitud"
+            onTapped: section.nuevaSolicJefe.ContinuarAlerta(1)
+        }
+    }
+
+    PopUp {
+        objectName: "aviso"
+        opacity: section.nuevaSolicJefe.panelAviso ? 1 : 0
+        textFormat: Text.PlainText
+        text: "Si vuelves a elegir el equipo, revisa después las cantidades: solo se envían las de los trabajadores y artículos que queden elegidos."
+
+        Button {
+            width: parent.width
+            text: "Volver al equipo"
+            onTapped: section.nuevaSolicJefe.AceptarAviso()
+        }
+        Button {
+            width: parent.width
+            tone: "outline"
+            text: "Seguir aquí"
+            onTapped: section.nuevaSolicJefe.OpenPanelAviso(false)
+        }
+    }
+
+    PopUp {
+        objectName: "faltanEpps"
+        opacity: section.nuevaSolicJefe.openAlertaFaltanEPPS ? 1 : 0
+        textFormat: Text.PlainText
+        text: "Aún faltan trabajadores sin cantidades. Toca a cada uno para completarlo antes de revisar."
+
+        Button {
+            width: parent.width
+            text: "Entendido"
+            onTapped: section.nuevaSolicJefe.CerrarAlertaFaltanEPPS()
+        }
     }
 
     PopUp {
@@ -83,22 +174,6 @@ EPPQNManager {
             width: parent.width
             text: "Entendido"
             onTapped: section.cerrarNotExito()
-        }
-    }
-
-    PopUp {
-        opacity: section.veloEquipo ? 1 : 0
-        icon: "groups"
-        iconFill: Theme.tint
-        iconInk: Theme.primary
-        textFormat: Text.PlainText
-        text: "La solicitud para tu equipo llegará pronto a la app. Mientras tanto, puedes pedir tu propio equipo y seguir las solicitudes de tu equipo."
-        onScrimTapped: section.CerrarEquipo()
-
-        Button {
-            width: parent.width
-            text: "Entendido"
-            onTapped: section.CerrarEquipo()
         }
     }
 

@@ -30,6 +30,7 @@ EPPQNManager::EPPQNManager(QQuickItem* parent)
     : SectionBase(parent)
 {
     boss2.selectorPlantilla = &selectorPlantilla;
+    nuevaSolicJefe.eppsRef = &boss2;
 }
 
 EPPQNManager::~EPPQNManager() = default;
@@ -282,7 +283,22 @@ void EPPQNManager::SolicitaEPPS()
 
 void EPPQNManager::goSolicitaEquipo()
 {
-    veloEquipo = true;
+    nuevaSolicJefe.OpenSolicitud();
+}
+
+void EPPQNManager::GoSolicitaJefe()
+{
+    isFormularioJefe = true;
+    nuevaSolicJefe.LimpiarTodo();
+    nuevaSolicJefe.guardaCache = false;
+    nuevaSolicJefe.AbrirMenu(0);
+    SlideIn(solicitaJefeX, solicitaJefeAlpha);
+}
+
+void EPPQNManager::TriggerActivarBotonContinuar()
+{
+    if (*isFormularioJefe)
+        nuevaSolicJefe.ColorearBotonSiguiente(false);
 }
 
 void EPPQNManager::goEstado()
@@ -302,7 +318,17 @@ void EPPQNManager::goRetiro()
 
 void EPPQNManager::goOutSolicita()
 {
-    SlideOut(solicitaX, solicitaAlpha, Curve::InSine);
+    if (!*isFormularioJefe) {
+        SlideOut(solicitaX, solicitaAlpha, Curve::InSine);
+        return;
+    }
+    // After a send the panel leaves whatever stage the wizard steps back to.
+    if (terminoSol)
+        SlideOut(solicitaJefeX, solicitaJefeAlpha, Curve::InSine);
+    if (!nuevaSolicJefe.VerificarPaso())
+        return;
+    nuevaSolicJefe.LimpiarTodo();
+    SlideOut(solicitaJefeX, solicitaJefeAlpha, Curve::OutSine);
 }
 
 void EPPQNManager::goOutEstado()
@@ -349,6 +375,12 @@ void EPPQNManager::startAfterSendSolicitar()
 
 void EPPQNManager::EnviarSolic()
 {
+    if (*isFormularioJefe) {
+        isActuallyloading();
+        nuevaSolicJefe.ConfirmarYEnviarSolicitud(
+            [this](bool ok, const std::optional<ServerReader>& reply) { ResultadoJefe(ok, reply); });
+        return;
+    }
     qCDebug(lcEpp) << "enviarsol2";
     isActuallyloading();
     nuevasolicitudepp.ConfirmarYEnviarSolicitud(
@@ -378,6 +410,16 @@ void EPPQNManager::Resultado(bool ok, const std::optional<ServerReader>& reply)
     codigoExito = QStringLiteral("Tu número de solicitud es ") + epp.code_request;
     veloExitoEnvio = true;
     terminoSol = true;
+}
+
+void EPPQNManager::ResultadoJefe(bool ok, const std::optional<ServerReader>& reply)
+{
+    if (reply)
+        qCDebug(lcEpp).noquote() << "enviarsol1" << Json::Write(reply->epp);
+    Resultado(ok, reply);
+    // A sent team request becomes the last one that the next request may repeat.
+    if (terminoSol)
+        boss2.ConfirmarHaySolicitud();
 }
 
 void EPPQNManager::cerrarExito()

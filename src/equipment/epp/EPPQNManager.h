@@ -6,6 +6,7 @@
 #include "equipment/epp/EPPAdminSolicitudes.h"
 #include "equipment/epp/EPPManager.h"
 #include "equipment/epp/EPPNuevaSolicitud.h"
+#include "equipment/epp/EPPNuevaSolicitudJefe.h"
 #include "equipment/epp/EPPObject.h"
 #include "equipment/epp/EPPRetiro.h"
 #include "equipment/epp/PlantillasEPP.h"
@@ -55,8 +56,8 @@ class EPPQNManager : public SectionBase {
     STATE(bool, panelSelectTallas, false)
     STATE(bool, panelAlerta, false)
     STATE(QString, alerta)
-    /// The notice of the team request, which comes with the team wizard.
-    STATE(bool, veloEquipo, false)
+    STATE(double, solicitaJefeX, 1080)
+    STATE(double, solicitaJefeAlpha, 0)
 
     // The outcome of a send.
     STATE(bool, veloExitoEnvio, false)
@@ -77,6 +78,7 @@ class EPPQNManager : public SectionBase {
     OWNED(EPPManager, boss2)
     OWNED(PlantillasEPP, selectorPlantilla)
     OWNED(EPPNuevaSolicitud, nuevasolicitudepp)
+    OWNED(EPPNuevaSolicitudJefe, nuevaSolicJefe)
     OWNED(EPPAdminSolicitudes, adminsolic)
     OWNED(EPPRetiro, solicretiro)
 
@@ -104,6 +106,8 @@ public:
     Q_INVOKABLE void goSolicita();
     void SolicitaEPPS();
     Q_INVOKABLE void goSolicitaEquipo();
+    /// Opens the team request panel at its first stage.
+    void GoSolicitaJefe();
     Q_INVOKABLE void goEstado();
     Q_INVOKABLE void goRetiro();
     Q_INVOKABLE void goOutSolicita();
@@ -111,7 +115,6 @@ public:
     Q_INVOKABLE void goOutRetiro();
     Q_INVOKABLE void OpenTallas(bool open) { panelSelectTallas = open; }
     Q_INVOKABLE void OpenPanelAlerta(bool open) { panelAlerta = open; }
-    Q_INVOKABLE void CerrarEquipo() { veloEquipo = false; }
     Q_INVOKABLE void GoEstadoPendientes();
     Q_INVOKABLE void GoEstadoFinalizadas();
     Q_INVOKABLE void startAfterSendSolicitar();
@@ -141,8 +144,8 @@ public:
     Q_INVOKABLE QString Styled(const QString& markup) const;
 
     // Wizard support.
-    /// Gives the team wizard's next-step button its locked look; until that wizard is here there is none to lock.
-    void TriggerActivarBotonContinuar() {}
+    /// While the team request is open, gives its next-step button the locked look.
+    void TriggerActivarBotonContinuar();
     /// The wizards' hook with the chosen users and EPPs; it checks nothing.
     void CheckEPP(const QList<int>& id, const QStringList& ids,
                   bool grupo){Q_UNUSED(id) Q_UNUSED(ids) Q_UNUSED(grupo)} Routine
@@ -166,6 +169,7 @@ private:
     /// Posts the contact data; on a failure `restore` puts back what was shown.
     Routine sendcorrtel(QString correo, QString telefono, std::function<void()> restore);
     void Resultado(bool ok, const std::optional<EPPObject::ServerReader>& reply);
+    void ResultadoJefe(bool ok, const std::optional<EPPObject::ServerReader>& reply);
     Routine ConcluirYConfirmar();
     void SlideIn(State<double>& x, State<double>& alpha);
     void SlideOut(State<double>& x, State<double>& alpha, Curve curve);

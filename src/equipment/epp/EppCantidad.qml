@@ -45,6 +45,7 @@ Item {
                     width: parent.width
                     role: "caption"
                     color: root.row.agotado ? Theme.copper : Theme.muted
+                    wrapMode: Text.WordWrap
                     text: root.row.resto ?? ""
                 }
             }

@@ -66,7 +66,13 @@ void PlantillasEPP::Confirmar()
     EPPQNManager* section = EPPQNManager::instance;
     if (!section)
         return;
-    // The picker serves whichever wizard is open. The team wizard comes later: only the worker's is served here.
+    // The picker serves whichever wizard is open.
+    if (*section->isFormularioJefe) {
+        EPPNuevaSolicitudJefe* team = section->nuevaSolicJefePointer();
+        team->GetTemplatesEPP(idSelected);
+        team->TemplateSelected(true);
+        return;
+    }
     EPPNuevaSolicitud* wizard = section->nuevasolicitudeppPointer();
     wizard->GetTemplatesEPP(idSelected);
     wizard->TemplateSelected(true);
