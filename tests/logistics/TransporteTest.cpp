@@ -118,6 +118,9 @@ protected:
     {
         // Layout settles over a frame or two after a list changes: scroll until the item is well in the window.
         for (int attempt = 0; attempt < 6; ++attempt) {
+            // Positioners place what just appeared only when a frame is drawn, which offscreen happens on real time:
+            // draw one, or the item is measured where it stood before and the tap lands where it is no longer.
+            app.window()->grabWindow();
             QQuickItem* item = nth == 0 ? anywhere(app, text) : nullptr;
             if (!item) {
                 if (nth != 0)
@@ -135,6 +138,7 @@ protected:
                 }
             }
             app.Advance(0.05s);
+            app.window()->grabWindow();
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             if (box.top() >= 200 && box.bottom() <= app.window()->contentItem()->height())
                 return;
