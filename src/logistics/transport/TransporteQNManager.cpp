@@ -294,10 +294,11 @@ QString TransporteQNManager::mesparser(const QString& jsontext, int numarray)
     const QStringList parts = DateParts(jsontext, numarray);
     if (parts.size() < 2)
         return {};
+    // Only "01" to "12" are months; any other text is shown as it came.
     const QString mes = parts[1];
-    bool ok = false;
-    const int n = mes.toInt(&ok);
-    return mes.size() == 2 && ok && n >= 1 && n <= 12 ? meses[n - 1] : mes;
+    const bool twoDigits = mes.size() == 2 && mes[0].isDigit() && mes[1].isDigit();
+    const int n = twoDigits ? mes.toInt() : 0;
+    return n >= 1 && n <= 12 ? meses[n - 1] : mes;
 }
 
 QString TransporteQNManager::anioparser(const QString& jsontext, int numarray)
@@ -764,8 +765,13 @@ void TransporteQNManager::loadAsientos(int currentIndex)
     if (!tramo)
         return;
     const int n = ToInt(tramo->capacidad);
-    if (n < 1)
+    if (n < 1) {
+        // A leg with no seats shows no map and cannot be chosen: nothing of the previous leg stays usable.
+        seatLayout = 0;
+        seats = {};
+        botonDeLosTramos = false;
         return;
+    }
     const int layout = tramo->tipo_bus >= 1 && tramo->tipo_bus <= 4 ? tramo->tipo_bus : 0;
     seatLayout = layout;
     QVariantList list = BusSeats(layout, 0);
