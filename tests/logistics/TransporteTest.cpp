@@ -276,6 +276,7 @@ TEST_F(Transport, RequestMadeIsShownAndEditedPastASeatConflict)
     EXPECT_EQ(*section()->turno_text, u"Turno A 7x7"_qs);
     EXPECT_EQ(*section()->teams_text, u"Team Chancado"_qs);
     EXPECT_EQ(*section()->diaviaje_text, Weekday(2));
+    EXPECT_TRUE(app.Shows("Tramo: Antofagasta/Rajo Norte -- Bus conexión: No"));
     app.Snap("solicitud-hecha");
 
     // The edit goes through the prefilled wizard.
@@ -297,6 +298,7 @@ TEST_F(Transport, RequestMadeIsShownAndEditedPastASeatConflict)
     app.server().db().exec("UPDATE tr_asientos SET disponible = 0 WHERE id = 48");
     tap(app, "Enviar solicitud");
     ASSERT_TRUE(app.WaitFor("El asiento solicitado ya fue reservado. Inténtelo nuevamente", 5s));
+    app.Advance(0.6s);
     app.Snap("edicion-asiento-tomado");
     EXPECT_EQ(app.server().db().scalar("SELECT COUNT(*) FROM tr_solicitudes WHERE id_usuario = 1").toInt(), 2);
     app.Advance(4s);
@@ -357,6 +359,7 @@ TEST_F(Transport, SeatTakenMeanwhileIsRefusedAndTheWizardKeepsItsValues)
     app.server().db().exec("UPDATE tr_asientos SET disponible = 0 WHERE id = 7");
     tap(app, "Enviar solicitud");
     ASSERT_TRUE(app.WaitFor("Su solicitud no pudo ser procesada. Inténtelo nuevamente", 5s));
+    app.Advance(0.6s);
     app.Snap("asiento-tomado");
     EXPECT_FALSE(app.Shows("¡Solicitud enviada!"));
     EXPECT_FALSE(*section()->isLoadingShown);
@@ -512,6 +515,7 @@ TEST_F(Transport, AnotherLegClearsWhatWasReadyAndAFullLegCannotBeChosen)
     tap(app, "Tocopilla/Rajo Norte");
     ASSERT_TRUE(app.WaitFor("Lo sentimos, ya no quedan asientos disponibles, por favor selecciona otro día.", 2s));
     EXPECT_FALSE(*section()->botonDeLosTramos);
+    app.Advance(0.6s);
     app.Snap("tramo-lleno");
 }
 
