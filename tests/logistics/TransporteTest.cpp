@@ -664,6 +664,53 @@ TEST_F(Transport, LeavingTheWizardForgetsTheConnectionAnswer)
     EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
 }
 
+struct ConnectionChange {
+    const char* name;
+    bool anotherLeg;  ///< else another city
+    QStringList sent; ///< bus_conexion, id_ciudad_con, id_asiento_con and nombre_asiento_con
+};
+
+class ConnectionChanges : public Transport, public testing::WithParamInterface<ConnectionChange> {};
+
+TEST_P(ConnectionChanges, SendNothingOfTheSeatLeftBehind)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, 2);
+    tap(app, "Aéreo");
+    app.Advance(0.3s);
+    tap(app, "Santiago/Calama");
+    tap(app, "Elegir este tramo");
+    tap(app, "Si");
+    tap(app, "Calama");
+    tap(app, "Conexión 3");
+    if (GetParam().anotherLeg) {
+        tap(app, "Cambiar tramo");
+        tap(app, "La Serena/Calama");
+        tap(app, "Elegir este tramo");
+    } else {
+        tap(app, "Rajo Norte");
+    }
+    tap(app, "Solo ida");
+    tap(app, "Confirmar tramo");
+    tap(app, "Revisar solicitud");
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().last(Send).isValid(); }, 5s));
+    const QStringList sent = Fields(app.server().last(Send));
+    EXPECT_EQ((sent.mid(4, 3) << sent[14]).join(u", "), GetParam().sent.join(u", "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ConnectionChanges,
+    testing::Values(
+        // Another city: the question stays answered, but no seat of the first city goes with it.
+        ConnectionChange{"otra_ciudad", false,
+                         QStringList{"bus_conexion=1", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"}},
+        // Another leg: the answer goes too.
+        ConnectionChange{"otro_tramo", true,
+                         QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
 {
     Driver app(options());
