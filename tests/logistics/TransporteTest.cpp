@@ -664,6 +664,43 @@ TEST_F(Transport, LeavingTheWizardForgetsTheConnectionAnswer)
     EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
 }
 
+struct DayKinds {
+    const char* name;
+    int day;   ///< days from today
+    int viaje; ///< its id
+    bool land;
+    bool air;
+};
+
+class DaysOfTravel : public Transport, public testing::WithParamInterface<DayKinds> {};
+
+TEST_P(DaysOfTravel, OfferOnlyTheKindsThatHaveLegs)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, GetParam().day);
+    // Both checks ask for the confirmed day, one for each kind.
+    QStringList checks;
+    for (const StandIn::RecordedRequest& check : app.server().all(Legs))
+        checks << Fields(check).join(u'&');
+    checks.sort();
+    const QString viaje = u"id_viaje=%1&id_tipo="_qs.arg(GetParam().viaje);
+    EXPECT_EQ(checks.join(u", "), viaje + u"2, "_qs + viaje + u"3"_qs);
+    EXPECT_EQ(*section()->btnModeTerrestreShown, GetParam().land);
+    EXPECT_EQ(*section()->btnModeAereoShown, GetParam().air);
+    EXPECT_EQ(app.Shows("No hay buses ni vuelos para este día."), !GetParam().land && !GetParam().air);
+    app.Snap(u"paso-2-"_qs + QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, DaysOfTravel,
+                         testing::Values(DayKinds{"solo-bus", 3, 2, true, false},
+                                         DayKinds{"solo-vuelo", 5, 3, false, true},
+                                         DayKinds{"sin-tramos", 6, 4, false, false}),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             return name.remove(u'-').toStdString();
+                         });
+
 struct ConnectionChange {
     const char* name;
     bool anotherLeg;  ///< else another city

@@ -43,7 +43,7 @@ Column {
     EmptyState {
         width: parent.width
         visible: !root.section.btnModeTerrestreShown && !root.section.btnModeAereoShown
-        scene: "bus"
+        scene: "ubicacion"
         title: "Sin tramos"
         text: "No hay buses ni vuelos para este día."
     }
