@@ -607,63 +607,6 @@ TEST_F(Transport, TheBackKeyClosesOnlyAPanelThatEnableValorOpened)
     EXPECT_EQ(app.TopScene(), u"Transporte"_qs);
 }
 
-TEST_F(Transport, AnAbandonedConnectionIsNeverSent)
-{
-    Driver app(options());
-    open(app);
-    stepOne(app, 2);
-    tap(app, "Aéreo");
-    app.Advance(0.3s);
-    tap(app, "Santiago/Calama");
-    tap(app, "Elegir este tramo");
-    tap(app, "Si");
-    tap(app, "Calama");
-    tap(app, "Conexión 3");
-    // "No" drops the city and the seat.
-    tap(app, "No");
-    tap(app, "Solo ida");
-    tap(app, "Confirmar tramo");
-    tap(app, "Revisar solicitud");
-    EXPECT_EQ(*section()->step3_asiento, QString());
-    EXPECT_EQ(*section()->step3_horario, u"<b>Hora: </b>08:10"_qs);
-    tap(app, "Enviar solicitud");
-    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
-    const QStringList sent = Fields(app.server().last(Send));
-    EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
-    EXPECT_EQ(sent[14], u"nombre_asiento_con=0"_qs);
-}
-
-TEST_F(Transport, LeavingTheWizardForgetsTheConnectionAnswer)
-{
-    Driver app(options());
-    open(app);
-    stepOne(app, 2);
-    tap(app, "Aéreo");
-    app.Advance(0.3s);
-    tap(app, "Santiago/Calama");
-    tap(app, "Elegir este tramo");
-    tap(app, "Si");
-    tap(app, "Calama");
-    tap(app, "Conexión 3");
-    section()->backToProceed();
-    app.Advance(0.6s);
-    tap(app, "Comenzar");
-    app.Advance(0.6s);
-    tap(app, "Continuar");
-    app.Advance(0.5s);
-    tap(app, "Aéreo");
-    app.Advance(0.3s);
-    tap(app, "La Serena/Calama");
-    tap(app, "Elegir este tramo");
-    tap(app, "Solo ida");
-    tap(app, "Confirmar tramo");
-    tap(app, "Revisar solicitud");
-    tap(app, "Enviar solicitud");
-    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
-    const QStringList sent = Fields(app.server().last(Send));
-    EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
-}
-
 struct DayKinds {
     const char* name;
     int day;   ///< days from today
@@ -701,10 +644,14 @@ INSTANTIATE_TEST_SUITE_P(Replies, DaysOfTravel,
                              return name.remove(u'-').toStdString();
                          });
 
+/// What the worker does after choosing a connecting bus, its city and a seat on it.
+enum class Change { AnswerNo, AnotherCity, AnotherLeg, LeaveTheWizard };
+
 struct ConnectionChange {
     const char* name;
-    bool anotherLeg;  ///< else another city
+    Change change;
     QStringList sent; ///< bus_conexion, id_ciudad_con, id_asiento_con and nombre_asiento_con
+    QString horario;  ///< the review's time line, where the case shows one of its own
 };
 
 class ConnectionChanges : public Transport, public testing::WithParamInterface<ConnectionChange> {};
@@ -721,31 +668,58 @@ TEST_P(ConnectionChanges, SendNothingOfTheSeatLeftBehind)
     tap(app, "Si");
     tap(app, "Calama");
     tap(app, "Conexión 3");
-    if (GetParam().anotherLeg) {
+    switch (GetParam().change) {
+    case Change::AnswerNo:
+        tap(app, "No");
+        break;
+    case Change::AnotherCity:
+        tap(app, "Rajo Norte");
+        break;
+    case Change::AnotherLeg:
         tap(app, "Cambiar tramo");
         tap(app, "La Serena/Calama");
         tap(app, "Elegir este tramo");
-    } else {
-        tap(app, "Rajo Norte");
+        break;
+    case Change::LeaveTheWizard:
+        section()->backToProceed();
+        app.Advance(0.6s);
+        tap(app, "Comenzar");
+        app.Advance(0.6s);
+        tap(app, "Continuar");
+        app.Advance(0.5s);
+        tap(app, "Aéreo");
+        app.Advance(0.3s);
+        tap(app, "La Serena/Calama");
+        tap(app, "Elegir este tramo");
+        break;
     }
     tap(app, "Solo ida");
     tap(app, "Confirmar tramo");
     tap(app, "Revisar solicitud");
+    if (!GetParam().horario.isEmpty()) {
+        EXPECT_EQ(*section()->step3_asiento, QString());
+        EXPECT_EQ(*section()->step3_horario, GetParam().horario);
+    }
     tap(app, "Enviar solicitud");
     ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().last(Send).isValid(); }, 5s));
     const QStringList sent = Fields(app.server().last(Send));
     EXPECT_EQ((sent.mid(4, 3) << sent[14]).join(u", "), GetParam().sent.join(u", "));
 }
 
+const QStringList NoConnection = {"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"};
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, ConnectionChanges,
     testing::Values(
+        // "No" drops the city and the seat.
+        ConnectionChange{"respuesta_no", Change::AnswerNo, NoConnection, u"<b>Hora: </b>08:10"_qs},
         // Another city: the question stays answered, but no seat of the first city goes with it.
-        ConnectionChange{"otra_ciudad", false,
-                         QStringList{"bus_conexion=1", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"}},
-        // Another leg: the answer goes too.
-        ConnectionChange{"otro_tramo", true,
-                         QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"}}),
+        ConnectionChange{"otra_ciudad", Change::AnotherCity,
+                         QStringList{"bus_conexion=1", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"},
+                         QString()},
+        // Another leg, or leaving the wizard: the answer goes too.
+        ConnectionChange{"otro_tramo", Change::AnotherLeg, NoConnection, u"<b>Hora: </b>09:30"_qs},
+        ConnectionChange{"salir_del_asistente", Change::LeaveTheWizard, NoConnection, u"<b>Hora: </b>09:30"_qs}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
