@@ -101,6 +101,7 @@ protected:
         tap(app, "Día de viaje");
         tap(app, Weekday(day));
         tap(app, "Confirmar");
+        app.Snap("paso-1");
         tap(app, "Continuar");
         app.Advance(0.5s);
     }
@@ -125,8 +126,8 @@ TEST_F(Transport, LandRoundTripIsReviewedAndSentWithEveryField)
     app.Snap("tramos");
     tap(app, "Elegir este tramo");
     tap(app, "Asiento 4");
-    tap(app, "Ida y regreso");
     app.Snap("asientos");
+    tap(app, "Ida y regreso");
     tap(app, "Confirmar tramo");
     tap(app, "Revisar solicitud");
     app.Snap("revision");
@@ -199,10 +200,11 @@ void GiveRoundTrip(Driver& app)
     app.server().db().exec("UPDATE tr_solicitudes SET id_usuario = 1 WHERE id_usuario = 2");
 }
 
-TEST_F(Transport, RequestMadeIsShownEditedAndCancelled)
+TEST_F(Transport, RequestMadeIsShownAndEditedPastASeatConflict)
 {
     Driver app(options());
     GiveRoundTrip(app);
+    const int first = app.server().db().scalar("SELECT MIN(id) FROM tr_solicitudes WHERE id_usuario = 1").toInt();
     open(app);
     ASSERT_TRUE(*section()->botoneditar);
     EXPECT_FALSE(*section()->canSolicitar);
@@ -213,6 +215,7 @@ TEST_F(Transport, RequestMadeIsShownEditedAndCancelled)
     EXPECT_EQ(*section()->turno_text, u"Turno A 7x7"_qs);
     EXPECT_EQ(*section()->teams_text, u"Team Chancado"_qs);
     EXPECT_EQ(*section()->diaviaje_text, Weekday(2));
+    EXPECT_TRUE(app.Shows("Tramo: Antofagasta/Rajo Norte -- Bus conexión: No"));
     app.Snap("solicitud-hecha");
 
     // The edit goes through the prefilled wizard.
@@ -230,18 +233,35 @@ TEST_F(Transport, RequestMadeIsShownEditedAndCancelled)
     tap(app, "Solo ida");
     tap(app, "Confirmar tramo");
     tap(app, "Revisar solicitud");
+    // Someone takes seat 6 meanwhile: the same "0" that refuses a new request reads as a taken seat here.
+    app.server().db().exec("UPDATE tr_asientos SET disponible = 0 WHERE id = 48");
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.WaitFor("El asiento solicitado ya fue reservado. Inténtelo nuevamente", 5s));
+    app.Advance(0.6s);
+    app.Snap("edicion-asiento-tomado");
+    EXPECT_EQ(app.server().db().scalar("SELECT COUNT(*) FROM tr_solicitudes WHERE id_usuario = 1").toInt(), 2);
+    app.Advance(4s);
+    // Back to step 2: the legs are asked for again and another seat is chosen.
+    tap(app, "Modificar tramo");
+    tap(app, "Terrestre");
+    app.Advance(0.3s);
+    tap(app, "Calama/Rajo Norte");
+    tap(app, "Elegir este tramo");
+    tap(app, "Asiento 7");
+    tap(app, "Solo ida");
+    tap(app, "Confirmar tramo");
+    tap(app, "Revisar solicitud");
     tap(app, "Enviar solicitud");
     ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
     const QStringList sent = Fields(app.server().last(Edit));
-    const int first = app.server().db().scalar("SELECT MIN(id) FROM tr_solicitudes WHERE id_usuario = 1").toInt();
     ASSERT_EQ(sent.size(), 17);
-    EXPECT_EQ(sent[0].left(13), u"id_solicitud="_qs);
-    EXPECT_EQ(sent.mid(1, 4), (QStringList{"id_usuario=1", "id_tramo=2", "id_asiento=48", "id_tipo=2"}));
+    // A round trip is edited through its first leg.
+    EXPECT_EQ(sent[0], u"id_solicitud=%1"_qs.arg(first));
+    EXPECT_EQ(sent.mid(1, 4), (QStringList{"id_usuario=1", "id_tramo=2", "id_asiento=49", "id_tipo=2"}));
     EXPECT_EQ(sent.mid(8, 2), (QStringList{"id_team=11", "id_turno=1"}));
     EXPECT_EQ(sent[12], u"tipo_traslado=1"_qs);
-    EXPECT_EQ(sent[14], u"nombre_asiento=6"_qs);
+    EXPECT_EQ(sent[14], u"nombre_asiento=7"_qs);
     EXPECT_EQ(app.server().db().scalar("SELECT COUNT(*) FROM tr_solicitudes WHERE id_usuario = 1").toInt(), 1);
-    EXPECT_GT(first, 0);
 }
 
 TEST_F(Transport, RoundTripIsCancelledWithBothIds)
@@ -278,6 +298,7 @@ TEST_F(Transport, SeatTakenMeanwhileIsRefusedAndTheWizardKeepsItsValues)
     app.server().db().exec("UPDATE tr_asientos SET disponible = 0 WHERE id = 7");
     tap(app, "Enviar solicitud");
     ASSERT_TRUE(app.WaitFor("Su solicitud no pudo ser procesada. Inténtelo nuevamente", 5s));
+    app.Advance(0.6s);
     app.Snap("asiento-tomado");
     EXPECT_FALSE(app.Shows("¡Solicitud enviada!"));
     EXPECT_FALSE(*section()->isLoadingShown);
@@ -433,36 +454,148 @@ TEST_F(Transport, AnotherLegClearsWhatWasReadyAndAFullLegCannotBeChosen)
     tap(app, "Tocopilla/Rajo Norte");
     ASSERT_TRUE(app.WaitFor("Lo sentimos, ya no quedan asientos disponibles, por favor selecciona otro día.", 2s));
     EXPECT_FALSE(*section()->botonDeLosTramos);
+    app.Advance(0.6s);
     app.Snap("tramo-lleno");
 }
 
-TEST_F(Transport, AnAbandonedConnectionIsNeverSent)
+TEST_F(Transport, ALegWithoutSeatsShowsNoMapAndCannotBeChosen)
 {
     Driver app(options());
+    app.server().db().exec("DELETE FROM tr_asientos WHERE id_tramo = 2");
     open(app);
     stepOne(app, 2);
-    tap(app, "Aéreo");
+    tap(app, "Terrestre");
     app.Advance(0.3s);
-    tap(app, "Santiago/Calama");
-    tap(app, "Elegir este tramo");
-    tap(app, "Si");
-    tap(app, "Calama");
-    tap(app, "Conexión 3");
-    // "No" drops the city and the seat.
-    tap(app, "No");
-    tap(app, "Solo ida");
-    tap(app, "Confirmar tramo");
-    tap(app, "Revisar solicitud");
-    EXPECT_EQ(*section()->step3_asiento, QString());
-    EXPECT_EQ(*section()->step3_horario, u"<b>Hora: </b>08:10"_qs);
-    tap(app, "Enviar solicitud");
-    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
-    const QStringList sent = Fields(app.server().last(Send));
-    EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
-    EXPECT_EQ(sent[14], u"nombre_asiento_con=0"_qs);
+    tap(app, "Antofagasta/Rajo Norte");
+    ASSERT_TRUE(*section()->botonDeLosTramos);
+    ASSERT_EQ(*section()->seatLayout, 2);
+    // No seat of the previous leg stays behind to be chosen, and the leg cannot be confirmed.
+    tap(app, "Calama/Rajo Norte");
+    EXPECT_EQ(*section()->seatLayout, 0);
+    EXPECT_TRUE(section()->seats->isEmpty());
+    EXPECT_FALSE(*section()->botonDeLosTramos);
+    EXPECT_FALSE(app.Shows("Lo sentimos, ya no quedan asientos disponibles, por favor selecciona otro día."));
 }
 
-TEST_F(Transport, LeavingTheWizardForgetsTheConnectionAnswer)
+TEST_F(Transport, ALateAvailabilityReplyLeavesTheLegsOfTheChosenKind)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, 2);
+    tap(app, "Atrás");
+    // Step 2 entered again: the first of its two availability checks is answered late.
+    app.server().fault(Legs, StandIn::Fault::Late(3s).once());
+    tap(app, "Continuar");
+    const QList<StandIn::RecordedRequest> checks = app.server().all(Legs);
+    ASSERT_EQ(checks.size(), 4);
+    // The worker chooses the other kind; the late answer comes once its legs are listed.
+    const bool air = checks[2].value("id_tipo") == u"2";
+    tap(app, air ? "Aéreo" : "Terrestre");
+    app.Advance(0.3s);
+    const QString leg = air ? u"Santiago/Calama"_qs : u"Antofagasta/Rajo Norte"_qs;
+    ASSERT_TRUE(app.Shows(leg));
+    app.Advance(3.5s);
+    ASSERT_EQ(app.server().heldCount(), 0);
+    tap(app, leg);
+    // The seat map is the tapped leg's own: a coach of 60 for the flight, of 42 for the bus.
+    EXPECT_EQ(*section()->seatLayout, air ? 4 : 2);
+    tap(app, "Elegir este tramo");
+    if (air)
+        tap(app, "No");
+    else
+        tap(app, "Asiento 4");
+    tap(app, "Solo ida");
+    tap(app, "Confirmar tramo");
+    tap(app, "Revisar solicitud");
+    const int tramo = air ? 4 : 1;
+    const int seat = air
+        ? app.server().db().scalar("SELECT MAX(id) FROM tr_asientos WHERE id_tramo = 4 AND disponible = 1").toInt()
+        : app.server().db().scalar("SELECT id FROM tr_asientos WHERE id_tramo = 1 AND nombre = '4'").toInt();
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
+    const QStringList sent = Fields(app.server().last(Send));
+    EXPECT_EQ(sent[1], u"id_tramo=%1"_qs.arg(tramo));
+    EXPECT_EQ(sent[2], u"id_asiento=%1"_qs.arg(seat));
+    EXPECT_EQ(sent[12], u"codigo_tramo=TR-10%1"_qs.arg(tramo));
+}
+
+TEST_F(Transport, TheBackKeyClosesOnlyAPanelThatEnableValorOpened)
+{
+    Driver app(options());
+    open(app);
+    // The request button opens the panel without marking it open: the back key leaves it where it is.
+    tap(app, "Solicitar transporte");
+    app.Advance(0.6s);
+    app.Back();
+    app.Advance(0.6s);
+    EXPECT_EQ(*section()->solicitaX, 0);
+    section()->backToStart();
+    app.Advance(0.6s);
+    section()->EnableValor(true);
+    app.Advance(0.6s);
+    ASSERT_EQ(*section()->solicitaX, 0);
+    app.Back();
+    app.Advance(0.6s);
+    EXPECT_EQ(*section()->solicitaX, 1080);
+    EXPECT_EQ(*section()->solicitaAlpha, 0);
+    EXPECT_EQ(*section()->mainAlpha, 1);
+    // On the main view the back key does nothing: the section leaves by its own back control.
+    app.Back();
+    app.Advance(1s);
+    ASSERT_NE(section(), nullptr);
+    EXPECT_EQ(app.TopScene(), u"Transporte"_qs);
+}
+
+struct DayKinds {
+    const char* name;
+    int day;   ///< days from today
+    int viaje; ///< its id
+    bool land;
+    bool air;
+};
+
+class DaysOfTravel : public Transport, public testing::WithParamInterface<DayKinds> {};
+
+TEST_P(DaysOfTravel, OfferOnlyTheKindsThatHaveLegs)
+{
+    Driver app(options());
+    open(app);
+    stepOne(app, GetParam().day);
+    // Both checks ask for the confirmed day, one for each kind.
+    QStringList checks;
+    for (const StandIn::RecordedRequest& check : app.server().all(Legs))
+        checks << Fields(check).join(u'&');
+    checks.sort();
+    const QString viaje = u"id_viaje=%1&id_tipo="_qs.arg(GetParam().viaje);
+    EXPECT_EQ(checks.join(u", "), viaje + u"2, "_qs + viaje + u"3"_qs);
+    EXPECT_EQ(*section()->btnModeTerrestreShown, GetParam().land);
+    EXPECT_EQ(*section()->btnModeAereoShown, GetParam().air);
+    EXPECT_EQ(app.Shows("No hay buses ni vuelos para este día."), !GetParam().land && !GetParam().air);
+    app.Snap(u"paso-2-"_qs + QString::fromLatin1(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, DaysOfTravel,
+                         testing::Values(DayKinds{"solo-bus", 3, 2, true, false},
+                                         DayKinds{"solo-vuelo", 5, 3, false, true},
+                                         DayKinds{"sin-tramos", 6, 4, false, false}),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             return name.remove(u'-').toStdString();
+                         });
+
+/// What the worker does after choosing a connecting bus, its city and a seat on it.
+enum class Change { AnswerNo, AnotherCity, AnotherLeg, LeaveTheWizard };
+
+struct ConnectionChange {
+    const char* name;
+    Change change;
+    QStringList sent; ///< bus_conexion, id_ciudad_con, id_asiento_con and nombre_asiento_con
+    QString horario;  ///< the review's time line, where the case shows one of its own
+};
+
+class ConnectionChanges : public Transport, public testing::WithParamInterface<ConnectionChange> {};
+
+TEST_P(ConnectionChanges, SendNothingOfTheSeatLeftBehind)
 {
     Driver app(options());
     open(app);
@@ -474,24 +607,59 @@ TEST_F(Transport, LeavingTheWizardForgetsTheConnectionAnswer)
     tap(app, "Si");
     tap(app, "Calama");
     tap(app, "Conexión 3");
-    section()->backToProceed();
-    app.Advance(0.6s);
-    tap(app, "Comenzar");
-    app.Advance(0.6s);
-    tap(app, "Continuar");
-    app.Advance(0.5s);
-    tap(app, "Aéreo");
-    app.Advance(0.3s);
-    tap(app, "La Serena/Calama");
-    tap(app, "Elegir este tramo");
+    switch (GetParam().change) {
+    case Change::AnswerNo:
+        tap(app, "No");
+        break;
+    case Change::AnotherCity:
+        tap(app, "Rajo Norte");
+        break;
+    case Change::AnotherLeg:
+        tap(app, "Cambiar tramo");
+        tap(app, "La Serena/Calama");
+        tap(app, "Elegir este tramo");
+        break;
+    case Change::LeaveTheWizard:
+        section()->backToProceed();
+        app.Advance(0.6s);
+        tap(app, "Comenzar");
+        app.Advance(0.6s);
+        tap(app, "Continuar");
+        app.Advance(0.5s);
+        tap(app, "Aéreo");
+        app.Advance(0.3s);
+        tap(app, "La Serena/Calama");
+        tap(app, "Elegir este tramo");
+        break;
+    }
     tap(app, "Solo ida");
     tap(app, "Confirmar tramo");
     tap(app, "Revisar solicitud");
+    if (!GetParam().horario.isEmpty()) {
+        EXPECT_EQ(*section()->step3_asiento, QString());
+        EXPECT_EQ(*section()->step3_horario, GetParam().horario);
+    }
     tap(app, "Enviar solicitud");
-    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().last(Send).isValid(); }, 5s));
     const QStringList sent = Fields(app.server().last(Send));
-    EXPECT_EQ(sent.mid(4, 3), (QStringList{"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0"}));
+    EXPECT_EQ((sent.mid(4, 3) << sent[14]).join(u", "), GetParam().sent.join(u", "));
 }
+
+const QStringList NoConnection = {"bus_conexion=0", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ConnectionChanges,
+    testing::Values(
+        // "No" drops the city and the seat.
+        ConnectionChange{"respuesta_no", Change::AnswerNo, NoConnection, u"<b>Hora: </b>08:10"_qs},
+        // Another city: the question stays answered, but no seat of the first city goes with it.
+        ConnectionChange{"otra_ciudad", Change::AnotherCity,
+                         QStringList{"bus_conexion=1", "id_ciudad_con=0", "id_asiento_con=0", "nombre_asiento_con=0"},
+                         QString()},
+        // Another leg, or leaving the wizard: the answer goes too.
+        ConnectionChange{"otro_tramo", Change::AnotherLeg, NoConnection, u"<b>Hora: </b>09:30"_qs},
+        ConnectionChange{"salir_del_asistente", Change::LeaveTheWizard, NoConnection, u"<b>Hora: </b>09:30"_qs}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
 {
@@ -565,7 +733,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TransportDates, DayPartsAndMonthNames)
 {
     const QString json = uR"({"fechas":[{"fecha_formato":"05-03-2024"},{"fecha_formato":"10-12-2024"},)"
-                         uR"({"fecha_formato":"09-01-2025"}]})"_qs;
+                         uR"({"fecha_formato":"09-01-2025"},{"fecha_formato":"00-+3-2025"}]})"_qs;
     const auto shown = [&](int n) {
         return TransporteQNManager::diaparser(json, n) + u" de "_qs + TransporteQNManager::mesparser(json, n) + u" "_qs
             + TransporteQNManager::anioparser(json, n);
@@ -573,6 +741,8 @@ TEST(TransportDates, DayPartsAndMonthNames)
     EXPECT_EQ(shown(0), u"5 de marzo 2024"_qs);
     EXPECT_EQ(shown(1), u"10 de diciembre 2024"_qs);
     EXPECT_EQ(shown(2), u"9 de enero 2025"_qs);
+    // Other values are shown as they came.
+    EXPECT_EQ(shown(3), u"00 de +3 2025"_qs);
     EXPECT_EQ(TransporteQNManager::diaparser(json, 7), QString());
 }
 

@@ -38,6 +38,9 @@ inline QQuickItem* FindAnywhere(Driver& app, const QString& text)
 inline void Reveal(Driver& app, const QString& text)
 {
     for (int attempt = 0; attempt < 6; ++attempt) {
+        // Positioners place what just appeared only when a frame is drawn, which offscreen happens on real time:
+        // draw one, or the item is measured where it stood before and the tap lands where it is no longer.
+        app.window()->grabWindow();
         QQuickItem* item = FindAnywhere(app, text);
         if (!item) {
             app.Advance(0.1s);
@@ -58,6 +61,7 @@ inline void Reveal(Driver& app, const QString& text)
             break;
         }
         app.Advance(0.05s);
+        app.window()->grabWindow();
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         const QQuickItem* window = app.window()->contentItem();
         if (box.top() >= 200 && box.bottom() <= window->height() && box.left() >= 0

@@ -34,6 +34,19 @@ Column {
                     icon: root.section.data_posted_tipoviaje === "Aéreo" ? "flight" : "directions_bus"
                 }
             }
+            // The leg and its connection at a glance, under the kind of transport.
+            ReviewLine {
+                section: root.section
+                role: "caption"
+                color: Theme.muted
+                markup: root.section.subtitle_terrestre
+            }
+            ReviewLine {
+                section: root.section
+                role: "caption"
+                color: Theme.muted
+                markup: root.section.subtitle_aereo
+            }
             TextLabel {
                 role: "rowTitle"
                 text: "Ida"

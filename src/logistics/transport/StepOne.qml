@@ -40,6 +40,8 @@ Column {
         onTapped: root.section.openDias()
     }
     Button {
+        id: button_step1
+
         width: parent.width
         text: "Continuar"
         icon: "arrow_forward"

@@ -71,6 +71,8 @@ Column {
         }
     }
     Button {
+        id: button_step3
+
         width: parent.width
         text: "Enviar solicitud"
         icon: "send"

@@ -43,7 +43,7 @@ Column {
     EmptyState {
         width: parent.width
         visible: !root.section.btnModeTerrestreShown && !root.section.btnModeAereoShown
-        scene: "bus"
+        scene: "ubicacion"
         title: "Sin tramos"
         text: "No hay buses ni vuelos para este día."
     }
@@ -70,7 +70,7 @@ Column {
                 title: modelData.caption
                 mark: modelData.selected
                 icon: modelData.selected ? "radio_button_checked" : "radio_button_unchecked"
-                onTapped: root.section.tapTramo(index)
+                onTapped: root.section.terrestreSelect(index)
             }
         }
         Button {
@@ -108,7 +108,10 @@ Column {
                     title: modelData
                     mark: root.section.answerMark === index
                     icon: root.section.answerMark === index ? "radio_button_checked" : "radio_button_unchecked"
-                    onTapped: root.section.tapRespuesta(index)
+                    onTapped: {
+                        root.section.conexionWaspressed();
+                        root.section.busconexionSelect(index);
+                    }
                 }
             }
         }
@@ -133,7 +136,7 @@ Column {
                     title: modelData.caption
                     mark: modelData.selected
                     icon: "location_on"
-                    onTapped: root.section.tapCiudad(index)
+                    onTapped: root.section.conexionSelect(index)
                 }
             }
             BusSeatMap {
@@ -141,7 +144,7 @@ Column {
                 visible: root.section.conSeatLayout > 0
                 prefix: "Conexión"
                 seats: root.section.conSeats
-                onPicked: index => root.section.tapAsientoConexion(index)
+                onPicked: index => root.section.asientoSelectConexion(index)
             }
         }
         Column {
@@ -156,7 +159,7 @@ Column {
             BusSeatMap {
                 anchors.horizontalCenter: parent.horizontalCenter
                 seats: root.section.seats
-                onPicked: index => root.section.tapAsiento(index)
+                onPicked: index => root.section.asientoSelect(index)
             }
         }
         TextLabel {
@@ -175,7 +178,7 @@ Column {
                 title: modelData
                 mark: root.section.idaregresoMark === index
                 icon: root.section.idaregresoMark === index ? "radio_button_checked" : "radio_button_unchecked"
-                onTapped: root.section.tapIdaregreso(index)
+                onTapped: root.section.busIdaregresoSelect(index)
             }
         }
         Button {
@@ -192,6 +195,8 @@ Column {
         }
     }
     Button {
+        id: button_step2
+
         width: parent.width
         enabled: root.section.button_step2
         text: "Revisar solicitud"

@@ -294,10 +294,11 @@ QString TransporteQNManager::mesparser(const QString& jsontext, int numarray)
     const QStringList parts = DateParts(jsontext, numarray);
     if (parts.size() < 2)
         return {};
+    // Only "01" to "12" are months; any other text is shown as it came.
     const QString mes = parts[1];
-    bool ok = false;
-    const int n = mes.toInt(&ok);
-    return mes.size() == 2 && ok && n >= 1 && n <= 12 ? meses[n - 1] : mes;
+    const bool twoDigits = mes.size() == 2 && mes[0].isDigit() && mes[1].isDigit();
+    const int n = twoDigits ? mes.toInt() : 0;
+    return n >= 1 && n <= 12 ? meses[n - 1] : mes;
 }
 
 QString TransporteQNManager::anioparser(const QString& jsontext, int numarray)
@@ -400,7 +401,7 @@ void TransporteQNManager::backToProceed()
             packTextroRegreso.Edit([](QStringList& r) { r[3].clear(), r[4].clear(); });
             button_step2 = false;
             confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = confirm_tramo_aereo_a = confirm_tramo_aereo_b = 0;
-            terrestre_index_selected = conexion_index_selected = asiento_index_selected = -1;
+            terrestre_index_selected = conexion_index_selected = aereo_index_selected = -1;
             store_tipoviaje = 0;
             store_prev_idaregreso = store_def_idaregreso = 0;
             currentIndexTramo = 0;
@@ -456,8 +457,7 @@ void TransporteQNManager::step2()
                             "avanazar."));
         return;
     }
-    ObtainTrasnsportesAvailables(2);
-    ObtainTrasnsportesAvailables(3);
+    VerificarBotonesTransporte();
     showStep(2);
 }
 
@@ -491,7 +491,7 @@ void TransporteQNManager::closePicker()
     openPicker = 0;
 }
 
-void TransporteQNManager::tapTurno(int index)
+void TransporteQNManager::turnoSelect(int index)
 {
     if (index < 0 || index >= turnosListItem.size())
         return;
@@ -500,7 +500,7 @@ void TransporteQNManager::tapTurno(int index)
     turnoRows = Marked(turnosListItem, index);
 }
 
-void TransporteQNManager::tapTeam(int index)
+void TransporteQNManager::teamsSelect(int index)
 {
     if (index < 0 || index >= teamsListItem.size())
         return;
@@ -508,7 +508,7 @@ void TransporteQNManager::tapTeam(int index)
     teamRows = Marked(teamsListItem, index);
 }
 
-void TransporteQNManager::tapDia(int index)
+void TransporteQNManager::diaviajeSelect(int index)
 {
     if (index < 0 || index >= diaviajeListItem.size())
         return;
@@ -576,6 +576,12 @@ Routine TransporteQNManager::obtainTrasnsporte2b()
     isActuallyNOTloading();
     teams_index_selected = -1;
     teamRows = Marked(teamsListItem, -1);
+}
+
+void TransporteQNManager::VerificarBotonesTransporte()
+{
+    ObtainTrasnsportesAvailables(2);
+    ObtainTrasnsportesAvailables(3);
 }
 
 Routine TransporteQNManager::ObtainTrasnsportesAvailables(int idviaje)
@@ -669,7 +675,7 @@ void TransporteQNManager::resetDataTransporte()
     // Nothing of the previous leg is ready any more: flags, trip kind and its mark go too.
     confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = confirm_tramo_aereo_a = confirm_tramo_aereo_b = 0;
     idaregresoMark = -1;
-    asiento_index_selected = -1;
+    aereo_index_selected = -1;
     botonTramo = false;
     button_step2 = false;
 }
@@ -696,7 +702,7 @@ void TransporteQNManager::clearConexion()
     conSeats = {};
 }
 
-void TransporteQNManager::tapTramo(int index)
+void TransporteQNManager::terrestreSelect(int index)
 {
     if (index < 0 || index >= tramotierraListItem.size())
         return;
@@ -759,8 +765,13 @@ void TransporteQNManager::loadAsientos(int currentIndex)
     if (!tramo)
         return;
     const int n = ToInt(tramo->capacidad);
-    if (n < 1)
+    if (n < 1) {
+        // A leg with no seats shows no map and cannot be chosen: nothing of the previous leg stays usable.
+        seatLayout = 0;
+        seats = {};
+        botonDeLosTramos = false;
         return;
+    }
     const int layout = tramo->tipo_bus >= 1 && tramo->tipo_bus <= 4 ? tramo->tipo_bus : 0;
     seatLayout = layout;
     QVariantList list = BusSeats(layout, 0);
@@ -808,12 +819,12 @@ void TransporteQNManager::loadConexion(int currentIndex)
     cityRows = Marked(conexionsListItem, -1);
 }
 
-void TransporteQNManager::tapAsiento(int index)
+void TransporteQNManager::asientoSelect(int index)
 {
     const QVariantList list = *seats;
     if (index < 0 || index >= list.size() || !list[index].toMap().value(u"enabled"_qs).toBool())
         return;
-    asiento_index_selected = index;
+    aereo_index_selected = index;
     seats = MarkSeat(list, index);
     store_prev_asiento = list[index].toMap().value(u"caption"_qs).toString();
     store_prev_asientoId = list[index].toMap().value(u"id"_qs).toString();
@@ -821,11 +832,15 @@ void TransporteQNManager::tapAsiento(int index)
     confirmTramoTerrestre();
 }
 
-void TransporteQNManager::tapRespuesta(int index)
+void TransporteQNManager::conexionWaspressed()
+{
+    wasPressedConexion = 1;
+}
+
+void TransporteQNManager::busconexionSelect(int index)
 {
     if (index != 0 && index != 1)
         return;
-    wasPressedConexion = 1;
     answerMark = index;
     store_prev_isConexion = index == 0 ? QStringLiteral("Si") : QStringLiteral("No");
     switch_conexion = index;
@@ -847,7 +862,7 @@ void TransporteQNManager::tapRespuesta(int index)
     confirm_tramo_aereo_a = 1;
 }
 
-void TransporteQNManager::tapCiudad(int index)
+void TransporteQNManager::conexionSelect(int index)
 {
     if (index < 0 || index >= conexionsListItem.size())
         return;
@@ -887,7 +902,7 @@ void TransporteQNManager::loadAsientosConexion(int currentIndex)
     conSeats = list;
 }
 
-void TransporteQNManager::tapAsientoConexion(int index)
+void TransporteQNManager::asientoSelectConexion(int index)
 {
     const QVariantList list = *conSeats;
     if (index < 0 || index >= list.size() || !list[index].toMap().value(u"enabled"_qs).toBool())
@@ -900,7 +915,7 @@ void TransporteQNManager::tapAsientoConexion(int index)
     storeHoraTramo_con = seat.value(u"hora"_qs).toString();
 }
 
-void TransporteQNManager::tapIdaregreso(int index)
+void TransporteQNManager::busIdaregresoSelect(int index)
 {
     if (index != 0 && index != 1)
         return;
@@ -1065,7 +1080,20 @@ void TransporteQNManager::isIdaRegreso()
 void TransporteQNManager::sendInsert()
 {
     isActuallyloading();
-    send(isEditMode);
+    if (isEditMode)
+        editTransporteData();
+    else
+        insertTransporteData();
+}
+
+Routine TransporteQNManager::insertTransporteData()
+{
+    return send(false);
+}
+
+Routine TransporteQNManager::editTransporteData()
+{
+    return send(true);
 }
 
 Routine TransporteQNManager::send(bool edit)

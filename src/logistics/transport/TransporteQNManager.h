@@ -152,9 +152,9 @@ public:
     Q_INVOKABLE void openDias();
     Q_INVOKABLE void closePicker();
     Q_INVOKABLE void consultaTeamsOtraVez();
-    Q_INVOKABLE void tapTurno(int index);
-    Q_INVOKABLE void tapTeam(int index);
-    Q_INVOKABLE void tapDia(int index);
+    Q_INVOKABLE void turnoSelect(int index);
+    Q_INVOKABLE void teamsSelect(int index);
+    Q_INVOKABLE void diaviajeSelect(int index);
     Q_INVOKABLE void chooseTurno();
     Q_INVOKABLE void chooseTeams();
     Q_INVOKABLE void chooseDiaviaje();
@@ -164,12 +164,14 @@ public:
 
     // Step 2.
     Q_INVOKABLE void btnTipoTransporteViaje(int idviaje);
-    Q_INVOKABLE void tapTramo(int index);
-    Q_INVOKABLE void tapAsiento(int index);
-    Q_INVOKABLE void tapRespuesta(int index);
-    Q_INVOKABLE void tapCiudad(int index);
-    Q_INVOKABLE void tapAsientoConexion(int index);
-    Q_INVOKABLE void tapIdaregreso(int index);
+    Q_INVOKABLE void terrestreSelect(int index);
+    Q_INVOKABLE void asientoSelect(int index);
+    /// The connection question was answered (either answer).
+    Q_INVOKABLE void conexionWaspressed();
+    Q_INVOKABLE void busconexionSelect(int index);
+    Q_INVOKABLE void conexionSelect(int index);
+    Q_INVOKABLE void asientoSelectConexion(int index);
+    Q_INVOKABLE void busIdaregresoSelect(int index);
     Q_INVOKABLE void confirmTramo();
     Q_INVOKABLE void backToTramos();
     Q_INVOKABLE void storeStep2();
@@ -216,9 +218,12 @@ private:
     Routine ObtenerTeams();
     Routine obtainTrasnsporte2b();
     Routine ObtenerFechas();
+    void VerificarBotonesTransporte();
     Routine ObtainTrasnsportesAvailables(int idviaje);
     Routine obtainTrasnsporte4(int idviaje, int generation);
     Routine versolicitudTransporte();
+    Routine insertTransporteData();
+    Routine editTransporteData();
     Routine send(bool edit);
     Routine cancelarsolicitudTransporte();
 
@@ -248,7 +253,7 @@ private:
     // Lists and their chosen rows (-1: none marked).
     QList<Row> turnosListItem, teamsListItem, diaviajeListItem, tramotierraListItem, conexionsListItem;
     int turno_index_selected = -1, teams_index_selected = -1, diasviaje_index_selected = -1;
-    int terrestre_index_selected = -1, conexion_index_selected = -1, asiento_index_selected = -1;
+    int terrestre_index_selected = -1, conexion_index_selected = -1, aereo_index_selected = -1;
     int storeturno = 0;
     QString jsonFechas, jsonTramos, jsonversolicitud;
     /// Bumped by every choice of transport kind: a legs reply for an older choice is dropped.

@@ -43,10 +43,10 @@ Rectangle {
             id: pages
 
             width: parent.width
-            height: Math.max(one.visible ? one.height : 0, two.visible ? two.height : 0, three.visible ? three.height : 0)
+            height: Math.max(solicitaRect_step1.visible ? solicitaRect_step1.height : 0, solicitaRect_step2.visible ? solicitaRect_step2.height : 0, solicitaRect_step3.visible ? solicitaRect_step3.height : 0)
 
             StepOne {
-                id: one
+                id: solicitaRect_step1
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
@@ -54,7 +54,7 @@ Rectangle {
                 section: root.section
             }
             StepTwo {
-                id: two
+                id: solicitaRect_step2
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
@@ -62,7 +62,7 @@ Rectangle {
                 section: root.section
             }
             StepThree {
-                id: three
+                id: solicitaRect_step3
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
@@ -77,7 +77,7 @@ Rectangle {
         visible: root.section.openPicker === 1
         title: "Selecciona tu turno"
         rows: root.section.turnoRows
-        onTapped: index => root.section.tapTurno(index)
+        onTapped: index => root.section.turnoSelect(index)
         onConfirmed: root.section.chooseTurno()
         onClosed: root.section.closePicker()
     }
@@ -86,7 +86,7 @@ Rectangle {
         visible: root.section.openPicker === 2
         title: "Selecciona tu team"
         rows: root.section.teamRows
-        onTapped: index => root.section.tapTeam(index)
+        onTapped: index => root.section.teamsSelect(index)
         onConfirmed: root.section.chooseTeams()
         onClosed: root.section.closePicker()
     }
@@ -95,7 +95,7 @@ Rectangle {
         visible: root.section.openPicker === 3
         title: "Selecciona el día de viaje"
         rows: root.section.diaRows
-        onTapped: index => root.section.tapDia(index)
+        onTapped: index => root.section.diaviajeSelect(index)
         onConfirmed: root.section.chooseDiaviaje()
         onClosed: root.section.closePicker()
     }
