@@ -325,6 +325,33 @@ TEST_F(Encuestas, TheBackKeyOnTheFirstQuestionAsksBeforeLeaving)
     ASSERT_TRUE(app.AdvanceUntil([] { return !surveys(); }, 3s));
 }
 
+TEST_F(Encuestas, ASurveyOpenedWhileTheLastOneSlidesAwayShowsOnlyItsOwnQuestion)
+{
+    Driver app(options());
+    openSurveys(app);
+    app.Tap("Transporte de cambio de turno");
+    app.Advance(0.7s);
+    app.Tap("Bus de las 19:30");
+    next(app);
+    app.TypeInto("Escriba su respuesta", "Nada");
+    app.Tap("Finalizar");
+    ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->isEnd; }, 5s));
+    ASSERT_TRUE(*surveys()->container1.lockShown);
+    app.Advance(0.6s);
+    app.Back();
+    app.Advance(0.2s);
+    // The list is back at once; the survey panel is still on its way out.
+    app.Tap("Clima laboral 2027");
+    app.Advance(0.7s);
+    ASSERT_TRUE(surveys()->isEncuesta);
+    EXPECT_EQ(*surveys()->container1.panel.alpha, 0) << "the last survey's question is gone";
+    EXPECT_FALSE(*surveys()->container1.lockShown) << "and its lock with it";
+    EXPECT_EQ(*surveys()->container0.toggle.title, "¿Cómo evalúa el ambiente de trabajo en su equipo?");
+    app.Tap("Bueno");
+    next(app);
+    EXPECT_EQ(surveys()->currentQuestion, 1) << "the next button is not locked";
+}
+
 TEST_F(Encuestas, AWebSurveyOpensAsAPageThatTheBackKeyCloses)
 {
     Driver app(options());
@@ -350,7 +377,7 @@ TEST_F(Encuestas, SurveysThatCannotRunWarnAndAnEmptyListShowsItsNotice)
     db.exec("INSERT INTO encuestas_preguntas (id, id_encuesta, tipo, texto) VALUES (81, 8, 7, '¿?')");
     openSurveys(app);
     for (const QString& title : {QStringLiteral("Sin preguntas"), QStringLiteral("Pregunta desconocida")}) {
-        app.Tap(title);
+        tapRevealed(app, title);
         app.Advance(0.8s);
         EXPECT_EQ(warning(), "Esta encuesta no se puede abrir.\nInténtelo más tarde.") << title.toStdString();
         EXPECT_FALSE(surveys()->isEncuesta);
