@@ -217,9 +217,9 @@ TEST_F(Desafio, TheHelpDeskShowsTheSameCardsAndAFailedPhotoIsHidden)
     TestDevice::links()->opened.clear();
     const QString mail = challenge()->contactos.At(0).value("email").toString();
     const QString phone = challenge()->contactos.At(0).value("phone").toString();
-    // The help desk's copy comes after the main list's.
-    app.Tap(mail, 1);
-    app.Tap(phone, 1);
+    // The help desk's card comes after the main list's: its button after its own line of text.
+    app.Tap(mail, 3);
+    app.Tap(phone, 3);
     QStringList opened;
     for (const QUrl& link : TestDevice::links()->opened)
         opened << link.toString();
