@@ -367,6 +367,24 @@ TEST_F(Encuestas, AWebSurveyOpensAsAPageThatTheBackKeyCloses)
     EXPECT_TRUE(surveys());
 }
 
+TEST_F(Encuestas, AOneQuestionSurveyReadsNextAndFinishesOnTheFirstPress)
+{
+    Driver app(options());
+    StandIn::Db& db = app.server().db();
+    db.exec("INSERT INTO encuestas (id, titulo, info, tipo, url, abierta) VALUES (9, 'Una pregunta', '', 1, '', 1)");
+    db.exec("INSERT INTO encuestas_lugares (id_encuesta, id_lugar) VALUES (9, 4)");
+    db.exec("INSERT INTO encuestas_preguntas (id, id_encuesta, tipo, texto) VALUES (91, 9, 1, '¿Algo más?')");
+    openSurveys(app);
+    tapRevealed(app, "Una pregunta");
+    app.Advance(0.7s);
+    EXPECT_EQ(*surveys()->nextLabel, "Siguiente");
+    app.TypeInto("Escriba su respuesta", "No");
+    app.Tap("Siguiente");
+    ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->isEnd; }, 5s));
+    EXPECT_EQ(*surveys()->progressText, "100 %");
+    EXPECT_EQ(posted(app), QStringList({"91=No"}));
+}
+
 TEST_F(Encuestas, SurveysThatCannotRunWarnAndAnEmptyListShowsItsNotice)
 {
     Driver app(options());
