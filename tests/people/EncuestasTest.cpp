@@ -37,6 +37,17 @@ protected:
         app.Advance(0.7s);
     }
 
+    /// Answers the two questions of the transport survey and taps the last button.
+    static void answerTransport(Driver& app, const QString& text)
+    {
+        app.Tap("Transporte de cambio de turno");
+        app.Advance(0.7s);
+        app.Tap("Bus de las 19:30");
+        next(app);
+        app.TypeInto("Escriba su respuesta", text);
+        app.Tap("Finalizar");
+    }
+
     /// Whether the shown question marks the option of that text.
     static bool marked(Driver&, const QString& text)
     {
@@ -251,13 +262,8 @@ TEST_F(Encuestas, AFailedAnswerStopsTheSendingWhichResumesAtThatPostOrIsLeft)
 {
     Driver app(options());
     openSurveys(app);
-    app.Tap("Transporte de cambio de turno");
-    app.Advance(0.7s);
-    app.Tap("Bus de las 19:30");
-    next(app);
-    app.TypeInto("Escriba su respuesta", "Que salga a la hora");
     app.server().fault(Answer, StandIn::Fault::ServerError().once());
-    app.Tap("Finalizar");
+    answerTransport(app, "Que salga a la hora");
     ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->failedPost >= 0; }, 5s));
     app.Advance(0.8s);
     EXPECT_EQ(warning(), "Ha ocurrido un problema. Inténtelo nuevamente");
@@ -329,12 +335,7 @@ TEST_F(Encuestas, ASurveyOpenedWhileTheLastOneSlidesAwayShowsOnlyItsOwnQuestion)
 {
     Driver app(options());
     openSurveys(app);
-    app.Tap("Transporte de cambio de turno");
-    app.Advance(0.7s);
-    app.Tap("Bus de las 19:30");
-    next(app);
-    app.TypeInto("Escriba su respuesta", "Nada");
-    app.Tap("Finalizar");
+    answerTransport(app, "Nada");
     ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->isEnd; }, 5s));
     ASSERT_TRUE(*surveys()->container1.lockShown);
     app.Advance(0.6s);
