@@ -120,6 +120,14 @@ TEST_F(Desafio, AnInitiativeGoesThroughEightStepsAndIsSentWithItsChoicesCountedF
     app.TypeInto("Escriba un comentario", "Probado en la bodega norte");
     next(app);
     EXPECT_EQ(*challenge()->idPanel, 7);
+    // Every step button is a full touch target inside the screen.
+    for (int step = 1; step <= 8; ++step) {
+        const QQuickItem* button = app.Find(QStringLiteral("Paso %1").arg(step));
+        ASSERT_TRUE(button) << step;
+        const QRectF box = button->mapRectToScene(button->boundingRect());
+        EXPECT_GE(std::min(box.width(), box.height()), 144) << step;
+        EXPECT_TRUE(QRectF(0, 0, 1080, 1920).contains(box)) << step;
+    }
 
     // A reached step can be revisited and keeps its entries.
     app.Tap("Paso 2");
@@ -217,9 +225,9 @@ TEST_F(Desafio, TheHelpDeskShowsTheSameCardsAndAFailedPhotoIsHidden)
     TestDevice::links()->opened.clear();
     const QString mail = challenge()->contactos.At(0).value("email").toString();
     const QString phone = challenge()->contactos.At(0).value("phone").toString();
-    // The help desk's copy comes after the main list's.
-    app.Tap(mail, 1);
-    app.Tap(phone, 1);
+    // The help desk's card comes after the main list's: its button after its own line of text.
+    app.Tap(mail, 3);
+    app.Tap(phone, 3);
     QStringList opened;
     for (const QUrl& link : TestDevice::links()->opened)
         opened << link.toString();

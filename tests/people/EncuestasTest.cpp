@@ -37,6 +37,17 @@ protected:
         app.Advance(0.7s);
     }
 
+    /// Answers the two questions of the transport survey and taps the last button.
+    static void answerTransport(Driver& app, const QString& text)
+    {
+        app.Tap("Transporte de cambio de turno");
+        app.Advance(0.7s);
+        app.Tap("Bus de las 19:30");
+        next(app);
+        app.TypeInto("Escriba su respuesta", text);
+        app.Tap("Finalizar");
+    }
+
     /// Whether the shown question marks the option of that text.
     static bool marked(Driver&, const QString& text)
     {
@@ -251,13 +262,8 @@ TEST_F(Encuestas, AFailedAnswerStopsTheSendingWhichResumesAtThatPostOrIsLeft)
 {
     Driver app(options());
     openSurveys(app);
-    app.Tap("Transporte de cambio de turno");
-    app.Advance(0.7s);
-    app.Tap("Bus de las 19:30");
-    next(app);
-    app.TypeInto("Escriba su respuesta", "Que salga a la hora");
     app.server().fault(Answer, StandIn::Fault::ServerError().once());
-    app.Tap("Finalizar");
+    answerTransport(app, "Que salga a la hora");
     ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->failedPost >= 0; }, 5s));
     app.Advance(0.8s);
     EXPECT_EQ(warning(), "Ha ocurrido un problema. Inténtelo nuevamente");
@@ -325,6 +331,28 @@ TEST_F(Encuestas, TheBackKeyOnTheFirstQuestionAsksBeforeLeaving)
     ASSERT_TRUE(app.AdvanceUntil([] { return !surveys(); }, 3s));
 }
 
+TEST_F(Encuestas, ASurveyOpenedWhileTheLastOneSlidesAwayShowsOnlyItsOwnQuestion)
+{
+    Driver app(options());
+    openSurveys(app);
+    answerTransport(app, "Nada");
+    ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->isEnd; }, 5s));
+    ASSERT_TRUE(*surveys()->container1.lockShown);
+    app.Advance(0.6s);
+    app.Back();
+    app.Advance(0.2s);
+    // The list is back at once; the survey panel is still on its way out.
+    app.Tap("Clima laboral 2027");
+    app.Advance(0.7s);
+    ASSERT_TRUE(surveys()->isEncuesta);
+    EXPECT_EQ(*surveys()->container1.panel.alpha, 0) << "the last survey's question is gone";
+    EXPECT_FALSE(*surveys()->container1.lockShown) << "and its lock with it";
+    EXPECT_EQ(*surveys()->container0.toggle.title, "¿Cómo evalúa el ambiente de trabajo en su equipo?");
+    app.Tap("Bueno");
+    next(app);
+    EXPECT_EQ(surveys()->currentQuestion, 1) << "the next button is not locked";
+}
+
 TEST_F(Encuestas, AWebSurveyOpensAsAPageThatTheBackKeyCloses)
 {
     Driver app(options());
@@ -340,6 +368,24 @@ TEST_F(Encuestas, AWebSurveyOpensAsAPageThatTheBackKeyCloses)
     EXPECT_TRUE(surveys());
 }
 
+TEST_F(Encuestas, AOneQuestionSurveyReadsNextAndFinishesOnTheFirstPress)
+{
+    Driver app(options());
+    StandIn::Db& db = app.server().db();
+    db.exec("INSERT INTO encuestas (id, titulo, info, tipo, url, abierta) VALUES (9, 'Una pregunta', '', 1, '', 1)");
+    db.exec("INSERT INTO encuestas_lugares (id_encuesta, id_lugar) VALUES (9, 4)");
+    db.exec("INSERT INTO encuestas_preguntas (id, id_encuesta, tipo, texto) VALUES (91, 9, 1, '¿Algo más?')");
+    openSurveys(app);
+    tapRevealed(app, "Una pregunta");
+    app.Advance(0.7s);
+    EXPECT_EQ(*surveys()->nextLabel, "Siguiente");
+    app.TypeInto("Escriba su respuesta", "No");
+    app.Tap("Siguiente");
+    ASSERT_TRUE(app.AdvanceUntil([] { return surveys()->isEnd; }, 5s));
+    EXPECT_EQ(*surveys()->progressText, "100 %");
+    EXPECT_EQ(posted(app), QStringList({"91=No"}));
+}
+
 TEST_F(Encuestas, SurveysThatCannotRunWarnAndAnEmptyListShowsItsNotice)
 {
     Driver app(options());
@@ -350,7 +396,7 @@ TEST_F(Encuestas, SurveysThatCannotRunWarnAndAnEmptyListShowsItsNotice)
     db.exec("INSERT INTO encuestas_preguntas (id, id_encuesta, tipo, texto) VALUES (81, 8, 7, '¿?')");
     openSurveys(app);
     for (const QString& title : {QStringLiteral("Sin preguntas"), QStringLiteral("Pregunta desconocida")}) {
-        app.Tap(title);
+        tapRevealed(app, title);
         app.Advance(0.8s);
         EXPECT_EQ(warning(), "Esta encuesta no se puede abrir.\nInténtelo más tarde.") << title.toStdString();
         EXPECT_FALSE(surveys()->isEncuesta);

@@ -79,13 +79,8 @@ DesafioAusQnManager {
                     text: "Encargados del desafío"
                 }
 
-                Repeater {
-                    model: section.contactos
-
-                    delegate: ContactCard {
-                        onMail: row => section.OpenMail(row)
-                        onCall: row => section.OpenPhone(row)
-                    }
+                DesafioAusContactoItems {
+                    manager: section
                 }
 
                 TextLabel {
@@ -114,42 +109,26 @@ DesafioAusQnManager {
             onBack: section.BackButton()
         }
 
-        Row {
+        // Eight steps in two rows, each button as large as a gloved thumb.
+        Grid {
             id: stepButtons
 
             anchors.top: formBar.bottom
             anchors.topMargin: Theme.s3
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.s1
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            columns: 4
+            columnSpacing: Theme.s2
+            rowSpacing: Theme.s2
 
             Repeater {
-                model: 8
+                model: ["Idea", "Área", "Valor", "Impacto", "Tamaño", "Dificultad", "Notas", "Listo"]
 
-                delegate: Rectangle {
-                    id: stepButton
-
-                    required property int index
-                    readonly property bool reached: section.stepReached[index] === true
-
-                    width: 114
-                    height: 114
-                    radius: width / 2
-                    color: index === section.idPanel ? Theme.copper : reached ? Theme.primary : Theme.disabledFill
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Paso " + (index + 1)
-
-                    TextLabel {
-                        anchors.centerIn: parent
-                        role: "label"
-                        color: stepButton.reached ? Theme.surface : Theme.disabledInk
-                        text: stepButton.index + 1
-                    }
-
-                    TapArea {
-                        anchors.fill: parent
-                        enabled: stepButton.reached
-                        onTapped: section.SetPanel(stepButton.index)
-                    }
+                delegate: DesafioPanelNumber {
+                    width: (stepButtons.width - 3 * Theme.s2) / 4
+                    reached: section.stepReached[index] === true
+                    current: index === section.idPanel
+                    onTapped: step => section.SetPanel(step)
                 }
             }
         }
@@ -291,8 +270,9 @@ DesafioAusQnManager {
                 }
                 Illustration {
                     visible: section.idPanel === 7
-                    width: parent.width
-                    height: 360
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 420
+                    height: 420
                     scene: "listo"
                 }
             }
@@ -378,13 +358,8 @@ DesafioAusQnManager {
                         text: "Los encargados le ayudan a preparar su propuesta."
                     }
 
-                    Repeater {
-                        model: section.contactos
-
-                        delegate: ContactCard {
-                            onMail: row => section.OpenMail(row)
-                            onCall: row => section.OpenPhone(row)
-                        }
+                    DesafioAusContactoItems {
+                        manager: section
                     }
 
                     Button {

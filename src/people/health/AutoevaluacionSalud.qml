@@ -45,10 +45,10 @@ AutoevaluacionManager {
             spacing: Theme.cardGap
 
             Illustration {
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 360
                 height: 360
                 scene: "corazon"
-                radius: Theme.radiusCard
             }
 
             TextLabel {
@@ -148,38 +148,8 @@ AutoevaluacionManager {
                 Repeater {
                     model: section.pageCounters
 
-                    delegate: Rectangle {
-                        required property int modelData
-                        required property int index
-
-                        width: Theme.touch
-                        height: Theme.touch
-                        radius: width / 2
-                        color: modelData === 1 ? Theme.copper : modelData === 2 ? Theme.primary : Theme.surface
-                        border.width: Theme.border
-                        border.color: modelData === 0 ? Theme.line : "transparent"
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "Paso " + (index + 1)
-
-                        Icon {
-                            anchors.centerIn: parent
-                            visible: parent.modelData !== 1
-                            name: parent.modelData === 2 ? "check" : "lock"
-                            color: parent.modelData === 2 ? Theme.surface : Theme.disabledInk
-                        }
-
-                        TextLabel {
-                            anchors.centerIn: parent
-                            visible: parent.modelData === 1
-                            role: "rowTitle"
-                            color: Theme.surface
-                            text: parent.index + 1
-                        }
-
-                        TapArea {
-                            anchors.fill: parent
-                            onTapped: section.SkipPage(parent.index)
-                        }
+                    delegate: PageCounter {
+                        onTapped: page => section.SkipPage(page)
                     }
                 }
             }

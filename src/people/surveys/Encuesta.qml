@@ -50,24 +50,10 @@ EncuestaManager {
                     text: "Su opinión ayuda a mejorar la faena. Responda las encuestas y trivias abiertas para usted."
                 }
             }
-            delegate: ListRow {
-                required property int index
-                required property string titulo
-                required property string info
-                required property int estado
-                required property bool trivia
-                required property bool web
-
+            delegate: EncuestaListObj {
                 x: Theme.margin
                 width: list.width - 2 * Theme.margin
-                boxed: true
-                icon: estado === 2 ? "task_alt" : web ? "language" : trivia ? "emoji_events" : "poll"
-                title: titulo
-                subtitle: info
-                chip: estado === 2 ? "Completada" : estado === 1 ? "Nueva" : ""
-                chipTone: estado === 2 ? "ok" : "warn"
-                chevron: estado !== 2
-                onTapped: section.OpenRow(index)
+                onTapped: row => section.OpenRow(row)
             }
             footer: Item {
                 width: list.width

@@ -31,6 +31,7 @@ void EncuestaContainer::Init(double offset)
     if (m_slide)
         m_slide->Stop();
     offsetX = offset;
+    EnableLockEnd(false);
     panel.Init(offset);
     for (EncuestaBase* view :
          {static_cast<EncuestaBase*>(&input), static_cast<EncuestaBase*>(&toggle), static_cast<EncuestaBase*>(&multi)})

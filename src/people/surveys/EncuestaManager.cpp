@@ -218,6 +218,10 @@ void EncuestaManager::OpenEncuesta(int index, int idEncuesta, bool seen, bool tr
     questionNumber = 1;
     UpdateProgressBar(0, *questionCount);
     encuestaPanel.EnableCanvas(true);
+    // A survey opened while the last one still slides away starts from two empty containers too.
+    container0.Init();
+    container1.Init();
+    isChangingQuestion = false;
     const EncuestaStepData& question = encuesta->pregunta.first();
     container0.SetEnter(1, question.tipo - 1, question, true, true);
     EnableEncuesta(true);

@@ -112,6 +112,16 @@ QNVotaManager {
                 text: section.encuestaTitle
             }
 
+            Repeater {
+                id: candidates
+
+                model: section.closingMode ? null : section.candidatoManager.rows
+
+                delegate: QNVotaCandidatoItem {
+                    onTapped: row => section.candidatoManager.Push(row)
+                }
+            }
+
             TextLabel {
                 width: parent.width
                 visible: !section.closingMode && section.candidatoManager.candidateCount === 0
@@ -119,16 +129,6 @@ QNVotaManager {
                 color: Theme.muted
                 wrapMode: Text.WordWrap
                 text: "Aún no hay candidatos inscritos en esta votación."
-            }
-
-            Repeater {
-                id: candidates
-
-                model: section.closingMode ? null : section.candidatoManager.rows
-
-                delegate: CandidateRow {
-                    onTapped: row => section.candidatoManager.Push(row)
-                }
             }
         }
 

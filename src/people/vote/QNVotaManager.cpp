@@ -116,14 +116,20 @@ Routine QNVotaManager::UpdateRect()
         scrollEnabled = false;
         votaPinned = false;
     } else {
-        minRectHeight = *viewHeight - 180;
-        const bool shortList = *contentHeight < minRectHeight;
-        votaPinned = shortList;
-        scrollEnabled = !shortList;
+        SetMainScroll();
         co_await NextFrame();
     }
     if (!*hasInit)
         MoveMainRectAtStart();
+}
+
+void QNVotaManager::SetMainScroll()
+{
+    // A list shorter than the visible area does not scroll, and its vote area stays at the bottom.
+    minRectHeight = *viewHeight - 180;
+    const bool shortList = *contentHeight < minRectHeight;
+    votaPinned = shortList;
+    scrollEnabled = !shortList;
 }
 
 void QNVotaManager::Warn(const QString& text)

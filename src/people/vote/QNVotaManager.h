@@ -90,6 +90,7 @@ private:
     Routine Measure();
     Routine LoadLogo(QString url);
     Routine UpdateRect();
+    void SetMainScroll();
     Routine SendVotar(QString candidatos);
 
     QPointer<PanelWarning> m_atencion;

@@ -63,8 +63,15 @@ Card {
                     width: parent.width
                     role: "caption"
                     color: Theme.muted
-                    elide: Text.ElideRight
-                    text: root.email + " · " + root.phone
+                    wrapMode: Text.WrapAnywhere
+                    text: root.email
+                }
+
+                TextLabel {
+                    width: parent.width
+                    role: "caption"
+                    color: Theme.muted
+                    text: root.phone
                 }
             }
         }

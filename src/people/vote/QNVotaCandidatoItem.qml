@@ -15,7 +15,7 @@ Item {
     signal tapped(int row)
 
     width: parent.width
-    height: kind === "separador" ? Theme.s4 : kind === "categoria" ? title.implicitHeight + Theme.s2 : Math.max(Theme.rowTall, card.implicitHeight)
+    height: kind === "separador" ? Theme.s4 : kind === "categoria" ? title.height + Theme.s2 : Math.max(Theme.rowTall, card.implicitHeight)
 
     Rectangle {
         visible: root.kind === "separador"
@@ -25,15 +25,12 @@ Item {
         color: Theme.line
     }
 
-    TextLabel {
+    QNVotaCandidatoCategoriaItem {
         id: title
 
         visible: root.kind === "categoria"
         anchors.bottom: parent.bottom
         width: parent.width
-        role: "label"
-        color: Theme.copper
-        wrapMode: Text.WordWrap
         text: root.titulo
     }
 
