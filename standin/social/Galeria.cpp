@@ -36,12 +36,12 @@ const Foto fotos[] = {
 
 struct Galeria {
     const char* nombre;
-    int anios;   ///< years before this one
-    int meses;   ///< months before today's (this year), or the month itself (earlier years)
+    int anios; ///< years before this one
+    int meses; ///< months before today's (this year), or the month itself (earlier years)
     int dia;
     int primera; ///< the first drawing
     int cuenta;
-    bool vista;  ///< opened by everyone but the colleague who has seen nothing
+    bool vista;        ///< opened by everyone but the colleague who has seen nothing
     bool rota = false; ///< one of its thumbnails is damaged
 };
 
@@ -141,8 +141,8 @@ STANDIN_AREA(galeria)
         const int usuario = request.value("id_usuario").toInt();
         QJsonArray meses;
         for (int month = 1; month <= 12; ++month) {
-            const QString prefix = QStringLiteral("%1-%2-").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10,
-                                                                                                   QLatin1Char('0'));
+            const QString prefix =
+                QStringLiteral("%1-%2-").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
             const QVariantMap row = db.row(
                 "SELECT count(*) AS total, sum(CASE WHEN EXISTS (SELECT 1 FROM galerias_vistos v WHERE v.id_galeria "
                 "= g.id AND v.id_usuario = ?) THEN 0 ELSE 1 END) AS nuevas FROM galerias g WHERE g.fecha LIKE ?",

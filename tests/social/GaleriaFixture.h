@@ -73,8 +73,7 @@ protected:
     static void openGallery(Driver& app, const QString& title)
     {
         app.Tap(title);
-        ASSERT_TRUE(
-            app.AdvanceUntil([] { return *gallery()->isCurrentGaleriaOpen && !*gallery()->isAnimating; }, 5s));
+        ASSERT_TRUE(app.AdvanceUntil([] { return *gallery()->isCurrentGaleriaOpen && !*gallery()->isAnimating; }, 5s));
     }
 
     /// Opens photo `n` (from 1) of the open grid and waits for its picture.

@@ -97,7 +97,7 @@ TEST_F(Gallery, OpeningAGalleryMarksItSeen)
               QStringLiteral("year=%1&month=%2&id_usuario=1").arg(thisYear()).arg(Clock::Today().month()));
     ASSERT_EQ(gallery()->listas.Count(), 2);
     EXPECT_TRUE(app.Shows("Aniversario de Rajo Norte"));
-    EXPECT_TRUE(app.Shows("8 fotos"));
+    EXPECT_TRUE(app.Shows("8 fotos · Nuevo"));
     app.Snap("galerias", "Galeria");
 
     const int badges = app.server().all("get_vistos_home_v2.php").size();
@@ -157,7 +157,8 @@ TEST_F(Gallery, ViewsAndSavesAPhoto)
     app.Snap("descarga-exitosa", "Galeria");
     const int id = gallery()->Item(2)->id_imagen;
     const QString file = QStringLiteral("Velunda/gal_%1.jpg").arg(id, 4, 10, QLatin1Char('0'));
-    ASSERT_TRUE(TestDevice::album()->files.contains(file)) << TestDevice::album()->files.keys().join(", ").toStdString();
+    ASSERT_TRUE(TestDevice::album()->files.contains(file))
+        << TestDevice::album()->files.keys().join(", ").toStdString();
     EXPECT_TRUE(TestDevice::album()->files.value(file).startsWith("\xFF\xD8"));
     ASSERT_TRUE(app.AdvanceUntil([&visor] { return *visor.canDownload; }, 3s));
 

@@ -41,5 +41,6 @@ GaleriaManager {
         visor: section.visor
     }
 
-    GalleryDownloadImage {}
+    GalleryDownloadImage {
+    }
 }

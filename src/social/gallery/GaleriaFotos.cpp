@@ -61,8 +61,8 @@ Routine GaleriaFotos::LoadThumbnail(QObject* loader, QPointer<GaleriaFotos> mode
 {
     Q_UNUSED(loader)
     for (;;) {
-        const PictureDownload::PictureReply picture
-            = co_await PictureDownload::Get(url, QSize(CellSize, CellSize), Picture::Fit::Cover);
+        const PictureDownload::PictureReply picture =
+            co_await PictureDownload::Get(url, QSize(CellSize, CellSize), Picture::Fit::Cover);
         if (!model || !model->Has(row))
             co_return;
         if (picture.ok()) {

@@ -27,7 +27,8 @@ PanelView {
         anchors.top: bar.bottom
         anchors.topMargin: Theme.s3
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: (parent.width - 3 * 312 - 2 * Theme.s2) / 2
         width: 3 * cellWidth
         cellWidth: 312 + Theme.s2
         cellHeight: 312 + Theme.s2

@@ -41,9 +41,9 @@ PanelView {
             boxed: true
             icon: "photo_library"
             title: galeriaTitle
-            subtitle: counter
-            chip: isNew ? "Nuevo" : ""
-            chipTone: "warn"
+            subtitle: isNew ? counter + " · Nuevo" : counter
+            subtitleColor: isNew ? Theme.copper : Theme.muted
+            mark: isNew
             chevron: true
             onTapped: root.section.SetGallery(index)
         }

@@ -169,8 +169,8 @@ Routine GaleriaManager::Months(int year, int request)
     // Only the latest request speaks for the year on show: an earlier one was for another year or is stale.
     if (IsClosing() || request != m_monthsRequest)
         co_return;
-    const std::optional<GaleriaObject::MesesData> data
-        = reply.failed() ? std::nullopt : Json::Read<GaleriaObject::MesesData>(reply.text());
+    const std::optional<GaleriaObject::MesesData> data =
+        reply.failed() ? std::nullopt : Json::Read<GaleriaObject::MesesData>(reply.text());
     if (!data) {
         Failed(1);
         co_return;
@@ -258,8 +258,7 @@ Routine GaleriaManager::EndTranslate(int dir)
     const std::function<bool()> arrived = [this] { return !*waitingForMonths; };
     co_await Until(arrived);
     galeriaContentX = dir * 1040.0;
-    co_await Tween::Move(this, *galeriaContentX, 0, 0.25s, Curve::OutSine,
-                         [this](double x) { galeriaContentX = x; });
+    co_await Tween::Move(this, *galeriaContentX, 0, 0.25s, Curve::OutSine, [this](double x) { galeriaContentX = x; });
     m_isTranslating = false;
 }
 
@@ -315,8 +314,8 @@ void GaleriaManager::OpenListGaleria(int id)
     if (*isLoadingData || *isAnimating)
         return;
     qCDebug(lcGallery) << "currentMode: " << *currentMode;
-    listGalleryMonth
-        = u"%1 %2 %3"_qs.arg(GetCategoryName(*currentMode), DateValues::GetMonth(id + 1)).arg(currentYear.year());
+    listGalleryMonth =
+        u"%1 %2 %3"_qs.arg(GetCategoryName(*currentMode), DateValues::GetMonth(id + 1)).arg(currentYear.year());
     if (loading)
         loading->EnableLoading(true);
     qCDebug(lcGallery).noquote()
@@ -498,8 +497,8 @@ void GaleriaManager::LoadTexture(int index)
 
 Routine GaleriaManager::LoadTextureRoutine(int index, int token, QString url)
 {
-    const PictureDownload::PictureReply picture
-        = co_await PictureDownload::Get(url, QSize(fullPictureSide, fullPictureSide));
+    const PictureDownload::PictureReply picture =
+        co_await PictureDownload::Get(url, QSize(fullPictureSide, fullPictureSide));
     // A picture of a gallery that has been left belongs to nothing now.
     if (token != m_galleryToken)
         co_return;

@@ -24,7 +24,6 @@ TapArea {
         anchors.fill: parent
         radius: Theme.radiusCard
         color: root.backColor
-        clip: true
 
         Rectangle {
             anchors.fill: parent
@@ -43,7 +42,7 @@ TapArea {
                 fillColor: root.frontColor
                 strokeColor: "transparent"
                 startX: 0
-                startY: 120
+                startY: 84
 
                 PathLine {
                     x: 0
@@ -67,17 +66,34 @@ TapArea {
                 }
                 PathLine {
                     x: 312
+                    y: 84
+                }
+                PathArc {
+                    x: 276
                     y: 120
+                    radiusX: 36
+                    radiusY: 36
+                }
+                PathLine {
+                    x: 36
+                    y: 120
+                }
+                PathArc {
+                    x: 0
+                    y: 84
+                    radiusX: 36
+                    radiusY: 36
                 }
             }
         }
 
+        // The sun over the range.
         Rectangle {
-            x: 222
-            y: 150
-            width: 36
-            height: 36
-            radius: 18
+            x: 240
+            y: 96
+            width: 42
+            height: 42
+            radius: 21
             color: Theme.surface
             opacity: root.enabled ? 0.9 : 0.5
         }
@@ -87,9 +103,9 @@ TapArea {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: Theme.s3
-        anchors.topMargin: Theme.s3 + (root.showsNew ? 60 : 0)
-        role: "rowTitle"
+        anchors.margins: Theme.s2
+        anchors.topMargin: Theme.s3 + (root.showsNew ? 72 : 0)
+        role: "label"
         text: root.monthName
         color: root.enabled ? Theme.ink : Theme.disabledInk
         elide: Text.ElideRight
@@ -97,8 +113,8 @@ TapArea {
 
     Rectangle {
         visible: root.showsNew
-        x: Theme.s3
-        y: Theme.s3
+        x: Theme.s2
+        y: Theme.s2
         width: newText.implicitWidth + 2 * Theme.s2
         height: Theme.badge
         radius: height / 2

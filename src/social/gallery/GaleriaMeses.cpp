@@ -103,6 +103,6 @@ QVariant GaleriaMeses::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> GaleriaMeses::roleNames() const
 {
-    return {{Month, "month"},      {Name, "name"},   {HasGallery, "hasGallery"},
-            {IsNew, "isNew"},      {Front, "front"}, {Back, "back"}};
+    return {{Month, "month"}, {Name, "name"},   {HasGallery, "hasGallery"},
+            {IsNew, "isNew"}, {Front, "front"}, {Back, "back"}};
 }

@@ -262,8 +262,8 @@ void GaleriaVisor::TouchEnded(QPointF at)
     for (GaleriaImageObject* record : galeriaObj) {
         if (*record->overscroll == 0 || (record != shown && *isDragPhoto))
             continue;
-        m_springBack = Tween::Run(
-            record, *record->overscroll, 0, 0.25s, Curve::OutSine, [record](double x) { record->overscroll = x; });
+        m_springBack = Tween::Run(record, *record->overscroll, 0, 0.25s, Curve::OutSine,
+                                  [record](double x) { record->overscroll = x; });
     }
 }
 
@@ -341,8 +341,8 @@ Routine GaleriaVisor::DownloadImage()
     const int idImagen = item->id_imagen;
     const QString galeria = *manager->galleryTitleText;
     auto written = std::make_shared<std::optional<bool>>();
-    const Routine saving
-        = GalleryDownloadImage::instance->SaveImage(picture, idImagen, galeria, QStringLiteral("Velunda"), written);
+    const Routine saving =
+        GalleryDownloadImage::instance->SaveImage(picture, idImagen, galeria, QStringLiteral("Velunda"), written);
     co_await saving;
     if (written->value_or(false)) {
         DownloadComplete();

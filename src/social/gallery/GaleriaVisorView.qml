@@ -74,7 +74,7 @@ PanelView {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.s4 + root.visor.downloadPanelHeight + root.visor.downloadY
-        width: 600
+        width: 840
         text: "Guardar en el teléfono"
         icon: "download"
         enabled: root.visor.canDownload

@@ -32,14 +32,16 @@ Routine GalleryDownloadImage::SaveImage(QImage tex, int idPhoto, QString galeria
         *written = false;
         co_return;
     }
-    const QMetaObject::Connection answer
-        = connect(album, &PhotoAlbum::saved, this, [written, name](const QString& fileName, bool ok) {
-              if (fileName == name && !written->has_value())
-                  *written = ok;
-          });
+    const QMetaObject::Connection answer =
+        connect(album, &PhotoAlbum::saved, this, [written, name](const QString& fileName, bool ok) {
+            if (fileName == name && !written->has_value())
+                *written = ok;
+        });
     album->save(bytes, albumName, name);
     const Seconds until = Clock::Elapsed() + albumTimeout;
-    const std::function<bool()> answered = [written, until] { return written->has_value() || Clock::Elapsed() >= until; };
+    const std::function<bool()> answered = [written, until] {
+        return written->has_value() || Clock::Elapsed() >= until;
+    };
     co_await Until(answered);
     disconnect(answer);
     if (!written->has_value())
