@@ -343,31 +343,36 @@ void GaleriaManager::ListReply(const QString& json)
         loading->EnableLoading(false);
 }
 
-/// Slides a panel of the gallery in over the screen below it, or out again.
 void GaleriaManager::EnableListGaleria(bool tog)
 {
     if (*isLoadingData || *isAnimating || tog == *isListGaleriaOpen)
         return;
-    isAnimating = true;
     isListGaleriaOpen = tog;
+    SlidePanel(listGalleryPanel, tog, [this](double alpha) { monthsAlpha = alpha; }, {});
+}
+
+void GaleriaManager::SlidePanel(GenericPanel& panel, bool tog, std::function<void(double)> below,
+                                std::function<void()> closed)
+{
+    isAnimating = true;
     if (tog) {
-        listGalleryPanel.alpha = 1;
+        panel.alpha = 1;
         Tween::Run(
-            this, listGalleryPanel.Position(), 0, 0.5s, Curve::OutSine,
-            [this](double x) { listGalleryPanel.SetPosition(x); },
-            [this] {
-                monthsAlpha = 0;
+            this, panel.Position(), 0, 0.5s, Curve::OutSine, [&panel](double x) { panel.SetPosition(x); },
+            [this, below] {
+                below(0);
                 isAnimating = false;
             });
         return;
     }
-    monthsAlpha = 1;
+    below(1);
     Tween::Run(
-        this, listGalleryPanel.Position(), baseOffsetX, 0.5s, Curve::InSine,
-        [this](double x) { listGalleryPanel.SetPosition(x); },
-        [this] {
-            listGalleryPanel.alpha = 0;
+        this, panel.Position(), baseOffsetX, 0.5s, Curve::InSine, [&panel](double x) { panel.SetPosition(x); },
+        [this, &panel, closed] {
+            panel.alpha = 0;
             isAnimating = false;
+            if (closed)
+                closed();
         });
 }
 
@@ -440,28 +445,10 @@ void GaleriaManager::EnableCurrentGaleria(bool tog)
 {
     if (*isLoadingData || *isAnimating || tog == *isCurrentGaleriaOpen)
         return;
-    isAnimating = true;
     isCurrentGaleriaOpen = tog;
-    if (tog) {
-        currentGalleryPanel.alpha = 1;
-        Tween::Run(
-            this, currentGalleryPanel.Position(), 0, 0.5s, Curve::OutSine,
-            [this](double x) { currentGalleryPanel.SetPosition(x); },
-            [this] {
-                listGalleryPanel.alpha = 0;
-                isAnimating = false;
-            });
-        return;
-    }
-    listGalleryPanel.alpha = 1;
-    Tween::Run(
-        this, currentGalleryPanel.Position(), baseOffsetX, 0.5s, Curve::InSine,
-        [this](double x) { currentGalleryPanel.SetPosition(x); },
-        [this] {
-            currentGalleryPanel.alpha = 0;
-            isAnimating = false;
-            ClearCurrentGaleria();
-        });
+    SlidePanel(
+        currentGalleryPanel, tog, [this](double alpha) { listGalleryPanel.alpha = alpha; },
+        [this] { ClearCurrentGaleria(); });
 }
 
 void GaleriaManager::ClearCurrentGaleria()

@@ -148,6 +148,8 @@ private:
     /// A failed or unreadable load: before the slide-in the section closes; later the screen is freed and the
     /// user told.
     void Failed(int mode);
+    /// Slides a panel in over the screen below it (which then hides), or out again; `closed` runs once it is out.
+    void SlidePanel(GenericPanel& panel, bool tog, std::function<void(double)> below, std::function<void()> closed);
     void Warn();
     void BindDrag(bool bind);
 
