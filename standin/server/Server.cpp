@@ -212,11 +212,13 @@ void Server::fault(const QString& path, const Fault& fault)
 void Server::clearFaults()
 {
     m_faults.clear();
+    m_servicesFault.reset();
 }
 
 void Server::reset()
 {
     m_faults.clear();
+    m_servicesFault.reset();
     m_requests.clear();
     m_unknownRoutes.clear();
     m_errors.clear();
@@ -316,8 +318,11 @@ void Server::handle(const QHttpServerRequest& incoming, QHttpServerResponder&& r
     request.mediaBase = QUrl(mediaUrl({}));
 
     RecordedRequest record{request.method, request.path, rawQuery, request.query, request.form, request.body, 0};
-    const Fault fault = m_faults.value(request.path, Fault::Of(Fault::Kind::ServerError, Seconds(-1)));
-    const bool faulted = m_faults.contains(request.path);
+    const bool service = !pages && fullPath.startsWith(ServicesPrefix);
+    const bool ownFault = m_faults.contains(request.path);
+    const Fault fault = ownFault ? m_faults.value(request.path)
+                                 : m_servicesFault.value_or(Fault::Of(Fault::Kind::ServerError, Seconds(-1)));
+    const bool faulted = ownFault || (service && m_servicesFault);
     if (faulted && fault.onlyOnce)
         m_faults.remove(request.path);
 

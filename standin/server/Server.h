@@ -6,12 +6,14 @@
 #include "server/RecordedRequest.h"
 
 #include <QHash>
+
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 #include <map>
 #include <memory>
@@ -74,6 +76,8 @@ public:
 
     /// Makes `path` fail in the way `fault` says, for every method.
     void fault(const QString& path, const Fault& fault);
+    /// Makes every route of the web services fail so, except those with a fault of their own; nullopt stops it.
+    void faultServices(std::optional<Fault> fault) { m_servicesFault = std::move(fault); }
     /// Replies held back on purpose (late or never) that have not gone yet: a test driver waits for all others.
     int heldCount() const { return static_cast<int>(m_open.size()); }
     void clearFaults();
@@ -111,6 +115,7 @@ private:
     QList<Area> m_areas;
     QHash<QString, QHash<QString, Handler>> m_routes; // path -> method ("" for any) -> handler
     QHash<QString, Fault> m_faults;
+    std::optional<Fault> m_servicesFault;
     QList<RecordedRequest> m_requests;
     QStringList m_unknownRoutes;
     QStringList m_errors;

@@ -153,7 +153,10 @@ void Driver::Settle()
         const int building = Scenes::Instance() ? Scenes::Instance()->Building() : 0;
         // Pictures are decoded on the thread pool: their results are delivered once the work is done.
         const int decoding = QThreadPool::globalInstance()->activeThreadCount();
-        if (Http::InFlight() <= held && building == 0 && decoding == 0)
+        // The client talks to one server over at most six connections: with six replies held back, the requests
+        // behind them wait for a connection that only the clock can free.
+        const bool saturated = held >= 6;
+        if ((Http::InFlight() <= held || saturated) && building == 0 && decoding == 0)
             break;
         if (waited.elapsed() > 5000) {
             ADD_FAILURE() << "the app did not settle: " << Http::InFlight() << " requests in flight, " << held
