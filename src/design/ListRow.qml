@@ -21,13 +21,15 @@ Item {
     property bool boxed: false
     property bool divider: !boxed
     property bool interactive: true
+    /// Lines the title may wrap to before it elides; the row grows to hold them.
+    property int titleLines: 1
     readonly property bool pressed: tap.pressed
     readonly property bool person: picture.toString() !== "" || initials !== ""
 
     signal tapped
 
     implicitWidth: 984
-    implicitHeight: person ? Theme.rowTall : Theme.row
+    implicitHeight: Math.max(person ? Theme.rowTall : Theme.row, titleLines > 1 ? texts.height + 2 * Theme.s3 : 0)
     opacity: enabled ? 1 : 0.5
     Accessible.role: interactive ? Accessible.Button : Accessible.ListItem
     Accessible.name: title
@@ -83,6 +85,8 @@ Item {
     }
 
     Column {
+        id: texts
+
         anchors.left: lead.width > 0 ? lead.right : parent.left
         anchors.leftMargin: lead.width > 0 ? Theme.s3 : (root.boxed ? Theme.s3 : 0)
         anchors.right: end.left
@@ -92,6 +96,8 @@ Item {
         TextLabel {
             width: parent.width
             role: "rowTitle"
+            wrapMode: root.titleLines > 1 ? Text.Wrap : Text.NoWrap
+            maximumLineCount: root.titleLines
             text: root.title
         }
 
