@@ -192,6 +192,14 @@ TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)
     app.Back();
     app.Advance(0.6s);
     EXPECT_EQ(*safety()->currentContent, -1);
+
+    // A reply with status 0 is asked for again, and its groups replace the old rows.
+    safety()->representantesData.status = 0;
+    app.Advance(3s);
+    app.Tap("Comité Paritario");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *safety()->currentContent == 2; }, 3s));
+    EXPECT_EQ(app.server().all(Comite).size(), 2);
+    EXPECT_EQ(safety()->grupos->at(0).toMap().value("filas").toList().size(), 3);
 }
 
 TEST_F(Safety, ObserversShowTheirNotesAndARepliedAgainListIsNotAddedTwice)

@@ -127,10 +127,7 @@ void SeguridadManager::LoadContent(int area, bool isListArea)
             break;
         }
         ShowLoading(true);
-        acciones = {};
-        posteriorCausas = {};
-        posteriorAcciones = {};
-        aprendizaje = {};
+        KillIncidenteData();
         qCDebug(lcPeople).noquote() << "id_incidente: " + QString::number(incidenteID);
         const QString url = PhpManager::GetSeguridadWebService(4);
         qCDebug(lcPeople).noquote() << "Webservice: " + url;
@@ -156,6 +153,14 @@ void SeguridadManager::LoadContent(int area, bool isListArea)
         AfterFrame(area);
         break;
     }
+}
+
+void SeguridadManager::KillIncidenteData()
+{
+    acciones = {};
+    posteriorCausas = {};
+    posteriorAcciones = {};
+    aprendizaje = {};
 }
 
 Routine SeguridadManager::AfterFrame(int area)
@@ -321,10 +326,10 @@ void SeguridadManager::SetIncidente(const QString& json)
     area = incidenteData.info.area_incidente;
     descripcion = incidenteData.info.descripcion_incidente;
     resumen = incidenteData.resumen;
-    ShowDetail(incidenteData.img_url_incidente);
+    SetIncidenteData(incidenteData.img_url_incidente);
 }
 
-Routine SeguridadManager::ShowDetail(QString picture)
+Routine SeguridadManager::SetIncidenteData(QString picture)
 {
     incidentePic = QImage();
     incidentePicRatio = 0;
@@ -373,9 +378,14 @@ void SeguridadManager::OpenCampania(int row)
 Routine SeguridadManager::CampaignPage(QString url, QString mode)
 {
     co_await NextFrame();
+    SetCampaniasValue(url, mode);
+    EnableContent(1, true);
+}
+
+void SeguridadManager::SetCampaniasValue(const QString& url, const QString& mode)
+{
     currentURL = url;
     campaniaMode = mode;
-    EnableContent(1, true);
 }
 
 void SeguridadManager::OpenCampanya()

@@ -92,6 +92,8 @@ public:
     Q_INVOKABLE void LoadContent(int area, bool isListArea);
     Q_INVOKABLE void OpenIncidenteDetalle(int row);
     Q_INVOKABLE void OpenCampania(int row);
+    /// The campaign that the page panel opens once it has slid in.
+    void SetCampaniasValue(const QString& url, const QString& mode);
     Q_INVOKABLE void ToggleCausas() { causasOpen = !*causasOpen; }
     Q_INVOKABLE void ToggleAprendizaje() { aprendizajeOpen = !*aprendizajeOpen; }
     void EnableList(int index, bool show);
@@ -124,7 +126,10 @@ private:
     void SetObservadores(const QString& json);
     void OpenCampanya();
     void KillPdf();
-    Routine ShowDetail(QString picture);
+    /// Empties the detail's four text lists.
+    void KillIncidenteData();
+    /// The rest of a detail that arrived: its picture first, then the text rows, then the panel slides in.
+    Routine SetIncidenteData(QString picture);
     Routine CampaignPage(QString url, QString mode);
     Routine AfterFrame(int area);
     Routine AfterLayout(int content);
