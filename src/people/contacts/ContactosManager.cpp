@@ -195,7 +195,7 @@ Routine ContactosManager::Search(Form form)
 
 Routine ContactosManager::LoadPic(int row, int serial, QString url)
 {
-    const PictureDownload::PictureReply picture = co_await PictureDownload::Get(url, QSize(240, 240));
+    const PictureDownload::PictureReply picture = co_await PictureDownload::Get(url, QSize(360, 360));
     if (serial != m_serial || row >= m_rows.size())
         co_return;
     Row& r = m_rows[row];

@@ -9,7 +9,6 @@
 #include "core/ui/PanelWarning.h"
 #include "device/Device.h"
 #include "engine/Http.h"
-#include "engine/Log.h"
 #include "engine/RichText.h"
 #include "people/common/PeopleLog.h"
 
@@ -182,8 +181,6 @@ void SeguridadManager::SetJSON(const QString& json, int mode)
     if (IsClosing())
         return;
     qCDebug(lcPeople).noquote() << "Mode: " + QString::number(mode);
-    if (mode != 3)
-        Log::Reply(lcPeople, u"JSON: ", json);
     switch (mode) {
     case 0:
         SetIncidentes(json);
