@@ -63,6 +63,13 @@ TEST_F(Contactos, AFilteredSearchOpensAPersonAndTheBackKeyClosesOnlyTheDetail)
     EXPECT_TRUE(contacts()->gerenciaOptions->isEmpty());
     EXPECT_NE(*contacts()->cargoID, -1);
     EXPECT_EQ(contacts()->filterTitles->at(1), "Ingresar vicepresidencia");
+
+    // Options still on the way for a vice-presidency that was cleared, or changed, do not land.
+    app.server().fault("contactos/get_all_superintendencias.php", StandIn::Fault::Late(2s));
+    contacts()->SetFiltro(2, 1);
+    contacts()->ResetFiltro(2);
+    app.Advance(3s);
+    EXPECT_TRUE(contacts()->superintendenciaOptions->isEmpty());
 }
 
 TEST_F(Contactos, SearchFormsSendOnlyChosenFilters)

@@ -42,8 +42,12 @@ Routine ContactosManager::LoadStart()
 Routine ContactosManager::LoadFilter(int filtro, QString url)
 {
     static const QString prefixes[] = {u"cargos: "_qs, u"vice: "_qs, u"superintendencias: "_qs, u"Sociedades: "_qs};
+    const int serial = ++m_filterSerial[filtro];
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcPeople, prefixes[filtro - 1], reply.body);
+    // Another choice, or a clear, came after this request: its options are no longer those of the chain.
+    if (serial != m_filterSerial[filtro])
+        co_return;
     const auto data = reply.failed() ? std::nullopt : Json::Read<FinderFiltros>(reply.text());
     Filter(filtro) = data.value_or(FinderFiltros{});
     FiltroCreator(filtro);
@@ -149,6 +153,7 @@ void ContactosManager::ResetFiltro(int filtro)
     ClearFilter(filtro);
     // The lower filters of the chain go with it, options and all.
     for (int lower = filtro + 1; filtro >= 2 && lower <= 4; ++lower) {
+        ++m_filterSerial[lower];
         ClearFilter(lower);
         Filter(lower) = {};
         FiltroCreator(lower);
