@@ -147,4 +147,16 @@ TEST_F(Contactos, FailedFiltersAndSearchesLeaveTheDirectoryUsable)
     app.Tap("Buscar");
     app.Advance(1s);
     EXPECT_EQ(app.server().last(Search).body, "nombre=ana&param_u=1");
+    const int anas = contacts()->contactos.Size();
+    ASSERT_LT(anas, found);
+
+    // A slow search overtaken by a newer one: the newer result stays.
+    app.server().fault(Search, StandIn::Fault::Late(2s));
+    contacts()->searchText = "";
+    contacts()->GetUser();
+    app.server().clearFaults();
+    contacts()->searchText = "ana";
+    contacts()->GetUser();
+    app.Advance(3s);
+    EXPECT_EQ(contacts()->contactos.Size(), anas);
 }

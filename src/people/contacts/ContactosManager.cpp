@@ -171,9 +171,12 @@ void ContactosManager::GetUser()
 
 Routine ContactosManager::Search(Form form)
 {
+    const int asked = ++m_searchAsked;
     const Reply reply = co_await Http::Post(ContactSearch::Url(), form.encoded());
     Log::Reply(lcPeople, u"contactos: ", reply.body);
     const auto data = reply.failed() ? std::nullopt : Json::Read<UsuariosData>(reply.text());
+    if (asked != m_searchAsked)
+        co_return; // a later search was sent: its result is the one to show
     if (!data)
         co_return; // the list stays as it was, and usable
     usuarios = *data;

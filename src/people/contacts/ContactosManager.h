@@ -98,6 +98,8 @@ private:
     QList<Row> m_rows;
     /// Each search's number: downloads of an earlier result land nowhere.
     int m_serial = 0;
+    /// The searches sent: only the latest one's reply is shown.
+    int m_searchAsked = 0;
     /// Each filter's latest options request, by filter number: an earlier reply changes nothing.
     std::array<int, 5> m_filterSerial{};
     /// The row whose detail is shown, -1 for none.
