@@ -154,6 +154,7 @@ TEST_F(Contactos, FailedFiltersAndSearchesLeaveTheDirectoryUsable)
     app.server().fault(Search, StandIn::Fault::Late(2s));
     contacts()->searchText = "";
     contacts()->GetUser();
+    app.Advance(0.2s);
     app.server().clearFaults();
     contacts()->searchText = "ana";
     contacts()->GetUser();
