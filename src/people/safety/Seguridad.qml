@@ -152,7 +152,7 @@ SeguridadManager {
         manager: section
     }
 
-    Observadores {
+    ObservadoresPanel {
         manager: section
     }
 
