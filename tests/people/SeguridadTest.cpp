@@ -119,6 +119,7 @@ TEST_F(Safety, CampaignsOpenAsAPageInsideOrADocumentOutside)
     app.Advance(1.2s);
     EXPECT_TRUE(safety()->iFramePdf->endsWith("people/campania-manos.html"));
     EXPECT_EQ(events("Seguridad - Campañas - "), 1);
+    app.Snap("campania-pagina", "seguridad");
     app.Back();
     app.Advance(0.8s);
     EXPECT_TRUE(safety()->iFramePdf->isEmpty());
@@ -129,6 +130,7 @@ TEST_F(Safety, CampaignsOpenAsAPageInsideOrADocumentOutside)
     EXPECT_TRUE(TestDevice::links()->opened.last().toString().endsWith("people/campania-fatiga.pdf"));
     EXPECT_TRUE(safety()->iFramePdf->isEmpty());
     EXPECT_TRUE(app.Shows("El documento se abrió aparte"));
+    app.Snap("campania-documento", "seguridad");
 }
 
 TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)

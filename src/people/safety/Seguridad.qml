@@ -126,7 +126,7 @@ SeguridadManager {
         Header {
             id: pageBar
 
-            title: "Campaña"
+            title: section.campaniaTitulo
             onBack: section.BackButton()
         }
 

@@ -368,7 +368,8 @@ void SeguridadManager::OpenCampania(int row)
     if (row < 0 || row >= campaniasList.Size())
         return;
     const QVariantMap item = campaniasList.At(row);
-    AnalyticsSettings::Send(u"Seguridad - Campañas - "_qs, item.value(u"titulo"_qs).toString(), 0);
+    campaniaTitulo = item.value(u"titulo"_qs).toString();
+    AnalyticsSettings::Send(u"Seguridad - Campañas - "_qs, *campaniaTitulo, 0);
     CampaignPage(item.value(u"url"_qs).toString(), item.value(u"modo"_qs).toString());
 }
 

@@ -54,6 +54,8 @@ class SeguridadManager : public SectionBase {
     STATE(bool, aprendizajeOpen, false)
 
     OWNED(PeopleRows, campaniasList, QStringList{u"id"_qs, u"titulo"_qs, u"url"_qs, u"modo"_qs})
+    /// The title of the campaign on the page panel.
+    STATE(QString, campaniaTitulo)
     STATE(QString, currentURL)
     STATE(QString, campaniaMode)
     /// The campaign page inside the app; empty while there is no web view.
