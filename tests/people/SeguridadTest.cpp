@@ -54,6 +54,9 @@ TEST_F(Safety, IncidentsOpenTheirDetailOnceAndTheBackKeyWalksBack)
     safety()->ToggleCausas();
     app.Advance(0.6s);
     app.Snap("detalle", "seguridad");
+    app.Swipe({540, 1700}, {540, 300});
+    app.Advance(1.5s);
+    app.Snap("detalle-acciones", "seguridad");
 
     app.Back();
     app.Advance(0.6s);
