@@ -21,6 +21,8 @@ Item {
     property bool boxed: false
     property bool divider: !boxed
     property bool interactive: true
+    /// Lines the title may wrap to before it elides; the row grows to hold them.
+    property int titleLines: 2
     readonly property bool pressed: tap.pressed
     readonly property bool person: picture.toString() !== "" || initials !== ""
 
@@ -95,9 +97,9 @@ Item {
         TextLabel {
             width: parent.width
             role: "rowTitle"
+            wrapMode: root.titleLines > 1 ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: root.titleLines
             text: root.title
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
         }
 
         TextLabel {

@@ -123,7 +123,7 @@ TEST_F(Activities, StepsAcrossTheYearsEndAndAFailedMonthShowsUnmarkedAndFreesThe
     EXPECT_EQ(marked(), january);
 }
 
-TEST_F(Activities, FailedDayAndDetailTakeTheirSpinnersDown)
+TEST_F(Activities, FailedDayDetailAndBannerTakeTheirSpinnersAndLoadingTextDown)
 {
     Driver app(options());
     open(app, "Actividades", "Actividades");
@@ -140,4 +140,14 @@ TEST_F(Activities, FailedDayAndDetailTakeTheirSpinnersDown)
     app.Advance(0.5s);
     EXPECT_FALSE(*GenericLoading::instance->isEnabled);
     EXPECT_FALSE(*activities()->isActividad);
+
+    // A banner that does not come takes its loading text away too.
+    app.server().clearFaults();
+    app.server().fault("/media/news/casco.png", StandIn::Fault::ServerError());
+    app.Advance(4s);
+    app.Tap("Charla de seguridad en altura");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *activities()->isActividad; }, 3s));
+    app.Advance(1s);
+    EXPECT_FALSE(*activities()->hasBanner);
+    EXPECT_FALSE(*activities()->loadingText);
 }

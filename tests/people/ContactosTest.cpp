@@ -63,6 +63,13 @@ TEST_F(Contactos, AFilteredSearchOpensAPersonAndTheBackKeyClosesOnlyTheDetail)
     EXPECT_TRUE(contacts()->gerenciaOptions->isEmpty());
     EXPECT_NE(*contacts()->cargoID, -1);
     EXPECT_EQ(contacts()->filterTitles->at(1), "Ingresar vicepresidencia");
+
+    // Options still on the way for a vice-presidency that was cleared, or changed, do not land.
+    app.server().fault("contactos/get_all_superintendencias.php", StandIn::Fault::Late(2s));
+    contacts()->SetFiltro(2, 1);
+    contacts()->ResetFiltro(2);
+    app.Advance(3s);
+    EXPECT_TRUE(contacts()->superintendenciaOptions->isEmpty());
 }
 
 TEST_F(Contactos, SearchFormsSendOnlyChosenFilters)
@@ -140,4 +147,17 @@ TEST_F(Contactos, FailedFiltersAndSearchesLeaveTheDirectoryUsable)
     app.Tap("Buscar");
     app.Advance(1s);
     EXPECT_EQ(app.server().last(Search).body, "nombre=ana&param_u=1");
+    const int anas = contacts()->contactos.Size();
+    ASSERT_LT(anas, found);
+
+    // A slow search overtaken by a newer one: the newer result stays.
+    app.server().fault(Search, StandIn::Fault::Late(2s));
+    contacts()->searchText = "";
+    contacts()->GetUser();
+    app.Advance(0.2s);
+    app.server().clearFaults();
+    contacts()->searchText = "ana";
+    contacts()->GetUser();
+    app.Advance(3s);
+    EXPECT_EQ(contacts()->contactos.Size(), anas);
 }

@@ -94,26 +94,29 @@ TEST_F(Cumpleanyos, AGreetingIsSentWithThePushCelebratesOnceAndTheAnswerArrives)
     EXPECT_TRUE(birthdays());
 }
 
-TEST_F(Cumpleanyos, OnesOwnRowOpensNothingAndAFailedMonthFreesTheSteps)
+TEST_F(Cumpleanyos, OnesOwnRowOpensNothingAndAnotherMonthEvenAFailedOneEmptiesTheDayAndFreesTheSteps)
 {
     Driver app(options());
     open(app, "Cumpleaños", "Cumpleanyos");
     const QDate born = QDate::fromString(
         app.server().db().scalar("SELECT fecha_nacimiento FROM personas WHERE id = 1").toString(), Qt::ISODate);
-    if (born.month() == Clock::Today().month()) {
-        tapDay(app, born.day());
-        ASSERT_TRUE(app.WaitFor("Camila Rojas", 3s));
-        const qsizetype lookups = app.server().all("chat/post_chat_existe.php").size();
-        app.Tap("Camila Rojas");
-        app.Advance(1s);
-        EXPECT_EQ(app.server().all("chat/post_chat_existe.php").size(), lookups);
-        EXPECT_FALSE(*birthdays()->direct.isPanelChat);
-    }
+    ASSERT_EQ(born.month(), Clock::Today().month()) << "the demo user's birthday is today";
+    tapDay(app, born.day());
+    ASSERT_TRUE(app.WaitFor("Camila Rojas", 3s));
+    const qsizetype lookups = app.server().all("chat/post_chat_existe.php").size();
+    app.Tap("Camila Rojas");
+    app.Advance(1s);
+    EXPECT_EQ(app.server().all("chat/post_chat_existe.php").size(), lookups);
+    EXPECT_FALSE(*birthdays()->direct.isPanelChat);
 
+    // Another month, here one that fails, empties the day's list and unselects the day.
     app.server().fault("cumple/get_birthdays_month.php", StandIn::Fault::ServerError());
     birthdays()->Calendar()->MonthNext();
     ASSERT_TRUE(app.AdvanceUntil([] { return !*birthdays()->Calendar()->calendarLoading; }, 3s));
     EXPECT_FALSE(*birthdays()->Calendar()->isRotating) << "no spinner stays up";
+    EXPECT_EQ(birthdays()->botonList.Count(), 0);
+    EXPECT_FALSE(*birthdays()->hasDay);
+    EXPECT_EQ(*birthdays()->Calendar()->currentItemID, -1);
     app.server().clearFaults();
     birthdays()->Calendar()->MonthNext();
     ASSERT_TRUE(app.AdvanceUntil([] { return !*birthdays()->Calendar()->calendarLoading; }, 3s));

@@ -54,6 +54,9 @@ TEST_F(Safety, IncidentsOpenTheirDetailOnceAndTheBackKeyWalksBack)
     safety()->ToggleCausas();
     app.Advance(0.6s);
     app.Snap("detalle", "seguridad");
+    app.Swipe({540, 1700}, {540, 300});
+    app.Advance(1.5s);
+    app.Snap("detalle-acciones", "seguridad");
 
     app.Back();
     app.Advance(0.6s);
@@ -119,6 +122,7 @@ TEST_F(Safety, CampaignsOpenAsAPageInsideOrADocumentOutside)
     app.Advance(1.2s);
     EXPECT_TRUE(safety()->iFramePdf->endsWith("people/campania-manos.html"));
     EXPECT_EQ(events("Seguridad - Campañas - "), 1);
+    app.Snap("campania-pagina", "seguridad");
     app.Back();
     app.Advance(0.8s);
     EXPECT_TRUE(safety()->iFramePdf->isEmpty());
@@ -129,6 +133,7 @@ TEST_F(Safety, CampaignsOpenAsAPageInsideOrADocumentOutside)
     EXPECT_TRUE(TestDevice::links()->opened.last().toString().endsWith("people/campania-fatiga.pdf"));
     EXPECT_TRUE(safety()->iFramePdf->isEmpty());
     EXPECT_TRUE(app.Shows("El documento se abrió aparte"));
+    app.Snap("campania-documento", "seguridad");
 }
 
 TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)
@@ -192,6 +197,14 @@ TEST_F(Safety, TheCommitteeShowsItsGroupsAndTakesAMessage)
     app.Back();
     app.Advance(0.6s);
     EXPECT_EQ(*safety()->currentContent, -1);
+
+    // A reply with status 0 is asked for again, and its groups replace the old rows.
+    safety()->representantesData.status = 0;
+    app.Advance(3s);
+    app.Tap("Comité Paritario");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *safety()->currentContent == 2; }, 3s));
+    EXPECT_EQ(app.server().all(Comite).size(), 2);
+    EXPECT_EQ(safety()->grupos->at(0).toMap().value("filas").toList().size(), 3);
 }
 
 TEST_F(Safety, ObserversShowTheirNotesAndARepliedAgainListIsNotAddedTwice)

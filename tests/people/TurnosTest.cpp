@@ -29,6 +29,21 @@ protected:
         ASSERT_TRUE(app.AdvanceUntil([] { return !*roster()->coverShown; }, 10s));
         app.Advance(0.2s);
     }
+
+    /// The roster opened with a route failing: the cover goes, the buttons that came stay without strips, and
+    /// the section's button still leaves.
+    static void failedStart(const QString& route, int buttons)
+    {
+        Driver app(options());
+        app.server().fault(route, StandIn::Fault::ServerError());
+        openRoster(app);
+        EXPECT_EQ(roster()->botonesTurno->size(), buttons);
+        EXPECT_TRUE(roster()->mesesInstanced->isEmpty());
+        ASSERT_TRUE(app.Shows("Volver"));
+        app.Tap("Volver");
+        EXPECT_FALSE(landscape());
+        EXPECT_TRUE(bars());
+    }
 };
 
 } // namespace
@@ -87,15 +102,12 @@ TEST_F(Roster, LeavingByTheHomeRestoresPortraitAndTheBars)
 
 TEST_F(Roster, AFailedShiftListTakesTheCoverDownAndKeepsTheWayOut)
 {
-    {
-        Driver app(options());
-        app.server().fault(Turnos, StandIn::Fault::ServerError());
-        openRoster(app);
-        EXPECT_TRUE(roster()->botonesTurno->isEmpty());
-        EXPECT_TRUE(app.Shows("Volver"));
-        app.Tap("Volver");
-        EXPECT_FALSE(landscape());
-    }
+    failedStart(Turnos, 0);
+}
+
+TEST_F(Roster, FailedCalendarsUpToTheLastTakeTheCoverDownAndKeepTheButtons)
+{
+    failedStart(Calendario, 3);
 }
 
 TEST_F(Roster, MonthsRunFromDayOneAndShapeTheirRuns)

@@ -8,8 +8,7 @@ void ActividadDateItem::OnDateItemClick()
     ActividadManager* manager = calendar ? calendar->manager.data() : nullptr;
     if (!*shown || !manager)
         return;
-    if (CalendarController::instance)
-        CalendarController::instance->MarkSelected(id);
+    calendar->MarkSelected(id);
     if (*marked)
         manager->GetDayActs(*day, *month);
     else

@@ -5,7 +5,6 @@
 #include "core/net/PhpManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/ui/PanelWarning.h"
-#include "engine/Log.h"
 #include "people/common/PeopleLog.h"
 
 using namespace ActividadObject;
@@ -101,7 +100,6 @@ void ActividadManager::SetJSON(const QString& json, int mode)
 {
     if (IsClosing())
         return;
-    Log::Reply(lcPeople, u"JSON: ", json);
     switch (mode) {
     case 0:
         MonthReply(json);
@@ -165,6 +163,11 @@ void ActividadManager::DayReply(const QString& json)
         return;
     }
     dayActData = *data;
+    CreateList();
+}
+
+void ActividadManager::CreateList()
+{
     QList<QVariantMap> rows;
     for (const DayActList& act : dayActData.actividades)
         rows << QVariantMap{{u"id"_qs, act.id}, {u"nombre"_qs, act.titulo_actividad}};
@@ -237,10 +240,8 @@ void ActividadManager::EnableActividad(bool tog)
             [this] {
                 calendarAlpha = 0;
                 m_animating = false;
-                if (*enableIFrame) {
-                    iFrameMap = mapUrl.get();
-                    Tween::Run(this, 0, 1, 0.4s, Curve::Linear, [this](double a) { iFrameAlpha = a; });
-                }
+                if (*enableIFrame)
+                    SetMap();
             });
         return;
     }
@@ -261,6 +262,12 @@ void ActividadManager::EnableActividad(bool tog)
                 EndMap();
             }
         });
+}
+
+void ActividadManager::SetMap()
+{
+    iFrameMap = mapUrl.get();
+    Tween::Run(this, 0, 1, 0.4s, Curve::Linear, [this](double a) { iFrameAlpha = a; });
 }
 
 void ActividadManager::EndMap()

@@ -80,6 +80,10 @@ protected:
 private:
     void MonthReply(const QString& json);
     void DayReply(const QString& json);
+    /// The rows of the day that arrived, in reply order.
+    void CreateList();
+    /// Opens the map's web view over the detail, fading in.
+    void SetMap();
     void InfoReply(const QString& json);
     void GetActInfo(int id, const QString& nombre);
     void ShowLoading(bool on);

@@ -71,15 +71,9 @@ ActividadManager {
                 }
             }
 
-            delegate: ListRow {
-                required property int index
-                required property string nombre
-
+            delegate: ActividadBotonList {
                 x: Theme.margin
                 width: list.width - 2 * Theme.margin
-                icon: "event"
-                title: nombre
-                chevron: true
                 onTapped: section.ClickBoton(index)
             }
         }
@@ -157,6 +151,7 @@ ActividadManager {
                         boxed: true
                         interactive: false
                         icon: "schedule"
+                        titleLines: 3
                         title: section.horarioText
                     }
 
@@ -165,6 +160,7 @@ ActividadManager {
                         boxed: true
                         interactive: false
                         icon: "place"
+                        titleLines: 3
                         title: section.direccionText
                     }
 

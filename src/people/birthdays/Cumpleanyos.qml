@@ -63,21 +63,8 @@ CumpleManager {
                 text: section.hasDay ? "Nadie está de cumpleaños este día." : "Toque un día marcado para ver quién está de cumpleaños."
             }
         }
-        delegate: PersonRow {
-            required property int index
-            required property string fullName
-            required property string picURL
-
-            title: fullName
-            subtitle: "¡Envíele un saludo!"
-            pictureUrl: picURL
+        delegate: CumpleListBoton {
             onTapped: section.ClickBoton(index)
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "cake"
-                color: Theme.copper
-            }
         }
     }
 

@@ -72,7 +72,7 @@ ContactosManager {
                             "label": "Gerencia"
                         }]
 
-                    delegate: FilterPicker {
+                    delegate: ContactoDropDown {
                         required property var modelData
 
                         width: list.width - 2 * Theme.margin
@@ -91,7 +91,7 @@ ContactosManager {
                 }
             }
 
-            delegate: ContactRow {
+            delegate: ContactoItem {
                 width: list.width
                 spin: section.rowSpin
                 onTapped: section.Seleccionar(index)

@@ -42,8 +42,12 @@ Routine ContactosManager::LoadStart()
 Routine ContactosManager::LoadFilter(int filtro, QString url)
 {
     static const QString prefixes[] = {u"cargos: "_qs, u"vice: "_qs, u"superintendencias: "_qs, u"Sociedades: "_qs};
+    const int serial = ++m_filterSerial[filtro];
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcPeople, prefixes[filtro - 1], reply.body);
+    // Another choice, or a clear, came after this request: its options are no longer those of the chain.
+    if (serial != m_filterSerial[filtro])
+        co_return;
     const auto data = reply.failed() ? std::nullopt : Json::Read<FinderFiltros>(reply.text());
     Filter(filtro) = data.value_or(FinderFiltros{});
     FiltroCreator(filtro);
@@ -149,6 +153,7 @@ void ContactosManager::ResetFiltro(int filtro)
     ClearFilter(filtro);
     // The lower filters of the chain go with it, options and all.
     for (int lower = filtro + 1; filtro >= 2 && lower <= 4; ++lower) {
+        ++m_filterSerial[lower];
         ClearFilter(lower);
         Filter(lower) = {};
         FiltroCreator(lower);
@@ -166,9 +171,12 @@ void ContactosManager::GetUser()
 
 Routine ContactosManager::Search(Form form)
 {
+    const int asked = ++m_searchAsked;
     const Reply reply = co_await Http::Post(ContactSearch::Url(), form.encoded());
     Log::Reply(lcPeople, u"contactos: ", reply.body);
     const auto data = reply.failed() ? std::nullopt : Json::Read<UsuariosData>(reply.text());
+    if (asked != m_searchAsked)
+        co_return; // a later search was sent: its result is the one to show
     if (!data)
         co_return; // the list stays as it was, and usable
     usuarios = *data;
@@ -195,7 +203,7 @@ Routine ContactosManager::Search(Form form)
 
 Routine ContactosManager::LoadPic(int row, int serial, QString url)
 {
-    const PictureDownload::PictureReply picture = co_await PictureDownload::Get(url, QSize(240, 240));
+    const PictureDownload::PictureReply picture = co_await PictureDownload::Get(url, QSize(360, 360));
     if (serial != m_serial || row >= m_rows.size())
         co_return;
     Row& r = m_rows[row];

@@ -5,6 +5,8 @@
 #include "core/ui/GenericPanel.h"
 #include "people/common/PeopleRows.h"
 
+#include <array>
+
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
@@ -96,6 +98,10 @@ private:
     QList<Row> m_rows;
     /// Each search's number: downloads of an earlier result land nowhere.
     int m_serial = 0;
+    /// The searches sent: only the latest one's reply is shown.
+    int m_searchAsked = 0;
+    /// Each filter's latest options request, by filter number: an earlier reply changes nothing.
+    std::array<int, 5> m_filterSerial{};
     /// The row whose detail is shown, -1 for none.
     int m_shownRow = -1;
     bool m_spinning = false;

@@ -5,8 +5,8 @@ import Velunda.People
 CalendarioTurnosManager {
     id: section
 
-    /// Day shift, night shift, rest.
-    readonly property var coloresTurno: ["#F5B82E", Theme.primary, Theme.line]
+    /// Day shift, night shift, rest: each stands apart from the dark page.
+    readonly property var coloresTurno: ["#F5B82E", "#4A6FC9", Theme.line]
     readonly property var tintasTurno: [Theme.ink, Theme.surface, Theme.muted]
     /// One reference unit of the strips, in canvas units.
     readonly property real escala: 1.8
@@ -50,7 +50,8 @@ CalendarioTurnosManager {
 
             TextLabel {
                 anchors.baseline: parent.children[0].baseline
-                role: "body"
+                role: "title"
+                font.pixelSize: Theme.size.title * 0.9
                 color: Theme.copperLight
                 text: section.titleYear
             }
@@ -223,7 +224,9 @@ CalendarioTurnosManager {
 
                                     TextLabel {
                                         anchors.centerIn: parent
-                                        role: "label"
+                                        role: "caption"
+                                        font.weight: Font.DemiBold
+                                        font.letterSpacing: -1
                                         color: section.tintasTurno[dia.tipo]
                                         text: dia.modelData.numero
                                     }

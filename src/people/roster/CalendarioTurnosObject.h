@@ -3,10 +3,34 @@
 #include "engine/Record.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 /// What the roster services send: the shifts of the site and, for each, its months as runs of equal days.
 namespace CalendarioTurnos {
+Q_NAMESPACE
+
+/// The months by number: a strip's label shows the first three letters of the name.
+enum class Meses {
+    Null,
+    Enero,
+    Febrero,
+    Marzo,
+    Abril,
+    Mayo,
+    Junio,
+    Julio,
+    Agosto,
+    Septiembre,
+    Octubre,
+    Noviembre,
+    Diciembre
+};
+Q_ENUM_NS(Meses)
+
+/// The weekdays, Monday first: a day shows the first letter of the name.
+enum class Dias { Null, Lunes, Martes, Miercoles, Jueves, Viernes, Sabado, Domingo };
+Q_ENUM_NS(Dias)
 
 /// A run of days of one kind: 1 day shift, 2 night shift, 3 rest.
 struct Rango {

@@ -2,6 +2,7 @@
 
 #include "people/common/PeopleLog.h"
 
+#include <QMetaEnum>
 #include <QVariantMap>
 
 void MesViewer::InstanciarDias(const CalendarioTurnos::MesTurno& mes)
@@ -13,28 +14,33 @@ void MesViewer::InstanciarDias(const CalendarioTurnos::MesTurno& mes)
     for (const CalendarioTurnos::Rango& rango : mes.rangos) {
         // A range past the strip's last cell stops at it.
         while (diaDelMes <= rango.rango_fin && diaDelMes <= MaxDias) {
-            Dia dia;
-            dia.letra = Letra(diaDeLaSemana);
-            dia.numero = diaDelMes;
-            dia.tipoTurno = rango.id_tipo;
+            TipoDia forma = Mid;
             if (rango.rango_inicio == rango.rango_fin)
-                dia.tipoDia = Single;
+                forma = Single;
             else if (diaDelMes == rango.rango_inicio)
-                dia.tipoDia = Inicio;
+                forma = Inicio;
             else if (diaDelMes == rango.rango_fin)
-                dia.tipoDia = Final;
-            else
-                dia.tipoDia = Mid;
-            if (dia.tipoTurno < 1 || dia.tipoTurno > 3)
-                qCDebug(lcPeople).noquote() << QStringLiteral("ha ocurrido un incoveniente refrescando el dia, las "
-                                                              "variables son \ntipodia:%1\ntipoturno:%2")
-                                                   .arg(dia.tipoDia)
-                                                   .arg(dia.tipoTurno);
+                forma = Final;
+            Dia dia;
+            dia.RefrescarDia(Letra(diaDeLaSemana), diaDelMes, forma, rango.id_tipo);
             dias << dia;
             ++diaDelMes;
             diaDeLaSemana = diaDeLaSemana % 7 + 1;
         }
     }
+}
+
+void MesViewer::Dia::RefrescarDia(const QString& letraDia, int numeroDia, TipoDia forma, int turno)
+{
+    letra = letraDia;
+    numero = numeroDia;
+    tipoDia = forma;
+    tipoTurno = turno;
+    if (turno < static_cast<int>(TipoTurno::Dia) || turno > static_cast<int>(TipoTurno::Descanso))
+        qCDebug(lcPeople).noquote() << QStringLiteral("ha ocurrido un incoveniente refrescando el dia, las "
+                                                      "variables son \ntipodia:%1\ntipoturno:%2")
+                                           .arg(forma)
+                                           .arg(turno);
 }
 
 QVariantMap MesViewer::ToMap() const
@@ -50,14 +56,15 @@ QVariantMap MesViewer::ToMap() const
 
 QString MesViewer::Letra(int diaSemana)
 {
-    static const QString letras[] = {u"L"_qs, u"M"_qs, u"M"_qs, u"J"_qs, u"V"_qs, u"S"_qs, u"D"_qs};
-    return diaSemana >= 1 && diaSemana <= 7 ? letras[diaSemana - 1] : QString();
+    using CalendarioTurnos::Dias;
+    const char* name = diaSemana >= 1 && diaSemana <= 7 ? QMetaEnum::fromType<Dias>().valueToKey(diaSemana) : nullptr;
+    return name ? QString::fromLatin1(name).left(1) : QString();
 }
 
 QString MesViewer::Mes(int idMes)
 {
-    static const QString meses[] = {u"Ene"_qs, u"Feb"_qs, u"Mar"_qs, u"Abr"_qs, u"May"_qs, u"Jun"_qs,
-                                    u"Jul"_qs, u"Ago"_qs, u"Sep"_qs, u"Oct"_qs, u"Nov"_qs, u"Dic"_qs};
+    using CalendarioTurnos::Meses;
+    const char* name = idMes >= 1 && idMes <= 12 ? QMetaEnum::fromType<Meses>().valueToKey(idMes) : nullptr;
     // A month the table does not have shows its number.
-    return idMes >= 1 && idMes <= 12 ? meses[idMes - 1] : QString::number(idMes);
+    return name ? QString::fromLatin1(name).left(3) : QString::number(idMes);
 }

@@ -17,11 +17,17 @@ public:
     /// Reference width of one day; the strip is one more wide than the days drawn.
     static constexpr int AnchoDia = 28;
 
+    /// One day cell: its weekday letter and number, its shape, and its kind of shift (the server's `id_tipo`).
     struct Dia {
+        enum class TipoTurno { Dia = 1, Noche = 2, Descanso = 3 };
+
         QString letra;
         int numero = 0;
-        int tipoTurno = 1;
+        int tipoTurno = static_cast<int>(TipoTurno::Dia);
         TipoDia tipoDia = Single;
+
+        /// Draws the cell; a kind of shift that has no colour is kept, and logged.
+        void RefrescarDia(const QString& letra, int numero, TipoDia tipoDia, int tipoTurno);
     };
 
     QString fecha;

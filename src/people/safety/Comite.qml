@@ -61,41 +61,12 @@ PanelView {
             Repeater {
                 model: root.manager.grupos
 
-                delegate: Column {
-                    id: group
-
+                delegate: RepresentantesPanel {
                     required property var modelData
 
                     width: body.width
-
-                    TextLabel {
-                        width: parent.width
-                        bottomPadding: Theme.s1
-                        role: "rowTitle"
-                        text: group.modelData.titulo
-                    }
-
-                    Repeater {
-                        model: group.modelData.filas
-
-                        delegate: Rectangle {
-                            required property var modelData
-
-                            width: group.width
-                            height: Theme.row
-                            radius: Theme.radiusPlate
-                            color: modelData.color === 0 ? Theme.surface : Theme.tint
-
-                            TextLabel {
-                                anchors.verticalCenter: parent.verticalCenter
-                                x: Theme.cardPadding
-                                width: parent.width - 2 * Theme.cardPadding
-                                role: "body"
-                                elide: Text.ElideRight
-                                text: modelData.nombre
-                            }
-                        }
-                    }
+                    titulo: modelData.titulo
+                    filas: modelData.filas
                 }
             }
 

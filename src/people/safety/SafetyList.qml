@@ -37,6 +37,7 @@ PanelView {
             width: list.width - 2 * Theme.margin
             icon: root.icon
             title: titulo
+            titleLines: 3
             chevron: true
             onTapped: root.picked(index)
         }

@@ -126,7 +126,7 @@ SeguridadManager {
         Header {
             id: pageBar
 
-            title: "Campaña"
+            title: section.campaniaTitulo
             onBack: section.BackButton()
         }
 
@@ -152,7 +152,7 @@ SeguridadManager {
         manager: section
     }
 
-    Observadores {
+    ObservadoresPanel {
         manager: section
     }
 

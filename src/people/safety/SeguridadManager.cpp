@@ -9,7 +9,6 @@
 #include "core/ui/PanelWarning.h"
 #include "device/Device.h"
 #include "engine/Http.h"
-#include "engine/Log.h"
 #include "engine/RichText.h"
 #include "people/common/PeopleLog.h"
 
@@ -127,10 +126,7 @@ void SeguridadManager::LoadContent(int area, bool isListArea)
             break;
         }
         ShowLoading(true);
-        acciones = {};
-        posteriorCausas = {};
-        posteriorAcciones = {};
-        aprendizaje = {};
+        KillIncidenteData();
         qCDebug(lcPeople).noquote() << "id_incidente: " + QString::number(incidenteID);
         const QString url = PhpManager::GetSeguridadWebService(4);
         qCDebug(lcPeople).noquote() << "Webservice: " + url;
@@ -158,6 +154,14 @@ void SeguridadManager::LoadContent(int area, bool isListArea)
     }
 }
 
+void SeguridadManager::KillIncidenteData()
+{
+    acciones = {};
+    posteriorCausas = {};
+    posteriorAcciones = {};
+    aprendizaje = {};
+}
+
 Routine SeguridadManager::AfterFrame(int area)
 {
     co_await NextFrame();
@@ -177,8 +181,6 @@ void SeguridadManager::SetJSON(const QString& json, int mode)
     if (IsClosing())
         return;
     qCDebug(lcPeople).noquote() << "Mode: " + QString::number(mode);
-    if (mode != 3)
-        Log::Reply(lcPeople, u"JSON: ", json);
     switch (mode) {
     case 0:
         SetIncidentes(json);
@@ -321,10 +323,10 @@ void SeguridadManager::SetIncidente(const QString& json)
     area = incidenteData.info.area_incidente;
     descripcion = incidenteData.info.descripcion_incidente;
     resumen = incidenteData.resumen;
-    ShowDetail(incidenteData.img_url_incidente);
+    SetIncidenteData(incidenteData.img_url_incidente);
 }
 
-Routine SeguridadManager::ShowDetail(QString picture)
+Routine SeguridadManager::SetIncidenteData(QString picture)
 {
     incidentePic = QImage();
     incidentePicRatio = 0;
@@ -366,16 +368,22 @@ void SeguridadManager::OpenCampania(int row)
     if (row < 0 || row >= campaniasList.Size())
         return;
     const QVariantMap item = campaniasList.At(row);
-    AnalyticsSettings::Send(u"Seguridad - Campañas - "_qs, item.value(u"titulo"_qs).toString(), 0);
+    campaniaTitulo = item.value(u"titulo"_qs).toString();
+    AnalyticsSettings::Send(u"Seguridad - Campañas - "_qs, *campaniaTitulo, 0);
     CampaignPage(item.value(u"url"_qs).toString(), item.value(u"modo"_qs).toString());
 }
 
 Routine SeguridadManager::CampaignPage(QString url, QString mode)
 {
     co_await NextFrame();
+    SetCampaniasValue(url, mode);
+    EnableContent(1, true);
+}
+
+void SeguridadManager::SetCampaniasValue(const QString& url, const QString& mode)
+{
     currentURL = url;
     campaniaMode = mode;
-    EnableContent(1, true);
 }
 
 void SeguridadManager::OpenCampanya()

@@ -54,6 +54,8 @@ class SeguridadManager : public SectionBase {
     STATE(bool, aprendizajeOpen, false)
 
     OWNED(PeopleRows, campaniasList, QStringList{u"id"_qs, u"titulo"_qs, u"url"_qs, u"modo"_qs})
+    /// The title of the campaign on the page panel.
+    STATE(QString, campaniaTitulo)
     STATE(QString, currentURL)
     STATE(QString, campaniaMode)
     /// The campaign page inside the app; empty while there is no web view.
@@ -92,6 +94,8 @@ public:
     Q_INVOKABLE void LoadContent(int area, bool isListArea);
     Q_INVOKABLE void OpenIncidenteDetalle(int row);
     Q_INVOKABLE void OpenCampania(int row);
+    /// The campaign that the page panel opens once it has slid in.
+    void SetCampaniasValue(const QString& url, const QString& mode);
     Q_INVOKABLE void ToggleCausas() { causasOpen = !*causasOpen; }
     Q_INVOKABLE void ToggleAprendizaje() { aprendizajeOpen = !*aprendizajeOpen; }
     void EnableList(int index, bool show);
@@ -124,7 +128,10 @@ private:
     void SetObservadores(const QString& json);
     void OpenCampanya();
     void KillPdf();
-    Routine ShowDetail(QString picture);
+    /// Empties the detail's four text lists.
+    void KillIncidenteData();
+    /// The rest of a detail that arrived: its picture first, then the text rows, then the panel slides in.
+    Routine SetIncidenteData(QString picture);
     Routine CampaignPage(QString url, QString mode);
     Routine AfterFrame(int area);
     Routine AfterLayout(int content);

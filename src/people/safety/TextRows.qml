@@ -1,7 +1,7 @@
 import QtQuick
 import Velunda.Design
 
-/// The text rows of an incident: a bullet and a left margin when the list has more than one.
+/// The text rows of one list of an incident.
 Column {
     id: root
 
@@ -12,30 +12,12 @@ Column {
     Repeater {
         id: repeater
 
-        delegate: Item {
+        delegate: SeguridadIncidenteListText {
             required property var modelData
 
             width: root.width
-            height: text.height
-
-            Rectangle {
-                visible: modelData.bullet
-                y: Theme.s2 - 6
-                width: 12
-                height: 12
-                radius: 6
-                color: Theme.copper
-            }
-
-            TextLabel {
-                id: text
-
-                x: modelData.bullet ? 66 : 0
-                width: parent.width - x
-                role: "body"
-                wrapMode: Text.Wrap
-                text: modelData.texto
-            }
+            texto: modelData.texto
+            bullet: modelData.bullet
         }
     }
 }

@@ -44,31 +44,13 @@ PanelView {
             Repeater {
                 model: root.manager.observaciones
 
-                delegate: Card {
+                delegate: SeguridadObservacionOBJ {
                     required property int index
                     required property string modelData
 
                     width: column.width
-
-                    Row {
-                        width: parent.width
-                        spacing: Theme.s2
-
-                        IconDisc {
-                            id: logo
-
-                            visible: index === 0
-                            icon: "visibility"
-                        }
-
-                        TextLabel {
-                            width: parent.width - (logo.visible ? logo.width + Theme.s2 : 0)
-                            anchors.verticalCenter: parent.verticalCenter
-                            role: "body"
-                            wrapMode: Text.Wrap
-                            text: modelData
-                        }
-                    }
+                    texto: modelData
+                    conLogo: index === 0
                 }
             }
         }

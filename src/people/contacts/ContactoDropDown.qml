@@ -10,7 +10,7 @@ Item {
     required property int filtro
     property alias label: picker.label
     property alias host: picker.host
-    readonly property int chosenId: [0, section.cargoID, section.viceID, section.superintendenciaID, section.gerenciaID][filtro]
+    readonly property int chosenId: [0, root.manager.cargoID, root.manager.viceID, root.manager.superintendenciaID, root.manager.gerenciaID][filtro]
 
     implicitHeight: picker.height
     z: picker.open ? 100 : 0

@@ -1,0 +1,30 @@
+import QtQuick
+import Velunda.Design
+
+/// One group of the committee: its heading, shown also when the group is empty, and its members.
+Column {
+    id: root
+
+    required property string titulo
+    required property var filas
+
+    TextLabel {
+        width: parent.width
+        bottomPadding: Theme.s1
+        role: "rowTitle"
+        wrapMode: Text.Wrap
+        text: root.titulo
+    }
+
+    Repeater {
+        model: root.filas
+
+        delegate: SeguridadRepresentanteOBJ {
+            required property var modelData
+
+            width: root.width
+            nombre: modelData.nombre
+            colorIndex: modelData.color
+        }
+    }
+}
