@@ -129,25 +129,32 @@ ReconocimientoManager {
         title: "Mi equipo"
     }
 
-    ReconPendingScreen {
+    ReconocerPaso {
+        id: pasoUnoView
+
         objectName: "recoPasoUno"
         pantalla: pasoUno
         section: section
-        title: "Reconocer"
+        ventana: pasoUnoMoves
+        pasoDos: pasoDos
     }
 
-    ReconPendingScreen {
+    ReconociendoPaso {
+        id: pasoDosView
+
         objectName: "recoPasoDos"
         pantalla: pasoDos
         section: section
-        title: "Reconocer"
+        ventana: pasoDosMoves
+        pasoTres: pasoTres
     }
 
-    ReconPendingScreen {
+    ConfirmarPaso {
         objectName: "recoPasoTres"
         pantalla: pasoTres
         section: section
-        title: "Confirmar"
+        pasoDos: pasoDosView.manager
+        onTerminado: pasoTresMoves.MoveOff(home)
     }
 
     ReconTotales {

@@ -738,8 +738,9 @@ void ReconocerManager1::Seleccionar(int key)
             MostrarFamilia(*isStaff);
         Publicar();
     }
-    nombreFiltroText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
+    // Locked first, so that the whole name shows whatever the typing limit was.
     FindBtns(true);
+    nombreFiltroText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
 }
 
 void ReconocerManager1::SeleccionaGrupo(int key)
@@ -758,8 +759,8 @@ void ReconocerManager1::SeleccionaGrupo(int key)
     if (!*selectZelta && !*selectVovev)
         MostrarFamilia(false);
     Publicar();
-    nombreFiltroGrupoText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
     FindBtnsGrupo(true);
+    nombreFiltroGrupoText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
 }
 
 void ReconocerManager1::FindBtns(bool estado)

@@ -274,6 +274,12 @@ void ReconociendoManager1::EnablePhotoEdit(bool tog)
     });
 }
 
+void ReconociendoManager1::EditRecoPhoto()
+{
+    eligiendoGrupo = false;
+    EnablePhotoEdit(true);
+}
+
 void ReconociendoManager1::EditGrupoPhoto()
 {
     eligiendoGrupo = true;

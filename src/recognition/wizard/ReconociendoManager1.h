@@ -109,6 +109,8 @@ public:
     Q_INVOKABLE void ArgumentoOff();
     Q_INVOKABLE void EditComentario();
     Q_INVOKABLE void EnablePhotoEdit(bool tog);
+    /// The chooser for the recognition photo.
+    Q_INVOKABLE void EditRecoPhoto();
     /// The chooser for the group photo.
     Q_INVOKABLE void EditGrupoPhoto();
     /// The chooser's buttons: 0 the camera, 1 the gallery, into the slot it was opened for.
