@@ -133,6 +133,7 @@ ReconocimientoManager {
         id: pasoUnoView
 
         objectName: "recoPasoUno"
+        visible: shown && !RecoAjustes.primeraVersion
         pantalla: pasoUno
         section: section
         ventana: pasoUnoMoves
@@ -143,6 +144,7 @@ ReconocimientoManager {
         id: pasoDosView
 
         objectName: "recoPasoDos"
+        visible: shown && !RecoAjustes.primeraVersion
         pantalla: pasoDos
         section: section
         ventana: pasoDosMoves
@@ -155,6 +157,31 @@ ReconocimientoManager {
         section: section
         pasoDos: pasoDosView.manager
         onTerminado: pasoTresMoves.MoveOff(home)
+    }
+
+    // The first form of the wizard, in the places of the current steps 1 and 2 when the setting asks for it.
+    Loader {
+        anchors.fill: parent
+        z: pasoUno.z
+        active: RecoAjustes.primeraVersion
+        sourceComponent: PrimerReconocerPaso {
+            pantalla: pasoUno
+            section: section
+            actual: pasoUnoView.manager
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: pasoDos.z
+        active: RecoAjustes.primeraVersion
+        sourceComponent: PrimerReconociendoPaso {
+            pantalla: pasoDos
+            section: section
+            ventana: pasoDosMoves
+            pasoTres: pasoTres
+            actual: pasoDosView.manager
+        }
     }
 
     ReconTotales {

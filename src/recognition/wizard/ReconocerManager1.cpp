@@ -7,6 +7,7 @@
 #include "recognition/home/ReconScMain.h"
 #include "recognition/section/ReconocimientoManager.h"
 #include "recognition/wizard/ConfirmarManager.h"
+#include "recognition/wizard/ReconocerManager.h"
 #include "recognition/wizard/ReconociendoManager1.h"
 #include "recognition/wizard/ReglasReconocer.h"
 
@@ -444,6 +445,8 @@ void ReconocerManager1::ResetParametros()
     cancelFindBtn = false;
     SetVovevZelta(2);
     Publicar();
+    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+        first->ResetParametros();
 }
 
 void ReconocerManager1::HideNotFound()
@@ -464,6 +467,8 @@ void ReconocerManager1::EquiposCreator()
     for (int i : ReglasReconocer::EquiposVisibles(int(equipos.size()), *canReconocerExternos))
         options.append({equipos[i].id_equipo, equipos[i].nombre_equipo});
     dropdownEquipo.SetOptions(options);
+    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+        first->EquiposCreator();
 }
 
 void ReconocerManager1::GerenciasCreator()
@@ -477,6 +482,8 @@ void ReconocerManager1::GerenciasCreator()
     dropdownGerencias.SetOptions(options);
     dropdownGerencias.shown = false;
     CrearFiltro();
+    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+        first->GerenciasCreator();
 }
 
 void ReconocerManager1::setItemsValor()
@@ -486,6 +493,33 @@ void ReconocerManager1::setItemsValor()
         return;
     if (!grupal())
         finderObj = true;
+    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+        first->setItemsValor();
+}
+
+void ReconocerManager1::AdoptarPrimeraVersion(bool grupal_, const DropdownManager& equipo, int valorId,
+                                              const DropdownManager& gerencia)
+{
+    tipoUsuario = grupal_ ? 1 : 0;
+    const auto take = [](DropdownManager& d, int id, const QString& header) {
+        d.id = id;
+        d.opcionOn = true;
+        d.tituloText = header;
+    };
+    take(dropdownModalidad, grupal_ ? 2 : 1, grupal_ ? u"<b>Grupal"_qs : u"<b>Individual"_qs);
+    take(dropdownEquipo, *equipo.id, *equipo.tituloText);
+    take(dropdownGerencias, *gerencia.id, *gerencia.tituloText);
+    SetVovevZelta(1);
+    // The value as the current form takes it, so that step 2 and the confirmation show it.
+    const QList<DropdownManager::Option>& valores = dropdownValor.Options();
+    for (int i = 0; i < valores.size(); ++i) {
+        if (valores[i].id == valorId) {
+            const DropdownManager::Option v = valores[i];
+            if (dropdownValor.alTomar)
+                dropdownValor.alTomar(v);
+            take(dropdownValor, v.id, u"<b>"_qs + v.titulo);
+        }
+    }
 }
 
 void ReconocerManager1::OpenGerencias(bool open)
@@ -649,6 +683,8 @@ void ReconocerManager1::RowsFromInternal(bool grupo)
 void ReconocerManager1::CrearUsuariosFiltrados()
 {
     RowsFromInternal(false);
+    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+        first->CrearUsuariosFiltrados();
 }
 
 void ReconocerManager1::CrearUsuariosFiltradosExternos()
@@ -682,6 +718,8 @@ void ReconocerManager1::CrearUsuariosFiltradosGrupo()
         return;
     if (*dropdownEquipo.id != 3) {
         RowsFromInternal(true);
+        if (ReconocerManager* first = ReconocerManager::reconocerManager)
+            first->CrearUsuariosFiltradosGrupo();
         return;
     }
     m_resultadosGrupo.clear();
@@ -709,13 +747,20 @@ void ReconocerManager1::Seleccionar(int key)
     const auto find = [key](const QList<PersonaFila>& rows) {
         return std::find_if(rows.cbegin(), rows.cend(), [key](const PersonaFila& p) { return p.key == key; });
     };
-    const bool miembro = find(m_grupo) != m_grupo.cend();
-    const QList<PersonaFila>& rows = miembro ? m_grupo : m_resultados;
-    const auto it = find(rows);
-    if (it == rows.cend())
+    if (const auto m = find(m_grupo); m != m_grupo.cend()) {
+        const PersonaFila row = *m;
+        Elegir(row);
         return;
-    // A copy: the choice below rebuilds the lists.
-    const PersonaFila row = *it;
+    }
+    if (const auto r = find(m_resultados); r != m_resultados.cend()) {
+        // A copy: the choice rebuilds the lists.
+        const PersonaFila row = *r;
+        Elegir(row);
+    }
+}
+
+void ReconocerManager1::Elegir(const PersonaFila& row)
+{
     if (!row.id_externo.isEmpty())
         BuscarJefeExterno(row.id_externo);
     if (!ReglasReconocer::PuedeReconocer(row.current_level, ProfileManager::GetUserLevel())) {
@@ -750,6 +795,11 @@ void ReconocerManager1::SeleccionaGrupo(int key)
     if (it == m_resultadosGrupo.cend())
         return;
     const PersonaFila row = *it;
+    ElegirGrupo(row);
+}
+
+void ReconocerManager1::ElegirGrupo(const PersonaFila& row)
+{
     if (!ReglasReconocer::PuedeReconocer(row.current_level, ProfileManager::GetUserLevel())) {
         PanelWarningMessage(nivelMayor);
         return;

@@ -135,6 +135,7 @@ public:
     /// The four selectors that the checks and resets walk: modality, team, ZELTA value, VOVEV value.
     QList<DropdownManager*> listas() { return {&dropdownModalidad, &dropdownEquipo, &dropdownValor, &dropodownVovev}; }
     const QList<PersonaFila>& Resultados() const { return m_resultados; }
+    const QList<PersonaFila>& ResultadosGrupo() const { return m_resultadosGrupo; }
     const QList<PersonaFila>& Grupo() const { return m_grupo; }
     /// The chosen leaders' ids, in choice order.
     QStringList LideresIds() const;
@@ -160,6 +161,12 @@ public:
     Q_INVOKABLE void Seleccionar(int key);
     /// A group result row's button.
     Q_INVOKABLE void SeleccionaGrupo(int key);
+    /// Chooses a person row: the recipient, or a member who leaves the group.
+    void Elegir(const PersonaFila& row);
+    /// Chooses a group result, ready to be added.
+    void ElegirGrupo(const PersonaFila& row);
+    /// Takes the choices of the first form of step 1, in the ZELTA family, without reacting to them.
+    void AdoptarPrimeraVersion(bool grupal, const DropdownManager& equipo, int valorId, const DropdownManager& gerencia);
     Q_INVOKABLE void FindBtns(bool estado);
     Q_INVOKABLE void FindBtnsGrupo(bool estado);
     Q_INVOKABLE void DescPanelIntegrantes();
