@@ -166,7 +166,7 @@ ReconocimientoManager {
         active: RecoAjustes.primeraVersion
         sourceComponent: PrimerReconocerPaso {
             pantalla: pasoUno
-            section: section
+            section: pasoUnoView.section
             actual: pasoUnoView.manager
         }
     }
@@ -177,9 +177,9 @@ ReconocimientoManager {
         active: RecoAjustes.primeraVersion
         sourceComponent: PrimerReconociendoPaso {
             pantalla: pasoDos
-            section: section
+            section: pasoUnoView.section
             ventana: pasoDosMoves
-            pasoTres: pasoTres
+            siguiente: pasoTres
             actual: pasoDosView.manager
         }
     }

@@ -24,7 +24,7 @@ ReconScreenView {
     Flickable {
         anchors.fill: parent
         anchors.topMargin: bar.height
-        contentHeight: column.height + 360
+        contentHeight: column.height + 600
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

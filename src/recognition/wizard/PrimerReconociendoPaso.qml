@@ -10,7 +10,7 @@ ReconScreenView {
     required property ReconocimientoManager section
     required property ReconociendoManager1 actual
     property alias ventana: paso.ventana
-    property alias pasoTres: paso.pasoTres
+    property alias siguiente: paso.pasoTres
 
     ReconociendoManager {
         id: paso
@@ -28,7 +28,7 @@ ReconScreenView {
     Flickable {
         anchors.fill: parent
         anchors.topMargin: bar.height
-        contentHeight: column.height + 360
+        contentHeight: column.height + 600
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

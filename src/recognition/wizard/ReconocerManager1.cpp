@@ -418,6 +418,8 @@ void ReconocerManager1::ResetParametros()
         dropdownFiltrosExternos.Limpiar();
     dropdownFiltrosExternos.idString = QString(u"0"_qs);
     dropdownFiltrosExternos.shown = false;
+    searchEmpresa = QString();
+    empresasList = QVariantList();
     ClearFiltro(7);
     agregarIntegrantes = false;
     finderObj = false;

@@ -30,7 +30,7 @@ ReconScreenView {
 
         anchors.fill: parent
         anchors.topMargin: bar.height
-        contentHeight: column.height + 360
+        contentHeight: column.height + 600
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -80,6 +80,7 @@ ReconScreenView {
                     width: parent.width
                     icon: "apartment"
                     placeholder: "Buscar empresa contratista"
+                    text: paso.searchEmpresa.replace("\u200B", "")
                     onEdited: text => {
                         paso.searchEmpresa = text + "\u200B";
                         paso.SearchEmpresas();
