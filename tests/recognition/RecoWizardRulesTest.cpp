@@ -31,25 +31,89 @@ TEST(RecoRules, StepOneAsksForTheFirstMissingChoiceInItsOrder)
     } cases[] = {
         {"complete", persona, {}},
         {"complete group", grupo, {}},
-        {"no modality", [&] { auto s = persona; s.modalidad = s.equipo = false; return s; }(),
+        {"no modality",
+         [&] {
+             auto s = persona;
+             s.modalidad = s.equipo = false;
+             return s;
+         }(),
          u"Debes ingresar Modalidad para continuar"_qs},
-        {"team cleared to option 0", [&] { auto s = persona; s.equipo = false; return s; }(),
+        {"team cleared to option 0",
+         [&] {
+             auto s = persona;
+             s.equipo = false;
+             return s;
+         }(),
          u"Debes ingresar Equipo para continuar"_qs},
-        {"contractors, no company, no value", [&] { auto s = persona; s.equipoId = 3; s.valorZelta = false; return s; }(),
+        {"contractors, no company, no value",
+         [&] {
+             auto s = persona;
+             s.equipoId = 3;
+             s.valorZelta = false;
+             return s;
+         }(),
          u"Debes ingresar una empresa para continuar"_qs},
-        {"contractors with a company", [&] { auto s = persona; s.equipoId = 3; s.empresa = true; return s; }(), {}},
-        {"no value", [&] { auto s = persona; s.valorZelta = false; s.personaElegida = false; return s; }(),
+        {"contractors with a company",
+         [&] {
+             auto s = persona;
+             s.equipoId = 3;
+             s.empresa = true;
+             return s;
+         }(),
+         {}},
+        {"no value",
+         [&] {
+             auto s = persona;
+             s.valorZelta = false;
+             s.personaElegida = false;
+             return s;
+         }(),
          u"Debes ingresar Valor para continuar"_qs},
-        {"no power", [&] { auto s = persona; s.zelta = false; s.vovev = true; return s; }(),
+        {"no power",
+         [&] {
+             auto s = persona;
+             s.zelta = false;
+             s.vovev = true;
+             return s;
+         }(),
          u"Debes ingresar Vovev para continuar"_qs},
-        {"no family yet", [&] { auto s = persona; s.zelta = s.valorZelta = false; return s; }(), {}},
-        {"a listed person not picked", [&] { auto s = persona; s.personaElegida = false; return s; }(),
+        {"no family yet",
+         [&] {
+             auto s = persona;
+             s.zelta = s.valorZelta = false;
+             return s;
+         }(),
+         {}},
+        {"a listed person not picked",
+         [&] {
+             auto s = persona;
+             s.personaElegida = false;
+             return s;
+         }(),
          u"Debes ingresar un usuario para continuar"_qs},
-        {"group, no management", [&] { auto s = grupo; s.gerencia = false; s.miembros = 1; return s; }(),
+        {"group, no management",
+         [&] {
+             auto s = grupo;
+             s.gerencia = false;
+             s.miembros = 1;
+             return s;
+         }(),
          u"Debes ingresar una Gerencia para continuar"_qs},
         {"group of contractors needs no management",
-         [&] { auto s = grupo; s.gerencia = false; s.equipoId = 3; s.empresa = true; return s; }(), {}},
-        {"group of one", [&] { auto s = grupo; s.miembros = 1; return s; }(),
+         [&] {
+             auto s = grupo;
+             s.gerencia = false;
+             s.equipoId = 3;
+             s.empresa = true;
+             return s;
+         }(),
+         {}},
+        {"group of one",
+         [&] {
+             auto s = grupo;
+             s.miembros = 1;
+             return s;
+         }(),
          u"Debes ingresar al menos 2 usuarios para continuar"_qs},
     };
     for (const auto& c : cases)
@@ -71,19 +135,59 @@ TEST(RecoRules, StepTwoAsksForTheFirstMissingChoiceInItsOrder)
     } cases[] = {
         {"complete", ok, false, {}},
         {"group of one, no behaviour either",
-         [&] { auto s = ok; s.grupal = true; s.miembros = 1; s.conducta = false; return s; }(), false,
-         u"Debes ingresar al menos 2 usuarios para continuar"_qs},
-        {"no behaviour", [&] { auto s = ok; s.conducta = false; return s; }(), false,
-         u"Debes ingresar Conducta para continuar"_qs},
-        {"empty comment", [&] { auto s = ok; s.comentario.clear(); return s; }(), false,
-         u"Debes llenar el Argumento para continuar"_qs},
-        {"the label's own word", [&] { auto s = ok; s.comentario = u"Argumento"_qs; return s; }(), false,
-         u"Debes llenar el Argumento para continuar"_qs},
-        {"no leader", [&] { auto s = ok; s.lideres = 0; return s; }(), false,
-         u"Debes ingresar un Jefe para continuar"_qs},
-        {"contractors need no leader", [&] { auto s = ok; s.lideres = 0; s.equipoId = 3; return s; }(), false, {}},
-        {"the first form asks contractors too", [&] { auto s = ok; s.lideres = 0; s.equipoId = 3; return s; }(), true,
-         u"Debes ingresar un Jefe para continuar"_qs},
+         [&] {
+             auto s = ok;
+             s.grupal = true;
+             s.miembros = 1;
+             s.conducta = false;
+             return s;
+         }(),
+         false, u"Debes ingresar al menos 2 usuarios para continuar"_qs},
+        {"no behaviour",
+         [&] {
+             auto s = ok;
+             s.conducta = false;
+             return s;
+         }(),
+         false, u"Debes ingresar Conducta para continuar"_qs},
+        {"empty comment",
+         [&] {
+             auto s = ok;
+             s.comentario.clear();
+             return s;
+         }(),
+         false, u"Debes llenar el Argumento para continuar"_qs},
+        {"the label's own word",
+         [&] {
+             auto s = ok;
+             s.comentario = u"Argumento"_qs;
+             return s;
+         }(),
+         false, u"Debes llenar el Argumento para continuar"_qs},
+        {"no leader",
+         [&] {
+             auto s = ok;
+             s.lideres = 0;
+             return s;
+         }(),
+         false, u"Debes ingresar un Jefe para continuar"_qs},
+        {"contractors need no leader",
+         [&] {
+             auto s = ok;
+             s.lideres = 0;
+             s.equipoId = 3;
+             return s;
+         }(),
+         false,
+         {}},
+        {"the first form asks contractors too",
+         [&] {
+             auto s = ok;
+             s.lideres = 0;
+             s.equipoId = 3;
+             return s;
+         }(),
+         true, u"Debes ingresar un Jefe para continuar"_qs},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReglasReconocer::FaltaPasoDos(c.state, c.primera), c.message) << c.what;
@@ -163,7 +267,8 @@ TEST(RecoSelector, TakingAnOptionClosesItAndOpensOnlyAnUnansweredNext)
 TEST(RecoSelector, AnOptionIsTakenWholeEvenWhenItsReactionRebuildsTheOptions)
 {
     DropdownManager empresa(6, u"Empresa"_qs, u"Elige la empresa"_qs, DropdownManager::Tipo::empresa, nullptr);
-    empresa.SetOptions({{1, u"MDN"_qs, -1, u"Montajes del Norte Limitada"_qs}, {2, u"TRASA"_qs, -1, u"Transportes"_qs}});
+    empresa.SetOptions(
+        {{1, u"MDN"_qs, -1, u"Montajes del Norte Limitada"_qs}, {2, u"TRASA"_qs, -1, u"Transportes"_qs}});
     // Switching an option off changes only the text id.
     empresa.Activar(1, false);
     EXPECT_EQ(*empresa.idString, u"Transportes");

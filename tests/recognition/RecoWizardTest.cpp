@@ -185,8 +185,8 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
     const Reco::DropdownManager::Option gerencia = one()->dropdownGerencias.Options().first();
     Choose(app, u"Gerencia"_qs, gerencia.titulo);
 
-    for (const auto& [typed, shown] : {std::pair{u"Daniela"_qs, u"Daniela Torres Díaz"_qs},
-                                       std::pair{u"Nicolás"_qs, u"Nicolás Muñoz Pinto"_qs}}) {
+    for (const auto& [typed, shown] :
+         {std::pair{u"Daniela"_qs, u"Daniela Torres Díaz"_qs}, std::pair{u"Nicolás"_qs, u"Nicolás Muñoz Pinto"_qs}}) {
         Reveal(app, u"Agregar integrantes"_qs);
         Press(app, u"Agregar integrantes"_qs);
         app.Advance(0.6s);
@@ -250,7 +250,8 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
     EXPECT_TRUE(body.startsWith("interno_externo=1&reconocido=10%2C18&reconocedor=1&comentario=Sacaron+la+mantenci"
                                 "%C3%B3n+mayor+en+dos+turnos&valor_comportamiento=9&jefe=7&zelta_vovev=1&img_grupo="))
         << body.left(300).toStdString();
-    EXPECT_TRUE(body.endsWith("&nombre_grupo=" + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg"))
+    EXPECT_TRUE(
+        body.endsWith("&nombre_grupo=" + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg"))
         << body.right(120).toStdString();
     EXPECT_FALSE(body.contains("url_img=")) << "no recognition photo was taken";
     app.Advance(0.6s);
@@ -306,7 +307,8 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
         Press(app, u"Buscar"_qs);
         Settle(app);
         EXPECT_EQ(app.server().last(u"reconocimiento/get_usuario_externo.php"_qs).body,
-                  "nombre_usuario=" + c.name.toUtf8() + "&empresa=" + QUrl::toPercentEncoding(*one()->empresaFSend).replace("%20", "+"));
+                  "nombre_usuario=" + c.name.toUtf8()
+                      + "&empresa=" + QUrl::toPercentEncoding(*one()->empresaFSend).replace("%20", "+"));
         Press(app, c.shown);
         Settle(app);
         if (!one()->dropdownValor.Elegido()) {
@@ -471,8 +473,10 @@ TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
         app.Advance(0.7s);
     }
     // Two words search the group field's own text.
-    EXPECT_TRUE(app.server().all(u"reconocimiento/get_usuarios_nuevoreco.php"_qs).first().rawQuery.startsWith(
-        "nombre_reconocido=Javiera%20Antonia&"));
+    EXPECT_TRUE(app.server()
+                    .all(u"reconocimiento/get_usuarios_nuevoreco.php"_qs)
+                    .first()
+                    .rawQuery.startsWith("nombre_reconocido=Javiera%20Antonia&"));
     ChooseLeader(app, u"luis"_qs, u"Luis Bravo Carrasco"_qs);
     app.Snap(u"primera-paso1"_qs);
     Press(app, u"Continuar"_qs);
@@ -488,9 +492,10 @@ TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
     Press(app, u"Enviar reconocimiento"_qs);
     Settle(app);
     const QByteArray body = app.server().last(sendPath).body;
-    EXPECT_EQ(body, "interno_externo=1&reconocido=24%2C22&reconocedor=1&comentario=Siempre+atentas+en+la+ruta"
-                    "&valor_comportamiento=8&jefe=12&zelta_vovev=1&nombre_grupo="
-                        + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg");
+    EXPECT_EQ(body,
+              "interno_externo=1&reconocido=24%2C22&reconocedor=1&comentario=Siempre+atentas+en+la+ruta"
+              "&valor_comportamiento=8&jefe=12&zelta_vovev=1&nombre_grupo="
+                  + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg");
 }
 
 } // namespace

@@ -198,7 +198,8 @@ ReconScreenView {
 
                 anchors.centerIn: parent
                 visible: paso.particulas
-                onVisibleChanged: if (visible) burst.burst()
+                onVisibleChanged: if (visible)
+                    burst.burst()
             }
 
             Column {

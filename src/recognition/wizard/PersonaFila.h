@@ -25,8 +25,8 @@ struct PersonaFila {
     /// The row's text in the programme's markup.
     QString InfoText() const
     {
-        return u"<font=Display-Bold>"_qs + nombre_usuario + u' ' + apellido_usuario + u"</font>\n"_qs + cargo
-            + u'\n' + nombre_sucursal;
+        return u"<font=Display-Bold>"_qs + nombre_usuario + u' ' + apellido_usuario + u"</font>\n"_qs + cargo + u'\n'
+            + nombre_sucursal;
     }
     QVariantMap ToMap() const
     {

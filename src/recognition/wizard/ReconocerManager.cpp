@@ -177,11 +177,12 @@ void ReconocerManager::Rows(bool grupo)
     for (const UsuariosStruct_Usuarios& u : client->filtroUsuarios.usuario) {
         if (u.id == ReconScWebservices::datosUsuario.id_usuario)
             continue;
-        if (grupo && std::any_of(current->Grupo().cbegin(), current->Grupo().cend(),
-                                 [&u](const PersonaFila& m) { return m.id_usuario == u.id; }))
+        if (grupo && std::any_of(current->Grupo().cbegin(), current->Grupo().cend(), [&u](const PersonaFila& m) {
+                return m.id_usuario == u.id;
+            }))
             continue;
-        const auto it = std::find_if(theirs.cbegin(), theirs.cend(),
-                                     [&u](const PersonaFila& p) { return p.id_usuario == u.id; });
+        const auto it =
+            std::find_if(theirs.cbegin(), theirs.cend(), [&u](const PersonaFila& p) { return p.id_usuario == u.id; });
         if (it != theirs.cend())
             rows.append(*it);
     }

@@ -28,8 +28,7 @@ class ReconocerManager : public QObject {
     QML_ELEMENT
     OWNED(Reco::DropdownManager, dropdownModalidad, 1, u"Modalidad"_qs, u"Elige la modalidad"_qs,
           DropdownManager::Tipo::modalid)
-    OWNED(Reco::DropdownManager, dropdownEquipo, 2, u"Equipo"_qs, u"Elige el equipo"_qs,
-          DropdownManager::Tipo::equipo)
+    OWNED(Reco::DropdownManager, dropdownEquipo, 2, u"Equipo"_qs, u"Elige el equipo"_qs, DropdownManager::Tipo::equipo)
     OWNED(Reco::DropdownManager, dropdownValor, 3, u"Valor"_qs, u"Elige el valor"_qs, DropdownManager::Tipo::valor)
     OWNED(Reco::DropdownManager, dropdownGerencias, 4, u"Gerencia"_qs, u"Elige la gerencia"_qs,
           DropdownManager::Tipo::gerencia)

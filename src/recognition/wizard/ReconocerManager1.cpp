@@ -41,8 +41,8 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
 {
     reconocerManager = this;
     ReconScreens::stepOne = this;
-    for (DropdownManager* d : {&dropdownModalidad, &dropdownEquipo, &dropdownValor, &dropdownGerencias,
-                               &dropodownVovev, &dropdownFiltrosExternos})
+    for (DropdownManager* d : {&dropdownModalidad, &dropdownEquipo, &dropdownValor, &dropdownGerencias, &dropodownVovev,
+                               &dropdownFiltrosExternos})
         d->reportar = [this](int ID) { SetFiltroID(ID); };
     dropdownModalidad.SetOptions({{1, u"Individual"_qs}, {2, u"Grupal"_qs}});
     // A modality option also sets the mode, so that its choice is handled in the new mode.
@@ -50,11 +50,11 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
     const auto valor = [](const QString& familia) {
         return [familia](const DropdownManager::Option& o) {
             if (ReconociendoManager1* two = StepTwo())
-                two->valorText = u"<font=Text-ExtraBold>Reconocimiento al Valor "_qs + familia
-                    + u"</font><size=62>\n"_qs + o.titulo;
+                two->valorText =
+                    u"<font=Text-ExtraBold>Reconocimiento al Valor "_qs + familia + u"</font><size=62>\n"_qs + o.titulo;
             if (ConfirmarManager* three = ConfirmarManager::confirmarManager)
-                three->infoText = u"Reconocimiento al Valor "_qs + familia + u"<font=Text-ExtraBold><size=70>\n"_qs
-                    + o.titulo;
+                three->infoText =
+                    u"Reconocimiento al Valor "_qs + familia + u"<font=Text-ExtraBold><size=70>\n"_qs + o.titulo;
         };
     };
     // The values of each family, with the service's ids; each tints the screen in its colour.
@@ -64,10 +64,8 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
             zelta.append({v.id, v.nombre, std::min(int(zelta.size()), 4)});
     }
     dropdownValor.SetOptions(zelta);
-    dropodownVovev.SetOptions({{6, u"Visión"_qs, 5},
-                               {7, u"Orientación al logro"_qs, 5},
-                               {8, u"Valentía"_qs, 5},
-                               {9, u"Empatía"_qs, 5}});
+    dropodownVovev.SetOptions(
+        {{6, u"Visión"_qs, 5}, {7, u"Orientación al logro"_qs, 5}, {8, u"Valentía"_qs, 5}, {9, u"Empatía"_qs, 5}});
     dropdownValor.alTomar = valor(u"ZELTA"_qs);
     dropodownVovev.alTomar = valor(u"VOVEV"_qs);
     dropdownGerencias.alTomar = [](const DropdownManager::Option& o) {
@@ -658,8 +656,9 @@ void ReconocerManager1::RowsFromInternal(bool grupo)
     for (const UsuariosStruct_Usuarios& u : client->filtroUsuarios.usuario) {
         if (u.id == ReconScWebservices::datosUsuario.id_usuario)
             continue;
-        if (grupo && std::any_of(m_grupo.cbegin(), m_grupo.cend(),
-                                 [&u](const PersonaFila& m) { return m.id_usuario == u.id; }))
+        if (grupo && std::any_of(m_grupo.cbegin(), m_grupo.cend(), [&u](const PersonaFila& m) {
+                return m.id_usuario == u.id;
+            }))
             continue;
         PersonaFila p;
         p.key = m_nextKey++;
@@ -934,8 +933,7 @@ void ReconocerManager1::AddUserGroup()
 
 void ReconocerManager1::BorrarMiembro(int key)
 {
-    const auto it =
-        std::find_if(m_grupo.begin(), m_grupo.end(), [key](const PersonaFila& p) { return p.key == key; });
+    const auto it = std::find_if(m_grupo.begin(), m_grupo.end(), [key](const PersonaFila& p) { return p.key == key; });
     if (it == m_grupo.end())
         return;
     m_grupo.erase(it);

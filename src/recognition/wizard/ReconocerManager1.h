@@ -34,8 +34,7 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
 
     OWNED(Reco::DropdownManager, dropdownModalidad, 1, u"Modalidad"_qs, u"Elige la modalidad"_qs,
           DropdownManager::Tipo::modalid)
-    OWNED(Reco::DropdownManager, dropdownEquipo, 2, u"Equipo"_qs, u"Elige el equipo"_qs,
-          DropdownManager::Tipo::equipo)
+    OWNED(Reco::DropdownManager, dropdownEquipo, 2, u"Equipo"_qs, u"Elige el equipo"_qs, DropdownManager::Tipo::equipo)
     OWNED(Reco::DropdownManager, dropdownValor, 3, u"Valor"_qs, u"Elige el valor ZELTA"_qs,
           DropdownManager::Tipo::valor)
     OWNED(Reco::DropdownManager, dropdownGerencias, 4, u"Gerencia"_qs, u"Elige la gerencia"_qs,
@@ -166,7 +165,8 @@ public:
     /// Chooses a group result, ready to be added.
     void ElegirGrupo(const PersonaFila& row);
     /// Takes the choices of the first form of step 1, in the ZELTA family, without reacting to them.
-    void AdoptarPrimeraVersion(bool grupal, const DropdownManager& equipo, int valorId, const DropdownManager& gerencia);
+    void AdoptarPrimeraVersion(bool grupal, const DropdownManager& equipo, int valorId,
+                               const DropdownManager& gerencia);
     Q_INVOKABLE void FindBtns(bool estado);
     Q_INVOKABLE void FindBtnsGrupo(bool estado);
     Q_INVOKABLE void DescPanelIntegrantes();

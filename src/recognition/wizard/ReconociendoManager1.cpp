@@ -84,7 +84,8 @@ void ReconociendoManager1::PublicarParticipantes()
 {
     QVariantList rows;
     for (const Participante& p : m_participantes)
-        rows.append(QVariantMap{{"key", p.key}, {"nombre", p.nombre}, {"nombreText", ReglasReconocer::Titulo(p.nombre)}});
+        rows.append(
+            QVariantMap{{"key", p.key}, {"nombre", p.nombre}, {"nombreText", ReglasReconocer::Titulo(p.nombre)}});
     listaParticipantes = rows;
 }
 
@@ -112,8 +113,9 @@ void ReconociendoManager1::ClearParticipantes()
 void ReconociendoManager1::KillItem(int key)
 {
     ReconocerManager1* one = StepOne();
-    const bool miembro = one && std::any_of(one->Grupo().cbegin(), one->Grupo().cend(),
-                                            [key](const PersonaFila& p) { return p.key == key; });
+    const bool miembro = one && std::any_of(one->Grupo().cbegin(), one->Grupo().cend(), [key](const PersonaFila& p) {
+                             return p.key == key;
+                         });
     if (miembro)
         one->BorrarMiembro(key);
     EliminarIntegrante(key);
