@@ -128,23 +128,9 @@ void ConfirmarManager::ReconocimientoConfirmado()
 
 void ConfirmarManager::PanelWarning()
 {
-    WarningRoutine();
-}
-
-Routine ConfirmarManager::WarningRoutine()
-{
-    panelWarning = true;
-    const Tween::Apply fade = [this](double a) { warningAlpha = a; };
-    const Tween::Apply scale = [this](double s) { warningScale = s; };
-    Tween::Run(this, *warningAlpha, 1, 0.5s, Curve::OutSine, fade);
-    Tween::Run(this, 0, 1, 0.5s, Curve::Spring, scale, {}, 0.3s);
-    co_await Wait(3s);
-    const std::function<void()> done = [this] {
-        panelWarning = false;
-        reconocimientoConfirmado = true;
-    };
-    Tween::Run(this, 1, 0, 0.8s, Curve::OutSine, fade, done, 0.3s);
-    Tween::Run(this, 1, 0, 0.8s, Curve::InBack, scale);
+    // The gate opens again once the warning has gone.
+    aviso.Mostrar(u"No pudimos enviar tu reconocimiento. Inténtalo nuevamente."_qs, 3s,
+                  [this] { reconocimientoConfirmado = true; });
 }
 
 void ConfirmarManager::CerrarReconocimiento()

@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "recognition/client/ReconScreens.h"
+#include "recognition/wizard/AvisoPaso.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,10 +38,8 @@ class ConfirmarManager : public QObject, public StepThreeScreen {
     // The send.
     STATE(bool, botonConfirmar, true)
     STATE(bool, loader, false)
-    // The failure warning.
-    STATE(bool, panelWarning, false)
-    STATE(double, warningAlpha, 0)
-    STATE(double, warningScale, 0)
+    /// The screen's warning.
+    OWNED(Reco::AvisoPaso, aviso)
     // The thank-you.
     STATE(bool, gracias, false)
     STATE(double, graciasAlpha, 0)
@@ -73,7 +72,6 @@ public:
 
 private:
     Routine TextosGracias();
-    Routine WarningRoutine();
 };
 
 } // namespace Reco

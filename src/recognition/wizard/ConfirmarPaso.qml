@@ -166,10 +166,7 @@ ReconScreenView {
     }
 
     RecoAviso {
-        text: "No pudimos enviar tu reconocimiento. Inténtalo nuevamente."
-        shown: paso.panelWarning
-        alpha: paso.warningAlpha
-        boxScale: paso.warningScale
+        aviso: paso.aviso
     }
 
     Rectangle {

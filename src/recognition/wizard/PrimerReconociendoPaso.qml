@@ -141,9 +141,6 @@ ReconScreenView {
     }
 
     RecoAviso {
-        text: paso.warningText
-        shown: paso.panelWarning
-        alpha: paso.warningAlpha
-        boxScale: paso.warningScale
+        aviso: paso.aviso
     }
 }

@@ -1,22 +1,20 @@
 import QtQuick
 import Velunda.Design
+import Velunda.Recognition
 
 /// The giving screens' own warning: a card that springs up over the bottom of the screen and goes by itself.
 Item {
     id: root
 
-    property string text
-    property bool shown: false
-    property real alpha: 0
-    property real boxScale: 0
+    required property AvisoPaso aviso
 
     anchors.left: parent.left
     anchors.right: parent.right
     anchors.bottom: parent.bottom
     anchors.bottomMargin: 260
     height: card.height
-    visible: shown
-    opacity: alpha
+    visible: aviso.shown
+    opacity: aviso.alpha
     z: 50
 
     Rectangle {
@@ -25,7 +23,7 @@ Item {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         height: Math.max(Theme.row, message.implicitHeight + 2 * Theme.s3)
-        scale: root.boxScale
+        scale: root.aviso.boxScale
         radius: Theme.radiusCard
         color: Theme.ink
 
@@ -51,7 +49,7 @@ Item {
             role: "label"
             color: Theme.surface
             wrapMode: Text.WordWrap
-            text: root.text
+            text: root.aviso.texto
         }
     }
 }

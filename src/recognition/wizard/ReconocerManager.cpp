@@ -269,21 +269,7 @@ void ReconocerManager::ResetParametros()
 
 void ReconocerManager::PanelWarningMessage(const QString& mensaje)
 {
-    textoWarning = mensaje;
-    WarningRoutine();
-}
-
-Routine ReconocerManager::WarningRoutine()
-{
-    panelWarning = true;
-    const Tween::Apply fade = [this](double a) { warningAlpha = a; };
-    const Tween::Apply scale = [this](double s) { warningScale = s; };
-    m_warningFade = Tween::Run(this, *warningAlpha, 1, 0.5s, Curve::OutSine, fade);
-    m_warningScale = Tween::Run(this, 0, 1, 0.5s, Curve::Spring, scale, {}, 0.3s);
-    co_await Wait(3s);
-    const std::function<void()> hide = [this] { panelWarning = false; };
-    m_warningFade = Tween::Run(this, 1, 0, 0.8s, Curve::OutSine, fade, hide, 0.3s);
-    m_warningScale = Tween::Run(this, 1, 0, 0.8s, Curve::InBack, scale);
+    aviso.Mostrar(mensaje, 3s);
 }
 
 } // namespace Reco

@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "engine/Settings.h"
 #include "engine/State.h"
+#include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
 #include "recognition/wizard/PersonaFila.h"
 
@@ -44,10 +45,8 @@ class ReconocerManager : public QObject {
     STATE(QVariantList, reconocerItemsListGrupo)
     STATE(bool, noEncontrado, false)
     STATE(bool, noEncontradoGrupo, false)
-    STATE(QString, textoWarning)
-    STATE(bool, panelWarning, false)
-    STATE(double, warningAlpha, 0)
-    STATE(double, warningScale, 0)
+    /// The screen's warning.
+    OWNED(Reco::AvisoPaso, aviso)
 
 public:
     explicit ReconocerManager(QObject* parent = nullptr);
@@ -84,14 +83,11 @@ private:
     void ClearIndividual();
     void ClearGrupo();
     void Rows(bool grupo);
-    Routine WarningRoutine();
     static ReconocerManager1* Current();
 
     QList<PersonaFila> m_resultados;
     QList<PersonaFila> m_resultadosGrupo;
     int m_nextKey = 1;
-    QPointer<Tween> m_warningFade;
-    QPointer<Tween> m_warningScale;
 };
 
 } // namespace Reco

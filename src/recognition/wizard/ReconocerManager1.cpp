@@ -568,30 +568,12 @@ void ReconocerManager1::OpenStepTwo()
 
 void ReconocerManager1::PanelWarningMessage(const QString& mensaje)
 {
-    textoWarning = mensaje;
-    PanelWarning();
+    aviso.Mostrar(mensaje, 3s);
 }
 
 void ReconocerManager1::PanelWarning()
 {
-    WarningRoutine();
-}
-
-Routine ReconocerManager1::WarningRoutine()
-{
-    panelWarning = true;
-    if (m_warningFade)
-        m_warningFade->Stop();
-    if (m_warningScale)
-        m_warningScale->Stop();
-    const Tween::Apply fade = [this](double a) { warningAlpha = a; };
-    const Tween::Apply scale = [this](double s) { warningScale = s; };
-    m_warningFade = Tween::Run(this, *warningAlpha, 1, 0.5s, Curve::OutSine, fade);
-    m_warningScale = Tween::Run(this, 0, 1, 0.5s, Curve::Spring, scale, {}, 0.3s);
-    co_await Wait(3s);
-    const std::function<void()> hide = [this] { panelWarning = false; };
-    m_warningFade = Tween::Run(this, 1, 0, 0.8s, Curve::OutSine, fade, hide, 0.3s);
-    m_warningScale = Tween::Run(this, 1, 0, 0.8s, Curve::InBack, scale);
+    aviso.Mostrar({}, 3s);
 }
 
 // Searches and rows.

@@ -3,6 +3,7 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "recognition/client/ReconScreens.h"
+#include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
 #include "recognition/wizard/PersonaFila.h"
 
@@ -114,11 +115,8 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
     STATE(bool, trabajoFiltro, false)
     STATE(bool, sociedadFiltro, false)
     STATE(bool, filtroOn, false)
-    // The warning.
-    STATE(QString, textoWarning)
-    STATE(bool, panelWarning, false)
-    STATE(double, warningAlpha, 0)
-    STATE(double, warningScale, 0)
+    /// The screen's warning.
+    OWNED(Reco::AvisoPaso, aviso)
 
 public:
     explicit ReconocerManager1(QObject* parent = nullptr);
@@ -231,7 +229,6 @@ private:
     void HideSelector(DropdownManager& d, State<bool>& close);
     void MostrarFamilia(bool todos);
     void RowsFromInternal(bool grupo);
-    Routine WarningRoutine();
     Routine FadeIntegrantes(bool open, bool then);
 
     QList<PersonaFila> m_resultados;
@@ -248,10 +245,7 @@ private:
     QList<int> m_trabajoIds;
     int m_nextKey = 1;
     bool m_delayFiltroSelect = false;
-    QPointer<Tween> m_warningFade;
-    QPointer<Tween> m_warningScale;
     QPointer<Tween> m_panelFade;
-    int m_warningTicket = 0;
 };
 
 } // namespace Reco

@@ -520,9 +520,6 @@ ReconScreenView {
     }
 
     RecoAviso {
-        text: paso.textoWarning
-        shown: paso.panelWarning
-        alpha: paso.warningAlpha
-        boxScale: paso.warningScale
+        aviso: paso.aviso
     }
 }

@@ -75,8 +75,7 @@ void ReconociendoManager::Confirmar()
     s.lideres = int(one->LideresIds().size());
     s.equipoId = *one->dropdownEquipo.id;
     if (const QString falta = ReglasReconocer::FaltaPasoDos(s, true); !falta.isEmpty()) {
-        warningText = falta;
-        WarningRoutine();
+        aviso.Mostrar(falta, 2s);
         return;
     }
     // The confirmation reads the current form: it gets this form's behaviour.
@@ -90,19 +89,6 @@ void ReconociendoManager::Confirmar()
         ventana->Moveon(pasoTres);
     if (section)
         section->ChangeSeccion(4);
-}
-
-Routine ReconociendoManager::WarningRoutine()
-{
-    panelWarning = true;
-    const Tween::Apply fade = [this](double a) { warningAlpha = a; };
-    const Tween::Apply scale = [this](double s) { warningScale = s; };
-    Tween::Run(this, *warningAlpha, 1, 0.5s, Curve::OutSine, fade);
-    Tween::Run(this, 0, 1, 0.5s, Curve::Spring, scale, {}, 0.3s);
-    co_await Wait(2s);
-    const std::function<void()> hide = [this] { panelWarning = false; };
-    Tween::Run(this, 1, 0, 0.8s, Curve::OutSine, fade, hide, 0.3s);
-    Tween::Run(this, 1, 0, 0.8s, Curve::InBack, scale);
 }
 
 void ReconociendoManager::ResetParametros()

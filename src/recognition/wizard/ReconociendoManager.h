@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "engine/State.h"
+#include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
 
 #include <QObject>
@@ -31,10 +32,8 @@ class ReconociendoManager : public QObject {
           DropdownManager::Tipo::conducta)
     STATE(bool, modoGrupo, false)
     STATE(QVariantList, listaParticipantes)
-    STATE(QString, warningText)
-    STATE(bool, panelWarning, false)
-    STATE(double, warningAlpha, 0)
-    STATE(double, warningScale, 0)
+    /// The screen's warning.
+    OWNED(Reco::AvisoPaso, aviso)
 
 public:
     explicit ReconociendoManager(QObject* parent = nullptr);
@@ -55,7 +54,6 @@ public:
 
 private:
     Routine Relayout();
-    Routine WarningRoutine();
 };
 
 } // namespace Reco

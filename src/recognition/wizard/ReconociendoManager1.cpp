@@ -175,20 +175,23 @@ void ReconociendoManager1::BuildBehaviours(const ValoresNew* valor)
     Relayout();
 }
 
+const ValoresNew* ReconociendoManager1::Valor(int id) const
+{
+    ReconScWebservices* client = ReconScWebservices::scWebservices;
+    if (!client)
+        return nullptr;
+    for (const ValoresNew& v : client->conductasNew.valores) {
+        if (v.id == id)
+            return &v;
+    }
+    return nullptr;
+}
+
 void ReconociendoManager1::CrearValor()
 {
     LineaJefes();
-    ReconScWebservices* client = ReconScWebservices::scWebservices;
     ReconocerManager1* one = StepOne();
-    const ValoresNew* found = nullptr;
-    if (client && one) {
-        for (const ValoresNew& v : client->conductasNew.valores) {
-            if (v.id == *one->dropdownValor.id) {
-                found = &v;
-                break;
-            }
-        }
-    }
+    const ValoresNew* found = one ? Valor(*one->dropdownValor.id) : nullptr;
     if (found)
         dropdownConcuctaManager.titulo1 = QString(u"Conducta"_qs);
     BuildBehaviours(found);
@@ -198,17 +201,8 @@ void ReconociendoManager1::CrearVovev()
 {
     // The bosses line follows the recipients in this family too.
     LineaJefes();
-    ReconScWebservices* client = ReconScWebservices::scWebservices;
     ReconocerManager1* one = StepOne();
-    const ValoresNew* found = nullptr;
-    if (client && one) {
-        for (const ValoresNew& v : client->conductasNew.valores) {
-            if (v.id == *one->dropodownVovev.id) {
-                found = &v;
-                break;
-            }
-        }
-    }
+    const ValoresNew* found = one ? Valor(*one->dropodownVovev.id) : nullptr;
     if (found)
         dropdownConcuctaManager.titulo1 = QString(u"Comportamiento"_qs);
     BuildBehaviours(found);
@@ -350,8 +344,7 @@ void ReconociendoManager1::Confirmar()
     s.lideres = one ? int(one->LideresIds().size()) : 0;
     s.equipoId = one ? *one->dropdownEquipo.id : 0;
     if (const QString falta = ReglasReconocer::FaltaPasoDos(s); !falta.isEmpty()) {
-        warningText = falta;
-        WarningRoutine();
+        aviso.Mostrar(falta, 2s);
         return;
     }
     fotoAdjuntaFin = !fotoReconocimiento.tex->isNull();
@@ -361,23 +354,6 @@ void ReconociendoManager1::Confirmar()
         ventana->Moveon(pasoTres);
     if (section)
         section->ChangeSeccion(4);
-}
-
-Routine ReconociendoManager1::WarningRoutine()
-{
-    panelWarning = true;
-    if (m_warningFade)
-        m_warningFade->Stop();
-    if (m_warningScale)
-        m_warningScale->Stop();
-    const Tween::Apply fade = [this](double a) { warningAlpha = a; };
-    const Tween::Apply scale = [this](double s) { warningScale = s; };
-    m_warningFade = Tween::Run(this, *warningAlpha, 1, 0.5s, Curve::OutSine, fade);
-    m_warningScale = Tween::Run(this, 0, 1, 0.5s, Curve::Spring, scale, {}, 0.3s);
-    co_await Wait(2s);
-    const std::function<void()> hide = [this] { panelWarning = false; };
-    m_warningFade = Tween::Run(this, 1, 0, 0.8s, Curve::OutSine, fade, hide, 0.3s);
-    m_warningScale = Tween::Run(this, 1, 0, 0.8s, Curve::InBack, scale);
 }
 
 // Clearing.

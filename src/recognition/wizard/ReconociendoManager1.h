@@ -5,6 +5,7 @@
 #include "engine/State.h"
 #include "recognition/client/ReconObject.h"
 #include "recognition/client/ReconScreens.h"
+#include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
 #include "recognition/wizard/PersonaFila.h"
 
@@ -72,11 +73,8 @@ class ReconociendoManager1 : public QObject, public StepTwoScreen {
     STATE(double, photoContainerY, -482.4)
     /// Which slot the chooser fills: false the recognition photo, true the group photo.
     STATE(bool, eligiendoGrupo, false)
-    // The warning.
-    STATE(QString, warningText)
-    STATE(bool, panelWarning, false)
-    STATE(double, warningAlpha, 0)
-    STATE(double, warningScale, 0)
+    /// The screen's warning.
+    OWNED(Reco::AvisoPaso, aviso)
 
 public:
     explicit ReconociendoManager1(QObject* parent = nullptr);
@@ -136,16 +134,15 @@ private:
     void PublicarParticipantes();
     void LineaJefes();
     void BuildBehaviours(const ValoresNew* valor);
+    /// The value `id` of the last value-options answer, if it is there.
+    const ValoresNew* Valor(int id) const;
     Routine Relayout();
     Routine Reset();
-    Routine WarningRoutine();
     void EnableClearPhotoItems();
     void SetFotoEndGrupo();
 
     QList<JefeEntry> m_jefes;
     QList<Participante> m_participantes;
-    QPointer<Tween> m_warningFade;
-    QPointer<Tween> m_warningScale;
 };
 
 } // namespace Reco
