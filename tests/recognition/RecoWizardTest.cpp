@@ -190,6 +190,16 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
         Reveal(app, u"Agregar integrantes"_qs);
         Press(app, u"Agregar integrantes"_qs);
         app.Advance(0.6s);
+        if (typed == u"Daniela") {
+            // The back key closes the members panel first, and only it.
+            app.Back();
+            app.Advance(0.6s);
+            EXPECT_FALSE(*one()->isPanelIntegrantes);
+            EXPECT_EQ(*Section()->seccion, 2);
+            EXPECT_FALSE(app.Shows(u"Agregar integrante"_qs));
+            Press(app, u"Agregar integrantes"_qs);
+            app.Advance(0.6s);
+        }
         app.TypeInto(u"Nombre del integrante"_qs, typed);
         Press(app, u"Buscar integrante"_qs);
         Settle(app);
@@ -371,6 +381,17 @@ TEST_F(RecoWizard, AFailedSendKeepsTheRecognitionForAnotherTry)
     app.Advance(1.2s);
     Choose(app, u"Conducta"_qs, u"Cumple sus compromisos en el plazo acordado"_qs);
     WriteArgumento(app, u"Entregó el informe a tiempo"_qs);
+    Press(app, u"Agregar foto"_qs);
+    app.Advance(0.4s);
+    Press(app, u"Elegir de la galería"_qs);
+    app.Advance(0.4s);
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(QColor(0xF0, 0xB3, 0x83));
+    TestDevice::gallery()->choose(photo, u"bodega.jpg"_qs);
+    app.Advance(0.5s);
+    Press(app, u"Usar foto"_qs);
+    app.Advance(0.5s);
+    EXPECT_TRUE(*two()->deletePic);
     Reveal(app, u"Continuar"_qs);
     Press(app, u"Continuar"_qs);
     app.Advance(0.7s);
@@ -391,7 +412,9 @@ TEST_F(RecoWizard, AFailedSendKeepsTheRecognitionForAnotherTry)
     Press(app, u"Enviar reconocimiento"_qs);
     Settle(app);
     EXPECT_EQ(app.server().all(sendPath).size(), 2);
-    EXPECT_TRUE(app.server().last(sendPath).body.startsWith("interno_externo=2&reconocido=10&reconocedor=1&"));
+    const QByteArray body = app.server().last(sendPath).body;
+    EXPECT_TRUE(body.startsWith("interno_externo=2&reconocido=10&reconocedor=1&"));
+    EXPECT_TRUE(body.contains("&zelta_vovev=1&url_img=%2F9j%2F")) << "the photo goes as a JPEG in Base64";
     app.Advance(0.7s);
     EXPECT_TRUE(app.Shows(u"¡Gracias por reconocer!"_qs));
     EXPECT_FALSE(*one()->personaElegida) << "a sent recognition clears step 1";
