@@ -129,25 +129,59 @@ ReconocimientoManager {
         title: "Mi equipo"
     }
 
-    ReconPendingScreen {
+    ReconocerPaso {
+        id: pasoUnoView
+
         objectName: "recoPasoUno"
+        visible: shown && !RecoAjustes.primeraVersion
         pantalla: pasoUno
         section: section
-        title: "Reconocer"
+        ventana: pasoUnoMoves
+        pasoDos: pasoDos
     }
 
-    ReconPendingScreen {
+    ReconociendoPaso {
+        id: pasoDosView
+
         objectName: "recoPasoDos"
+        visible: shown && !RecoAjustes.primeraVersion
         pantalla: pasoDos
         section: section
-        title: "Reconocer"
+        ventana: pasoDosMoves
+        pasoTres: pasoTres
     }
 
-    ReconPendingScreen {
+    ConfirmarPaso {
         objectName: "recoPasoTres"
         pantalla: pasoTres
         section: section
-        title: "Confirmar"
+        pasoDos: pasoDosView.manager
+        onTerminado: pasoTresMoves.MoveOff(home)
+    }
+
+    // The first form of the wizard, in the places of the current steps 1 and 2 when the setting asks for it.
+    Loader {
+        anchors.fill: parent
+        z: pasoUno.z
+        active: RecoAjustes.primeraVersion
+        sourceComponent: PrimerReconocerPaso {
+            pantalla: pasoUno
+            section: pasoUnoView.section
+            actual: pasoUnoView.manager
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: pasoDos.z
+        active: RecoAjustes.primeraVersion
+        sourceComponent: PrimerReconociendoPaso {
+            pantalla: pasoDos
+            section: pasoUnoView.section
+            ventana: pasoDosMoves
+            siguiente: pasoTres
+            actual: pasoDosView.manager
+        }
     }
 
     ReconTotales {

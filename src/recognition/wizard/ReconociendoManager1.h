@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/photo/PhotoItem.h"
+#include "engine/Routine.h"
+#include "engine/State.h"
+#include "recognition/client/ReconObject.h"
+#include "recognition/client/ReconScreens.h"
+#include "recognition/wizard/AvisoPaso.h"
+#include "recognition/wizard/DropdownManager.h"
+#include "recognition/wizard/PersonaFila.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class Tween;
+
+namespace Reco {
+
+class ChangeVentana;
+class Pantalla;
+class ReconocimientoManager;
+
+/// Step 2 of giving a recognition: the recipient or the group, the chosen value and its behaviours, the comment
+/// ("Argumento"), the recognition and group photos and, for contractors, their bosses. Its confirm button checks
+/// them and opens the confirmation.
+class ReconociendoManager1 : public QObject, public StepTwoScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Reco::ChangeVentana* ventana MEMBER ventana)
+    Q_PROPERTY(Reco::Pantalla* pasoTres MEMBER pasoTres)
+    Q_PROPERTY(Reco::ReconocimientoManager* section MEMBER section)
+    OWNED(Reco::DropdownManager, dropdownConcuctaManager, 7, u"Conducta"_qs, u"Elige la conducta"_qs,
+          DropdownManager::Tipo::conducta)
+    OWNED(PhotoItem, fotoReconocimiento)
+    OWNED(PhotoItem, fotoGrupo)
+
+    /// Group mode: the members panel, its title and the group-photo slot show.
+    STATE(bool, modoGrupo, false)
+    STATE(QVariantList, listaParticipantes)
+    STATE(QString, valorText)
+    STATE(QString, comportamientoText, u"Comportamiento"_qs)
+    STATE(QString, relacionText)
+    /// The two recipient texts, in the programme's markup.
+    STATE(QString, nombreUsuarioText)
+    STATE(QString, nombreUsuarioText2)
+    /// The recipient's picture; empty for a group, which shows the group picture.
+    STATE(QUrl, fotoPerfil)
+    /// The group photo stands in for the group picture once one is set.
+    STATE(bool, fotoPerfil2Grupo, false)
+    // The bosses line.
+    STATE(bool, buscarJefe, true)
+    STATE(bool, jefeExternoShown, false)
+    STATE(QString, jefeExterno)
+    // The comment.
+    STATE(QString, comentarioText, u"Argumento"_qs)
+    INPUT(QString, comentarioInput)
+    INPUT(int, limite, 300)
+    STATE(QString, caracteresText, u"0/300"_qs)
+    STATE(bool, panelComentario, false)
+    STATE(double, comentarioAlpha, 0)
+    STATE(double, comentarioY, 50)
+    // The photos.
+    STATE(bool, deletePic, false)
+    STATE(bool, fotoAdjuntaFin, false)
+    STATE(bool, isPhotoEdit, false)
+    STATE(bool, isPhotoEditAnimating, false)
+    STATE(double, photoAlpha, 0)
+    STATE(double, photoOffset, -2000)
+    STATE(double, photoContainerY, -482.4)
+    /// Which slot the chooser fills: false the recognition photo, true the group photo.
+    STATE(bool, eligiendoGrupo, false)
+    /// The screen's warning.
+    OWNED(Reco::AvisoPaso, aviso)
+
+public:
+    explicit ReconociendoManager1(QObject* parent = nullptr);
+    ~ReconociendoManager1() override;
+
+    static inline QPointer<ReconociendoManager1> reconociendoManager;
+
+    ChangeVentana* ventana = nullptr;
+    Pantalla* pasoTres = nullptr;
+    ReconocimientoManager* section = nullptr;
+
+    /// The recipient chosen in step 1.
+    void Init(const PersonaFila& item);
+    /// A member row for the member just added to the group.
+    void AddIntegrante(const PersonaFila& miembro);
+    /// Removes the participant row of the member `key`.
+    void EliminarIntegrante(int key);
+    void ClearParticipantes();
+    /// Both recipient texts at once, as step 1 writes them for a group.
+    void SetNombres(const QString& texto);
+    /// The behaviour selector's titles: "Conducta" or "Comportamiento".
+    void SetTituloConducta(const QString& titulo);
+
+    void CrearValor();
+    void CrearVovev();
+
+    // The participant row's remove button: the member leaves the group.
+    Q_INVOKABLE void KillItem(int key);
+    Q_INVOKABLE void ArgumentoOn();
+    Q_INVOKABLE void ArgumentoOff();
+    Q_INVOKABLE void EditComentario();
+    Q_INVOKABLE void EnablePhotoEdit(bool tog);
+    /// The chooser for the recognition photo.
+    Q_INVOKABLE void EditRecoPhoto();
+    /// The chooser for the group photo.
+    Q_INVOKABLE void EditGrupoPhoto();
+    /// The chooser's buttons: 0 the camera, 1 the gallery, into the slot it was opened for.
+    Q_INVOKABLE void ElegirFoto(int mode);
+    Q_INVOKABLE void SetRecoPhotoMode(int mode);
+    Q_INVOKABLE void SetGrupoPhotoMode(int mode);
+    Q_INVOKABLE void ClearPhoto();
+    Q_INVOKABLE void Confirmar();
+
+    // What the client calls.
+    void OpcionesNuevasConductas() override;
+    void InitGrupo() override;
+    Q_INVOKABLE void ResetParametros() override;
+    QList<JefeEntry>& Jefes() override { return m_jefes; }
+    Photo FotoReconocimiento() const override { return {*fotoReconocimiento.tex, *fotoReconocimiento.rawEnabled}; }
+    Photo FotoGrupo() const override { return {*fotoGrupo.tex, *fotoGrupo.rawEnabled}; }
+
+private:
+    struct Participante {
+        int key = 0;
+        QString nombre;
+    };
+    void PublicarParticipantes();
+    void LineaJefes();
+    void BuildBehaviours(const ValoresNew* valor);
+    /// The value `id` of the last value-options answer, if it is there.
+    const ValoresNew* Valor(int id) const;
+    Routine Relayout();
+    Routine Reset();
+    void EnableClearPhotoItems();
+    void SetFotoEndGrupo();
+
+    QList<JefeEntry> m_jefes;
+    QList<Participante> m_participantes;
+};
+
+} // namespace Reco

@@ -1,0 +1,524 @@
+#include "RecoJourney.h"
+
+#include "recognition/client/ReconScWebservices.h"
+#include "recognition/home/ReconScMain.h"
+#include "recognition/wizard/ConfirmarManager.h"
+#include "recognition/wizard/ReconocerManager.h"
+#include "recognition/wizard/ReconocerManager1.h"
+#include "recognition/wizard/ReconociendoManager1.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+using namespace RecoJourney;
+using Reco::ConfirmarManager;
+using Reco::ReconocerManager1;
+using Reco::ReconociendoManager1;
+
+namespace {
+
+class RecoWizard : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Device::UseTestForms();
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override { ProfileManager::Clear(); }
+
+    static ReconocerManager1* one() { return ReconocerManager1::reconocerManager; }
+    static ReconociendoManager1* two() { return ReconociendoManager1::reconociendoManager; }
+    static ConfirmarManager* three() { return ConfirmarManager::confirmarManager; }
+
+    /// Opens step 1 from the home's button.
+    static void OpenStepOne(Driver& app, const QString& button = u"Individual"_qs)
+    {
+        Open(app);
+        app.Tap(button);
+        app.Advance(0.6s);
+    }
+    /// An item that shows `text` on the screen in front, whether or not it is scrolled into view.
+    static QQuickItem* Anywhere(QQuickItem* item, const QString& text, double opacity = 1)
+    {
+        opacity *= item->opacity();
+        if (!item->isVisible() || opacity < 0.05)
+            return nullptr;
+        if (item->property("text").toString() == text)
+            return item;
+        for (QObject* child : item->children()) {
+            if (child->inherits("QQuickAccessibleAttached") && child->property("name").toString() == text)
+                return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = Anywhere(child, text, opacity))
+                return found;
+        }
+        return nullptr;
+    }
+    /// Scrolls the screen, as a finger would, until `text` stands in its middle.
+    static void Reveal(Driver& app, const QString& text)
+    {
+        QQuickItem* item = app.Find(text);
+        if (!item)
+            item = Anywhere(app.window()->contentItem(), text);
+        if (!item)
+            return;
+        QQuickItem* flick = item->parentItem();
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        if (!flick)
+            return;
+        const double y = item->mapToItem(flick, QPointF(0, 0)).y();
+        if (y > 200 && y + item->height() < flick->height() - 200)
+            return;
+        const double top = flick->property("contentY").toDouble() + y - flick->height() / 2;
+        const double most = flick->property("contentHeight").toDouble() - flick->height();
+        flick->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, most)));
+        app.Advance(0.1s);
+    }
+    /// Taps what shows `text`, once scrolled into view.
+    static void Press(Driver& app, const QString& text)
+    {
+        Reveal(app, text);
+        app.Tap(text);
+    }
+    /// Opens a selector by its label and takes an option.
+    static void Choose(Driver& app, const QString& selector, const QString& option)
+    {
+        Reveal(app, selector);
+        app.Tap(selector);
+        app.Advance(0.5s);
+        Reveal(app, option);
+        app.Tap(option);
+        ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 3s));
+        app.Advance(0.5s);
+    }
+    static void Settle(Driver& app)
+    {
+        ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 3s));
+        app.Advance(0.2s);
+    }
+    static void WriteArgumento(Driver& app, const QString& text)
+    {
+        Press(app, u"Argumento"_qs);
+        app.Advance(0.6s);
+        app.TypeInto(u"Escribe tu argumento"_qs, text);
+        app.Tap(u"Listo"_qs);
+        app.Advance(0.6s);
+    }
+    static void ChooseLeader(Driver& app, const QString& typed, const QString& shown)
+    {
+        Reveal(app, u"Continuar"_qs);
+        app.TypeInto(u"Nombre del líder"_qs, typed);
+        Press(app, u"Buscar líderes"_qs);
+        Settle(app);
+        Press(app, shown);
+        app.Advance(0.1s);
+    }
+};
+
+const QString sendPath = u"reconocimiento/post_reconocer_usuario_interno_externo.php"_qs;
+
+TEST_F(RecoWizard, AnIndividualRecognitionGoesThroughTheThreeSteps)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    app.Snap(u"paso1-inicio"_qs);
+
+    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+    Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
+    EXPECT_FALSE(*one()->selectZelta) << "staff, one by one: the family is chosen after the person";
+
+    app.TypeInto(u"Nombre de la persona"_qs, u"Matías"_qs);
+    Press(app, u"Buscar"_qs);
+    Settle(app);
+    EXPECT_EQ(app.server().last(u"reconocimiento/get_usuarios_nuevoreco.php"_qs).rawQuery,
+              "nombre_reconocido=Mat%C3%ADas&nivel=14&num_trab=1&tipo_reconocimiento=1");
+    Press(app, u"Matías González Muñoz"_qs);
+    app.Advance(0.2s);
+    EXPECT_EQ(Reco::ReconScMain::scMain->id_Usuario, 2);
+    Press(app, u"ZELTA"_qs);
+    app.Advance(0.2s);
+    Choose(app, u"Valor"_qs, u"Seguridad"_qs);
+    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+    app.Snap(u"paso1-individual"_qs);
+
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+    EXPECT_EQ(*Section()->seccion, 3);
+    Choose(app, u"Conducta"_qs, u"Detiene una tarea cuando detecta un riesgo"_qs);
+    WriteArgumento(app, u"Paró la tronadura a tiempo"_qs);
+    app.Snap(u"paso2-individual"_qs);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+    EXPECT_EQ(*Section()->seccion, 4);
+    app.Snap(u"paso3-individual"_qs);
+
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    EXPECT_EQ(app.server().last(u"reconocimiento/post_reconocer_usuario_interno_externo.php"_qs).body,
+              "interno_externo=1&reconocido=2&reconocedor=1&comentario=Par%C3%B3+la+tronadura+a+tiempo"
+              "&valor_comportamiento=7&jefe=7&zelta_vovev=1&nombre_grupo=0&tipo_r=1&formato=.jpg&formato2=.jpg"
+              "&img_grupo=");
+    app.Advance(0.6s);
+    EXPECT_TRUE(app.Shows(u"¡Gracias por reconocer!"_qs));
+    app.Snap(u"gracias"_qs);
+    Press(app, u"Volver al inicio"_qs);
+    app.Advance(0.7s);
+    EXPECT_EQ(*Section()->seccion, 0);
+    EXPECT_TRUE(app.Shows(u"Reconoce a tus compañeros"_qs));
+}
+
+TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
+{
+    Driver app(Options());
+    OpenStepOne(app, u"Grupal"_qs);
+    Choose(app, u"Modalidad"_qs, u"Grupal"_qs);
+    Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
+    EXPECT_TRUE(*one()->selectZelta) << "a group is always of the ZELTA family";
+    Choose(app, u"Valor"_qs, u"Trabajo en equipo"_qs);
+    const Reco::DropdownManager::Option gerencia = one()->dropdownGerencias.Options().first();
+    Choose(app, u"Gerencia"_qs, gerencia.titulo);
+
+    for (const auto& [typed, shown] :
+         {std::pair{u"Daniela"_qs, u"Daniela Torres Díaz"_qs}, std::pair{u"Nicolás"_qs, u"Nicolás Muñoz Pinto"_qs}}) {
+        Reveal(app, u"Agregar integrantes"_qs);
+        Press(app, u"Agregar integrantes"_qs);
+        app.Advance(0.6s);
+        if (typed == u"Daniela") {
+            // The back key closes the members panel first, and only it.
+            app.Back();
+            app.Advance(0.6s);
+            EXPECT_FALSE(*one()->isPanelIntegrantes);
+            EXPECT_EQ(*Section()->seccion, 2);
+            EXPECT_FALSE(app.Shows(u"Agregar integrante"_qs));
+            Press(app, u"Agregar integrantes"_qs);
+            app.Advance(0.6s);
+        }
+        app.TypeInto(u"Nombre del integrante"_qs, typed);
+        Press(app, u"Buscar integrante"_qs);
+        Settle(app);
+        Press(app, shown);
+        app.Advance(0.1s);
+        if (typed == u"Nicolás")
+            app.Snap(u"paso1-integrantes"_qs);
+        Press(app, u"Agregar al grupo"_qs);
+        app.Advance(0.7s);
+    }
+    EXPECT_EQ(app.server().last(u"reconocimiento/get_usuarios_nuevoreco.php"_qs).rawQuery,
+              "nombre_reconocido=Nicol%C3%A1s&nivel=14&num_trab=1&tipo_reconocimiento=2");
+    ASSERT_EQ(one()->Grupo().size(), 2);
+    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+    app.Snap(u"paso1-grupal"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+
+    // Step 2 asks for what is missing, one thing at a time, in its order.
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.9s);
+    EXPECT_TRUE(app.Shows(u"Debes ingresar Conducta para continuar"_qs));
+    app.Snap(u"paso2-aviso"_qs);
+    app.Advance(3s);
+    EXPECT_FALSE(app.Shows(u"Debes ingresar Conducta para continuar"_qs)) << "the warning goes by itself";
+    Reveal(app, u"Conducta"_qs);
+    Choose(app, u"Conducta"_qs, u"Comparte lo que sabe con su equipo"_qs);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.9s);
+    EXPECT_TRUE(app.Shows(u"Debes llenar el Argumento para continuar"_qs));
+    app.Advance(3s);
+    WriteArgumento(app, u"Sacaron la mantención mayor en dos turnos"_qs);
+
+    Reveal(app, u"Agregar foto del grupo"_qs);
+    Press(app, u"Agregar foto del grupo"_qs);
+    app.Advance(0.4s);
+    Press(app, u"Elegir de la galería"_qs);
+    app.Advance(0.4s);
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(0x2E, 0x7F, 0x89));
+    TestDevice::gallery()->choose(photo, u"turno.jpg"_qs);
+    app.Advance(0.5s);
+    Press(app, u"Usar foto"_qs);
+    app.Advance(0.5s);
+    EXPECT_TRUE(*two()->fotoPerfil2Grupo);
+    app.Snap(u"paso2-grupal"_qs);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+    EXPECT_TRUE(app.Shows(u"Integrantes:\n· Daniela Torres Díaz\n· Nicolás Muñoz Pinto"_qs));
+    app.Snap(u"paso3-grupal"_qs);
+
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    const QByteArray body = app.server().last(sendPath).body;
+    EXPECT_TRUE(body.startsWith("interno_externo=1&reconocido=10%2C18&reconocedor=1&comentario=Sacaron+la+mantenci"
+                                "%C3%B3n+mayor+en+dos+turnos&valor_comportamiento=9&jefe=7&zelta_vovev=1&img_grupo="))
+        << body.left(300).toStdString();
+    EXPECT_TRUE(
+        body.endsWith("&nombre_grupo=" + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg"))
+        << body.right(120).toStdString();
+    EXPECT_FALSE(body.contains("url_img=")) << "no recognition photo was taken";
+    app.Advance(0.6s);
+    Press(app, u"Volver al inicio"_qs);
+    app.Advance(0.7s);
+    EXPECT_NE(Anywhere(app.window()->contentItem(), u"«Sacaron la mantención mayor en dos turnos»"_qs), nullptr)
+        << "the wall shows it at once";
+}
+
+/// A contractor with a boss, then one without: the boss travels as `jefe` and is named on both steps; the
+/// second contractor neither inherits the first one's boss nor shows it.
+TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+    Choose(app, u"Equipo"_qs, u"Empresas contratistas"_qs);
+    EXPECT_TRUE(*one()->selectZelta);
+
+    // No company yet: the search asks for one.
+    app.TypeInto(u"Nombre de la persona"_qs, u"Juan"_qs);
+    Press(app, u"Buscar"_qs);
+    app.Advance(0.9s);
+    EXPECT_TRUE(app.Shows(u"Debes ingresar una empresa para continuar"_qs));
+    app.Advance(3.5s);
+
+    app.TypeInto(u"Buscar empresa contratista"_qs, u"M"_qs);
+    Settle(app);
+    EXPECT_EQ(app.server().last(u"reconocimiento/post_search_empresa.php"_qs).body, "name=M");
+    Press(app, u"MDN"_qs);
+    app.Advance(0.5s);
+    EXPECT_EQ(*one()->empresaFSend, u"Montajes del Norte Limitada");
+    EXPECT_EQ(*one()->dropdownFiltrosExternos.idString, u"Montajes del Norte Limitada");
+    app.Snap(u"paso1-empresa"_qs);
+    Choose(app, u"Valor"_qs, u"Austeridad"_qs);
+
+    const struct {
+        QString name, company, shown, jefe, line;
+        int id;
+    } cases[] = {
+        {u"Juan"_qs, u"MDN"_qs, u"Juan Pablo Pérez Rojas"_qs, u"2"_qs, u"Jefe(s): Matías González"_qs, 501},
+        {u"Luis"_qs, u"TRASA"_qs, u"Luis Arancibia Soto"_qs, u"0"_qs, QString(), 503},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        if (c.id == 503) {
+            app.TypeInto(u"Buscar empresa contratista"_qs, u"TRA"_qs);
+            Settle(app);
+            Press(app, c.company);
+            app.Advance(0.5s);
+        }
+        app.TypeInto(u"Nombre de la persona"_qs, c.name);
+        Press(app, u"Buscar"_qs);
+        Settle(app);
+        EXPECT_EQ(app.server().last(u"reconocimiento/get_usuario_externo.php"_qs).body,
+                  "nombre_usuario=" + c.name.toUtf8()
+                      + "&empresa=" + QUrl::toPercentEncoding(*one()->empresaFSend).replace("%20", "+"));
+        Press(app, c.shown);
+        Settle(app);
+        if (!one()->dropdownValor.Elegido()) {
+            if (!*one()->dropdownValor.shown) {
+                Press(app, u"ZELTA"_qs);
+                app.Advance(0.2s);
+            }
+            Choose(app, u"Valor"_qs, u"Austeridad"_qs);
+        }
+        EXPECT_EQ(app.server().last(u"reconocimiento/get_jefe_usuario_externo.php"_qs).body,
+                  "id_externo=" + QByteArray::number(c.id));
+        Reveal(app, u"Continuar"_qs);
+        Press(app, u"Continuar"_qs);
+        app.Advance(1.2s);
+        EXPECT_TRUE(c.line.isEmpty() || app.Shows(c.line));
+        EXPECT_FALSE(c.id == 503 && app.Shows(cases[0].line)) << "no earlier contractor's boss";
+        Choose(app, u"Conducta"_qs, u"Cuida los recursos de la faena como si fueran propios"_qs);
+        WriteArgumento(app, u"Ordenó la bodega de repuestos"_qs);
+        if (c.id == 501)
+            app.Snap(u"paso2-externo"_qs);
+        Reveal(app, u"Continuar"_qs);
+        Press(app, u"Continuar"_qs);
+        app.Advance(0.7s);
+        EXPECT_TRUE(c.line.isEmpty() || app.Shows(c.line));
+        EXPECT_FALSE(c.id == 503 && app.Shows(cases[0].line));
+        Press(app, u"Enviar reconocimiento"_qs);
+        Settle(app);
+        const QByteArray body = app.server().last(sendPath).body;
+        EXPECT_TRUE(body.startsWith("interno_externo=3&reconocido=" + QByteArray::number(c.id) + "&reconocedor=1&"))
+            << body.toStdString();
+        EXPECT_TRUE(body.contains("&valor_comportamiento=1&jefe=" + c.jefe.toUtf8() + "&zelta_vovev=1&"))
+            << body.toStdString();
+        app.Advance(0.6s);
+        Press(app, u"Volver al inicio"_qs);
+        app.Advance(0.7s);
+        EXPECT_EQ(*Section()->muro.externos, c.id == 501) << "the wall follows a contractor with a boss";
+        if (c.id == 501) {
+            Press(app, u"Individual"_qs);
+            app.Advance(0.6s);
+            Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+            Choose(app, u"Equipo"_qs, u"Empresas contratistas"_qs);
+        }
+    }
+}
+
+/// A failed send keeps everything, person included, so the same recognition can be sent again.
+TEST_F(RecoWizard, AFailedSendKeepsTheRecognitionForAnotherTry)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+    Choose(app, u"Equipo"_qs, u"Equipos de turno"_qs);
+    app.TypeInto(u"Nombre de la persona"_qs, u"Daniela"_qs);
+    Press(app, u"Buscar"_qs);
+    Settle(app);
+    Press(app, u"Daniela Torres Díaz"_qs);
+    Choose(app, u"Valor"_qs, u"Enfoque"_qs);
+    ChooseLeader(app, u"patricia"_qs, u"Patricia Reyes Espinoza"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+    Choose(app, u"Conducta"_qs, u"Cumple sus compromisos en el plazo acordado"_qs);
+    WriteArgumento(app, u"Entregó el informe a tiempo"_qs);
+    Press(app, u"Agregar foto"_qs);
+    app.Advance(0.4s);
+    Press(app, u"Elegir de la galería"_qs);
+    app.Advance(0.4s);
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(QColor(0xF0, 0xB3, 0x83));
+    TestDevice::gallery()->choose(photo, u"bodega.jpg"_qs);
+    app.Advance(0.5s);
+    Press(app, u"Usar foto"_qs);
+    app.Advance(0.5s);
+    EXPECT_TRUE(*two()->deletePic);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+
+    app.server().fault(sendPath, StandIn::Fault::Says("false"));
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    app.Advance(0.8s);
+    EXPECT_TRUE(app.Shows(u"No pudimos enviar tu reconocimiento. Inténtalo nuevamente."_qs));
+    app.Snap(u"paso3-fallo"_qs);
+    EXPECT_TRUE(*one()->personaElegida) << "the person stays chosen";
+    EXPECT_EQ(*one()->nombreFiltroText, u"Daniela Torres Díaz");
+    EXPECT_EQ(*two()->comentarioText, u"Entregó el informe a tiempo");
+    EXPECT_TRUE(*three()->botonConfirmar);
+    app.Advance(3.5s);
+
+    app.server().clearFaults();
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    EXPECT_EQ(app.server().all(sendPath).size(), 2);
+    const QByteArray body = app.server().last(sendPath).body;
+    EXPECT_TRUE(body.startsWith("interno_externo=2&reconocido=10&reconocedor=1&"));
+    EXPECT_TRUE(body.contains("&zelta_vovev=1&url_img=%2F9j%2F")) << "the photo goes as a JPEG in Base64";
+    app.Advance(0.7s);
+    EXPECT_TRUE(app.Shows(u"¡Gracias por reconocer!"_qs));
+    EXPECT_FALSE(*one()->personaElegida) << "a sent recognition clears step 1";
+    EXPECT_EQ(*two()->comentarioText, u"Argumento");
+}
+
+/// Step 1's warnings, each in its place of the order, as the continue button shows them.
+TEST_F(RecoWizard, StepOneAsksForTheFirstMissingChoice)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    const auto warns = [&app](const QString& text) {
+        Reveal(app, u"Continuar"_qs);
+        Press(app, u"Continuar"_qs);
+        app.Advance(0.9s);
+        const bool shown = app.Shows(text);
+        app.Advance(3.5s);
+        return shown;
+    };
+    EXPECT_TRUE(warns(u"Debes ingresar Modalidad para continuar"_qs));
+    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+    EXPECT_TRUE(warns(u"Debes ingresar Equipo para continuar"_qs)) << "the reset team is at option 0";
+    Choose(app, u"Equipo"_qs, u"Equipos de turno"_qs);
+    EXPECT_TRUE(warns(u"Debes ingresar Valor para continuar"_qs));
+    Choose(app, u"Valor"_qs, u"Rectitud"_qs);
+    Press(app, u"Quitar Valor"_qs);
+    app.Advance(0.5s);
+    EXPECT_TRUE(warns(u"Debes ingresar Valor para continuar"_qs)) << "a cleared value is no value";
+    Choose(app, u"Valor"_qs, u"Rectitud"_qs);
+    app.TypeInto(u"Nombre de la persona"_qs, u"Sebastián"_qs);
+    Press(app, u"Buscar"_qs);
+    Settle(app);
+    EXPECT_TRUE(app.Shows(u"Sebastián Herrera Lagos"_qs));
+    EXPECT_TRUE(warns(u"Debes ingresar un usuario para continuar"_qs)) << "a listed person is not a chosen one";
+
+    // Someone above the user's level cannot be chosen.
+    one()->nombreFiltroText = QString();
+    app.TypeInto(u"Nombre de la persona"_qs, u"Rodrigo"_qs);
+    Press(app, u"Buscar"_qs);
+    Settle(app);
+    Press(app, u"Rodrigo Castillo Vargas"_qs);
+    app.Advance(0.9s);
+    EXPECT_TRUE(app.Shows(u"No tienes posibilidad de reconocer a este usuario por estructura del sistema."_qs));
+    app.Snap(u"paso1-nivel"_qs);
+    EXPECT_FALSE(*one()->personaElegida);
+}
+
+/// The first form of the wizard, which the scene uses when its setting is on.
+TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
+{
+    Driver::Options options = Options();
+    options.settings << u"recognition.primeraVersion=true"_qs;
+    Driver app(options);
+    OpenStepOne(app, u"Grupal"_qs);
+    ASSERT_NE(Reco::ReconocerManager::reconocerManager, nullptr);
+    Choose(app, u"Modalidad"_qs, u"Grupal"_qs);
+    Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
+    EXPECT_EQ(app.server().last(u"reconocimiento/post_valores_comportamiento_filtrado_nuevos.php"_qs).body,
+              "num_tipo=2&num_trab=1&zelta_vovev=2");
+    // The values arrive and their selector opens by itself.
+    EXPECT_TRUE(*Reco::ReconocerManager::reconocerManager->dropdownValor.isOn);
+    Press(app, u"Seguridad"_qs);
+    Settle(app);
+    EXPECT_EQ(*Reco::ReconocerManager::reconocerManager->dropdownValor.id, 4);
+    const Reco::DropdownManager::Option gerencia =
+        Reco::ReconocerManager::reconocerManager->dropdownGerencias.Options().first();
+    Choose(app, u"Gerencia"_qs, gerencia.titulo);
+    for (const auto& [typed, shown] : {std::pair{u"Javiera Antonia"_qs, u"Javiera Sepúlveda Toro"_qs},
+                                       std::pair{u"Fernanda"_qs, u"Fernanda Álvarez Castro"_qs}}) {
+        Reco::ReconocerManager::reconocerManager->nombreFiltroGrupoText = QString();
+        Reveal(app, u"Buscar integrante"_qs);
+        app.TypeInto(u"Nombre del integrante"_qs, typed);
+        Press(app, u"Buscar integrante"_qs);
+        Settle(app);
+        Press(app, shown);
+        app.Advance(0.1s);
+        Reveal(app, u"Agregar al grupo"_qs);
+        Press(app, u"Agregar al grupo"_qs);
+        app.Advance(0.7s);
+    }
+    // Two words search the group field's own text.
+    EXPECT_TRUE(app.server()
+                    .all(u"reconocimiento/get_usuarios_nuevoreco.php"_qs)
+                    .first()
+                    .rawQuery.startsWith("nombre_reconocido=Javiera%20Antonia&"));
+    ChooseLeader(app, u"luis"_qs, u"Luis Bravo Carrasco"_qs);
+    app.Snap(u"primera-paso1"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+    Choose(app, u"Conducta"_qs, u"Cuida a sus compañeros y les recuerda las reglas que salvan vidas"_qs);
+    app.TypeInto(u"Escribe tu argumento"_qs, u"Siempre atentas en la ruta"_qs);
+    app.Advance(0.6s);
+    app.Snap(u"primera-paso2"_qs);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+    EXPECT_EQ(*Section()->seccion, 4);
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    const QByteArray body = app.server().last(sendPath).body;
+    EXPECT_EQ(body,
+              "interno_externo=1&reconocido=24%2C22&reconocedor=1&comentario=Siempre+atentas+en+la+ruta"
+              "&valor_comportamiento=8&jefe=12&zelta_vovev=1&nombre_grupo="
+                  + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg");
+}
+
+} // namespace
