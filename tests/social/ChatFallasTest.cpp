@@ -182,6 +182,48 @@ TEST_F(ChatFallas, LateRepliesOfAnotherConversationChangeNothing)
     }
 }
 
+TEST_F(ChatFallas, APollAskedBeforeASendWasStoredKeepsItsEcho)
+{
+    // The partner writes, a poll reads the conversation with that message only, and its reply lands after the
+    // user has sent: the sent message stays on show, and once a later poll holds it, it shows once.
+    struct Case {
+        const char* name;
+        bool group;
+        QString route;
+        QString partnerRoute;
+        QList<std::pair<QString, QString>> partnerMessage;
+    };
+    const QString partnerText = u"Ya salí de la garita."_qs;
+    const QString sent = u"Te espero en el casino."_qs;
+    const QList<Case> cases{
+        {"direct",
+         false,
+         Messages,
+         Send,
+         {{"id_chat", "1"}, {"id_remitente", "2"}, {"id_destinatario", "1"}, {"texto", partnerText}}},
+        {"group", true, GroupMessages, GroupSend, {{"id_chat", "1"}, {"id_remitente", "3"}, {"texto", partnerText}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver app(fresh());
+        open(app);
+        if (c.group)
+            openGroup(app, Comite);
+        else
+            openConversation(app, Matias);
+        ASSERT_EQ(post(app, c.partnerRoute, c.partnerMessage), "true");
+        const qsizetype asked = app.server().all(c.route).size();
+        app.server().fault(c.route, Fault::Late(1.5s).once());
+        ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(c.route).size() > asked; }, 6s));
+        typeAndSend(app, sent);
+        ASSERT_TRUE(app.WaitFor(partnerText, 3s)) << "the late poll reply is shown";
+        EXPECT_TRUE(app.Shows(sent)) << "the message sent meanwhile is not dropped";
+        app.Advance(5.5s);
+        EXPECT_EQ(app.Texts().count(sent), 1);
+        EXPECT_EQ(app.Texts().count(partnerText), 1);
+    }
+}
+
 TEST_F(ChatFallas, FailedLoadsPutTheIndicatorAwayAndWarnWhilePollsStaySilent)
 {
     struct Case {

@@ -437,7 +437,7 @@ void ChatManager::SendChat()
     QStringList tokens;
     for (const GrupoObject::ComiteUser& member : std::as_const(comiteUserData.usuarios))
         tokens << member.token;
-    PostGroup(*currentGrupo, tokens, text);
+    PostGroup(*currentGrupo, tokens, text, m_grupoEchoes.Sent(text));
 }
 
 void ChatManager::SendChat(const QString& m)
@@ -449,7 +449,7 @@ void ChatManager::SendChat(const QString& m)
     QStringList tokens;
     for (const GrupoObject::ComiteUser& member : std::as_const(comiteUserData.usuarios))
         tokens << member.token;
-    PostGroup(*currentGrupo, tokens, m);
+    PostGroup(*currentGrupo, tokens, m, 0);
 }
 
 void ChatManager::ArchiveChat()
@@ -550,6 +550,7 @@ void ChatManager::GetGrupoUsers(int id, int idMod, const QString& titulo, const 
     salaTitle = titulo;
     grupoInitials = Initials(titulo);
     oldGrupoChat.clear();
+    m_grupoEchoes.Clear();
     direct.Leave();
     OpenGroup(++m_groupSerial, id);
 }
@@ -626,6 +627,7 @@ Routine ChatManager::PollGroup(int serial, int group)
 {
     const QString url =
         PhpManager::GetChatWebService(7) + u"?uid=0&limite="_qs + Query(listLimit) + u"&id_chat="_qs + Query(group);
+    const int asked = m_grupoEchoes.Asking();
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcChat, u"JSON: ", reply.text());
     if (serial != m_groupSerial || !*isComiteChat || group != *currentGrupo || reply.failed())
@@ -640,9 +642,10 @@ Routine ChatManager::PollGroup(int serial, int group)
         co_return;
     oldGrupoChat = reply.text();
     mainChat.InitMsgGroupData(grupoMensajesData);
+    mainChat.AppendEchoes(m_grupoEchoes.Unsettled(asked));
 }
 
-Routine ChatManager::PostGroup(int group, QStringList tokens, QString text)
+Routine ChatManager::PostGroup(int group, QStringList tokens, QString text, int echo)
 {
     Form form;
     form.add(u"id_chat"_qs, group);
@@ -650,6 +653,7 @@ Routine ChatManager::PostGroup(int group, QStringList tokens, QString text)
     form.add(u"texto"_qs, text);
     const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(8), form.encoded());
     Log::Reply(lcChat, u"Send Chat Comite: ", reply.text());
+    m_grupoEchoes.Answered(echo);
     if (!reply.ok()) {
         Warn(DirectChat::ProblemText);
         co_return;

@@ -10,6 +10,7 @@
 #include "social/common/ChatPane.h"
 #include "social/common/ChatRows.h"
 #include "social/common/DirectChat.h"
+#include "social/common/PendingEchoes.h"
 
 #include <QColor>
 #include <QList>
@@ -175,7 +176,7 @@ private:
 
     Routine OpenGroup(int serial, int group);
     Routine PollGroup(int serial, int group);
-    Routine PostGroup(int group, QStringList tokens, QString text);
+    Routine PostGroup(int group, QStringList tokens, QString text, int echo);
     Routine Archive(int chat, int partner);
     Routine Save(int group);
     Routine Create(QString name);
@@ -193,6 +194,7 @@ private:
     ChatObject::GrupoMensajesData grupoMensajesData;
     ContactObject::UsuariosData usuariosData;
     QString oldGrupoChat;
+    PendingEchoes m_grupoEchoes;
     QList<int> comitePerfilAddUsers;
     QList<int> comitePerfilDeleteUsers;
     /// The members of the open group as loaded, before pending changes.

@@ -123,6 +123,17 @@ void ChatPane::OnAppendMsgBtnClicked()
         Celebrate();
 }
 
+void ChatPane::AppendEchoes(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        if (*isChatGroup)
+            messages.AppendOneGroupMsg(text);
+        else
+            messages.AppendOneMsg(text);
+    }
+    chatLength = messages.TotalItemCount();
+}
+
 Routine ChatPane::ScrollDown()
 {
     co_await Wait(0.5s);

@@ -68,6 +68,8 @@ public:
     QString GetInputText() const;
     /// The local echo of a send: the typed text joins the list, the input empties and the list runs down.
     void OnAppendMsgBtnClicked();
+    /// Shows again, after the conversation just handed over, the echoes of messages that it may not hold yet.
+    void AppendEchoes(const QStringList& texts);
 
     /// Member colours of a group conversation; red for a sender without one. The first entry of an id wins.
     void AddColor(int id, const QColor& color);
