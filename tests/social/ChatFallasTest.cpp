@@ -428,6 +428,12 @@ TEST_F(ChatFallas, SearchResultsAndAGroupWithoutPicture)
     ASSERT_TRUE(app.WaitFor(u"Daniela Paz Torres Díaz"_qs, 3s));
     app.Advance(0.6s);
     app.Snap("busqueda", "chat");
+    // Its text cut down to one letter, the search still closes.
+    chat()->searchText = QStringLiteral("D");
+    app.Tap("Limpiar búsqueda");
+    app.Advance(0.3s);
+    EXPECT_FALSE(*chat()->isContactSearching);
+    EXPECT_TRUE(app.Shows(Matias)) << "the conversations are back";
 
     openGroup(app, Comite);
     app.Tap("Administrar grupo");

@@ -265,7 +265,8 @@ void ChatManager::SelectMode(int m)
 
 void ChatManager::EnableContactSearch(bool tog)
 {
-    if (tog == *isContactSearching || searchText->size() < 2)
+    // A search opens for two characters or more; it closes whatever is left in the field.
+    if (tog == *isContactSearching || (tog && searchText->size() < 2))
         return;
     canClearSearch = tog;
     searchContactList.Killusuario();
