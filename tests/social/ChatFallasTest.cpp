@@ -441,6 +441,24 @@ TEST_F(ChatFallas, SearchResultsAndAGroupWithoutPicture)
     app.Snap("perfil-sin-foto", "chat");
 }
 
+TEST_F(ChatFallas, AMemberWhoseRemovalIsPendingStillSignsTheirMessages)
+{
+    Driver app(fresh());
+    open(app);
+    openGroup(app, Comite);
+    EXPECT_TRUE(app.Shows("Daniela Paz"));
+    app.Tap("Administrar grupo");
+    app.Advance(0.8s);
+    app.Tap("Quitar a Daniela Paz Torres Díaz");
+    app.Back();
+    app.Advance(0.8s);
+    // A new message redraws the conversation.
+    ASSERT_EQ(post(app, GroupSend, {{"id_chat", "1"}, {"id_remitente", "3"}, {"texto", "Llego a las 15:10."}}), "true");
+    ASSERT_TRUE(app.WaitFor("Llego a las 15:10.", 6s));
+    EXPECT_TRUE(app.Shows("Daniela Paz"));
+    EXPECT_FALSE(app.Shows(ChatManager::FormerMember));
+}
+
 TEST_F(ChatFallas, TheBackKeyPutsAwayTheGroupPictureBeingChosenFirst)
 {
     Driver app(fresh());

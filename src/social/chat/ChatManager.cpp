@@ -72,7 +72,7 @@ QList<QByteArray> ChatManager::GroupRoles()
 
 QList<QByteArray> ChatManager::MemberRoles()
 {
-    return {"id", "fullName", "firstTwo", "isAdmin", "canDelete"};
+    return {"id", "fullName", "isAdmin", "canDelete"};
 }
 
 QList<QByteArray> ChatManager::FoundRoles()
@@ -558,12 +558,7 @@ void ChatManager::GetGrupoUsers(int id, int idMod, const QString& titulo, const 
 
 void ChatManager::AddMemberRow(int id, const QString& name, bool admin)
 {
-    const QStringList parts = name.split(u' ', Qt::SkipEmptyParts);
-    comiteUserList.Append({{"id", id},
-                           {"fullName", name},
-                           {"firstTwo", parts.mid(0, 2).join(u' ')},
-                           {"isAdmin", admin},
-                           {"canDelete", !admin}});
+    comiteUserList.Append({{"id", id}, {"fullName", name}, {"isAdmin", admin}, {"canDelete", !admin}});
 }
 
 Routine ChatManager::OpenGroup(int serial, int group)
@@ -678,8 +673,15 @@ QString ChatManager::Initials(const QString& name)
 
 QString ChatManager::GetGrupoMemberName(int id) const
 {
-    const int row = comiteUserList.IndexOf("id", id);
-    const QString name = row >= 0 ? comiteUserList.At(row).value("firstTwo").toString() : FormerMember;
+    // The members as loaded sign their messages, also one whose removal is only pending.
+    QString name = FormerMember;
+    for (const GrupoObject::ComiteUser& member : comiteUserData.usuarios) {
+        if (member.id == id) {
+            name = member.primer_nombre + u' '
+                + (member.segundo_nombre.isEmpty() ? member.apellido_paterno : member.segundo_nombre);
+            break;
+        }
+    }
     qCDebug(lcChat).noquote() << u"NAME: "_qs + name;
     return name;
 }
