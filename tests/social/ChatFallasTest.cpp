@@ -459,6 +459,37 @@ TEST_F(ChatFallas, AMemberWhoseRemovalIsPendingStillSignsTheirMessages)
     EXPECT_FALSE(app.Shows(ChatManager::FormerMember));
 }
 
+TEST_F(ChatFallas, ASaveAnsweredOnceAnotherGroupIsOpenLeavesThatGroupAlone)
+{
+    Driver app(fresh());
+    open(app);
+    openGroup(app, Comite);
+    chat()->EnableComitePerfil(true);
+    app.Advance(0.7s);
+    chat()->EnableComiteContactSearch(true);
+    chat()->comiteSearchText = QStringLiteral("Nicolás");
+    chat()->SearchComiteContacts();
+    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->comitePerfilSearchList.Count() > 0; }, 3s));
+    chat()->AddComiteMember(0);
+    app.server().fault(u"chat/post_edit_grupo.php"_qs, Fault::Late(2s).once());
+    chat()->SaveComite();
+    app.Advance(0.1s);
+
+    // The committee's save is under way when the brigade opens and one of its members is set for removal.
+    chat()->EnableComitePerfil(false);
+    chat()->SelectGrupo(1);
+    ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->salaTitle == Brigada && !Loading(); }, 3s));
+    chat()->EnableComitePerfil(true);
+    app.Advance(0.7s);
+    app.Tap(u"Quitar a Luis Hernán Bravo Carrasco"_qs);
+    app.Advance(3s);
+    EXPECT_EQ(app.server().all(u"chat/post_edit_grupo.php"_qs).size(), 1);
+    EXPECT_TRUE(app.server().all(u"chat/post_remove_usuario_grupo.php"_qs).isEmpty())
+        << "the brigade's pending removal is not sent with the committee's save";
+    EXPECT_EQ(chat()->PendingRemovals(), QList<int>{12});
+    EXPECT_TRUE(*chat()->isComitePerfil) << "the brigade's profile stays open";
+}
+
 TEST_F(ChatFallas, TheBackKeyPutsAwayTheGroupPictureBeingChosenFirst)
 {
     Driver app(fresh());

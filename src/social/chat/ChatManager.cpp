@@ -805,10 +805,10 @@ void ChatManager::SaveComite()
 {
     if (*isSaving)
         return;
-    Save(*currentGrupo);
+    Save(m_groupSerial, *currentGrupo);
 }
 
-Routine ChatManager::Save(int group)
+Routine ChatManager::Save(int serial, int group)
 {
     isSaving = true;
     const bool picture = *grupoPic.canUpload && !grupoPic.tex->isNull();
@@ -820,6 +820,11 @@ Routine ChatManager::Save(int group)
             form.add(u"img"_qs, DataConverters::EncodeBytesBase64(Picture::EncodeJpeg(*grupoPic.tex, 100)));
         const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(11), form.encoded());
         Log::Reply(lcChat, u"Edit: ", reply.text());
+        // Another group was opened meanwhile: what is pending now is that group's.
+        if (serial != m_groupSerial) {
+            isSaving = false;
+            co_return;
+        }
         if (!Confirmed(reply)) {
             Warn(SaveProblem);
             isSaving = false;
@@ -834,6 +839,10 @@ Routine ChatManager::Save(int group)
             + PhpManager::QueryValue(Ids(removed).join(u','));
         const Reply reply = co_await Http::Get(url);
         Log::Reply(lcChat, u"Remove: ", reply.text());
+        if (serial != m_groupSerial) {
+            isSaving = false;
+            co_return;
+        }
         if (!Confirmed(reply)) {
             Warn(SaveProblem);
             isSaving = false;

@@ -178,7 +178,7 @@ private:
     Routine PollGroup(int serial, int group);
     Routine PostGroup(int group, QStringList tokens, QString text, int echo);
     Routine Archive(int chat, int partner);
-    Routine Save(int group);
+    Routine Save(int serial, int group);
     Routine Create(QString name);
     Routine Delete(int group);
     Routine Spin(bool creating);
