@@ -5,7 +5,7 @@
 #include "core/ui/PanelWarning.h"
 #include "server/Fault.h"
 #include "shell/home/MainScreen.h"
-#include "social/common/EmojiGrid.h"
+#include "social/common/GridViewDemoScript.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -365,18 +365,19 @@ TEST_F(ChatFallas, TheEmojiPanelSwitchesSets)
     app.Snap("emojis", "chat");
 
     // Every set shows exactly its emojis, none more (no empty cells), up to the grid's bound.
-    for (int set = EmojiGrid::SetCount - 1; set >= 0; --set) {
+    for (int set = GridViewDemoScript::SetCount - 1; set >= 0; --set) {
         SCOPED_TRACE(set);
         app.Tap(QStringLiteral("Emojis %1").arg(set + 1));
         app.Advance(0.2s);
-        const int expected = std::min<int>(static_cast<int>(EmojiGrid::Set(set).size()), EmojiGrid::TotalItemCount);
+        const int expected =
+            std::min<int>(static_cast<int>(GridViewDemoScript::Set(set).size()), GridViewDemoScript::TotalItemCount);
         EXPECT_EQ(chat()->mainChat.emojis.Tipo(), set);
         EXPECT_EQ(grid->property("count").toInt(), expected);
         for (int i = 0; i < expected; ++i)
-            EXPECT_FALSE(chat()->mainChat.emojis.NameAt(i).isEmpty());
+            EXPECT_FALSE(chat()->mainChat.emojis.GetSpriteEmojiByIndex(i).isEmpty());
     }
     // A picked emoji joins the input as its character; sending it sends the character.
-    const QString glyph = EmojiGrid::Glyph(EmojiGrid::Set(0).value(1));
+    const QString glyph = GridViewDemoScript::Glyph(GridViewDemoScript::Set(0).value(1));
     app.Tap(glyph);
     app.Advance(0.1s);
     EXPECT_EQ(chat()->mainChat.GetInputText(), glyph);

@@ -238,7 +238,7 @@ void ChatManager::ReloadedList(const QString& json)
     const auto list = Json::Read<ChatObject::TempChatListData>(json);
     if (!list)
         return;
-    chatListData.chats.append(list->usuario);
+    chatListData.AddChats(list->usuario);
     if (!list->usuario.isEmpty())
         BuildRecent(chatListData.chats);
 }

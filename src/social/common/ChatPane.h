@@ -4,8 +4,8 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "engine/Tween.h"
-#include "social/common/ChatMessages.h"
-#include "social/common/EmojiGrid.h"
+#include "social/common/ChatMsgDataSourceMgr.h"
+#include "social/common/GridViewDemoScript.h"
 
 #include <QColor>
 #include <QList>
@@ -23,8 +23,8 @@ class ChatPane : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a chat screen")
 
-    OWNED(ChatMessages, messages)
-    OWNED(EmojiGrid, emojis)
+    OWNED(ChatMsgDataSourceMgr, messages)
+    OWNED(GridViewDemoScript, emojis)
     /// The input box's event component, on its text field; the scene sets it.
     INPUT(InputViewerEvent*, inputChat, nullptr)
     /// How far the list is from its newest end, 0 to 1, as the list reports it; and whether it is taller than
