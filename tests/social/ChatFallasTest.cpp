@@ -456,6 +456,7 @@ TEST_F(ChatFallas, AMemberWhoseRemovalIsPendingStillSignsTheirMessages)
     // A new message redraws the conversation.
     ASSERT_EQ(post(app, GroupSend, {{"id_chat", "1"}, {"id_remitente", "3"}, {"texto", "Llego a las 15:10."}}), "true");
     ASSERT_TRUE(app.WaitFor("Llego a las 15:10.", 6s));
+    app.Snap("conversacion-grupo", "chat");
     EXPECT_TRUE(app.Shows("Daniela Paz"));
     EXPECT_FALSE(app.Shows(ChatManager::FormerMember));
 }
