@@ -99,7 +99,6 @@ void ChatManager::OnStarted()
 {
     SectionBase::OnStarted();
     modeID = 0;
-    UpdateModeButton();
     canClearSearch = false;
     chatsX = 0;
     gruposX = baseOffsetX;
@@ -136,11 +135,6 @@ void ChatManager::OnDeactivated()
     SectionBase::OnDeactivated();
     disconnect(m_profile);
     disconnect(m_keyboard);
-}
-
-void ChatManager::UpdateModeButton()
-{
-    // The tabs show the selected one; nothing else to set here.
 }
 
 // ---- Lists ----
@@ -248,7 +242,6 @@ void ChatManager::SelectMode(int m)
     if (*isMovingMode || m == *modeID || (m != 0 && m != 1))
         return;
     modeID = m;
-    UpdateModeButton();
     isMovingMode = true;
     for (auto& tween : m_modeSlide)
         if (tween)

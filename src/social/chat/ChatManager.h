@@ -168,7 +168,6 @@ private:
     void SearchResults(const QString& json);
     void GroupList(const QString& json);
     void ComiteSearchResults(const QString& json);
-    void UpdateModeButton();
     void ResetContactSearch();
     void ClearPending();
     void CountPending();
