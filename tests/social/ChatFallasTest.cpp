@@ -5,7 +5,7 @@
 #include "core/ui/PanelWarning.h"
 #include "server/Fault.h"
 #include "shell/home/MainScreen.h"
-#include "social/common/EmojiGrid.h"
+#include "social/common/GridViewDemoScript.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -182,6 +182,48 @@ TEST_F(ChatFallas, LateRepliesOfAnotherConversationChangeNothing)
     }
 }
 
+TEST_F(ChatFallas, APollAskedBeforeASendWasStoredKeepsItsEcho)
+{
+    // The partner writes, a poll reads the conversation with that message only, and its reply lands after the
+    // user has sent: the sent message stays on show, and once a later poll holds it, it shows once.
+    struct Case {
+        const char* name;
+        bool group;
+        QString route;
+        QString partnerRoute;
+        QList<std::pair<QString, QString>> partnerMessage;
+    };
+    const QString partnerText = u"Ya salí de la garita."_qs;
+    const QString sent = u"Te espero en el casino."_qs;
+    const QList<Case> cases{
+        {"direct",
+         false,
+         Messages,
+         Send,
+         {{"id_chat", "1"}, {"id_remitente", "2"}, {"id_destinatario", "1"}, {"texto", partnerText}}},
+        {"group", true, GroupMessages, GroupSend, {{"id_chat", "1"}, {"id_remitente", "3"}, {"texto", partnerText}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver app(fresh());
+        open(app);
+        if (c.group)
+            openGroup(app, Comite);
+        else
+            openConversation(app, Matias);
+        ASSERT_EQ(post(app, c.partnerRoute, c.partnerMessage), "true");
+        const qsizetype asked = app.server().all(c.route).size();
+        app.server().fault(c.route, Fault::Late(1.5s).once());
+        ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(c.route).size() > asked; }, 6s));
+        typeAndSend(app, sent);
+        ASSERT_TRUE(app.WaitFor(partnerText, 3s)) << "the late poll reply is shown";
+        EXPECT_TRUE(app.Shows(sent)) << "the message sent meanwhile is not dropped";
+        app.Advance(5.5s);
+        EXPECT_EQ(app.Texts().count(sent), 1);
+        EXPECT_EQ(app.Texts().count(partnerText), 1);
+    }
+}
+
 TEST_F(ChatFallas, FailedLoadsPutTheIndicatorAwayAndWarnWhilePollsStaySilent)
 {
     struct Case {
@@ -323,18 +365,19 @@ TEST_F(ChatFallas, TheEmojiPanelSwitchesSets)
     app.Snap("emojis", "chat");
 
     // Every set shows exactly its emojis, none more (no empty cells), up to the grid's bound.
-    for (int set = EmojiGrid::SetCount - 1; set >= 0; --set) {
+    for (int set = GridViewDemoScript::SetCount - 1; set >= 0; --set) {
         SCOPED_TRACE(set);
         app.Tap(QStringLiteral("Emojis %1").arg(set + 1));
         app.Advance(0.2s);
-        const int expected = std::min<int>(static_cast<int>(EmojiGrid::Set(set).size()), EmojiGrid::TotalItemCount);
+        const int expected =
+            std::min<int>(static_cast<int>(GridViewDemoScript::Set(set).size()), GridViewDemoScript::TotalItemCount);
         EXPECT_EQ(chat()->mainChat.emojis.Tipo(), set);
         EXPECT_EQ(grid->property("count").toInt(), expected);
         for (int i = 0; i < expected; ++i)
-            EXPECT_FALSE(chat()->mainChat.emojis.NameAt(i).isEmpty());
+            EXPECT_FALSE(chat()->mainChat.emojis.GetSpriteEmojiByIndex(i).isEmpty());
     }
     // A picked emoji joins the input as its character; sending it sends the character.
-    const QString glyph = EmojiGrid::Glyph(EmojiGrid::Set(0).value(1));
+    const QString glyph = GridViewDemoScript::Glyph(GridViewDemoScript::Set(0).value(1));
     app.Tap(glyph);
     app.Advance(0.1s);
     EXPECT_EQ(chat()->mainChat.GetInputText(), glyph);
@@ -386,11 +429,67 @@ TEST_F(ChatFallas, SearchResultsAndAGroupWithoutPicture)
     ASSERT_TRUE(app.WaitFor(u"Daniela Paz Torres Díaz"_qs, 3s));
     app.Advance(0.6s);
     app.Snap("busqueda", "chat");
+    // Its text cut down to one letter, the search still closes.
+    chat()->searchText = QStringLiteral("D");
+    app.Tap("Limpiar búsqueda");
+    app.Advance(0.3s);
+    EXPECT_FALSE(*chat()->isContactSearching);
+    EXPECT_TRUE(app.Shows(Matias)) << "the conversations are back";
 
     openGroup(app, Comite);
     app.Tap("Administrar grupo");
     app.Advance(0.8s);
     app.Snap("perfil-sin-foto", "chat");
+}
+
+TEST_F(ChatFallas, AMemberWhoseRemovalIsPendingStillSignsTheirMessages)
+{
+    Driver app(fresh());
+    open(app);
+    openGroup(app, Comite);
+    EXPECT_TRUE(app.Shows("Daniela Paz"));
+    app.Tap("Administrar grupo");
+    app.Advance(0.8s);
+    app.Tap("Quitar a Daniela Paz Torres Díaz");
+    app.Back();
+    app.Advance(0.8s);
+    // A new message redraws the conversation.
+    ASSERT_EQ(post(app, GroupSend, {{"id_chat", "1"}, {"id_remitente", "3"}, {"texto", "Llego a las 15:10."}}), "true");
+    ASSERT_TRUE(app.WaitFor("Llego a las 15:10.", 6s));
+    app.Snap("conversacion-grupo", "chat");
+    EXPECT_TRUE(app.Shows("Daniela Paz"));
+    EXPECT_FALSE(app.Shows(ChatManager::FormerMember));
+}
+
+TEST_F(ChatFallas, ASaveAnsweredOnceAnotherGroupIsOpenLeavesThatGroupAlone)
+{
+    Driver app(fresh());
+    open(app);
+    openGroup(app, Comite);
+    chat()->EnableComitePerfil(true);
+    app.Advance(0.7s);
+    chat()->EnableComiteContactSearch(true);
+    chat()->comiteSearchText = QStringLiteral("Nicolás");
+    chat()->SearchComiteContacts();
+    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->comitePerfilSearchList.Count() > 0; }, 3s));
+    chat()->AddComiteMember(0);
+    app.server().fault(u"chat/post_edit_grupo.php"_qs, Fault::Late(2s).once());
+    chat()->SaveComite();
+    app.Advance(0.1s);
+
+    // The committee's save is under way when the brigade opens and one of its members is set for removal.
+    chat()->EnableComitePerfil(false);
+    chat()->SelectGrupo(1);
+    ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->salaTitle == Brigada && !Loading(); }, 3s));
+    chat()->EnableComitePerfil(true);
+    app.Advance(0.7s);
+    app.Tap(u"Quitar a Luis Hernán Bravo Carrasco"_qs);
+    app.Advance(3s);
+    EXPECT_EQ(app.server().all(u"chat/post_edit_grupo.php"_qs).size(), 1);
+    EXPECT_TRUE(app.server().all(u"chat/post_remove_usuario_grupo.php"_qs).isEmpty())
+        << "the brigade's pending removal is not sent with the committee's save";
+    EXPECT_EQ(chat()->PendingRemovals(), QList<int>{12});
+    EXPECT_TRUE(*chat()->isComitePerfil) << "the brigade's profile stays open";
 }
 
 TEST_F(ChatFallas, TheBackKeyPutsAwayTheGroupPictureBeingChosenFirst)

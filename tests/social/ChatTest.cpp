@@ -31,7 +31,7 @@ TEST_F(Chat, TwoColleaguesExchangeMessagesWithThePush)
     app.Snap("conversacion", "chat");
 
     typeAndSend(app, u"Sí, les aviso hoy 👍"_qs);
-    EXPECT_TRUE(app.WaitFor(u"Sí, les aviso hoy 👍"_qs, 1.5s)) << "the local echo";
+    EXPECT_TRUE(app.Shows(u"Sí, les aviso hoy 👍"_qs)) << "the local echo";
     EXPECT_TRUE(app.Shows("Hace un momento"));
     ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Push).isEmpty(); }, 3s));
     EXPECT_TRUE(app.server().last(Send).body.startsWith("id_chat=1&id_remitente=1&id_destinatario=2&texto="));

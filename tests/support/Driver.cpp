@@ -200,8 +200,17 @@ void Driver::Lay() const
     window()->grabWindow();
 }
 
+void Driver::Polish() const
+{
+    // A frame, as the phone draws one after every change: views lay out the rows their models gained or lost
+    // only then. Drawing repaints just what changed, so this is cheap enough to do before every look.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
+}
+
 QQuickItem* Driver::Find(const QString& text, int nth) const
 {
+    Polish();
     QQuickItem* found = nullptr;
     int seen = 0;
     walk(window()->contentItem(), [&](QQuickItem* item) {
@@ -217,6 +226,7 @@ QQuickItem* Driver::Find(const QString& text, int nth) const
 
 QStringList Driver::Texts() const
 {
+    Polish();
     QStringList texts;
     walk(window()->contentItem(), [&](QQuickItem* item) {
         if (!onScreen(item, window()))

@@ -76,6 +76,7 @@ public:
 private:
     void Settle();
     void Lay() const;
+    void Polish() const;
     QPointF WindowPoint(QPointF canvasPoint) const;
 
     std::unique_ptr<VirtualClock> m_clock;

@@ -72,7 +72,7 @@ QList<QByteArray> ChatManager::GroupRoles()
 
 QList<QByteArray> ChatManager::MemberRoles()
 {
-    return {"id", "fullName", "firstTwo", "isAdmin", "canDelete"};
+    return {"id", "fullName", "isAdmin", "canDelete"};
 }
 
 QList<QByteArray> ChatManager::FoundRoles()
@@ -99,7 +99,6 @@ void ChatManager::OnStarted()
 {
     SectionBase::OnStarted();
     modeID = 0;
-    UpdateModeButton();
     canClearSearch = false;
     chatsX = 0;
     gruposX = baseOffsetX;
@@ -136,11 +135,6 @@ void ChatManager::OnDeactivated()
     SectionBase::OnDeactivated();
     disconnect(m_profile);
     disconnect(m_keyboard);
-}
-
-void ChatManager::UpdateModeButton()
-{
-    // The tabs show the selected one; nothing else to set here.
 }
 
 // ---- Lists ----
@@ -238,7 +232,7 @@ void ChatManager::ReloadedList(const QString& json)
     const auto list = Json::Read<ChatObject::TempChatListData>(json);
     if (!list)
         return;
-    chatListData.chats.append(list->usuario);
+    chatListData.AddChats(list->usuario);
     if (!list->usuario.isEmpty())
         BuildRecent(chatListData.chats);
 }
@@ -248,7 +242,6 @@ void ChatManager::SelectMode(int m)
     if (*isMovingMode || m == *modeID || (m != 0 && m != 1))
         return;
     modeID = m;
-    UpdateModeButton();
     isMovingMode = true;
     for (auto& tween : m_modeSlide)
         if (tween)
@@ -265,7 +258,8 @@ void ChatManager::SelectMode(int m)
 
 void ChatManager::EnableContactSearch(bool tog)
 {
-    if (tog == *isContactSearching || searchText->size() < 2)
+    // A search opens for two characters or more; it closes whatever is left in the field.
+    if (tog == *isContactSearching || (tog && searchText->size() < 2))
         return;
     canClearSearch = tog;
     searchContactList.Killusuario();
@@ -437,7 +431,7 @@ void ChatManager::SendChat()
     QStringList tokens;
     for (const GrupoObject::ComiteUser& member : std::as_const(comiteUserData.usuarios))
         tokens << member.token;
-    PostGroup(*currentGrupo, tokens, text);
+    PostGroup(*currentGrupo, tokens, text, m_grupoEchoes.Sent(text));
 }
 
 void ChatManager::SendChat(const QString& m)
@@ -449,7 +443,7 @@ void ChatManager::SendChat(const QString& m)
     QStringList tokens;
     for (const GrupoObject::ComiteUser& member : std::as_const(comiteUserData.usuarios))
         tokens << member.token;
-    PostGroup(*currentGrupo, tokens, m);
+    PostGroup(*currentGrupo, tokens, m, 0);
 }
 
 void ChatManager::ArchiveChat()
@@ -550,18 +544,14 @@ void ChatManager::GetGrupoUsers(int id, int idMod, const QString& titulo, const 
     salaTitle = titulo;
     grupoInitials = Initials(titulo);
     oldGrupoChat.clear();
+    m_grupoEchoes.Clear();
     direct.Leave();
     OpenGroup(++m_groupSerial, id);
 }
 
 void ChatManager::AddMemberRow(int id, const QString& name, bool admin)
 {
-    const QStringList parts = name.split(u' ', Qt::SkipEmptyParts);
-    comiteUserList.Append({{"id", id},
-                           {"fullName", name},
-                           {"firstTwo", parts.mid(0, 2).join(u' ')},
-                           {"isAdmin", admin},
-                           {"canDelete", !admin}});
+    comiteUserList.Append({{"id", id}, {"fullName", name}, {"isAdmin", admin}, {"canDelete", !admin}});
 }
 
 Routine ChatManager::OpenGroup(int serial, int group)
@@ -626,6 +616,7 @@ Routine ChatManager::PollGroup(int serial, int group)
 {
     const QString url =
         PhpManager::GetChatWebService(7) + u"?uid=0&limite="_qs + Query(listLimit) + u"&id_chat="_qs + Query(group);
+    const int asked = m_grupoEchoes.Asking();
     const Reply reply = co_await Http::Get(url);
     Log::Reply(lcChat, u"JSON: ", reply.text());
     if (serial != m_groupSerial || !*isComiteChat || group != *currentGrupo || reply.failed())
@@ -640,9 +631,10 @@ Routine ChatManager::PollGroup(int serial, int group)
         co_return;
     oldGrupoChat = reply.text();
     mainChat.InitMsgGroupData(grupoMensajesData);
+    mainChat.AppendEchoes(m_grupoEchoes.Unsettled(asked));
 }
 
-Routine ChatManager::PostGroup(int group, QStringList tokens, QString text)
+Routine ChatManager::PostGroup(int group, QStringList tokens, QString text, int echo)
 {
     Form form;
     form.add(u"id_chat"_qs, group);
@@ -650,6 +642,7 @@ Routine ChatManager::PostGroup(int group, QStringList tokens, QString text)
     form.add(u"texto"_qs, text);
     const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(8), form.encoded());
     Log::Reply(lcChat, u"Send Chat Comite: ", reply.text());
+    m_grupoEchoes.Answered(echo);
     if (!reply.ok()) {
         Warn(DirectChat::ProblemText);
         co_return;
@@ -673,8 +666,15 @@ QString ChatManager::Initials(const QString& name)
 
 QString ChatManager::GetGrupoMemberName(int id) const
 {
-    const int row = comiteUserList.IndexOf("id", id);
-    const QString name = row >= 0 ? comiteUserList.At(row).value("firstTwo").toString() : FormerMember;
+    // The members as loaded sign their messages, also one whose removal is only pending.
+    QString name = FormerMember;
+    for (const GrupoObject::ComiteUser& member : comiteUserData.usuarios) {
+        if (member.id == id) {
+            name = member.primer_nombre + u' '
+                + (member.segundo_nombre.isEmpty() ? member.apellido_paterno : member.segundo_nombre);
+            break;
+        }
+    }
     qCDebug(lcChat).noquote() << u"NAME: "_qs + name;
     return name;
 }
@@ -798,10 +798,10 @@ void ChatManager::SaveComite()
 {
     if (*isSaving)
         return;
-    Save(*currentGrupo);
+    Save(m_groupSerial, *currentGrupo);
 }
 
-Routine ChatManager::Save(int group)
+Routine ChatManager::Save(int serial, int group)
 {
     isSaving = true;
     const bool picture = *grupoPic.canUpload && !grupoPic.tex->isNull();
@@ -813,6 +813,11 @@ Routine ChatManager::Save(int group)
             form.add(u"img"_qs, DataConverters::EncodeBytesBase64(Picture::EncodeJpeg(*grupoPic.tex, 100)));
         const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(11), form.encoded());
         Log::Reply(lcChat, u"Edit: ", reply.text());
+        // Another group was opened meanwhile: what is pending now is that group's.
+        if (serial != m_groupSerial) {
+            isSaving = false;
+            co_return;
+        }
         if (!Confirmed(reply)) {
             Warn(SaveProblem);
             isSaving = false;
@@ -827,6 +832,10 @@ Routine ChatManager::Save(int group)
             + PhpManager::QueryValue(Ids(removed).join(u','));
         const Reply reply = co_await Http::Get(url);
         Log::Reply(lcChat, u"Remove: ", reply.text());
+        if (serial != m_groupSerial) {
+            isSaving = false;
+            co_return;
+        }
         if (!Confirmed(reply)) {
             Warn(SaveProblem);
             isSaving = false;

@@ -10,6 +10,7 @@
 #include "social/common/ChatPane.h"
 #include "social/common/ChatRows.h"
 #include "social/common/DirectChat.h"
+#include "social/common/PendingEchoes.h"
 
 #include <QColor>
 #include <QList>
@@ -167,7 +168,6 @@ private:
     void SearchResults(const QString& json);
     void GroupList(const QString& json);
     void ComiteSearchResults(const QString& json);
-    void UpdateModeButton();
     void ResetContactSearch();
     void ClearPending();
     void CountPending();
@@ -175,9 +175,9 @@ private:
 
     Routine OpenGroup(int serial, int group);
     Routine PollGroup(int serial, int group);
-    Routine PostGroup(int group, QStringList tokens, QString text);
+    Routine PostGroup(int group, QStringList tokens, QString text, int echo);
     Routine Archive(int chat, int partner);
-    Routine Save(int group);
+    Routine Save(int serial, int group);
     Routine Create(QString name);
     Routine Delete(int group);
     Routine Spin(bool creating);
@@ -193,6 +193,7 @@ private:
     ChatObject::GrupoMensajesData grupoMensajesData;
     ContactObject::UsuariosData usuariosData;
     QString oldGrupoChat;
+    PendingEchoes m_grupoEchoes;
     QList<int> comitePerfilAddUsers;
     QList<int> comitePerfilDeleteUsers;
     /// The members of the open group as loaded, before pending changes.

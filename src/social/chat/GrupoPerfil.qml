@@ -30,7 +30,7 @@ Item {
         Header {
             id: bar
 
-            title: root.section.salaTitle
+            title: "Perfil del grupo"
             onBack: root.section.BackButton()
 
             IconButton {
@@ -61,6 +61,15 @@ Item {
                     size: 288
                     image: root.section.grupoPicUrl === "" ? root.section.grupoPic.tex : shown.image
                     initials: root.section.grupoInitials
+                }
+
+                TextLabel {
+                    x: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    role: "title"
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.section.salaTitle
                 }
 
                 Button {

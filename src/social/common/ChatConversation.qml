@@ -39,7 +39,8 @@ PanelView {
         lead: Avatar {
             visible: root.showPicture
             anchors.verticalCenter: parent.verticalCenter
-            size: 108
+            // Without a picture the title takes its place.
+            size: root.showPicture ? 108 : 0
             image: picture.image
             initials: root.title.length > 0 ? root.title.charAt(0) : ""
         }

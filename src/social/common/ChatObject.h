@@ -37,6 +37,7 @@ struct ChatListItem {
 struct MainChatListData {
     RECORD
     FIELD(QList<ChatListItem>, chats)
+    void AddChats(const QList<ChatListItem>& list) { chats.append(list); }
 };
 
 /// The same items under the key of the reload reply.
@@ -72,6 +73,7 @@ struct ChatMsgData {
 struct MainChatMsgData {
     RECORD
     FIELD(QList<ChatMsgData>, Mensajes)
+    void AddMsg(const QList<ChatMsgData>& list) { Mensajes.append(list); }
 };
 
 /// One message of a group; the text arrives Base64-encoded three times.
@@ -87,6 +89,7 @@ struct GrupoMSG {
 struct GrupoMensajesData {
     RECORD
     FIELD(QList<GrupoMSG>, mensajes)
+    void AddMsg(const QList<GrupoMSG>& list) { mensajes.append(list); }
 };
 
 /// The name of the other person as the lists show it: given names, then surnames, the empty ones left out.

@@ -123,6 +123,17 @@ void ChatPane::OnAppendMsgBtnClicked()
         Celebrate();
 }
 
+void ChatPane::AppendEchoes(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        if (*isChatGroup)
+            messages.AppendOneGroupMsg(text);
+        else
+            messages.AppendOneMsg(text);
+    }
+    chatLength = messages.TotalItemCount();
+}
+
 Routine ChatPane::ScrollDown()
 {
     co_await Wait(0.5s);
@@ -158,7 +169,7 @@ QColor ChatPane::GetColor(int id) const
     for (const auto& [member, color] : m_colors)
         if (member == id)
             return color;
-    return ChatMessages::UnknownColor;
+    return ChatMsgDataSourceMgr::UnknownColor;
 }
 
 void ChatPane::ClearColor()
@@ -202,7 +213,7 @@ void ChatPane::AddEmoji(const QString& e)
 
 void ChatPane::SelectEmoji(int index)
 {
-    const QString name = emojis.NameAt(index);
+    const QString name = emojis.GetSpriteEmojiByIndex(index);
     if (name.isEmpty())
         return;
     const QString code = u"\\U000"_qs + name;

@@ -4,8 +4,8 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "engine/Tween.h"
-#include "social/common/ChatMessages.h"
-#include "social/common/EmojiGrid.h"
+#include "social/common/ChatMsgDataSourceMgr.h"
+#include "social/common/GridViewDemoScript.h"
 
 #include <QColor>
 #include <QList>
@@ -23,8 +23,8 @@ class ChatPane : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a chat screen")
 
-    OWNED(ChatMessages, messages)
-    OWNED(EmojiGrid, emojis)
+    OWNED(ChatMsgDataSourceMgr, messages)
+    OWNED(GridViewDemoScript, emojis)
     /// The input box's event component, on its text field; the scene sets it.
     INPUT(InputViewerEvent*, inputChat, nullptr)
     /// How far the list is from its newest end, 0 to 1, as the list reports it; and whether it is taller than
@@ -68,6 +68,8 @@ public:
     QString GetInputText() const;
     /// The local echo of a send: the typed text joins the list, the input empties and the list runs down.
     void OnAppendMsgBtnClicked();
+    /// Shows again, after the conversation just handed over, the echoes of messages that it may not hold yet.
+    void AppendEchoes(const QStringList& texts);
 
     /// Member colours of a group conversation; red for a sender without one. The first entry of an id wins.
     void AddColor(int id, const QColor& color);

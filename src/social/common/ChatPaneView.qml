@@ -49,7 +49,7 @@ Item {
         topMargin: Theme.s3
         bottomMargin: Theme.s3
         model: view.pane.messages
-        delegate: ChatBubble {
+        delegate: ListItem4 {
             group: view.pane.isChatGroup
         }
         onDraggingChanged: if (dragging)

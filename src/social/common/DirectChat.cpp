@@ -32,6 +32,7 @@ void DirectChat::CheckIfChatExists(int idUser, const QString& nombre, const QStr
     currentTargetID = idUser;
     currentToken = token;
     chatId = -1;
+    m_echoes.Clear();
     Open(serial, idUser, token);
 }
 
@@ -39,6 +40,7 @@ void DirectChat::Leave()
 {
     ++m_serial;
     chatId = -1;
+    m_echoes.Clear();
 }
 
 Routine DirectChat::Open(int serial, int target, QString token)
@@ -144,6 +146,7 @@ Routine DirectChat::PollOnce(int serial, int chat)
     form.add(u"uid"_qs, 0);
     form.add(u"limite"_qs, listLimit);
     form.add(u"id_chat"_qs, chat);
+    const int asked = m_echoes.Asking();
     const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(2), form.encoded());
     Log::Reply(lcDirectChat, u"JSON: ", reply.text());
     // A reply for a conversation no longer open changes nothing; a failure changes nothing but may be told.
@@ -164,8 +167,11 @@ Routine DirectChat::PollOnce(int serial, int chat)
     chatMsgData = *data;
     if (data->Mensajes.isEmpty())
         co_return;
-    if (m_pane)
+    if (m_pane) {
         m_pane->InitMsgData(chatMsgData);
+        // A message sent while this reply was under way may be missing from it: its echo stays.
+        m_pane->AppendEchoes(m_echoes.Unsettled(asked));
+    }
     oldChat = text;
     if (LastIsPartners(chatMsgData))
         SetVisto(chat);
@@ -177,15 +183,15 @@ void DirectChat::SendChat()
         return;
     const QString text = m_pane->GetInputText();
     m_pane->OnAppendMsgBtnClicked();
-    Post(*chatId, *currentTargetID, *currentToken, text);
+    Post(*chatId, *currentTargetID, *currentToken, text, m_echoes.Sent(text));
 }
 
 void DirectChat::SendChat(const QString& m)
 {
-    Post(*chatId, *currentTargetID, *currentToken, m);
+    Post(*chatId, *currentTargetID, *currentToken, m, 0);
 }
 
-Routine DirectChat::Post(int chat, int target, QString token, QString text)
+Routine DirectChat::Post(int chat, int target, QString token, QString text, int echo)
 {
     Form form;
     form.add(u"id_chat"_qs, chat);
@@ -194,6 +200,7 @@ Routine DirectChat::Post(int chat, int target, QString token, QString text)
     form.add(u"texto"_qs, text);
     const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(3), form.encoded());
     Log::Reply(lcDirectChat, u"Send Chat: ", reply.text());
+    m_echoes.Answered(echo);
     if (!reply.ok()) {
         m_host->Warn(ProblemText);
         co_return;

@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 #include "social/common/ChatObject.h"
 #include "social/common/ChatPane.h"
+#include "social/common/PendingEchoes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -98,7 +99,7 @@ public:
 
 private:
     Routine Open(int serial, int target, QString token);
-    Routine Post(int chat, int target, QString token, QString text);
+    Routine Post(int chat, int target, QString token, QString text, int echo);
     Routine ReloadChatMsg(int serial);
     Routine PollOnce(int serial, int chat);
     bool LastIsPartners(const ChatObject::MainChatMsgData& data) const;
@@ -108,6 +109,7 @@ private:
     int currentUserID = 1;
     ChatObject::MainChatMsgData chatMsgData;
     QString oldChat;
+    PendingEchoes m_echoes;
     /// Counts the conversations opened, so that a late reply of an earlier one changes nothing.
     int m_serial = 0;
     /// Counts the openings of the panel, so that one poll runs.

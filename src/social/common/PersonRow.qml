@@ -18,7 +18,8 @@ Item {
     signal tapped
 
     width: ListView.view ? ListView.view.width : 1080
-    height: Theme.rowTall
+    // A long name takes a second line and the row grows to keep it whole.
+    height: Math.max(Theme.rowTall, texts.implicitHeight + 2 * Theme.s2)
     Accessible.role: Accessible.Button
     Accessible.name: title
 
@@ -54,6 +55,8 @@ Item {
     }
 
     Column {
+        id: texts
+
         anchors.left: avatar.right
         anchors.leftMargin: Theme.s2
         anchors.right: trailingRow.left
@@ -64,7 +67,8 @@ Item {
             width: parent.width
             role: "rowTitle"
             text: root.title
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
 
         TextLabel {

@@ -12,7 +12,7 @@
 
 /// The messages of the conversation on show, as the bubbles of the message pane read them: a direct or a group
 /// conversation, with the echoes of what the user sent since it was handed over.
-class ChatMessages : public QAbstractListModel {
+class ChatMsgDataSourceMgr : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each message pane has one")
@@ -27,7 +27,7 @@ public:
     /// A group sender that has no colour of its own.
     static inline const QColor UnknownColor = QColor(Qt::red);
 
-    explicit ChatMessages(QObject* parent = nullptr);
+    explicit ChatMsgDataSourceMgr(QObject* parent = nullptr);
 
     /// The signed-in user, whose messages are the own ones.
     int userID = 0;

@@ -8,7 +8,7 @@
 
 /// The emoji panel's grid: the cells of the set on show, at most `TotalItemCount`, each an emoji named by its
 /// five-hexadecimal-digit code point.
-class EmojiGrid : public QAbstractListModel {
+class GridViewDemoScript : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each message pane has one")
@@ -25,7 +25,7 @@ public:
     static constexpr int TotalItemCount = 80;
     static constexpr int SetCount = 8;
 
-    explicit EmojiGrid(QObject* parent = nullptr);
+    explicit GridViewDemoScript(QObject* parent = nullptr);
 
     /// The sprite names of a set, the first set for a `tipo` outside 0 to 7.
     static const QStringList& Set(int tipo);
@@ -35,7 +35,7 @@ public:
     int Tipo() const { return m_tipo; }
     int Count() const { return static_cast<int>(m_cells.size()); }
     /// The name of cell `index` of the set on show, or empty for none.
-    QString NameAt(int index) const { return m_cells.value(index); }
+    QString GetSpriteEmojiByIndex(int index) const { return m_cells.value(index); }
     /// Shows set `id` from its first row; an unknown id keeps the set on show.
     void ChangeTipoEmoji(int id);
     QStringList SetIcons() const;

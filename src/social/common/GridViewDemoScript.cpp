@@ -1,4 +1,4 @@
-#include "social/common/EmojiGrid.h"
+#include "social/common/GridViewDemoScript.h"
 
 #include <QFontDatabase>
 
@@ -20,10 +20,10 @@ QStringList Names(std::initializer_list<Range> ranges)
     return names;
 }
 
-const std::array<QStringList, EmojiGrid::SetCount>& Sets()
+const std::array<QStringList, GridViewDemoScript::SetCount>& Sets()
 {
     // Faces; hands and people; hearts and symbols; animals; plants and sky; food; celebration and sport; transport.
-    static const std::array<QStringList, EmojiGrid::SetCount> sets{
+    static const std::array<QStringList, GridViewDemoScript::SetCount> sets{
         Names({{0x1F600, 0x1F64F}}),
         Names({{0x1F446, 0x1F450}, {0x1F466, 0x1F46D}, {0x1F4AA, 0x1F4AA}, {0x1F918, 0x1F91F}, {0x1F926, 0x1F926}}),
         Names({{0x1F493, 0x1F4A0}, {0x1F4AB, 0x1F4AF}}),
@@ -38,25 +38,25 @@ const std::array<QStringList, EmojiGrid::SetCount>& Sets()
 
 } // namespace
 
-EmojiGrid::EmojiGrid(QObject* parent)
+GridViewDemoScript::GridViewDemoScript(QObject* parent)
     : QAbstractListModel(parent)
 {
     ChangeTipoEmoji(0);
 }
 
-const QStringList& EmojiGrid::Set(int tipo)
+const QStringList& GridViewDemoScript::Set(int tipo)
 {
     return Sets().at(tipo >= 0 && tipo < SetCount ? tipo : 0);
 }
 
-QString EmojiGrid::Glyph(const QString& name)
+QString GridViewDemoScript::Glyph(const QString& name)
 {
     bool ok = false;
     const uint code = name.toUInt(&ok, 16);
     return ok ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1) : QString();
 }
 
-void EmojiGrid::ChangeTipoEmoji(int id)
+void GridViewDemoScript::ChangeTipoEmoji(int id)
 {
     if (id < 0 || id >= SetCount)
         id = m_tipo;
@@ -69,7 +69,7 @@ void EmojiGrid::ChangeTipoEmoji(int id)
     Q_EMIT toFirstRow();
 }
 
-QStringList EmojiGrid::SetIcons() const
+QStringList GridViewDemoScript::SetIcons() const
 {
     QStringList icons;
     for (const QStringList& set : Sets())
@@ -77,21 +77,21 @@ QStringList EmojiGrid::SetIcons() const
     return icons;
 }
 
-QString EmojiGrid::EmojiFont() const
+QString GridViewDemoScript::EmojiFont() const
 {
     static const QString face =
         QFontDatabase::families().contains(u"Noto Color Emoji"_qs) ? u"Noto Color Emoji"_qs : QString();
     return face;
 }
 
-int EmojiGrid::rowCount(const QModelIndex& parent) const
+int GridViewDemoScript::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : Count();
 }
 
-QVariant EmojiGrid::data(const QModelIndex& index, int role) const
+QVariant GridViewDemoScript::data(const QModelIndex& index, int role) const
 {
-    const QString name = NameAt(index.row());
+    const QString name = GetSpriteEmojiByIndex(index.row());
     if (name.isEmpty())
         return {};
     if (role == CodeRole)
@@ -101,7 +101,7 @@ QVariant EmojiGrid::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> EmojiGrid::roleNames() const
+QHash<int, QByteArray> GridViewDemoScript::roleNames() const
 {
     return {{CodeRole, "code"}, {GlyphRole, "glyph"}};
 }

@@ -1,4 +1,4 @@
-#include "social/common/ChatMessages.h"
+#include "social/common/ChatMsgDataSourceMgr.h"
 
 #include "core/data/DataConverters.h"
 #include "core/data/DateValues.h"
@@ -13,12 +13,12 @@ QString LocalStamp()
 
 } // namespace
 
-ChatMessages::ChatMessages(QObject* parent)
+ChatMsgDataSourceMgr::ChatMsgDataSourceMgr(QObject* parent)
     : QAbstractListModel(parent)
 {
 }
 
-void ChatMessages::SetMsgData(const ChatObject::MainChatMsgData& d)
+void ChatMsgDataSourceMgr::SetMsgData(const ChatObject::MainChatMsgData& d)
 {
     beginResetModel();
     m_isGroup = false;
@@ -29,7 +29,7 @@ void ChatMessages::SetMsgData(const ChatObject::MainChatMsgData& d)
     Q_EMIT countChanged();
 }
 
-void ChatMessages::SetMsgComiteData(const ChatObject::GrupoMensajesData& d)
+void ChatMsgDataSourceMgr::SetMsgComiteData(const ChatObject::GrupoMensajesData& d)
 {
     beginResetModel();
     m_isGroup = true;
@@ -40,26 +40,26 @@ void ChatMessages::SetMsgComiteData(const ChatObject::GrupoMensajesData& d)
     Q_EMIT countChanged();
 }
 
-int ChatMessages::TotalItemCount() const
+int ChatMsgDataSourceMgr::TotalItemCount() const
 {
     return static_cast<int>(m_isGroup ? m_group.mensajes.size() : m_direct.Mensajes.size());
 }
 
-std::optional<ChatObject::ChatMsgData> ChatMessages::GetChatMsgByIndex(int i) const
+std::optional<ChatObject::ChatMsgData> ChatMsgDataSourceMgr::GetChatMsgByIndex(int i) const
 {
     if (m_isGroup || i < 0 || i >= m_direct.Mensajes.size())
         return std::nullopt;
     return m_direct.Mensajes.at(i);
 }
 
-std::optional<ChatObject::GrupoMSG> ChatMessages::GetChatComiteMsgByIndex(int i) const
+std::optional<ChatObject::GrupoMSG> ChatMsgDataSourceMgr::GetChatComiteMsgByIndex(int i) const
 {
     if (!m_isGroup || i < 0 || i >= m_group.mensajes.size())
         return std::nullopt;
     return m_group.mensajes.at(i);
 }
 
-void ChatMessages::AppendOneMsg(const QString& text)
+void ChatMsgDataSourceMgr::AppendOneMsg(const QString& text)
 {
     ChatObject::ChatMsgData msg;
     msg.id = 1;
@@ -70,7 +70,7 @@ void ChatMessages::AppendOneMsg(const QString& text)
     msg.fecha = LocalStamp();
     const int row = TotalItemCount();
     beginInsertRows({}, row, row);
-    m_direct.Mensajes.append(msg);
+    m_direct.AddMsg({msg});
     endInsertRows();
     // The read mark belongs to the last bubble only: the one before loses it.
     if (row > 0)
@@ -78,7 +78,7 @@ void ChatMessages::AppendOneMsg(const QString& text)
     Q_EMIT countChanged();
 }
 
-void ChatMessages::AppendOneGroupMsg(const QString& text)
+void ChatMsgDataSourceMgr::AppendOneGroupMsg(const QString& text)
 {
     ChatObject::GrupoMSG msg;
     msg.id_usuario = userID;
@@ -87,14 +87,14 @@ void ChatMessages::AppendOneGroupMsg(const QString& text)
     msg.visto = 0;
     const int row = TotalItemCount();
     beginInsertRows({}, row, row);
-    m_group.mensajes.append(msg);
+    m_group.AddMsg({msg});
     endInsertRows();
     if (row > 0)
         Q_EMIT dataChanged(index(row - 1), index(row - 1), {LeidoRole});
     Q_EMIT countChanged();
 }
 
-QString ChatMessages::Fecha(const QString& date, const QDateTime& now)
+QString ChatMsgDataSourceMgr::Fecha(const QString& date, const QDateTime& now)
 {
     QDateTime when = now;
     if (date.contains(u'Z')) {
@@ -116,12 +116,12 @@ QString ChatMessages::Fecha(const QString& date, const QDateTime& now)
     return u"Hace un momento"_qs;
 }
 
-int ChatMessages::rowCount(const QModelIndex& parent) const
+int ChatMsgDataSourceMgr::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : TotalItemCount();
 }
 
-QVariant ChatMessages::data(const QModelIndex& index, int role) const
+QVariant ChatMsgDataSourceMgr::data(const QModelIndex& index, int role) const
 {
     const int i = index.row();
     const bool last = i == TotalItemCount() - 1;
@@ -169,7 +169,7 @@ QVariant ChatMessages::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> ChatMessages::roleNames() const
+QHash<int, QByteArray> ChatMsgDataSourceMgr::roleNames() const
 {
     return {{TextoRole, "texto"}, {FechaRole, "fecha"},   {MineRole, "mine"},
             {LeidoRole, "leido"}, {NombreRole, "nombre"}, {FondoRole, "fondo"}};
