@@ -135,3 +135,23 @@ TEST_F(Warning, AMessageInTheAppsMarkupIsShownStyledAndAPlainOneAsWritten)
     EXPECT_TRUE(app.Shows("Ha ocurrido un problema.\nInténtelo nuevamente"));
     warning->ClosePanel();
 }
+
+// A message that tells of something done shows a tick; one that tells of a problem, or of something not done,
+// the warning sign.
+TEST(WarningTone, TellsGoodNewsFromProblems)
+{
+    struct Case {
+        const char* text;
+        bool good;
+    };
+    for (const Case& c :
+         {Case{"La alerta PUSH ha\nsido enviada con éxito", true},
+          Case{"Tu mensaje ha sido enviado exitosamente.", true}, Case{"¡El chat ha sido\narchivado con éxito!", true},
+          Case{"En los próximos minutos<br>recibirás un correo de recuperación", true},
+          Case{"¡Gracias por votar!", true}, Case{"Ha ocurrido un problema.\nInténtelo nuevamente.", false},
+          Case{"Ha ocurrido un error, intentelo denuevo", false}, Case{"Faltan campos por rellenar", false},
+          Case{"El email ingresado no existe", false}, Case{"La solicitud no ha sido enviada con éxito", false}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PanelWarning::IsGoodNews(QString::fromUtf8(c.text)), c.good);
+    }
+}

@@ -102,6 +102,9 @@ Item {
                     text: warning.richText ? warning.warningHtml : warning.warningText
                     textFormat: warning.richText ? Text.RichText : Text.PlainText
                     boxScale: warning.boxScale
+                    icon: warning.isGoodNews ? "check" : "warning"
+                    iconFill: warning.isGoodNews ? Theme.okFill : Theme.warnFill
+                    iconInk: warning.isGoodNews ? Theme.ok : Theme.warn
                     onScrimTapped: warning.ForceClose()
 
                     Button {

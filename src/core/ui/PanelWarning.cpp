@@ -30,12 +30,24 @@ void PanelWarning::SetWarning(const QString& mensaje, bool delayClose, bool canL
         RichText::Options options;
         options.baseSize = *textSize;
         warningHtml = *richText ? RichText::ToStyled(mensaje, options).html : QString();
+        isGoodNews = IsGoodNews(mensaje);
     }
     closeLocked = canLockClose;
     if (!*isEnabled)
         EnablePanel(true, delayClose);
     else if (delayClose)
         SelfClose(3);
+}
+
+bool PanelWarning::IsGoodNews(const QString& mensaje)
+{
+    const QString text = mensaje.toLower();
+    if (text.contains(u"problema") || text.contains(u"error") || text.contains(u"no se ") || text.contains(u"no ha"))
+        return false;
+    static const QStringList done = {u"éxito"_qs,       u"exitos"_qs,  u"ha sido enviad"_qs, u"ha sido registrad"_qs,
+                                     u"gracias"_qs,     u"guardad"_qs, u"recibirás"_qs,      u"recibirá un"_qs,
+                                     u"quedó regist"_qs};
+    return std::ranges::any_of(done, [&](const QString& word) { return text.contains(word); });
 }
 
 void PanelWarning::ForceClose()

@@ -18,6 +18,8 @@ class PanelWarning : public Component {
     /// A message in the app's markup (sizes, line heights, bold) is shown styled: `warningHtml`, as rich text.
     STATE(bool, richText, false)
     STATE(QString, warningHtml)
+    /// The message tells of something done ("enviada con éxito"), not of a problem: the pop-up shows a tick.
+    STATE(bool, isGoodNews, false)
     /// The font size of the message's label, the base of the markup's relative sizes.
     INPUT(double, textSize, 0)
     INPUT(bool, forceAvoidWarningText, false)
@@ -33,6 +35,8 @@ public:
 
     /// Shows a message: see the four ways in the class comment of each caller.
     Q_INVOKABLE virtual void SetWarning(const QString& mensaje, bool delayClose, bool canLockClose, bool canForceLock);
+    /// Whether a message tells of something done rather than of a problem.
+    static bool IsGoodNews(const QString& mensaje);
     /// The close control's handler.
     Q_INVOKABLE void ForceClose();
     /// Closes the pop-up, whatever its flags.
