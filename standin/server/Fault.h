@@ -15,7 +15,10 @@ struct Fault {
         HtmlError,   ///< HTTP 200 with the HTML of a script that crashed; the route does not run
         Late,        ///< the route runs at once, its reply leaves `delay` later on the clock
         Never,       ///< no reply: the connection stays open until the client goes; the route does not run
-        Says, ///< HTTP 200 with `body` as plain text (a refusal in the service's own words); the route does not run
+        /// HTTP 200 with `body` as plain text (a refusal in the service's own words); the route does not run
+        Says,
+        /// The connection is closed with no reply, as a network that drops it; the route does not run
+        Drop,
     };
 
     Kind kind = Kind::ServerError;
@@ -29,6 +32,7 @@ struct Fault {
     static Fault HtmlError() { return Of(Kind::HtmlError); }
     static Fault Late(Seconds delay) { return Of(Kind::Late, delay); }
     static Fault Never() { return Of(Kind::Never); }
+    static Fault Drop() { return Of(Kind::Drop); }
     static Fault Says(QByteArray text)
     {
         Fault fault = Of(Kind::Says);

@@ -80,6 +80,7 @@ Reply faultReply(const Fault& fault)
         return Reply::Text(fault.body);
     case Fault::Kind::Late:
     case Fault::Kind::Never:
+    case Fault::Kind::Drop:
         break;
     }
     return Reply::Status(500);
@@ -333,13 +334,18 @@ void Server::handle(const QHttpServerRequest& incoming, QHttpServerResponder&& r
         reply = dispatch(request, pages, record);
 
     const bool never = faulted && fault.kind == Fault::Kind::Never;
-    record.status = never ? 0 : reply.status;
+    const bool drop = faulted && fault.kind == Fault::Kind::Drop;
+    record.status = never || drop ? 0 : reply.status;
     m_requests.append(record);
     qCDebug(lcStandIn).noquote() << record.method << record.path << record.status;
     emit received(record);
 
     if (never) {
         keepOpen(std::move(responder));
+    } else if (drop) {
+        QTcpSocket* socket = responder.socket();
+        keepOpen(std::move(responder));
+        socket->abort();
     } else if (faulted && fault.kind == Fault::Kind::Late) {
         QTcpSocket* socket = responder.socket();
         const quint64 id = keepOpen(std::move(responder));

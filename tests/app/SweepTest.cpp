@@ -112,9 +112,10 @@ TEST_P(Sweep, EverySectionSurvivesAndTheHomeStaysUsable)
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, Sweep,
-    testing::Values(Failure{"error_del_servidor", Fault::ServerError()}, Failure{"vacia", Fault::Empty()},
-                    Failure{"cortada", Fault::Garbage()}, Failure{"pagina_html", Fault::HtmlError()},
-                    Failure{"objeto_vacio", Fault::Says("{}")}, Failure{"nulo", Fault::Says("null")},
+    testing::Values(Failure{"error_del_servidor", Fault::ServerError()}, Failure{"conexion_cortada", Fault::Drop()},
+                    Failure{"vacia", Fault::Empty()}, Failure{"cortada", Fault::Garbage()},
+                    Failure{"pagina_html", Fault::HtmlError()}, Failure{"objeto_vacio", Fault::Says("{}")},
+                    Failure{"nulo", Fault::Says("null")},
                     Failure{"tipos_errados",
                             Fault::Says(R"({"id":"x","data":7,"lista":"y","Noticias":{},"modulos":"z","Chat":[1,"a"],)"
                                         R"("status":"dos","usuarios":null,"solicitudes":false})")},

@@ -127,3 +127,20 @@ TEST_F(LateReplies, NeverKeepsTheConnectionOpenUntilTheClientGoes)
     server.clearFaults();
     EXPECT_EQ(client.post("pruebas/nota.php", "texto=ahora").status, 200);
 }
+
+TEST_F(StandInTest, ADroppedConnectionAnswersNothingAndServicesCanFailAllAtOnce)
+{
+    server.fault("pruebas/nota.php", Fault::Drop());
+    const Answer dropped = client.post("pruebas/nota.php", "texto=otra");
+    EXPECT_EQ(dropped.status, 0) << "no status line came";
+    EXPECT_TRUE(dropped.body.isEmpty());
+    EXPECT_EQ(server.db().scalar("SELECT count(*) FROM pruebas_notas").toInt(), 1) << "the route did not run";
+
+    server.clearFaults();
+    server.faultServices(Fault::Says("false"));
+    server.fault("pruebas/eco.php", Fault::ServerError());
+    EXPECT_EQ(client.get("pruebas/cualquiera.php").body, "false");
+    EXPECT_EQ(client.get("pruebas/eco.php").status, 500) << "a route's own fault comes first";
+    server.faultServices(std::nullopt);
+    EXPECT_EQ(client.get("pruebas/cualquiera.php").body, "GET");
+}
