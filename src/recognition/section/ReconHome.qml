@@ -197,8 +197,8 @@ ReconScreenView {
         x: root.slider.handleX - radius
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: bar.height / 2
-        width: 84
-        height: 300
+        width: 66
+        height: 240
         radius: 30
         color: Theme.copper
         Accessible.role: Accessible.Button
@@ -206,10 +206,10 @@ ReconScreenView {
 
         Icon {
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: -6
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron_right"
-            size: 60
+            size: 48
             color: Theme.surface
         }
 

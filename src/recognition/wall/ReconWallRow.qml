@@ -169,15 +169,22 @@ Rectangle {
                 }
             }
 
-            Row {
+            Rectangle {
                 id: likeRow
 
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.s1
+                width: likeText.width + 2 * Theme.s3
+                height: 108
+                radius: height / 2
+                color: root.liked ? Theme.deep : root.propio ? "transparent" : likeTap.pressed ? Theme.copperLight : Theme.copperTint
+                Accessible.role: root.propio ? Accessible.StaticText : Accessible.Button
+                Accessible.name: root.propio ? "" : "Me gusta"
 
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    id: likeText
+
+                    anchors.centerIn: parent
                     textFormat: Text.RichText
                     font.family: Theme.face
                     font.pixelSize: Theme.size.label
@@ -186,43 +193,30 @@ Rectangle {
                     text: root.likes
                 }
 
-                Item {
-                    width: Theme.touch
-                    height: Theme.touch
-                    visible: !root.propio
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Me gusta"
+                TapArea {
+                    id: likeTap
 
-                    Image {
-                        anchors.centerIn: parent
-                        width: 84
-                        height: 84
-                        sourceSize: Qt.size(84, 84)
-                        source: root.liked ? "../sprites/like_on.svg" : "../sprites/like_off.svg"
+                    anchors.fill: parent
+                    enabled: !root.propio
+                    onTapped: root.muro.Like(root.index)
+                }
+
+                ParticleBurst {
+                    id: burst
+
+                    anchors.centerIn: parent
+                    width: 1
+                    height: 1
+                    reach: 220
+                }
+
+                Connections {
+                    function onLikeBurst(row) {
+                        if (row === root.index)
+                            burst.burst();
                     }
 
-                    TapArea {
-                        anchors.fill: parent
-                        onTapped: root.muro.Like(root.index)
-                    }
-
-                    ParticleBurst {
-                        id: burst
-
-                        anchors.centerIn: parent
-                        width: 1
-                        height: 1
-                        reach: 220
-                    }
-
-                    Connections {
-                        function onLikeBurst(row) {
-                            if (row === root.index)
-                                burst.burst();
-                        }
-
-                        target: root.muro
-                    }
+                    target: root.muro
                 }
             }
         }
