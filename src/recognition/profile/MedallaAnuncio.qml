@@ -11,7 +11,7 @@ Rectangle {
     readonly property string estado: medalla.estado
 
     anchors.fill: parent
-    color: Theme.scrim
+    color: Qt.rgba(Theme.deep.r, Theme.deep.g, Theme.deep.b, 0.94)
     opacity: medalla.alpha
     visible: medalla.active && opacity > 0.01
 

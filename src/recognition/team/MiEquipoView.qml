@@ -22,8 +22,10 @@ ReconScreenView {
     Flickable {
         id: page
 
+        objectName: "recoEquipoPagina"
         anchors.fill: parent
         anchors.topMargin: bar.height
+        anchors.bottomMargin: sendBar.height
         contentHeight: column.height + Theme.s4
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -164,13 +166,32 @@ ReconScreenView {
                 }
             }
 
-            Button {
-                width: parent.width
-                enabled: root.equipo.cgSelected && root.equipo.trabajadoresSelected.length > 0
-                icon: "send"
-                text: "Enviar selección"
-                onTapped: root.equipo.EnviarUsuariosSeleccionados()
-            }
+        }
+    }
+
+    Rectangle {
+        id: sendBar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.button + 2 * Theme.s3
+        color: Theme.surface
+
+        Rectangle {
+            width: parent.width
+            height: Theme.border
+            color: Theme.line
+        }
+
+        Button {
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * Theme.margin
+            enabled: root.equipo.cgSelected && root.equipo.trabajadoresSelected.length > 0
+            icon: "send"
+            text: "Enviar selección"
+            onTapped: root.equipo.EnviarUsuariosSeleccionados()
         }
     }
 
