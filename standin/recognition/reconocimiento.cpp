@@ -343,7 +343,8 @@ STANDIN_AREA(recognition)
                                         "(7, 1, 1, ?, ?, 1, ?, ?)",
                                         {1 + extra % 5, 1 + 2 * (extra % 5), QString::fromUtf8(comentarios[extra % 10]),
                                          Stamp(now.addSecs(-3600LL * (1 + extra)))});
-            db.exec("INSERT INTO reco_reconocidos (id_reconocimiento, id_usuario) VALUES (?, ?)", {id, member.value("id")});
+            db.exec("INSERT INTO reco_reconocidos (id_reconocimiento, id_usuario) VALUES (?, ?)",
+                    {id, member.value("id")});
             ++extra;
         }
         // Over 60 internal recognitions, newest first by id; Felipe (9) neither gives nor receives any.
@@ -651,8 +652,9 @@ STANDIN_AREA(recognition)
 
     // The leader's team selection. A leader's team are the colleagues whose direct supervisor he is, those of
     // his management unit and those he leads on a cross-site team.
-    const QString equipo = u"(d.id_jefe = ? OR d.id_gerencia = (SELECT id_gerencia FROM personas WHERE id = ?) "
-                           "OR d.id IN (SELECT id_usuario FROM reco_equipos_lider WHERE id_lider = ?)) AND d.id <> ?"_qs;
+    const QString equipo =
+        u"(d.id_jefe = ? OR d.id_gerencia = (SELECT id_gerencia FROM personas WHERE id = ?) "
+        "OR d.id IN (SELECT id_usuario FROM reco_equipos_lider WHERE id_lider = ?)) AND d.id <> ?"_qs;
     area.post("reconocimiento/miequipo/post_get_info_leader.php", [](const Request& request, Db& db) {
         const QVariantMap l = db.row("SELECT l.*, p.id_gerencia, d.id_super, d.id_vice FROM reco_lideres l "
                                      "JOIN personas p ON p.id = l.id_usuario JOIN personas_detalle d ON d.id = p.id "

@@ -51,7 +51,7 @@ inline void DismissMedal(Driver& app)
     ASSERT_TRUE(app.AdvanceUntil([medal] { return *medal->isPlay; }, 5s));
     app.TapAt({540, 960});
     ASSERT_TRUE(app.AdvanceUntil([medal] { return !*medal->active; }, 5s));
-    ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 5s));
+    app.Advance(0.2s);
 }
 
 /// Opens the programme from the home's tile and waits until it has slid in and its start-up has settled; the

@@ -164,8 +164,8 @@ TEST_F(RecoProfile, AColleagueOpenedFromTheWall)
     ASSERT_EQ(row.modalidad, 1);
     QMetaObject::invokeMethod(Section()->findChild<QQuickItem*>(u"recoMuro"_qs), "positionViewAtIndex", Q_ARG(int, 1),
                               Q_ARG(int, 1));
-    ASSERT_TRUE(app.AdvanceUntil([muro] { return muro->data(muro->index(1), Reco::MuroManager::VerPerfil).toBool(); },
-                                 5s));
+    ASSERT_TRUE(
+        app.AdvanceUntil([muro] { return muro->data(muro->index(1), Reco::MuroManager::VerPerfil).toBool(); }, 5s));
     app.Tap(u"Ver perfil de "_qs + row.nombre_reconocido);
     Settle(app);
     EXPECT_EQ(*Section()->seccion, 1);
@@ -178,9 +178,11 @@ TEST_F(RecoProfile, AColleagueOpenedFromTheWall)
     EXPECT_FALSE(app.Shows(u"Enviados"_qs));
     ASSERT_GT(perfil()->Count(), 0);
     const Reco::ReconocidoInternalExternal& p = held()[0].reconocido.first();
-    EXPECT_EQ(perfil()->Row(0)->textoItemText, u"<font=Display-Bold>"_qs + p.primer_nombre_usuario + u' '
-                                                   + p.apellido_pat_usuario + u"</font> ha sido <sprite=0> por "
-                                                   "<font=Display-Bold>"_qs + held()[0].nombre_valor);
+    EXPECT_EQ(perfil()->Row(0)->textoItemText,
+              u"<font=Display-Bold>"_qs + p.primer_nombre_usuario + u' ' + p.apellido_pat_usuario
+                  + u"</font> ha sido <sprite=0> por "
+                    "<font=Display-Bold>"_qs
+                  + held()[0].nombre_valor);
     app.Snap(u"perfil-otro"_qs);
 
     // His list has no total of its own: a short page is its last.
@@ -335,8 +337,7 @@ TEST_F(RecoProfile, AMedalCheckAnsweredFalseAnnouncesNothing)
 TEST(RecoProfileRules, DatesAndSentences)
 {
     const QDateTime now(QDate(2027, 4, 14), QTime(10, 0));
-    EXPECT_EQ(ItemReconocimiento::Fecha(now.addDays(-364).toString(u"yyyy-MM-dd HH:mm:ss"_qs), now),
-              u"15 de abril"_qs);
+    EXPECT_EQ(ItemReconocimiento::Fecha(now.addDays(-364).toString(u"yyyy-MM-dd HH:mm:ss"_qs), now), u"15 de abril"_qs);
     EXPECT_EQ(ItemReconocimiento::Fecha(now.addDays(-365).toString(u"yyyy-MM-dd HH:mm:ss"_qs), now),
               u"14 de abril del 2026"_qs);
     EXPECT_EQ(ItemReconocimiento::Fecha(u"2021-03-03 08:00:00"_qs, now), u"03 de marzo del 2021"_qs);

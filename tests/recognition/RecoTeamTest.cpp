@@ -73,10 +73,10 @@ TEST_F(RecoMiEquipo, ALeaderSelectsRemovesAndSendsThePeriodsMembers)
     EXPECT_EQ(app.server().last(u"reconocimiento/miequipo/post_get_info_maxusers_leader.php"_qs).body,
               "id_user=1&date=" + equipo()->fechaActual->toUtf8() + "&type_selection=1");
     EXPECT_EQ(app.server().last(u"reconocimiento/miequipo/post_get_users_recognized_inrange.php"_qs).body,
-              "id_user=1&date=" + equipo()->fechaActual->toUtf8()
-                  + "&type_selection=1&id_vp=" + QByteArray::number(client()->leaderInfo.user.id_vp)
-                  + "&id_superintendence=" + QByteArray::number(client()->leaderInfo.user.id_superintendence)
-                  + "&id_management=" + QByteArray::number(client()->leaderInfo.user.id_management) + "&level_action=1");
+              "id_user=1&date=" + equipo()->fechaActual->toUtf8() + "&type_selection=1&id_vp="
+                  + QByteArray::number(client()->leaderInfo.user.id_vp) + "&id_superintendence="
+                  + QByteArray::number(client()->leaderInfo.user.id_superintendence) + "&id_management="
+                  + QByteArray::number(client()->leaderInfo.user.id_management) + "&level_action=1");
     EXPECT_EQ(*equipo()->fechaActual, fecha);
     const QStringList recognised = Names(*equipo()->trabajadoresReconocidos);
     ASSERT_GE(recognised.size(), 4);
@@ -204,8 +204,9 @@ TEST(RecoMiEquipoRules, PeriodsByKindOfSelection)
     EXPECT_EQ(names(1).size(), 12);
     EXPECT_EQ(names(1).first(), u"Ene=2023-01-02"_qs);
     EXPECT_EQ(names(1).last(), u"Dic=2023-12-02"_qs);
-    EXPECT_EQ(names(2), (QStringList{u"Trimestre 1=2023-01-02"_qs, u"Trimestre 2=2023-04-02"_qs,
-                                     u"Trimestre 3=2023-07-02"_qs, u"Trimestre 4=2023-10-02"_qs}));
+    EXPECT_EQ(names(2),
+              (QStringList{u"Trimestre 1=2023-01-02"_qs, u"Trimestre 2=2023-04-02"_qs, u"Trimestre 3=2023-07-02"_qs,
+                           u"Trimestre 4=2023-10-02"_qs}));
     EXPECT_EQ(names(3), (QStringList{u"Semestre 1=2023-01-02"_qs, u"Semestre 2=2023-07-02"_qs}));
     EXPECT_EQ(names(4), QStringList{u"2023=2023-01-02"_qs});
     EXPECT_TRUE(names(5).isEmpty());
@@ -216,8 +217,11 @@ TEST(RecoMiEquipoRules, PeriodsByKindOfSelection)
     const struct {
         QDate today;
         int period;
-    } cases[] = {{QDate(2023, 1, 1), 0}, {QDate(2023, 2, 1), 0}, {QDate(2023, 2, 2), 1},
-                 {QDate(2023, 12, 31), 11}, {QDate(2022, 6, 1), 0}};
+    } cases[] = {{QDate(2023, 1, 1), 0},
+                 {QDate(2023, 2, 1), 0},
+                 {QDate(2023, 2, 2), 1},
+                 {QDate(2023, 12, 31), 11},
+                 {QDate(2022, 6, 1), 0}};
     for (const auto& c : cases)
         EXPECT_EQ(MiEquipo::PeriodoActual(monthly, c.today), c.period) << c.today.toString().toStdString();
 }

@@ -1,5 +1,7 @@
 #include "RecoJourney.h"
 
+#include "core/download/PictureDownload.h"
+#include "core/ui/PinchableScrollRect.h"
 #include "engine/Clock.h"
 #include "engine/Sound.h"
 #include "engine/VirtualClock.h"
@@ -260,6 +262,12 @@ TEST_F(RecoWall, APhotoOpensInTheZoomableViewer)
     EXPECT_NEAR(*muro()->visorScale, 1, 0.05);
     EXPECT_FALSE(muro()->visorFoto->isNull());
     app.Snap(u"visor"_qs);
+    // The wheel zooms it.
+    auto* visor = Section()->findChild<PinchableScrollRect*>(u"visorReconocimiento"_qs);
+    ASSERT_TRUE(visor);
+    visor->Wheel(3, QPointF(540, 960));
+    app.Advance(0.5s);
+    EXPECT_GT(*visor->scale, 1.5);
     app.Tap(u"Cerrar"_qs);
     app.Advance(0.8s);
     EXPECT_FALSE(*muro()->visorActivo);
@@ -268,11 +276,27 @@ TEST_F(RecoWall, APhotoOpensInTheZoomableViewer)
 
 TEST_F(RecoWall, AFailedPhotoKeepsThePlaceholder)
 {
+    PictureDownload::ClearCache();
     Driver app(Options());
+    app.server().fault(u"/media/recognition/faena-equipo.jpg"_qs, StandIn::Fault::Late(20s));
+    ArriveHome(app);
+    app.Tap(u"Reconocimiento"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Section() && *Section()->muro.cargado; }, 5s));
+    DismissMedal(app);
+    ShowRow(app, 1);
+    // While it comes, the truck drives.
+    EXPECT_FALSE(muro()->data(muro()->index(1), MuroManager::DescripcionLista).toBool());
+    app.Snap(u"muro-cargando-foto"_qs);
+    app.server().clearFaults();
     app.server().fault(u"/media/recognition/faena-equipo.jpg"_qs, StandIn::Fault::ServerError());
-    Open(app);
-    ASSERT_TRUE(app.AdvanceUntil([] { return muro()->data(muro()->index(1), MuroManager::DescripcionLista).toBool(); },
-                                 5s));
+    // A first page forgets the pictures; the photo is asked again, and fails.
+    const int gets = wallGets(app);
+    muro()->CallInternalReconocimientos();
+    ASSERT_TRUE(app.AdvanceUntil([&app, gets] { return wallGets(app) > gets; }, 3s));
+    app.Advance(0.3s);
+    ShowRow(app, 1);
+    ASSERT_TRUE(
+        app.AdvanceUntil([] { return muro()->data(muro()->index(1), MuroManager::DescripcionLista).toBool(); }, 5s));
     EXPECT_FALSE(muro()->data(muro()->index(1), MuroManager::VerFoto).toBool());
     EXPECT_TRUE(muro()->data(muro()->index(1), MuroManager::Descripcion).value<QImage>().isNull());
 }
@@ -402,8 +426,9 @@ TEST(RecoWallRules, RowSentencesPicturesAndColours)
     EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).nombre_reconocido, u"Luis Soto"_qs);
     r.tipo_rec = 2; // an external group: named by its company
     row = ReconWallItem::Bind(r, 0, 1, now);
-    EXPECT_EQ(row.mNameText, u"<font=Display-Bold>Equipo TRASA</font> ha sido</font> <sprite=0> por "
-                             "<font=Display-Bold>Seguridad"_qs);
+    EXPECT_EQ(row.mNameText,
+              u"<font=Display-Bold>Equipo TRASA</font> ha sido</font> <sprite=0> por "
+              "<font=Display-Bold>Seguridad"_qs);
     EXPECT_EQ(row.avatar, ReconWallItem::Avatar::Group);
     r.img_grupo = u"http://x/g.png"_qs;
     EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).avatarUrl, u"http://x/g.png"_qs);

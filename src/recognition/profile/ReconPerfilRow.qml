@@ -14,6 +14,7 @@ Rectangle {
     required property string likes
     required property var foto
     required property bool fotoLista
+    required property bool fotoPresente
     required property string iniciales
     required property bool grupo
     required property bool verPerfil
@@ -51,7 +52,7 @@ Rectangle {
 
             Icon {
                 anchors.centerIn: parent
-                visible: root.grupo && !root.foto.width
+                visible: root.grupo && !root.fotoPresente
                 name: "groups"
                 size: 72
                 color: Theme.primary

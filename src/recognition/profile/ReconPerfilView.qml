@@ -228,6 +228,7 @@ ReconScreenView {
         comentarioVisible: root.creator.comentarioVisible
         espaditas: root.creator.espaditas
         foto: root.creator.fotoPerfil
+        fotoLista: root.creator.fotoPerfilLista
         iniciales: root.creator.fotoIniciales
         onCerrar: root.creator.CerrarInfo()
     }

@@ -72,6 +72,8 @@ QVariant ReconocimientosCreator::data(const QModelIndex& index, int role) const
         return Markup::Html(row->cantidadLikesText, 36);
     case Foto:
         return m_pictures.value(index.row());
+    case FotoPresente:
+        return !m_pictures.value(index.row()).isNull();
     case FotoLista:
         // Both buttons wait while the picture is on its way.
         return !m_loading.contains(index.row());
@@ -91,9 +93,10 @@ QVariant ReconocimientosCreator::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ReconocimientosCreator::roleNames() const
 {
-    return {{Sentence, "sentence"}, {Fecha, "fecha"},         {Likes, "likes"},
-            {Foto, "foto"},         {FotoLista, "fotoLista"}, {Iniciales, "iniciales"},
-            {Grupo, "grupo"},       {Enviado, "enviado"},     {VerPerfil, "verPerfil"}};
+    return {{Sentence, "sentence"},   {Fecha, "fecha"},         {Likes, "likes"},
+            {Foto, "foto"},           {FotoLista, "fotoLista"}, {FotoPresente, "fotoPresente"},
+            {Iniciales, "iniciales"}, {Grupo, "grupo"},         {Enviado, "enviado"},
+            {VerPerfil, "verPerfil"}};
 }
 
 QString ReconocimientosCreator::CardText(const QString& nombre, const QString& cargo, const QString& lugar)
@@ -421,6 +424,7 @@ void ReconocimientosCreator::MostrarInfo(int index)
         ? Markup::Html(u"<font=Text-Medium>Argumento</font><b>\n"_qs + row->comentario, 42)
         : QString();
     fotoPerfil = m_pictures.value(index);
+    fotoPerfilLista = !fotoPerfil->isNull();
     fotoIniciales = Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
     if (ReconScMain::scMain)
         ReconScMain::scMain->PanelPopUp(&ventanaInfo);

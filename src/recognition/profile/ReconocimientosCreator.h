@@ -68,10 +68,22 @@ class ReconocimientosCreator : public QAbstractListModel, public ProfileScreen {
     STATE(bool, espaditas, false)
     STATE(QColor, panelColor, QColor(0x0F, 0x4C, 0x5C))
     STATE(QImage, fotoPerfil)
+    STATE(bool, fotoPerfilLista, false)
     STATE(QString, fotoIniciales)
 
 public:
-    enum Role { Sentence = Qt::UserRole + 1, Fecha, Likes, Foto, FotoLista, Iniciales, Grupo, Enviado, VerPerfil };
+    enum Role {
+        Sentence = Qt::UserRole + 1,
+        Fecha,
+        Likes,
+        Foto,
+        FotoLista,
+        FotoPresente,
+        Iniciales,
+        Grupo,
+        Enviado,
+        VerPerfil
+    };
 
     ReconocimientosCreator(ReconScWebservices* client, QObject* parent);
     ~ReconocimientosCreator() override;

@@ -184,6 +184,7 @@ ReconocimientoManager {
         comentarioVisible: section.muro.comentarioVisible
         espaditas: section.muro.espaditas
         foto: section.muro.fotoPerfil
+        fotoLista: section.muro.fotoPerfilLista
         iniciales: section.muro.fotoIniciales
         fotoGrupo: section.muro.fotoGrupo
         fotoInfo: section.muro.fotoInfo

@@ -165,7 +165,6 @@ ReconScreenView {
                     visible: root.equipo.cargandoReconocidos
                 }
             }
-
         }
     }
 
@@ -260,9 +259,11 @@ ReconScreenView {
                         required property var modelData
 
                         width: detalle.width
-                        height: Theme.row
+                        height: Math.max(Theme.row, recoColumn.height + Theme.s2)
 
                         Column {
+                            id: recoColumn
+
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - likes.width - Theme.s2
 

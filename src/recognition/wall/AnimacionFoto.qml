@@ -37,11 +37,20 @@ Rectangle {
     }
 
     Rectangle {
+        id: ground
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: parent.height * 0.28
+        radius: root.radius
         color: Theme.copperLight
+
+        Rectangle {
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
     }
 
     Item {

@@ -195,6 +195,7 @@ void MuroManager::Rebind()
         Q_EMIT dataChanged(index(0), index(std::min(shown, before) - 1));
     if (shown != before)
         Q_EMIT countChanged();
+    Q_EMIT rebound();
 }
 
 void MuroManager::RowChanged(int k)
@@ -208,6 +209,7 @@ void MuroManager::PictureArrived(int k)
     RowChanged(k);
     if (k == m_item && m_item >= 0) {
         fotoPerfil = cache.Avatar(k).image;
+        fotoPerfilLista = !fotoPerfil->isNull();
         fotoInfo = cache.Descripcion(k).image;
     }
 }
@@ -329,6 +331,7 @@ void MuroManager::MostrarInfo(int k)
             panelColor = *color;
     }
     fotoPerfil = cache.Avatar(k).image;
+    fotoPerfilLista = !fotoPerfil->isNull();
     fotoIniciales = Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
     fotoGrupo = row->modalidad == 2;
     fotoInfo = cache.Descripcion(k).image;
@@ -349,6 +352,7 @@ void MuroManager::ControlarFoto(int k)
         return;
     sliderOn = false;
     visorFoto = foto;
+    visorAspect = double(foto.width()) / std::max(1, foto.height());
     visorScale = 0;
     visorActivo = true;
     Tween::Run(this, *visorAlpha, 1, 0.7s, Curve::OutSine, [this](double a) { visorAlpha = a; });

@@ -58,6 +58,7 @@ class MuroManager : public QAbstractListModel, public WallScreen {
     STATE(bool, espaditas, false)
     STATE(QColor, panelColor, QColor(0x0F, 0x4C, 0x5C))
     STATE(QImage, fotoPerfil)
+    STATE(bool, fotoPerfilLista, false)
     STATE(QString, fotoIniciales)
     STATE(bool, fotoGrupo, false)
     STATE(QImage, fotoInfo)
@@ -66,6 +67,8 @@ class MuroManager : public QAbstractListModel, public WallScreen {
     STATE(double, visorAlpha, 0)
     STATE(double, visorScale, 0)
     STATE(QImage, visorFoto)
+    /// Its width over its height.
+    STATE(double, visorAspect, 1)
     /// Where the bouncing medal stands.
     STATE(double, medallaY, 8)
 
@@ -149,6 +152,8 @@ Q_SIGNALS:
     void countChanged();
     /// A like was counted: the row's burst plays.
     void likeBurst(int index);
+    /// Every shown row was bound again: each fetches the pictures it lacks.
+    void rebound();
     /// The profile view was filled for a row: it slides in.
     void abrirPerfil();
 

@@ -19,6 +19,7 @@ Item {
     property bool comentarioVisible: false
     property bool espaditas: false
     property alias foto: avatar.image
+    property bool fotoLista: false
     property string iniciales
     property bool fotoGrupo: false
     property alias fotoInfo: adjunta.image
@@ -101,7 +102,7 @@ Item {
 
                         Icon {
                             anchors.centerIn: parent
-                            visible: root.fotoGrupo && !avatar.image.width
+                            visible: root.fotoGrupo && !root.fotoLista
                             name: "groups"
                             size: 108
                             color: Theme.primary
@@ -191,7 +192,8 @@ Item {
                     id: adjunta
 
                     width: parent.width
-                    height: ready ? Math.min(600, width * image.height / Math.max(1, image.width)) : 0
+                    height: ready ? 540 : 0
+                    cropY: 0.5
                     visible: ready
                     radius: Theme.radiusCard
 

@@ -38,6 +38,14 @@ Rectangle {
     border.color: Theme.line
     Component.onCompleted: muro.Bound(index)
 
+    Connections {
+        function onRebound() {
+            root.muro.Bound(root.index);
+        }
+
+        target: root.muro
+    }
+
     TapArea {
         anchors.fill: parent
         onTapped: root.muro.MostrarInfo(root.index)

@@ -47,7 +47,7 @@ Rectangle {
                 RoundImage {
                     anchors.centerIn: parent
                     width: 1000
-                    height: root.muro.visorFoto.width > 0 ? 1000 * root.muro.visorFoto.height / root.muro.visorFoto.width : 0
+                    height: 1000 / root.muro.visorAspect
                     radius: 0
                     image: root.muro.visorFoto
                 }
