@@ -29,6 +29,18 @@ inline const QStringList StartUp = {
     u"reconocimiento/miequipo/post_get_info_leader.php"_qs,
 };
 
+/// A journey of the programme: from the packaged profile, with no shortcut waiting.
+class Journey : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Device::UseTestForms();
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override { ProfileManager::Clear(); }
+};
+
 /// The home started on its own with the packaged profile (Camila Rojas, id 1, level 14, a leader).
 inline Driver::Options Options()
 {

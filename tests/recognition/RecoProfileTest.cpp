@@ -22,16 +22,8 @@ namespace {
 
 const QString listPath = u"reconocimiento/get_reconocimientos_update_externo.php"_qs;
 
-class RecoProfile : public testing::Test {
+class RecoProfile : public Journey {
 protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
     static ReconocimientosCreator* perfil() { return &Section()->perfil; }
     static Reco::ReconScWebservices* client() { return &Section()->client; }
     static QList<Reco::UsuariosReconocidosInternosExternos>& held()

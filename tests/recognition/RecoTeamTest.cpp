@@ -18,16 +18,8 @@ namespace {
 
 const QString savePath = u"reconocimiento/miequipo/post_save_selected_user.php"_qs;
 
-class RecoMiEquipo : public testing::Test {
+class RecoMiEquipo : public Journey {
 protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
     static MiEquipo* equipo() { return &Section()->equipo; }
     static Reco::ReconScWebservices* client() { return &Section()->client; }
     static void Settle(Driver& app)

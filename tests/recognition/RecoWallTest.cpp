@@ -24,16 +24,8 @@ using Reco::ReconWallItem;
 
 namespace {
 
-class RecoWall : public testing::Test {
+class RecoWall : public Journey {
 protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
     static MuroManager* muro() { return &Section()->muro; }
     static Reco::ReconScWebservices* client() { return &Section()->client; }
     static QQuickItem* list() { return Section()->findChild<QQuickItem*>(u"recoMuro"_qs); }

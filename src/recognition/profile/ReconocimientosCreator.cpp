@@ -19,18 +19,6 @@ constexpr int pageSize = 10;
 constexpr int pictureSize = 126;
 const char* const medalNames[] = {"Oro", "Plata", "Bronce"};
 
-QString Initials(const QString& name)
-{
-    QString out;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
-        if (word.front().isLetter())
-            out += word.front().toUpper();
-        if (out.size() == 2)
-            break;
-    }
-    return out;
-}
-
 } // namespace
 
 ReconocimientosCreator::ReconocimientosCreator(ReconScWebservices* client, QObject* parent)
@@ -78,7 +66,7 @@ QVariant ReconocimientosCreator::data(const QModelIndex& index, int role) const
         // Both buttons wait while the picture is on its way.
         return !m_loading.contains(index.row());
     case Iniciales:
-        return Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
+        return Markup::Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
     case Grupo:
         return row->modalidad == 2;
     case Enviado:
@@ -107,7 +95,7 @@ QString ReconocimientosCreator::CardText(const QString& nombre, const QString& c
 void ReconocimientosCreator::SetCard(const QString& nombre, const QString& cargo, const QString& lugar)
 {
     nombreText = Markup::Html(CardText(nombre, cargo, lugar), 48);
-    usuarioIniciales = Initials(nombre);
+    usuarioIniciales = Markup::Initials(nombre);
 }
 
 void ReconocimientosCreator::ShowLoading()
@@ -425,7 +413,7 @@ void ReconocimientosCreator::MostrarInfo(int index)
         : QString();
     fotoPerfil = m_pictures.value(index);
     fotoPerfilLista = !fotoPerfil->isNull();
-    fotoIniciales = Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
+    fotoIniciales = Markup::Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
     if (ReconScMain::scMain)
         ReconScMain::scMain->PanelPopUp(&ventanaInfo);
 }

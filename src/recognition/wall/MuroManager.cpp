@@ -16,21 +16,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcReco)
 
 namespace Reco {
 
-namespace {
-
-QString Initials(const QString& name)
-{
-    QString out;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
-        out += word.front().toUpper();
-        if (out.size() == 2)
-            break;
-    }
-    return out;
-}
-
-} // namespace
-
 MuroManager::MuroManager(ReconScWebservices* client, QObject* parent)
     : QAbstractListModel(parent)
     , m_client(client)
@@ -96,7 +81,7 @@ QVariant MuroManager::data(const QModelIndex& index, int role) const
     case AvatarListo:
         return !avatar.image.isNull();
     case Iniciales:
-        return Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
+        return Markup::Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
     case Descripcion:
         return foto.image;
     case DescripcionLista:
@@ -332,7 +317,7 @@ void MuroManager::MostrarInfo(int k)
     }
     fotoPerfil = cache.Avatar(k).image;
     fotoPerfilLista = !fotoPerfil->isNull();
-    fotoIniciales = Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
+    fotoIniciales = Markup::Initials(row->modalidad == 2 ? row->nombre_grupo : row->nombre_reconocido);
     fotoGrupo = row->modalidad == 2;
     fotoInfo = cache.Descripcion(k).image;
     if (ReconScMain::scMain)

@@ -19,4 +19,16 @@ QString Html(const QString& markup, double baseSize)
     return RichText::ToStyled(markup, options).html;
 }
 
+QString Initials(const QString& name)
+{
+    QString out;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        if (word.front().isLetter())
+            out += word.front().toUpper();
+        if (out.size() == 2)
+            break;
+    }
+    return out;
+}
+
 } // namespace Reco::Markup
