@@ -37,9 +37,12 @@ protected:
     /// Scrolls the wall to its end and pulls it up, well past the footer.
     static void PullUp(Driver& app)
     {
-        QMetaObject::invokeMethod(list(), "positionViewAtEnd");
-        app.Advance(0.1s);
-        app.Swipe({540, 1700}, {540, 1000}, 0.4s);
+        // Rows are measured as they are laid out: the end may move until the last ones are.
+        for (int k = 0; k < 5 && !list()->property("atYEnd").toBool(); ++k) {
+            QMetaObject::invokeMethod(list(), "positionViewAtEnd");
+            app.Advance(0.1s);
+        }
+        app.Swipe({540, 1700}, {540, 900}, 0.4s);
     }
     static void Top(Driver& app)
     {
