@@ -208,7 +208,7 @@ TEST_F(RecoProfile, NoneAndFailures)
     ASSERT_EQ(perfil()->Count(), 10);
 
     // Felipe has none: the rows shown before go, and the medals stay dim.
-    perfil()->DatosOtroUsuario(9, u"Felipe Muñoz"_qs, u"Operador"_qs, u"Rajo Norte"_qs, {}, {});
+    perfil()->DatosOtroUsuario(9, u"Felipe Núñez"_qs, u"Mantenedor Mecánico"_qs, u"Faena Cerro Alto"_qs, {}, {});
     Settle(app);
     EXPECT_EQ(perfil()->Count(), 0);
     EXPECT_TRUE(*perfil()->sinRecibidos);
