@@ -257,6 +257,14 @@ TEST_F(RecoProfile, NoneAndFailures)
     Settle(app);
     EXPECT_EQ(ListGets(app), gets);
 
+    // A medal kind without a place is skipped; the others light.
+    app.server().fault(u"reconocimiento/get_medallas_reco.php"_qs,
+                       StandIn::Fault::Says(R"({"medals":[{"id":7,"cantidad":2},{"id":2,"cantidad":1}]})"));
+    perfil()->DatosUsuarioRecibidos();
+    Settle(app);
+    EXPECT_EQ(Medals(), (QStringList{u"-"_qs, u"1"_qs, u"-"_qs}));
+    app.server().clearFaults();
+
     // A failed first page takes the loading overlay away and shows no message.
     app.server().fault(listPath, StandIn::Fault::ServerError());
     perfil()->DatosUsuario();
