@@ -261,6 +261,11 @@ STANDIN_AREA(recognition)
             cicle TEXT NOT NULL,
             level_action INTEGER NOT NULL
         );
+        CREATE TABLE reco_equipos_lider (
+            id_lider INTEGER NOT NULL REFERENCES personas(id),
+            id_usuario INTEGER NOT NULL REFERENCES personas(id),
+            PRIMARY KEY (id_lider, id_usuario)
+        );
         CREATE TABLE reco_seleccion (
             id_lider INTEGER NOT NULL REFERENCES personas(id),
             id_usuario INTEGER NOT NULL REFERENCES personas(id),
@@ -327,8 +332,22 @@ STANDIN_AREA(recognition)
              std::initializer_list<std::tuple<int, int, int>>{{1, 1, 3}, {2, 2, 4}, {8, 3, 5}, {12, 4, 6}})
             db.exec("INSERT INTO reco_lideres VALUES (?, ?, ?, ?, ?)", {id, tipo, max, ciclo, tipo == 3 ? 3 : 1});
 
-        // Over 60 internal recognitions, newest first by id; Felipe (9) neither gives nor receives any.
         const QDateTime now = Clock::Now();
+        // Camila also leads the communications team of the sites, recognised in the period under way.
+        db.script("INSERT INTO reco_equipos_lider VALUES (1, 10), (1, 15), (1, 22), (1, 24), (1, 28), (1, 36);");
+        int extra = 0;
+        for (const QVariantMap& member : db.query("SELECT id_usuario AS id FROM reco_equipos_lider WHERE id_lider = 1 "
+                                                  "ORDER BY id_usuario LIMIT 5")) {
+            const qint64 id = db.insert("INSERT INTO reco_reconocimientos (id_reconocedor, tipo_rec, interno_externo, "
+                                        "id_valor, id_comportamiento, zelta_vovev, comentario, fecha) VALUES "
+                                        "(7, 1, 1, ?, ?, 1, ?, ?)",
+                                        {1 + extra % 5, 1 + 2 * (extra % 5), QString::fromUtf8(comentarios[extra % 10]),
+                                         Stamp(now.addSecs(-3600LL * (1 + extra)))});
+            db.exec("INSERT INTO reco_reconocidos (id_reconocimiento, id_usuario) VALUES (?, ?)",
+                    {id, member.value("id")});
+            ++extra;
+        }
+        // Over 60 internal recognitions, newest first by id; Felipe (9) neither gives nor receives any.
         const auto person = [](int n) {
             const int id = n % 40 + 1;
             return id == 9 ? 10 : id;
@@ -631,10 +650,11 @@ STANDIN_AREA(recognition)
         return Reply::Json(QJsonObject{{"medals", medals}});
     });
 
-    // The leader's team selection. A leader's team are the colleagues whose direct supervisor he is, or,
-    // for the leaders at the top, those of his management unit.
-    const QString equipo = u"(d.id_jefe = ? OR d.id_gerencia = (SELECT id_gerencia FROM personas WHERE id = ?)) "
-                           "AND d.id <> ?"_qs;
+    // The leader's team selection. A leader's team are the colleagues whose direct supervisor he is, those of
+    // his management unit and those he leads on a cross-site team.
+    const QString equipo =
+        u"(d.id_jefe = ? OR d.id_gerencia = (SELECT id_gerencia FROM personas WHERE id = ?) "
+        "OR d.id IN (SELECT id_usuario FROM reco_equipos_lider WHERE id_lider = ?)) AND d.id <> ?"_qs;
     area.post("reconocimiento/miequipo/post_get_info_leader.php", [](const Request& request, Db& db) {
         const QVariantMap l = db.row("SELECT l.*, p.id_gerencia, d.id_super, d.id_vice FROM reco_lideres l "
                                      "JOIN personas p ON p.id = l.id_usuario JOIN personas_detalle d ON d.id = p.id "
@@ -688,7 +708,7 @@ STANDIN_AREA(recognition)
                            "AND EXISTS (SELECT 1 FROM reco_reconocidos x JOIN reco_reconocimientos r ON r.id = "
                            "x.id_reconocimiento WHERE x.id_usuario = d.id AND r.fecha >= ? AND r.fecha < ?) "
                            "ORDER BY d.primer_nombre",
-                     {lider, lider, lider, lider, desde, desde, hasta}))
+                     {lider, lider, lider, lider, lider, desde, desde, hasta}))
                 users.append(TeamMember(p, request));
             if (users.isEmpty())
                 return Reply::Json(QJsonObject{{"err", "404"},

@@ -543,7 +543,7 @@ TEST_F(RecoClient, WallPagesReplaceAppendAndDropStaleTabs)
         Settle();
         EXPECT_EQ(Last(Lista).value("uid"), QString::number(cursor));
     }
-    EXPECT_EQ(client->reconocimientos_Nuevos_Internal_External.reconocimientos.size(), 70);
+    EXPECT_EQ(client->reconocimientos_Nuevos_Internal_External.reconocimientos.size(), 75);
 
     // The internal tab asked, then the external one: the internal answer comes last and is dropped.
     screens.calls.clear();

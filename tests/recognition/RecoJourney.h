@@ -29,6 +29,18 @@ inline const QStringList StartUp = {
     u"reconocimiento/miequipo/post_get_info_leader.php"_qs,
 };
 
+/// A journey of the programme: from the packaged profile, with no shortcut waiting.
+class Journey : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Device::UseTestForms();
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override { ProfileManager::Clear(); }
+};
+
 /// The home started on its own with the packaged profile (Camila Rojas, id 1, level 14, a leader).
 inline Driver::Options Options()
 {
@@ -42,14 +54,33 @@ inline Reco::ReconocimientoManager* Section()
     return qobject_cast<Reco::ReconocimientoManager*>(Scenes::Instance()->Root(u"ReconocimientoZELTA"_qs));
 }
 
-/// Opens the programme from the home's tile and waits until it has slid in and its start-up has settled.
-inline void Open(Driver& app)
+/// Puts away the announcement of a new medal, as a user would: waits until it may be touched, and touches it.
+inline void DismissMedal(Driver& app)
+{
+    Reco::ScMedallasComite* medal = &Section()->medalla;
+    if (!*medal->active)
+        return;
+    ASSERT_TRUE(app.AdvanceUntil([medal] { return *medal->isPlay; }, 5s));
+    app.TapAt({540, 960});
+    ASSERT_TRUE(app.AdvanceUntil([medal] { return !*medal->active; }, 5s));
+    app.Advance(0.2s);
+}
+
+/// Opens the programme from the home's tile and waits until it has slid in and its start-up has settled; the
+/// announcement of a new medal is put away unless `keepMedal`.
+inline void Open(Driver& app, bool keepMedal = false)
 {
     ArriveHome(app);
     app.Tap(u"Reconocimiento"_qs);
     ASSERT_TRUE(app.AdvanceUntil([] { return Section() && !*Section()->isStarting; }, 5s));
     ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 5s));
     app.Advance(0.2s);
+    if (!keepMedal) {
+        // The announcement fades in after the medal check's reply.
+        app.Advance(0.4s);
+        DismissMedal(app);
+        app.Advance(0.1s);
+    }
 }
 
 /// The recorded requests of the programme, in the order they were sent.

@@ -53,7 +53,8 @@ TEST_F(RecoSection, StartsWithTheSevenRequestsAndShowsTheHome)
     Open(app);
 
     // Sent in this order, all at once: they reach the service in any order.
-    EXPECT_THAT(RecoPaths(app.server()), testing::UnorderedElementsAreArray(StartUp));
+    // The leader's periods are asked once his answer has come: after these.
+    EXPECT_THAT(RecoPaths(app.server()).mid(0, 7), testing::UnorderedElementsAreArray(StartUp));
     EXPECT_EQ(app.server().last(u"reconocimiento/get_canReconocer.php"_qs).rawQuery, "id_usuario=1");
     EXPECT_EQ(app.server().last(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).rawQuery,
               "tipo=0&id_usuario=1&uid=0&limite=30&interno_externo=1");
@@ -68,7 +69,7 @@ TEST_F(RecoSection, StartsWithTheSevenRequestsAndShowsTheHome)
     EXPECT_TRUE(app.Shows(u"Mi equipo"_qs));
     EXPECT_FALSE(app.Shows(u"Reconocer a un compañero"_qs));
     EXPECT_TRUE(app.Shows(u"Externos"_qs));
-    EXPECT_EQ(Section()->muro.Count(), 30);
+    EXPECT_EQ(Section()->muro.Count(), 15);
     app.Snap(u"inicio"_qs);
 }
 
@@ -82,11 +83,12 @@ TEST_F(RecoSection, EachStartUpRequestMayFailAlone)
         Driver app(Options());
         app.server().fault(path, StandIn::Fault::ServerError());
         Open(app);
-        EXPECT_THAT(RecoPaths(app.server()), testing::UnorderedElementsAreArray(StartUp));
+        // The leader's periods are asked once his answer has come: after these.
+        EXPECT_THAT(RecoPaths(app.server()).mid(0, 7), testing::UnorderedElementsAreArray(StartUp));
         EXPECT_EQ(app.TopScene(), u"ReconocimientoZELTA"_qs);
         EXPECT_FALSE(*Section()->isStarting);
         const bool wallFailed = path.contains(u"update_externo");
-        EXPECT_EQ(Section()->muro.Count(), wallFailed ? 0 : 30);
+        EXPECT_EQ(Section()->muro.Count(), wallFailed ? 0 : 15);
         EXPECT_EQ(app.Shows(u"Externos"_qs), !path.contains(u"checkUsuarioExterno"));
         EXPECT_EQ(app.Shows(u"Mi equipo"_qs), !path.contains(u"info_leader"));
         const bool buttons = !path.contains(u"canReconocer");
@@ -145,8 +147,7 @@ TEST_F(RecoSection, BackKeyFollowsTheLevels)
     EXPECT_EQ(level(), 1);
     app.Advance(0.6s);
     EXPECT_EQ(shownScreen(), u"Perfil"_qs);
-    EXPECT_TRUE(app.Shows(u"Pantalla en construcción"_qs));
-    app.Snap(u"pendiente-perfil"_qs);
+    EXPECT_TRUE(app.Shows(u"Mis reconocimientos"_qs));
     app.Back();
     EXPECT_EQ(level(), 0);
     app.Advance(0.6s);
@@ -257,7 +258,7 @@ TEST_F(RecoSection, TabsSwitchTheWall)
     EXPECT_EQ(app.server().last(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).rawQuery,
               "tipo=0&id_usuario=1&uid=0&limite=30&interno_externo=2");
     EXPECT_TRUE(*Section()->muro.externos);
-    EXPECT_EQ(Section()->muro.Count(), 30);
+    EXPECT_EQ(Section()->muro.Count(), 15);
     app.Snap(u"muro-externos"_qs);
 }
 

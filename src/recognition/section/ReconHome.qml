@@ -8,8 +8,9 @@ ReconScreenView {
     id: root
 
     required property ReconocimientoManager section
+    required property MiMuroSlider slider
     readonly property ReconScMain scMain: section.scMain
-    readonly property MuroInicio muro: section.muro
+    readonly property MuroManager muro: section.muro
 
     signal abrirPerfil
     signal abrirMiEquipo
@@ -24,21 +25,15 @@ ReconScreenView {
         onBack: root.section.BackButton()
     }
 
-    ListView {
+    MuroLista {
         id: wall
 
         objectName: "recoMuro"
         anchors.fill: parent
         anchors.topMargin: bar.height
-        model: root.muro
-        currentIndex: -1
-        spacing: Theme.cardGap
-        bottomMargin: Theme.s4
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        muro: root.muro
 
-        header: Column {
-            width: ListView.view.width
+        cabecera: Column {
             topPadding: Theme.s3
             bottomPadding: Theme.s3
             spacing: Theme.s3
@@ -165,10 +160,25 @@ ReconScreenView {
                 }
             }
 
-            TextLabel {
+            Item {
                 x: Theme.margin
-                role: "rowTitle"
-                text: "Muro de reconocimientos"
+                width: parent.width - 2 * Theme.margin
+                height: Theme.touch
+
+                TextLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    role: "rowTitle"
+                    text: "Muro de reconocimientos"
+                }
+
+                IconButton {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "help_outline"
+                    name: "Cómo funciona el muro"
+                    color: Theme.action
+                    onTapped: root.muro.LastZ()
+                }
             }
 
             Tabs {
@@ -179,32 +189,36 @@ ReconScreenView {
                 onPicked: index => root.section.MostrarMuro(index === 1)
             }
         }
+    }
 
-        delegate: ReconWallRow {
-            x: Theme.margin
-            width: ListView.view.width - 2 * Theme.margin
+    Rectangle {
+        id: handle
+
+        x: root.slider.handleX - radius
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: bar.height / 2
+        width: 66
+        height: 240
+        radius: 30
+        color: Theme.copper
+        Accessible.role: Accessible.Button
+        Accessible.name: "Mis reconocimientos enviados"
+
+        Icon {
+            anchors.right: parent.right
+            anchors.rightMargin: -6
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron_right"
+            size: 48
+            color: Theme.surface
         }
 
-        footer: Item {
-            width: ListView.view.width
-            height: root.muro.count === 0 ? 600 : 0
-
-            EmptyState {
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.margin
-                visible: root.muro.count === 0 && root.muro.cargado && !root.muro.cargando
-                scene: "medalla"
-                title: "Aún no hay reconocimientos"
-                text: "Sé el primero en reconocer a un compañero."
-            }
-
-            TextLabel {
-                anchors.centerIn: parent
-                visible: root.muro.count === 0 && root.muro.cargando
-                role: "body"
-                color: Theme.muted
-                text: "Cargando reconocimientos…"
-            }
+        DragHandler {
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: active ? root.slider.Pressed(0) : root.slider.DragEnded()
+            onTranslationChanged: root.slider.Dragged(translation.x)
         }
     }
 }

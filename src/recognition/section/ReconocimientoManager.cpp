@@ -74,9 +74,9 @@ void ReconocimientoManager::MostrarMuro(bool externos)
 {
     muro.CambiarEstadoBotones(externos);
     if (externos)
-        client.GetExternalReconocimientos();
+        muro.CallExternalReconocimientos();
     else
-        client.GetInternalReconocimientos();
+        muro.CallInternalReconocimientos();
 }
 
 void ReconocimientoManager::BackButton()

@@ -3,10 +3,13 @@
 #include "core/sections/SectionBase.h"
 #include "recognition/client/ReconScWebservices.h"
 #include "recognition/home/ChangeVentana.h"
-#include "recognition/home/MuroInicio.h"
 #include "recognition/home/ReconAudioManager.h"
 #include "recognition/home/ReconScMain.h"
+#include "recognition/profile/ReconocimientosCreator.h"
+#include "recognition/profile/ScMedallasComite.h"
 #include "recognition/section/RecoBackButton.h"
+#include "recognition/team/MiEquipo.h"
+#include "recognition/wall/MuroManager.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,8 +28,11 @@ class ReconocimientoManager : public SectionBase {
     OWNED(Reco::ReconScWebservices, client)
     OWNED(Reco::ReconScMain, scMain)
     OWNED(Reco::ReconAudioManager, audio)
-    /// The wall as the home shows it.
-    OWNED(Reco::MuroInicio, muro, &client)
+    /// The wall, the profile lists, the medal announcement and the leader's team.
+    OWNED(Reco::MuroManager, muro, &client)
+    OWNED(Reco::ReconocimientosCreator, perfil, &client)
+    OWNED(Reco::ScMedallasComite, medalla, &client)
+    OWNED(Reco::MiEquipo, equipo, &client)
     /// The back action of each level, level 1 first.
     Q_PROPERTY(QQmlListProperty<Reco::RecoBackButton> recoBackButtons READ backButtonList)
     /// The home's moves, which the home's buttons start.

@@ -105,28 +105,42 @@ ReconocimientoManager {
         id: totales
     }
 
+    MiMuroSlider {
+        id: miMuro
+
+        miMuroPanel: perfil
+        onOpened: section.ChangeSeccion(1)
+    }
+
+    Connections {
+        function onAbrirPerfil() {
+            section.Entrar(1, perfil);
+        }
+
+        target: section.muro
+    }
+
     ReconHome {
         objectName: "recoHome"
         pantalla: home
         section: section
-        onAbrirPerfil: section.Entrar(1, perfil)
+        slider: miMuro
+        onAbrirPerfil: section.muro.AbrirPropio(1)
         onAbrirMiEquipo: section.Entrar(1, miEquipo)
         onReconocer: section.Entrar(2, pasoUno)
         onAbrirTotales: section.scMain.MostrarTotales(totales)
     }
 
-    ReconPendingScreen {
+    ReconPerfilView {
         objectName: "recoPerfil"
         pantalla: perfil
         section: section
-        title: "Mi perfil"
     }
 
-    ReconPendingScreen {
+    MiEquipoView {
         objectName: "recoMiEquipo"
         pantalla: miEquipo
         section: section
-        title: "Mi equipo"
     }
 
     ReconocerPaso {
@@ -188,5 +202,45 @@ ReconocimientoManager {
         z: totalesCapa.z
         popUp: totales
         scMain: section.scMain
+    }
+
+    ReconDetalle {
+        z: 1000
+        popUp: section.muro.ventanaInfo
+        color: section.muro.panelColor
+        informacion: section.muro.informacionText
+        reconocido: section.muro.infoReconocido
+        grupo: section.muro.infoGrupo
+        grupoVisible: section.muro.infoGrupoVisible
+        conducta: section.muro.conductaText
+        reconocedor: section.muro.reconocedor
+        comentario: section.muro.comentarioText
+        comentarioVisible: section.muro.comentarioVisible
+        espaditas: section.muro.espaditas
+        foto: section.muro.fotoPerfil
+        fotoLista: section.muro.fotoPerfilLista
+        iniciales: section.muro.fotoIniciales
+        fotoGrupo: section.muro.fotoGrupo
+        fotoInfo: section.muro.fotoInfo
+        likeText: section.muro.likeText
+        likeVisible: section.muro.likeObj
+        onCerrar: section.muro.CerrarInfo()
+        onLike: section.muro.Liked(true)
+        onVerFoto: section.muro.ControlarFotoPopUp()
+    }
+
+    VisorFoto {
+        z: 1001
+        muro: section.muro
+    }
+
+    TutorialMuro {
+        z: 1002
+        muro: section.muro
+    }
+
+    MedallaAnuncio {
+        z: 1003
+        medalla: section.medalla
     }
 }

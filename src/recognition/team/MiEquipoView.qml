@@ -1,0 +1,325 @@
+import QtQuick
+import Velunda.Core
+import Velunda.Design
+import Velunda.Recognition
+
+/// My team: the periods of the cycle, the members recognised in the chosen one to pick from, the members
+/// picked, and the sending of the period's selection.
+ReconScreenView {
+    id: root
+
+    required property ReconocimientoManager section
+    readonly property MiEquipo equipo: section.equipo
+
+    Header {
+        id: bar
+
+        title: "Mi equipo"
+        subtitle: "Destaca a quienes fueron reconocidos"
+        onBack: root.section.BackButton()
+    }
+
+    Flickable {
+        id: page
+
+        objectName: "recoEquipoPagina"
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+        anchors.bottomMargin: sendBar.height
+        contentHeight: column.height + Theme.s4
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            x: Theme.margin
+            y: Theme.s3
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.s3
+
+            TextLabel {
+                role: "label"
+                text: "Periodo"
+            }
+
+            Flow {
+                width: parent.width
+                spacing: Theme.s2
+
+                Repeater {
+                    model: root.equipo.periodos
+
+                    Rectangle {
+                        id: periodo
+
+                        required property var modelData
+                        required property int index
+
+                        width: root.equipo.cellWidth * 1.4
+                        height: Theme.touch
+                        radius: Theme.radiusControl
+                        color: modelData.selected ? Theme.primary : Theme.surface
+                        border.width: modelData.selected ? 0 : Theme.border
+                        border.color: Theme.line
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.nombre
+
+                        TextLabel {
+                            anchors.centerIn: parent
+                            role: periodo.modelData.selected ? "label" : "body"
+                            color: periodo.modelData.selected ? Theme.surface : Theme.ink
+                            text: periodo.modelData.nombre
+                        }
+
+                        TapArea {
+                            anchors.fill: parent
+                            onTapped: root.equipo.ActivarPeriodo(periodo.index)
+                        }
+                    }
+                }
+            }
+
+            TextLabel {
+                width: parent.width
+                visible: root.equipo.descCantVisible
+                role: "body"
+                color: Theme.copper
+                wrapMode: Text.WordWrap
+                text: root.equipo.descCantAvailable
+            }
+
+            TextLabel {
+                role: "rowTitle"
+                text: "Seleccionados"
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.s1
+                enabled: root.equipo.cgSelected
+
+                Repeater {
+                    model: root.equipo.trabajadoresSelected
+
+                    MiEquipoFila {
+                        required property var modelData
+                        required property int index
+
+                        width: parent.width
+                        nombre: modelData.nombre
+                        foto: modelData.foto
+                        accion: "remove_circle_outline"
+                        accionNombre: "Quitar a " + modelData.nombre
+                        onAccionada: root.equipo.EliminarSeleccionado(index)
+                    }
+                }
+
+                TextLabel {
+                    width: parent.width
+                    visible: root.equipo.trabajadoresSelected.length === 0 && !root.equipo.cargandoSelected
+                    role: "body"
+                    color: Theme.muted
+                    wrapMode: Text.WordWrap
+                    text: "Aún no seleccionas a nadie en este periodo."
+                }
+
+                Spinner {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.equipo.cargandoSelected
+                }
+            }
+
+            TextLabel {
+                width: parent.width
+                role: "rowTitle"
+                wrapMode: Text.WordWrap
+                text: root.equipo.descCantHeader
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.s1
+
+                Repeater {
+                    model: root.equipo.trabajadoresReconocidos
+
+                    MiEquipoFila {
+                        required property var modelData
+                        required property int index
+
+                        width: parent.width
+                        nombre: modelData.nombre
+                        foto: modelData.foto
+                        accion: "add_circle_outline"
+                        accionNombre: "Seleccionar a " + modelData.nombre
+                        accionActiva: root.equipo.cgReconocidos
+                        detalle: true
+                        onAccionada: root.equipo.SeleccionarReconocido(index)
+                        onVerDetalle: root.equipo.VerDetalleReconocido(index)
+                    }
+                }
+
+                Spinner {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.equipo.cargandoReconocidos
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: sendBar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Theme.button + 2 * Theme.s3
+        color: Theme.surface
+
+        Rectangle {
+            width: parent.width
+            height: Theme.border
+            color: Theme.line
+        }
+
+        Button {
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * Theme.margin
+            enabled: root.equipo.cgSelected && root.equipo.trabajadoresSelected.length > 0
+            icon: "send"
+            text: "Enviar selección"
+            onTapped: root.equipo.EnviarUsuariosSeleccionados()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        visible: root.equipo.panelOscuro
+
+        TapArea {
+            anchors.fill: parent
+            blocking: true
+            onTapped: root.equipo.CerrarDetalle()
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Math.min(parent.height * 0.8, detalle.height + 2 * Theme.s4)
+            radius: Theme.radiusPopUp
+            color: Theme.surface
+
+            TapArea {
+                anchors.fill: parent
+                blocking: true
+            }
+
+            RemotePicture {
+                id: detallePicture
+
+                url: root.equipo.imagenReconocido
+                size: Qt.size(128, 128)
+                cover: true
+            }
+
+            Column {
+                id: detalle
+
+                x: Theme.margin
+                y: Theme.s4
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.s2
+
+                Row {
+                    spacing: Theme.s2
+
+                    Avatar {
+                        size: 128
+                        image: detallePicture.image
+                        initials: root.equipo.nameReconocido.split(" ").slice(0, 2).map(w => w.charAt(0)).join("")
+                    }
+
+                    TextLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        role: "title"
+                        text: root.equipo.nameReconocido
+                    }
+                }
+
+                Repeater {
+                    model: root.equipo.recoInstanced
+
+                    Item {
+                        id: reco
+
+                        required property var modelData
+
+                        width: detalle.width
+                        height: Math.max(Theme.row, recoColumn.height + Theme.s2)
+
+                        Column {
+                            id: recoColumn
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - likes.width - Theme.s2
+
+                            Text {
+                                width: parent.width
+                                textFormat: Text.RichText
+                                wrapMode: Text.WordWrap
+                                font.family: Theme.face
+                                font.pixelSize: Theme.size.body
+                                color: Theme.ink
+                                text: reco.modelData.descripcion
+                            }
+
+                            TextLabel {
+                                role: "caption"
+                                color: Theme.muted
+                                text: reco.modelData.fecha
+                            }
+                        }
+
+                        TextLabel {
+                            id: likes
+
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            role: "label"
+                            color: Theme.copper
+                            text: reco.modelData.likes
+                        }
+                    }
+                }
+
+                Button {
+                    width: parent.width
+                    tone: "outline"
+                    text: "Cerrar"
+                    onTapped: root.equipo.CerrarDetalle()
+                }
+            }
+        }
+    }
+
+    PopUp {
+        opacity: root.equipo.panelEquipoEnviado
+        visible: opacity > 0.01
+        icon: "task_alt"
+        iconFill: Theme.okFill
+        iconInk: Theme.ok
+        textFormat: Text.PlainText
+        text: "¡Listo! Enviaste tu selección del periodo."
+        onScrimTapped: root.equipo.CerrarPanelEnviar()
+
+        Button {
+            width: parent.width
+            text: "Aceptar"
+            onTapped: root.equipo.CerrarPanelEnviar()
+        }
+    }
+}
