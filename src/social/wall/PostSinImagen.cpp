@@ -217,11 +217,6 @@ void PostSinImagen::VerificarPosPost()
     wall->SendVisto(*idIdea);
 }
 
-void PostSinImagen::SeenAnswered()
-{
-    visto = true;
-}
-
 // Likes.
 
 void PostSinImagen::LikePost()
@@ -328,20 +323,25 @@ void PostSinImagen::ComentarioAnswered(bool hadComments, const std::optional<Mur
     if (added) {
         if (!hadComments)
             verMasVisible = true;
-        cantidadComentarios = *cantidadComentarios + 1;
-        if (m_comenta.isEmpty()) {
-            // The panel opens on every comment, the new one last (it is in the record already).
-            comentariosShown = false;
-            comentariosActive = true;
-            SetComentarios();
-            FixContentComentarios(true);
-        } else {
-            AddRow(*added);
-        }
-        comentarioField = QString();
-        comentarioCount = QStringLiteral("0/300");
+        SetComentariosNew(*added);
     }
     sendEnabled = comentarioField->size() > 1;
+}
+
+void PostSinImagen::SetComentariosNew(const MuroObject::Comentarios& comentario)
+{
+    cantidadComentarios = *cantidadComentarios + 1;
+    if (m_comenta.isEmpty()) {
+        // The panel opens on every comment, the new one last.
+        comentariosShown = false;
+        comentariosActive = true;
+        SetComentarios();
+        FixContentComentarios(true);
+    } else {
+        AddRow(comentario);
+    }
+    comentarioField = QString();
+    comentarioCount = QStringLiteral("0/300");
 }
 
 // Deleting.
