@@ -554,6 +554,9 @@ TEST(WallRules, LinksDatesCountsAndColoursAreRead)
     EXPECT_EQ(MuroMarkup::BandColor(u"#A64A17"_qs), QColor(0xA6, 0x4A, 0x17));
     EXPECT_FALSE(MuroMarkup::BandColor(u""_qs).isValid());
     EXPECT_FALSE(MuroMarkup::BandColor(u"#zz"_qs).isValid());
+
+    EXPECT_EQ(MuroMarkup::Initials(u"camila  Rojas Soto"_qs), "CR");
+    EXPECT_EQ(MuroMarkup::Initials(u""_qs), "");
 }
 
 } // namespace

@@ -17,14 +17,6 @@ namespace {
 const QSize AuthorSize(132, 132);
 const QSize PhotoSize(1080, 1080);
 
-QString Initials(const QString& name)
-{
-    QString initials;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts).mid(0, 2))
-        initials += word.left(1).toUpper();
-    return initials;
-}
-
 } // namespace
 
 PostSinImagen::PostSinImagen(QQuickItem* parent)
@@ -100,7 +92,7 @@ void PostSinImagen::SetData(MuroObject::MuroItem& item)
 
     // Author picture: the default until this post's own has arrived.
     urlImage = post.img_usuario;
-    authorInitials = Initials(*nombre);
+    authorInitials = MuroMarkup::Initials(*nombre);
     authorPicture = item.texUser;
     if (!post.img_usuario.isEmpty() && item.texUser.isNull())
         SettingImageProfile(m_profileFetch = new QObject(this), this, post.id_muro, post.img_usuario);

@@ -23,14 +23,6 @@ QString UserId()
     return QString::number(ProfileManager::GetID());
 }
 
-QString Initials(const QString& name)
-{
-    QString initials;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts).mid(0, 2))
-        initials += word.left(1).toUpper();
-    return initials;
-}
-
 } // namespace
 
 ZozoVEManager::ZozoVEManager(QQuickItem* parent)
@@ -90,7 +82,7 @@ void ZozoVEManager::Init()
 {
     GetTotalPublicaciones();
     headerName = ProfileManager::GetShortName();
-    headerInitials = Initials(*headerName);
+    headerInitials = MuroMarkup::Initials(*headerName);
     headerPic = ProfileManager::GetUserPic();
 }
 
