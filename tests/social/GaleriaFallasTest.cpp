@@ -66,6 +66,34 @@ TEST_F(Gallery, AFailedLoadAfterTheSlideInWarnsAndUnblocks)
     }
 }
 
+// Months asked for a year and answered after the user has moved on are not drawn; a short reply leaves the
+// months it does not name without galleries.
+TEST_F(Gallery, MonthsAreDrawnOnlyForTheYearOnShow)
+{
+    Driver app(options());
+    open(app);
+    app.server().fault(Meses, Fault::Late(1s).once());
+    gallery()->SelectYear(thisYear() - 1);
+    app.Advance(0.2s);
+    gallery()->SelectYear(thisYear() - 2);
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*gallery()->waitingForMonths; }, 3s));
+    app.Advance(1.5s); // the answer for the year before has come by now
+    EXPECT_EQ(app.server().all(Meses).size(), 3);
+    EXPECT_EQ(*gallery()->yearText, QString::number(thisYear() - 2));
+    for (int m = 0; m < 12; ++m)
+        EXPECT_FALSE(gallery()->meses.At(m).hasGallery) << m;
+    EXPECT_FALSE(*gallery()->isMonthLoading);
+
+    app.server().fault(Meses, Fault::Says(R"({"status":1,"meses":[{"galeria_mes":2,"visto":false}]})").once());
+    gallery()->SelectYear(thisYear());
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*gallery()->waitingForMonths; }, 3s));
+    EXPECT_TRUE(gallery()->meses.At(0).hasGallery);
+    EXPECT_TRUE(gallery()->meses.At(0).ShowsNew());
+    for (int m = 1; m < 12; ++m)
+        EXPECT_FALSE(gallery()->meses.At(m).hasGallery) << m;
+    EXPECT_EQ(*gallery()->monthsAlpha, 1);
+}
+
 // Before the gallery has slid in, a failure closes it with the home screen's warning.
 TEST_F(Gallery, AFailedFirstLoadClosesTheSection)
 {

@@ -151,7 +151,8 @@ TEST_F(Gallery, ViewsAndSavesAPhoto)
     app.Snap("visor", "Galeria");
 
     app.Tap("Guardar en el teléfono");
-    app.Advance(0.3s);
+    app.Advance(0.2s); // the panel is up; the album has the file, and the viewer waits a moment before saying so
+    EXPECT_EQ(*visor.downloadText, "Descargando...");
     app.Snap("descargando", "Galeria");
     ASSERT_TRUE(app.WaitFor("¡Descarga exitosa!", 5s));
     app.Snap("descarga-exitosa", "Galeria");

@@ -395,6 +395,7 @@ TEST_F(Wall, AFailedPostOrDeletionShowsTheErrorAndKeepsTheComposer)
         }
         app.Tap("Publicar");
         ASSERT_TRUE(app.WaitFor("Ha ocurrido un error, intentelo denuevo", 3s));
+        EXPECT_EQ(app.server().last(Nuevo).value("img_muro"), ""); // no photo chosen
         app.Advance(0.5s);
         app.Snap("error");
         app.Tap("Aceptar");
@@ -442,6 +443,80 @@ TEST_F(Wall, ALateLikeLandsOnThePostItWasSentFor)
     EXPECT_TRUE(*cell(app, "24")->likeEnabled);
 }
 
+TEST_F(Wall, AnEmptyFeedStillSlidesIn)
+{
+    Driver app(options());
+    app.server().db().exec("DELETE FROM muro");
+    open(app);
+    EXPECT_TRUE(*wall()->listo);
+    EXPECT_EQ(wall()->lista.Count(), 0);
+    EXPECT_EQ(wall()->CurrentLimit(), "0");
+    EXPECT_TRUE(app.Shows("Aún no hay publicaciones"));
+    app.Snap("vacio");
+}
+
+// A row keeps to its own post's pictures: a photo still coming survives the row being bound again, a photo that
+// fails leaves no spinner, and a row that moves to another post drops the last post's author.
+TEST_F(Wall, RowsShowOnlyTheirOwnPictures)
+{
+    Driver app(options());
+    open(app);
+    const QString photo23 = QUrl(wall()->Post("23")->data.img_muro).path();
+    const QString photo22 = QUrl(wall()->Post("22")->data.img_muro).path();
+    ASSERT_FALSE(photo23.isEmpty());
+    app.server().fault(photo23, StandIn::Fault::Late(1s));
+    app.server().fault(photo22, StandIn::Fault::ServerError());
+    PostSinImagen* post = showPost(app, "23");
+    ASSERT_TRUE(post);
+    ASSERT_TRUE(*post->photoLoading);
+    Q_EMIT wall()->rebind();
+    app.Advance(1.5s);
+    EXPECT_FALSE(*post->photoLoading);
+    EXPECT_FALSE(post->photo->isNull());
+    EXPECT_FALSE(wall()->Post("23")->texMuro.isNull());
+
+    PostSinImagen* failed = showPost(app, "22");
+    ASSERT_TRUE(failed);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !*failed->photoLoading; }, 2s));
+    EXPECT_TRUE(failed->photo->isNull());
+
+    // Bound to a post whose author picture has not come yet, the row shows the default one until it does.
+    post = showPost(app, "23");
+    ASSERT_TRUE(post);
+    const QImage author23 = *post->authorPicture;
+    ASSERT_FALSE(author23.isNull());
+    wall()->Post("24")->texUser = QImage();
+    post->Bind(1);
+    EXPECT_EQ(*post->idIdea, "24");
+    EXPECT_TRUE(post->authorPicture->isNull());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !post->authorPicture->isNull(); }, 2s));
+    EXPECT_NE(*post->authorPicture, author23);
+}
+
+TEST_F(Wall, AFirstCommentOpensThePanel)
+{
+    Driver app(options());
+    open(app);
+    PostSinImagen* post = showPost(app, "24");
+    ASSERT_TRUE(post);
+    ASSERT_FALSE(*post->verMasVisible);
+    EXPECT_FALSE(part(post, "comentarios")); // a post without comments has nothing to open
+    QQuickItem* field = nullptr;
+    for (QQuickItem* item : visibleItems(post))
+        if (item->property("placeholder").toString() == u"Escribe un comentario")
+            field = item;
+    ASSERT_TRUE(field);
+    app.TapItem(field);
+    app.Type("Gracias por avisar");
+    app.TapItem(part(post, "enviarComentario"));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *post->comentariosShown; }, 2s));
+    EXPECT_TRUE(*post->verMasVisible);
+    EXPECT_EQ(*post->cantidadComentarios, 1);
+    ASSERT_EQ(post->Comenta().size(), 1);
+    EXPECT_EQ(*post->verMasText, "Ocultar comentarios");
+    EXPECT_EQ(wall()->Post("24")->data.comentarios.size(), 1);
+}
+
 struct LinkCase {
     const char* link;
     const char* opened;
@@ -479,6 +554,9 @@ TEST(WallRules, LinksDatesCountsAndColoursAreRead)
     EXPECT_EQ(MuroMarkup::BandColor(u"#A64A17"_qs), QColor(0xA6, 0x4A, 0x17));
     EXPECT_FALSE(MuroMarkup::BandColor(u""_qs).isValid());
     EXPECT_FALSE(MuroMarkup::BandColor(u"#zz"_qs).isValid());
+
+    EXPECT_EQ(MuroMarkup::Initials(u"camila  Rojas Soto"_qs), "CR");
+    EXPECT_EQ(MuroMarkup::Initials(u""_qs), "");
 }
 
 } // namespace

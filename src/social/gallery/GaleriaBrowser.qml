@@ -30,7 +30,7 @@ Item {
                     "icon": "celebration"
                 }]
 
-            delegate: GaleriaCategoria {
+            delegate: CategoryButton {
                 required property var modelData
 
                 label: modelData.label
@@ -216,30 +216,13 @@ Item {
             clip: true
             model: root.section.years
 
-            delegate: TapArea {
-                id: row
-
+            delegate: GaleriaYearObj {
                 required property int modelData
-                readonly property bool now: modelData === Number(root.section.yearText)
 
                 width: ListView.view.width
-                height: Theme.touch
-                Accessible.role: Accessible.Button
-                Accessible.name: String(modelData)
+                year: modelData
+                current: modelData === Number(root.section.yearText)
                 onTapped: root.section.SelectYear(modelData)
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radiusControl
-                    color: row.now ? Theme.tint : row.pressed ? Theme.page : "transparent"
-                }
-
-                TextLabel {
-                    anchors.centerIn: parent
-                    role: row.now ? "rowTitle" : "body"
-                    text: String(row.modelData)
-                    color: row.now ? Theme.primary : Theme.ink
-                }
             }
         }
     }

@@ -15,8 +15,8 @@ PanelView {
     Header {
         id: bar
 
-        title: root.section.galleryTitleText
-        subtitle: root.section.listGalleryMonth
+        title: root.section.listGalleryMonth
+        subtitle: "Galería"
         onBack: root.section.BackButton()
     }
 
@@ -25,7 +25,6 @@ PanelView {
 
         objectName: "miniaturas"
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.s3
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.leftMargin: (parent.width - 3 * 312 - 2 * Theme.s2) / 2
@@ -34,6 +33,29 @@ PanelView {
         cellHeight: 312 + Theme.s2
         clip: true
         model: root.section.fotos
+        // The gallery's name in full, however long, above its photos.
+        header: Column {
+            width: grid.width - Theme.s2
+            topPadding: Theme.s3
+            bottomPadding: Theme.s3
+            spacing: 4
+
+            TextLabel {
+                width: parent.width
+                role: "title"
+                wrapMode: Text.WordWrap
+                text: root.section.galleryTitleText
+                Accessible.role: Accessible.Heading
+            }
+
+            TextLabel {
+                width: parent.width
+                role: "caption"
+                color: Theme.muted
+                visible: root.section.fotos.count > 0
+                text: root.section.listas.CounterText(root.section.fotos.count)
+            }
+        }
 
         delegate: TapArea {
             id: cell

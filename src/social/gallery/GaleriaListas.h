@@ -39,7 +39,7 @@ public:
     int Count() const { return static_cast<int>(m_rows.size()); }
 
     /// "1 foto", "12 fotos".
-    static QString CounterText(int cuenta);
+    Q_INVOKABLE static QString CounterText(int cuenta);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

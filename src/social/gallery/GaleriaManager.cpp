@@ -476,7 +476,6 @@ void GaleriaManager::LoadTexture(int index)
     if (!item || item->isLoadingImage)
         return;
     item->isLoadingImage = true;
-    item->hasFailed = false;
     QString url = item->urloriginal;
     url.replace(u"\\/"_qs, u"/"_qs);
     LoadTextureRoutine(index, m_galleryToken, url);
@@ -497,7 +496,7 @@ Routine GaleriaManager::LoadTextureRoutine(int index, int token, QString url)
         item->tex = picture.image;
         co_return;
     }
-    item->hasFailed = true;
+    // Nothing is kept of a failure: the picture is asked for again when the photo is shown again.
     qCDebug(lcGallery).noquote() << u"Picture error: "_qs + picture.errorText;
 }
 

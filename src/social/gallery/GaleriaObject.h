@@ -57,8 +57,6 @@ struct GalleryItem {
 
 public:
     bool isLoadingImage = false;
-    /// The last download of the full picture failed; it is asked for again when the photo is shown again.
-    bool hasFailed = false;
     QImage tex;
 };
 

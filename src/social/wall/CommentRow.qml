@@ -50,6 +50,8 @@ Item {
         }
 
         TextLabel {
+            id: cantidad_Like_Text
+
             objectName: "likesComentario"
             anchors.horizontalCenter: parent.horizontalCenter
             role: "caption"

@@ -96,4 +96,12 @@ QString Escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
+QString Initials(const QString& name)
+{
+    QString initials;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts).mid(0, 2))
+        initials += word.left(1).toUpper();
+    return initials;
+}
+
 } // namespace MuroMarkup

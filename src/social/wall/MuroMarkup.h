@@ -22,5 +22,7 @@ int Count(const QString& text);
 QColor BandColor(const QString& text);
 /// Text that a rich label shows as typed.
 QString Escaped(const QString& text);
+/// The first letters of the first two words of a name, for a picture that has not come: "CR".
+QString Initials(const QString& name);
 
 } // namespace MuroMarkup

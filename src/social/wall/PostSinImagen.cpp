@@ -17,14 +17,6 @@ namespace {
 const QSize AuthorSize(132, 132);
 const QSize PhotoSize(1080, 1080);
 
-QString Initials(const QString& name)
-{
-    QString initials;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts).mid(0, 2))
-        initials += word.left(1).toUpper();
-    return initials;
-}
-
 } // namespace
 
 PostSinImagen::PostSinImagen(QQuickItem* parent)
@@ -100,7 +92,7 @@ void PostSinImagen::SetData(MuroObject::MuroItem& item)
 
     // Author picture: the default until this post's own has arrived.
     urlImage = post.img_usuario;
-    authorInitials = Initials(*nombre);
+    authorInitials = MuroMarkup::Initials(*nombre);
     authorPicture = item.texUser;
     if (!post.img_usuario.isEmpty() && item.texUser.isNull())
         SettingImageProfile(m_profileFetch = new QObject(this), this, post.id_muro, post.img_usuario);
@@ -217,11 +209,6 @@ void PostSinImagen::VerificarPosPost()
     wall->SendVisto(*idIdea);
 }
 
-void PostSinImagen::SeenAnswered()
-{
-    visto = true;
-}
-
 // Likes.
 
 void PostSinImagen::LikePost()
@@ -328,20 +315,25 @@ void PostSinImagen::ComentarioAnswered(bool hadComments, const std::optional<Mur
     if (added) {
         if (!hadComments)
             verMasVisible = true;
-        cantidadComentarios = *cantidadComentarios + 1;
-        if (m_comenta.isEmpty()) {
-            // The panel opens on every comment, the new one last (it is in the record already).
-            comentariosShown = false;
-            comentariosActive = true;
-            SetComentarios();
-            FixContentComentarios(true);
-        } else {
-            AddRow(*added);
-        }
-        comentarioField = QString();
-        comentarioCount = QStringLiteral("0/300");
+        SetComentariosNew(*added);
     }
     sendEnabled = comentarioField->size() > 1;
+}
+
+void PostSinImagen::SetComentariosNew(const MuroObject::Comentarios& comentario)
+{
+    cantidadComentarios = *cantidadComentarios + 1;
+    if (m_comenta.isEmpty()) {
+        // The panel opens on every comment, the new one last.
+        comentariosShown = false;
+        comentariosActive = true;
+        SetComentarios();
+        FixContentComentarios(true);
+    } else {
+        AddRow(comentario);
+    }
+    comentarioField = QString();
+    comentarioCount = QStringLiteral("0/300");
 }
 
 // Deleting.

@@ -73,7 +73,6 @@ public:
     /// Answers that the section hands back while the row still shows their post.
     void LikeAnswered(bool like, bool stored, int count);
     void ComentarioAnswered(bool hadComments, const std::optional<MuroObject::Comentarios>& added);
-    void SeenAnswered();
 
     QList<QObject*> Comenta() const { return m_comenta; }
 
@@ -85,6 +84,8 @@ private:
     void SetComentarios();
     void LimpiarComentarios();
     void AddRow(const MuroObject::Comentarios& comentario);
+    /// Shows a comment the user has just added (the feed record holds it already).
+    void SetComentariosNew(const MuroObject::Comentarios& comentario);
     void StopPictures();
     void StopSeen();
     MuroObject::MuroItem* Record();

@@ -23,14 +23,6 @@ QString UserId()
     return QString::number(ProfileManager::GetID());
 }
 
-QString Initials(const QString& name)
-{
-    QString initials;
-    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts).mid(0, 2))
-        initials += word.left(1).toUpper();
-    return initials;
-}
-
 } // namespace
 
 ZozoVEManager::ZozoVEManager(QQuickItem* parent)
@@ -90,7 +82,7 @@ void ZozoVEManager::Init()
 {
     GetTotalPublicaciones();
     headerName = ProfileManager::GetShortName();
-    headerInitials = Initials(*headerName);
+    headerInitials = MuroMarkup::Initials(*headerName);
     headerPic = ProfileManager::GetUserPic();
 }
 
@@ -365,8 +357,7 @@ Routine ZozoVEManager::EliminarPost(QString id)
     m_postAccepted = false;
     if (answer && answer->eliminar) {
         // The post that was asked for, whatever was chosen since; the total stays as counted.
-        if (lista.RemoveFirst(id))
-            ListarMuros();
+        RemoverPostDeLista(id);
         DatosEnviados(1);
     } else {
         DatosEnviados(2);
@@ -374,32 +365,45 @@ Routine ZozoVEManager::EliminarPost(QString id)
     OpenPanelEnviarDatos(true);
 }
 
+void ZozoVEManager::RemoverPostDeLista(const QString& id)
+{
+    if (lista.RemoveFirst(id))
+        ListarMuros();
+}
+
 // Likes, comments and seen marks for the cells.
 
 void ZozoVEManager::SendLike(PostSinImagen* cell, QString idMuro, bool like)
 {
-    LikeRoutine(cell, std::move(idMuro), like);
+    if (like)
+        DarLike(cell, std::move(idMuro));
+    else
+        QuitarLike(cell, std::move(idMuro));
 }
 
-Routine ZozoVEManager::LikeRoutine(QPointer<PostSinImagen> cell, QString idMuro, bool like)
+Routine ZozoVEManager::DarLike(QPointer<PostSinImagen> cell, QString idMuro)
 {
-    Form form;
-    if (like)
-        form = Form{{"id_usuario", UserId()}, {"id_muro", idMuro}};
-    else
-        form = Form{{"id_usuario", UserId()}, {"id_objeto", idMuro}, {"tipo", "1"}};
-    const Reply reply = co_await Http::Post(PhpManager::GetMuro(like ? 3 : 4), form.encoded());
+    const Form form{{"id_usuario", UserId()}, {"id_muro", idMuro}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(3), form.encoded());
     Log::Reply(lcMuro, u"JSON: ", reply.body);
-    bool stored = false;
-    if (!reply.failed()) {
-        if (like) {
-            const std::optional<MuroObject::Liked> answer = Json::Read<MuroObject::Liked>(reply.body);
-            stored = answer && answer->muro == u"true";
-        } else {
-            const std::optional<MuroObject::QuitarLiked> answer = Json::Read<MuroObject::QuitarLiked>(reply.body);
-            stored = answer && answer->eliminar == u"true";
-        }
-    }
+    const std::optional<MuroObject::Liked> answer =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::Liked>(reply.body);
+    LikeStored(cell, idMuro, true, answer && answer->muro == u"true");
+}
+
+Routine ZozoVEManager::QuitarLike(QPointer<PostSinImagen> cell, QString idMuro)
+{
+    const Form form{{"id_usuario", UserId()}, {"id_objeto", idMuro}, {"tipo", "1"}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(4), form.encoded());
+    Log::Reply(lcMuro, u"JSON: ", reply.body);
+    const std::optional<MuroObject::QuitarLiked> answer =
+        reply.failed() ? std::nullopt : Json::Read<MuroObject::QuitarLiked>(reply.body);
+    LikeStored(cell, idMuro, false, answer && answer->eliminar == u"true");
+}
+
+void ZozoVEManager::LikeStored(PostSinImagen* cell, const QString& idMuro, bool like, bool stored)
+{
+    // Into the feed record, so that a row bound to the post later shows it.
     MuroObject::MuroItem* post = lista.Find(idMuro);
     int count = 0;
     if (post) {
@@ -416,10 +420,10 @@ Routine ZozoVEManager::LikeRoutine(QPointer<PostSinImagen> cell, QString idMuro,
 
 void ZozoVEManager::SendComentario(PostSinImagen* cell, QString idMuro, QString texto)
 {
-    ComentarioRoutine(cell, std::move(idMuro), std::move(texto));
+    AgregarComentario(cell, std::move(idMuro), std::move(texto));
 }
 
-Routine ZozoVEManager::ComentarioRoutine(QPointer<PostSinImagen> cell, QString idMuro, QString texto)
+Routine ZozoVEManager::AgregarComentario(QPointer<PostSinImagen> cell, QString idMuro, QString texto)
 {
     const Form form{{"id_usuario", UserId()},
                     {"id_muro", idMuro},
@@ -452,43 +456,58 @@ Routine ZozoVEManager::ComentarioRoutine(QPointer<PostSinImagen> cell, QString i
 
 void ZozoVEManager::SendLikeComentario(RespuestaPost* row, QString idMuro, QString idComentario, bool like)
 {
-    LikeComentarioRoutine(row, std::move(idMuro), std::move(idComentario), like);
+    if (like)
+        DarLikeRespuesta(row, std::move(idMuro), std::move(idComentario));
+    else
+        QuitarLikeComentario(row, std::move(idMuro), std::move(idComentario));
 }
 
-Routine ZozoVEManager::LikeComentarioRoutine(QPointer<RespuestaPost> row, QString idMuro, QString idComentario,
-                                             bool like)
+Routine ZozoVEManager::DarLikeRespuesta(QPointer<RespuestaPost> row, QString idMuro, QString idComentario)
 {
-    Form form;
-    if (like)
-        form = Form{{"id_usuario", UserId()}, {"id_comentario", idComentario}};
-    else
-        form = Form{{"id_usuario", UserId()}, {"id_objeto", idComentario}, {"tipo", "2"}};
-    const Reply reply = co_await Http::Post(PhpManager::GetMuro(like ? 5 : 4), form.encoded());
+    const Form form{{"id_usuario", UserId()}, {"id_comentario", idComentario}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(5), form.encoded());
+    if (ComentarioLikeFailed(row, reply, idComentario))
+        co_return;
+    const std::optional<MuroObject::Liked> answer = Json::Read<MuroObject::Liked>(reply.body);
+    ComentarioLikeStored(row, idMuro, idComentario, true, answer && answer->muro == u"true");
+}
+
+Routine ZozoVEManager::QuitarLikeComentario(QPointer<RespuestaPost> row, QString idMuro, QString idComentario)
+{
+    const Form form{{"id_usuario", UserId()}, {"id_objeto", idComentario}, {"tipo", "2"}};
+    const Reply reply = co_await Http::Post(PhpManager::GetMuro(4), form.encoded());
+    if (ComentarioLikeFailed(row, reply, idComentario))
+        co_return;
+    const std::optional<MuroObject::QuitarLiked> answer = Json::Read<MuroObject::QuitarLiked>(reply.body);
+    ComentarioLikeStored(row, idMuro, idComentario, false, answer && answer->eliminar == u"true");
+}
+
+bool ZozoVEManager::ComentarioLikeFailed(RespuestaPost* row, const Reply& reply, const QString& idComentario)
+{
     if (reply.failed()) {
         qCDebug(lcMuro).noquote() << "comment like failed:" << reply.errorText;
         if (row)
             row->LikeFailed();
-        co_return;
+        return true;
     }
     Log::Reply(lcMuro, u"JSON: ", reply.body);
     qCDebug(lcMuro).noquote() << "comment" << idComentario;
-    bool stored = false;
-    if (like) {
-        const std::optional<MuroObject::Liked> answer = Json::Read<MuroObject::Liked>(reply.body);
-        stored = answer && answer->muro == u"true";
-    } else {
-        const std::optional<MuroObject::QuitarLiked> answer = Json::Read<MuroObject::QuitarLiked>(reply.body);
-        stored = answer && answer->eliminar == u"true";
-    }
+    return false;
+}
+
+void ZozoVEManager::ComentarioLikeStored(RespuestaPost* row, const QString& idMuro, const QString& idComentario,
+                                         bool like, bool stored)
+{
     if (stored) {
-        // Into the feed's own comments, so that the like outlives the row and the panel.
         if (MuroObject::MuroItem* post = lista.Find(idMuro)) {
-            for (MuroObject::Comentarios& comentario : post->data.comentarios) {
-                if (comentario.id_comentario != idComentario || comentario.like_comentario == like)
+            for (const MuroObject::Comentarios& comentario : std::as_const(post->data.comentarios)) {
+                if (comentario.id_comentario != idComentario)
                     continue;
-                const int count = std::max(0, MuroMarkup::Count(comentario.total_likes_comentario) + (like ? 1 : -1));
-                comentario.like_comentario = like;
-                comentario.total_likes_comentario = QString::number(count);
+                int count = MuroMarkup::Count(comentario.total_likes_comentario);
+                if (comentario.like_comentario != like)
+                    count = std::max(0, count + (like ? 1 : -1));
+                SetComentariosEdit(*post, idComentario, like, count);
+                break;
             }
         }
     }
@@ -496,12 +515,23 @@ Routine ZozoVEManager::LikeComentarioRoutine(QPointer<RespuestaPost> row, QStrin
         row->LikeAnswered(like, stored);
 }
 
-void ZozoVEManager::SendVisto(QString idMuro)
+void ZozoVEManager::SetComentariosEdit(MuroObject::MuroItem& post, const QString& id, bool like, int count)
 {
-    VistoRoutine(std::move(idMuro));
+    // Into the feed's own comments, so that the like outlives the row and the panel.
+    for (MuroObject::Comentarios& comentario : post.data.comentarios) {
+        if (comentario.id_comentario != id)
+            continue;
+        comentario.like_comentario = like;
+        comentario.total_likes_comentario = QString::number(count);
+    }
 }
 
-Routine ZozoVEManager::VistoRoutine(QString idMuro)
+void ZozoVEManager::SendVisto(QString idMuro)
+{
+    InsertVistoMuroIdea(std::move(idMuro));
+}
+
+Routine ZozoVEManager::InsertVistoMuroIdea(QString idMuro)
 {
     const Form form{{"id_usuario", UserId()}, {"id_muro", idMuro}};
     const Reply reply = co_await Http::Post(PhpManager::GetMuro(7), form.encoded());

@@ -12,6 +12,7 @@
 
 class PostSinImagen;
 class RespuestaPost;
+struct Reply;
 
 /// The social wall: the company's moderated feed in pages of ten, newest first; the composer that sends a post
 /// for approval; the deletion of one's own posts; and the likes and comments that the cells ask for. Every
@@ -125,10 +126,21 @@ private:
     Routine DelayToStart();
     Routine AddNewPost(QString titulo, QString texto, QImage photo);
     Routine EliminarPost(QString id);
-    Routine LikeRoutine(QPointer<PostSinImagen> cell, QString idMuro, bool like);
-    Routine ComentarioRoutine(QPointer<PostSinImagen> cell, QString idMuro, QString texto);
-    Routine LikeComentarioRoutine(QPointer<RespuestaPost> row, QString idMuro, QString idComentario, bool like);
-    Routine VistoRoutine(QString idMuro);
+    /// Takes the deleted post out of the feed: the first with this id.
+    void RemoverPostDeLista(const QString& id);
+    Routine DarLike(QPointer<PostSinImagen> cell, QString idMuro);
+    Routine QuitarLike(QPointer<PostSinImagen> cell, QString idMuro);
+    void LikeStored(PostSinImagen* cell, const QString& idMuro, bool like, bool stored);
+    Routine AgregarComentario(QPointer<PostSinImagen> cell, QString idMuro, QString texto);
+    Routine DarLikeRespuesta(QPointer<RespuestaPost> row, QString idMuro, QString idComentario);
+    Routine QuitarLikeComentario(QPointer<RespuestaPost> row, QString idMuro, QString idComentario);
+    /// A comment like that did not reach the service frees its button; true then.
+    bool ComentarioLikeFailed(RespuestaPost* row, const Reply& reply, const QString& idComentario);
+    void ComentarioLikeStored(RespuestaPost* row, const QString& idMuro, const QString& idComentario, bool like,
+                              bool stored);
+    /// Writes a comment's like and count into every comment of the post with that id.
+    static void SetComentariosEdit(MuroObject::MuroItem& post, const QString& id, bool like, int count);
+    Routine InsertVistoMuroIdea(QString idMuro);
     Routine Spring(GenericPanel* panel, bool open, bool isResult);
     PhotoManager* Picker();
 
