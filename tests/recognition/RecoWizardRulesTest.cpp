@@ -275,7 +275,7 @@ TEST(RecoSelector, AnOptionIsTakenWholeEvenWhenItsReactionRebuildsTheOptions)
     EXPECT_FALSE(*empresa.opcionOn);
 
     QString taken;
-    empresa.alTomar = [&](const DropdownManager::Option& o) {
+    empresa.alTomar = [&](const Reco::DropdownItem& o) {
         empresa.SetOptions({});
         taken = o.titulo;
     };
@@ -358,6 +358,28 @@ TEST_F(RecoSteps, TheLeaderTappedIsTheOneNamed)
     EXPECT_EQ(one.LideresIds(), (QStringList{u"8"_qs, u"8"_qs}));
     one.QuitarLider(one.itemsLideres->first().toMap().value("key").toInt());
     EXPECT_EQ(one.LideresIds(), QStringList{u"8"_qs});
+
+    // The field emptied before the answer came: the list still open takes the next tap.
+    one.sociedadText = u"ana vega"_qs;
+    one.CrearFiltroSociedad(true);
+    one.sociedadText = QString();
+    one.CrearFiltroSociedad(true);
+    ASSERT_TRUE(*one.sociedadAbierta);
+    one.CambiarOpcionsociedad(0);
+    EXPECT_EQ(one.LideresIds(), (QStringList{u"8"_qs, u"13"_qs}));
+}
+
+TEST_F(RecoSteps, TheLeadersAndMembersPanelsTakeTheFamilysColour)
+{
+    EXPECT_FALSE(one.colorPanelJefes->isValid()) << "the look's own colour until step 2 opens";
+    one.SetVovevZelta(1);
+    one.PanelJefes();
+    EXPECT_EQ(*one.colorPanelJefes, QColor(244, 78, 27, 255));
+    EXPECT_EQ(*two.colorPanelIntegrantes, QColor(244, 78, 27, 255));
+    one.SetVovevZelta(0);
+    one.PanelJefes();
+    EXPECT_EQ(*one.colorPanelJefes, QColor(13, 15, 94, 190));
+    EXPECT_EQ(*two.colorPanelIntegrantes, QColor(13, 15, 94, 190));
 }
 
 TEST_F(RecoSteps, TheBossesLineFollowsTheRecipientsInBothFamilies)

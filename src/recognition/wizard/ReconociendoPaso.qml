@@ -102,6 +102,7 @@ ReconScreenView {
 
                 TextLabel {
                     role: "label"
+                    color: paso.colorPanelIntegrantes.valid ? paso.colorPanelIntegrantes : Theme.ink
                     text: "Integrantes del grupo"
                 }
 
