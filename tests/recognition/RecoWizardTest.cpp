@@ -106,6 +106,8 @@ protected:
     {
         Press(app, u"Argumento"_qs);
         app.Advance(0.6s);
+        const QQuickItem* focused = app.window()->activeFocusItem();
+        EXPECT_TRUE(focused && focused->inherits("QQuickTextInput")) << "the editor opens ready to type";
         app.TypeInto(u"Escribe tu argumento"_qs, text);
         app.Tap(u"Listo"_qs);
         app.Advance(0.6s);

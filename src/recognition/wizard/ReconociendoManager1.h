@@ -45,8 +45,6 @@ class ReconociendoManager1 : public QObject, public StepTwoScreen {
     /// The family's colour of the members panel, set by step 1.
     STATE(QColor, colorPanelIntegrantes)
     STATE(QString, valorText)
-    STATE(QString, comportamientoText, u"Comportamiento"_qs)
-    STATE(QString, relacionText)
     /// The two recipient texts, in the programme's markup.
     STATE(QString, nombreUsuarioText)
     STATE(QString, nombreUsuarioText2)

@@ -257,6 +257,9 @@ ReconScreenView {
         Rectangle {
             id: editor
 
+            visible: paso.panelComentario
+            onVisibleChanged: if (visible)
+                comentario.input.forceActiveFocus()
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             y: parent.height / 2 + paso.comentarioY - 200
