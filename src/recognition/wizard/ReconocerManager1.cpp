@@ -1091,9 +1091,12 @@ void ReconocerManager1::BuscarFiltro()
         return;
     const QString buscado = trabajoText->toLower();
     QStringList found;
-    for (const QString& t : m_trabajosArray) {
-        if (t.contains(buscado))
-            found.append(t);
+    m_listIds.clear();
+    for (int i = 0; i < m_trabajosArray.size(); ++i) {
+        if (m_trabajosArray[i].contains(buscado)) {
+            found.append(m_trabajosArray[i]);
+            m_listIds.append(m_trabajoIds[i]);
+        }
     }
     list = found;
     if (found.isEmpty()) {
@@ -1107,22 +1110,20 @@ void ReconocerManager1::BuscarFiltro()
 void ReconocerManager1::CambiarOpcion(int index)
 {
     ReconScWebservices* client = Client();
-    if (!client || index < 0 || index >= list->size())
+    if (!client || index < 0 || index >= m_listIds.size())
         return;
-    // The suggestion tapped: its own management, by its place among the names.
-    const int at = int(m_trabajosArray.indexOf(list->at(index)));
-    if (at < 0)
-        return;
+    // The suggestion tapped: its own management, by its id.
+    const int id = m_listIds[index];
     const QList<Gerencias_Gerencias>& all = client->gerencias_.gerencias;
-    const int pos = at % int(std::max<qsizetype>(1, all.size()));
-    if (pos >= all.size())
+    const auto it = std::find_if(all.cbegin(), all.cend(), [id](const Gerencias_Gerencias& g) { return g.id == id; });
+    if (it == all.cend())
         return;
-    idTrabajo = all[pos].id;
-    nombreTrabajo = all[pos].nombre;
-    trabajoText = all[pos].nombre;
+    idTrabajo = it->id;
+    nombreTrabajo = it->nombre;
+    trabajoText = it->nombre;
     trabajoAbierto = false;
     if (ReconociendoManager1* two = StepTwo())
-        two->SetNombres(u"<size=42><font=Display-Bold>Equipo de "_qs + all[pos].nombre);
+        two->SetNombres(u"<size=42><font=Display-Bold>Equipo de "_qs + it->nombre);
     agregarIntegrantes = true;
 }
 

@@ -249,6 +249,8 @@ private:
     QList<ItemLider> m_lideres;
     QStringList m_trabajosArray;
     QList<int> m_trabajoIds;
+    /// The ids of the management suggestions shown, in their order.
+    QList<int> m_listIds;
     int m_nextKey = 1;
     bool m_delayFiltroSelect = false;
     QPointer<Tween> m_panelFade;
