@@ -275,7 +275,7 @@ TEST(RecoSelector, AnOptionIsTakenWholeEvenWhenItsReactionRebuildsTheOptions)
     EXPECT_FALSE(*empresa.opcionOn);
 
     QString taken;
-    empresa.alTomar = [&](const DropdownManager::Option& o) {
+    empresa.alTomar = [&](const Reco::DropdownItem& o) {
         empresa.SetOptions({});
         taken = o.titulo;
     };
@@ -358,6 +358,48 @@ TEST_F(RecoSteps, TheLeaderTappedIsTheOneNamed)
     EXPECT_EQ(one.LideresIds(), (QStringList{u"8"_qs, u"8"_qs}));
     one.QuitarLider(one.itemsLideres->first().toMap().value("key").toInt());
     EXPECT_EQ(one.LideresIds(), QStringList{u"8"_qs});
+
+    // The field emptied before the answer came: the list still open takes the next tap.
+    one.sociedadText = u"ana vega"_qs;
+    one.CrearFiltroSociedad(true);
+    one.sociedadText = QString();
+    one.CrearFiltroSociedad(true);
+    ASSERT_TRUE(*one.sociedadAbierta);
+    one.CambiarOpcionsociedad(0);
+    EXPECT_EQ(one.LideresIds(), (QStringList{u"8"_qs, u"13"_qs}));
+}
+
+TEST_F(RecoSteps, TheManagementTappedIsTheOneTaken)
+{
+    Reco::Gerencias_Gerencias mina;
+    mina.id = 4;
+    mina.nombre = u"Gerencia Mina"_qs;
+    Reco::Gerencias_Gerencias rajo;
+    rajo.id = 9;
+    rajo.nombre = u"Gerencia Mina Rajo"_qs;
+    client.gerencias_.gerencias = {rajo, mina};
+    one.GerenciasCreator();
+    one.trabajoText = u"MINA"_qs;
+    one.BuscarFiltro();
+    ASSERT_EQ(*one.list, (QStringList{u"gerencia mina rajo"_qs, u"gerencia mina"_qs}));
+    one.CambiarOpcion(1);
+    EXPECT_EQ(*one.idTrabajo, 4) << "not the first name that holds the text";
+    EXPECT_EQ(*one.trabajoText, u"Gerencia Mina");
+    EXPECT_EQ(*two.nombreUsuarioText, u"<size=42><font=Display-Bold>Equipo de Gerencia Mina");
+    EXPECT_TRUE(*one.agregarIntegrantes);
+}
+
+TEST_F(RecoSteps, TheLeadersAndMembersPanelsTakeTheFamilysColour)
+{
+    EXPECT_FALSE(one.colorPanelJefes->isValid()) << "the look's own colour until step 2 opens";
+    one.SetVovevZelta(1);
+    one.PanelJefes();
+    EXPECT_EQ(*one.colorPanelJefes, QColor(244, 78, 27, 255));
+    EXPECT_EQ(*two.colorPanelIntegrantes, QColor(244, 78, 27, 255));
+    one.SetVovevZelta(0);
+    one.PanelJefes();
+    EXPECT_EQ(*one.colorPanelJefes, QColor(13, 15, 94, 190));
+    EXPECT_EQ(*two.colorPanelIntegrantes, QColor(13, 15, 94, 190));
 }
 
 TEST_F(RecoSteps, TheBossesLineFollowsTheRecipientsInBothFamilies)

@@ -106,6 +106,8 @@ protected:
     {
         Press(app, u"Argumento"_qs);
         app.Advance(0.6s);
+        const QQuickItem* focused = app.window()->activeFocusItem();
+        EXPECT_TRUE(focused && focused->inherits("QQuickTextInput")) << "the editor opens ready to type";
         app.TypeInto(u"Escribe tu argumento"_qs, text);
         app.Tap(u"Listo"_qs);
         app.Advance(0.6s);
@@ -172,6 +174,8 @@ TEST_F(RecoWizard, AnIndividualRecognitionGoesThroughTheThreeSteps)
     app.Advance(0.7s);
     EXPECT_EQ(*Section()->seccion, 0);
     EXPECT_TRUE(app.Shows(u"Reconoce a tus compañeros"_qs));
+    EXPECT_NE(Anywhere(app.window()->contentItem(), u"«Paró la tronadura a tiempo»"_qs), nullptr)
+        << "the wall shows it at once";
 }
 
 TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
@@ -182,7 +186,7 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
     Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
     EXPECT_TRUE(*one()->selectZelta) << "a group is always of the ZELTA family";
     Choose(app, u"Valor"_qs, u"Trabajo en equipo"_qs);
-    const Reco::DropdownManager::Option gerencia = one()->dropdownGerencias.Options().first();
+    const Reco::DropdownItem gerencia = one()->dropdownGerencias.Options().first();
     Choose(app, u"Gerencia"_qs, gerencia.titulo);
 
     for (const auto& [typed, shown] :
@@ -479,8 +483,7 @@ TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
     Press(app, u"Seguridad"_qs);
     Settle(app);
     EXPECT_EQ(*Reco::ReconocerManager::reconocerManager->dropdownValor.id, 4);
-    const Reco::DropdownManager::Option gerencia =
-        Reco::ReconocerManager::reconocerManager->dropdownGerencias.Options().first();
+    const Reco::DropdownItem gerencia = Reco::ReconocerManager::reconocerManager->dropdownGerencias.Options().first();
     Choose(app, u"Gerencia"_qs, gerencia.titulo);
     for (const auto& [typed, shown] : {std::pair{u"Javiera Antonia"_qs, u"Javiera Sepúlveda Toro"_qs},
                                        std::pair{u"Fernanda"_qs, u"Fernanda Álvarez Castro"_qs}}) {

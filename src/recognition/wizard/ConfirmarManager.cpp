@@ -43,7 +43,7 @@ void ConfirmarManager::Init()
     fotoAdjunta = *two->fotoAdjuntaFin;
     if (*one->tipoUsuario == 1) {
         QString text = u"<b>Integrantes:</b>\n"_qs;
-        for (const PersonaFila& m : one->Grupo())
+        for (const ReconocerItem& m : one->Grupo())
             text += u"· "_qs + m.nombre_usuario + u'\n';
         integrantesText = text;
         integrantesShown = true;
@@ -94,7 +94,7 @@ void ConfirmarManager::ConfirmarReconocimiento()
     const int conductaId = *two->dropdownConcuctaManager.id;
     if (*one->tipoUsuario == 1) {
         QStringList miembros;
-        for (const PersonaFila& m : one->Grupo())
+        for (const ReconocerItem& m : one->Grupo())
             miembros.append(QString::number(m.id_usuario));
         client->SetReconocimientoGrupoInternalExternal(equipo, miembros.join(u','), reconocedor, comentario, lideres,
                                                        conductaId, *one->dropdownGerencias.id, *reco);

@@ -16,11 +16,11 @@ DropdownManager::DropdownManager(int ID_, QString titulo1_, QString titulo2_, Ti
     Init();
 }
 
-void DropdownManager::SetOptions(QList<Option> options)
+void DropdownManager::SetOptions(QList<DropdownItem> options)
 {
     m_options = std::move(options);
     QVariantList shown;
-    for (const Option& o : m_options)
+    for (const DropdownItem& o : m_options)
         shown.append(QVariantMap{{"titulo", o.titulo}, {"id", o.id}});
     opciones = shown;
 }
@@ -71,7 +71,7 @@ void DropdownManager::Activar(int index, bool on)
     if (index < 0 || index >= m_options.size())
         return;
     // A copy: the reactions below may rebuild the options.
-    const Option option = m_options.at(index);
+    const DropdownItem option = m_options.at(index);
     if (!option.idString.isEmpty())
         idString = option.idString;
     if (!on)

@@ -12,6 +12,23 @@
 
 namespace Reco {
 
+/// One option row of a selector, held by value.
+struct DropdownItem {
+    DropdownItem(int id_ = 0, QString titulo_ = {}, int idItem_ = -1, QString idString_ = {})
+        : id(id_)
+        , titulo(std::move(titulo_))
+        , idString(std::move(idString_))
+        , idItem(idItem_)
+    {
+    }
+    int id = 0;
+    QString titulo;
+    QString idString;
+    /// The value colour index; -1 when taking it tints nothing.
+    int idItem = -1;
+    int id_modalidad_conducta = 0;
+};
+
 /// One accordion selector of the giving screens: a header that opens a panel of options and closes again when
 /// one is taken. Its options are values: a tap hands the selector a copy of the option, so a reaction that
 /// rebuilds or clears the options cannot pull the tapped one from under it.
@@ -40,23 +57,6 @@ public:
     /// What an option does besides being taken.
     enum class Tipo { modalid, equipo, valor, poder, conducta, gerencia, empresa };
 
-    /// One option row.
-    struct Option {
-        Option(int id_ = 0, QString titulo_ = {}, int idItem_ = -1, QString idString_ = {})
-            : id(id_)
-            , titulo(std::move(titulo_))
-            , idString(std::move(idString_))
-            , idItem(idItem_)
-        {
-        }
-        int id = 0;
-        QString titulo;
-        QString idString;
-        /// The value colour index; -1 when taking it tints nothing.
-        int idItem = -1;
-        int id_modalidad_conducta = 0;
-    };
-
     DropdownManager(int ID, QString titulo1, QString titulo2, Tipo tipo, QObject* parent);
 
     /// The number reported to step 1 with every choice.
@@ -71,10 +71,10 @@ public:
     /// Step 1's reaction to every choice, with `ID`.
     std::function<void(int)> reportar;
     /// What the option's kind does when it is taken, before the selector takes it.
-    std::function<void(const Option&)> alTomar;
+    std::function<void(const DropdownItem&)> alTomar;
 
-    void SetOptions(QList<Option> options);
-    const QList<Option>& Options() const { return m_options; }
+    void SetOptions(QList<DropdownItem> options);
+    const QList<DropdownItem>& Options() const { return m_options; }
     bool HasOptions() const { return !m_options.isEmpty(); }
 
     /// Answered with a real option: a clear to option 0 does not count.
@@ -92,7 +92,7 @@ public:
     void Limpiar();
 
 private:
-    QList<Option> m_options;
+    QList<DropdownItem> m_options;
 };
 
 } // namespace Reco

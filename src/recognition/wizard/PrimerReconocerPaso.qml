@@ -105,7 +105,7 @@ ReconScreenView {
                 Repeater {
                     model: paso.reconocerItemsList
 
-                    delegate: RecoPersonaFila {
+                    delegate: ReconocerItem {
                         required property var modelData
 
                         width: parent.width
@@ -131,7 +131,7 @@ ReconScreenView {
                 Repeater {
                     model: root.actual.listaGrupo
 
-                    delegate: RecoPersonaFila {
+                    delegate: ReconocerItem {
                         required property var modelData
 
                         width: parent.width
@@ -162,7 +162,7 @@ ReconScreenView {
                 Repeater {
                     model: paso.reconocerItemsListGrupo
 
-                    delegate: RecoPersonaFila {
+                    delegate: ReconocerItem {
                         required property var modelData
 
                         width: parent.width

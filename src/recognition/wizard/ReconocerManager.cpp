@@ -17,9 +17,9 @@ ReconocerManager::ReconocerManager(QObject* parent)
     for (DropdownManager* d : {&dropdownModalidad, &dropdownEquipo, &dropdownValor, &dropdownGerencias})
         d->reportar = [this](int ID) { SetFiltroID(ID); };
     dropdownModalidad.SetOptions({{1, u"Individual"_qs}, {2, u"Grupal"_qs}});
-    dropdownModalidad.alTomar = [this](const DropdownManager::Option& o) { setUsuarios(o.id == 2); };
+    dropdownModalidad.alTomar = [this](const DropdownItem& o) { setUsuarios(o.id == 2); };
     // The values are those that come with the programme.
-    QList<DropdownManager::Option> valores;
+    QList<DropdownItem> valores;
     if (ReconScWebservices* client = ReconScWebservices::scWebservices) {
         for (const Conductas_Valores& v : client->conductas.valores)
             valores.append({v.id, v.nombre});
@@ -110,7 +110,7 @@ void ReconocerManager::setItemsValor()
     if (!client)
         return;
     // Only values that the packaged record knows can be taken.
-    QList<DropdownManager::Option> valores;
+    QList<DropdownItem> valores;
     for (const Conductas_Valores& v : client->conductas.valores)
         valores.append({v.id, v.nombre});
     dropdownValor.SetOptions(valores);
@@ -124,7 +124,7 @@ void ReconocerManager::EquiposCreator()
     if (!client)
         return;
     // This form treats contractors like any other team.
-    QList<DropdownManager::Option> equipos;
+    QList<DropdownItem> equipos;
     for (const Equipos_equipo& e : client->equipos.Equipo)
         equipos.append({e.id_equipo, e.nombre_equipo});
     dropdownEquipo.SetOptions(equipos);
@@ -135,7 +135,7 @@ void ReconocerManager::GerenciasCreator()
     ReconScWebservices* client = ReconScWebservices::scWebservices;
     if (!client)
         return;
-    QList<DropdownManager::Option> gerencias;
+    QList<DropdownItem> gerencias;
     for (const Gerencias_Gerencias& g : client->gerencias_.gerencias)
         gerencias.append({g.id, g.nombre});
     dropdownGerencias.SetOptions(gerencias);
@@ -171,23 +171,23 @@ void ReconocerManager::Rows(bool grupo)
     if (!client || !current)
         return;
     // The rows are the current form's: this form lists those it would show.
-    const QList<PersonaFila>& theirs = grupo ? current->ResultadosGrupo() : current->Resultados();
-    QList<PersonaFila>& rows = grupo ? m_resultadosGrupo : m_resultados;
+    const QList<ReconocerItem>& theirs = grupo ? current->ResultadosGrupo() : current->Resultados();
+    QList<ReconocerItem>& rows = grupo ? m_resultadosGrupo : m_resultados;
     rows.clear();
     for (const UsuariosStruct_Usuarios& u : client->filtroUsuarios.usuario) {
         if (u.id == ReconScWebservices::datosUsuario.id_usuario)
             continue;
-        if (grupo && std::any_of(current->Grupo().cbegin(), current->Grupo().cend(), [&u](const PersonaFila& m) {
+        if (grupo && std::any_of(current->Grupo().cbegin(), current->Grupo().cend(), [&u](const ReconocerItem& m) {
                 return m.id_usuario == u.id;
             }))
             continue;
         const auto it =
-            std::find_if(theirs.cbegin(), theirs.cend(), [&u](const PersonaFila& p) { return p.id_usuario == u.id; });
+            std::find_if(theirs.cbegin(), theirs.cend(), [&u](const ReconocerItem& p) { return p.id_usuario == u.id; });
         if (it != theirs.cend())
             rows.append(*it);
     }
     QVariantList shown;
-    for (const PersonaFila& p : rows)
+    for (const ReconocerItem& p : rows)
         shown.append(p.ToMap());
     (grupo ? reconocerItemsListGrupo : reconocerItemsList) = shown;
     (grupo ? noEncontradoGrupo : noEncontrado) = rows.isEmpty();
@@ -205,12 +205,12 @@ void ReconocerManager::CrearUsuariosFiltradosGrupo()
 
 void ReconocerManager::Seleccionar(int key)
 {
-    const auto it =
-        std::find_if(m_resultados.cbegin(), m_resultados.cend(), [key](const PersonaFila& p) { return p.key == key; });
+    const auto it = std::find_if(m_resultados.cbegin(), m_resultados.cend(),
+                                 [key](const ReconocerItem& p) { return p.key == key; });
     ReconocerManager1* current = Current();
     if (it == m_resultados.cend() || !current)
         return;
-    const PersonaFila row = *it;
+    const ReconocerItem row = *it;
     current->Seleccionar(row.key);
     if (*current->personaElegida) {
         m_resultados = {row};

@@ -5,7 +5,7 @@
 #include "engine/State.h"
 #include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
-#include "recognition/wizard/PersonaFila.h"
+#include "recognition/wizard/ReconocerItem.h"
 
 #include <QList>
 #include <QObject>
@@ -85,8 +85,8 @@ private:
     void Rows(bool grupo);
     static ReconocerManager1* Current();
 
-    QList<PersonaFila> m_resultados;
-    QList<PersonaFila> m_resultadosGrupo;
+    QList<ReconocerItem> m_resultados;
+    QList<ReconocerItem> m_resultadosGrupo;
     int m_nextKey = 1;
 };
 

@@ -11,6 +11,7 @@
 #include "recognition/wizard/ReconociendoManager1.h"
 #include "recognition/wizard/ReglasReconocer.h"
 
+#include <QColor>
 #include <QLoggingCategory>
 #include <QVariantMap>
 
@@ -46,19 +47,18 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
         d->reportar = [this](int ID) { SetFiltroID(ID); };
     dropdownModalidad.SetOptions({{1, u"Individual"_qs}, {2, u"Grupal"_qs}});
     // A modality option also sets the mode, so that its choice is handled in the new mode.
-    dropdownModalidad.alTomar = [this](const DropdownManager::Option& o) { setUsuarios(o.id == 2); };
-    const auto valor = [](const QString& familia) {
-        return [familia](const DropdownManager::Option& o) {
+    dropdownModalidad.alTomar = [this](const DropdownItem& o) { setUsuarios(o.id == 2); };
+    // A value taken writes its line on step 2 and on the confirmation.
+    const auto valor = [](const QString& paso, const QString& confirmacion) {
+        return [paso, confirmacion](const DropdownItem& o) {
             if (ReconociendoManager1* two = StepTwo())
-                two->valorText =
-                    u"<font=Text-ExtraBold>Reconocimiento al Valor "_qs + familia + u"</font><size=62>\n"_qs + o.titulo;
+                two->valorText = paso + u"</font><size=62>\n"_qs + o.titulo;
             if (ConfirmarManager* three = ConfirmarManager::confirmarManager)
-                three->infoText =
-                    u"Reconocimiento al Valor "_qs + familia + u"<font=Text-ExtraBold><size=70>\n"_qs + o.titulo;
+                three->infoText = confirmacion + u"<font=Text-ExtraBold><size=70>\n"_qs + o.titulo;
         };
     };
     // The values of each family, with the service's ids; each tints the screen in its colour.
-    QList<DropdownManager::Option> zelta;
+    QList<DropdownItem> zelta;
     if (ReconScWebservices* client = Client()) {
         for (const Conductas_Valores& v : client->conductas.valores)
             zelta.append({v.id, v.nombre, std::min(int(zelta.size()), 4)});
@@ -66,16 +66,16 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
     dropdownValor.SetOptions(zelta);
     dropodownVovev.SetOptions(
         {{6, u"Visión"_qs, 5}, {7, u"Orientación al logro"_qs, 5}, {8, u"Valentía"_qs, 5}, {9, u"Empatía"_qs, 5}});
-    dropdownValor.alTomar = valor(u"ZELTA"_qs);
-    dropodownVovev.alTomar = valor(u"VOVEV"_qs);
-    dropdownGerencias.alTomar = [](const DropdownManager::Option& o) {
+    dropdownValor.alTomar =
+        valor(u"<font=Text-ExtraBold>Reconocimiento al Valor ZELTA"_qs, u"Reconocimiento al Valor ZELTA"_qs);
+    dropodownVovev.alTomar =
+        valor(u"<font=Text-ExtraBold>Reconocimiento al Valor VOVEV"_qs, u"Reconocimiento al Valor VOVEV"_qs);
+    dropdownGerencias.alTomar = [](const DropdownItem& o) {
         if (ReconociendoManager1* two = StepTwo())
             two->SetNombres(u"<size=160%><b>"_qs + o.titulo);
     };
     // A company taken in the selector is also the one the searches use.
-    dropdownFiltrosExternos.alTomar = [this](const DropdownManager::Option& o) {
-        SelectedEmpresa(o.titulo, o.idString);
-    };
+    dropdownFiltrosExternos.alTomar = [this](const DropdownItem& o) { SelectedEmpresa(o.titulo, o.idString); };
     dropdownValor.shown = false;
     dropodownVovev.shown = false;
     dropdownGerencias.shown = false;
@@ -91,19 +91,19 @@ ReconocerManager1::~ReconocerManager1()
 void ReconocerManager1::Publicar()
 {
     QVariantList rows;
-    for (const PersonaFila& p : m_resultados)
+    for (const ReconocerItem& p : m_resultados)
         rows.append(p.ToMap());
     reconocerItemsList = rows;
     QVariantList grupo;
-    for (const PersonaFila& p : m_resultadosGrupo)
+    for (const ReconocerItem& p : m_resultadosGrupo)
         grupo.append(p.ToMap());
     reconocerItemsListGrupo = grupo;
     QVariantList miembros;
-    for (const PersonaFila& p : m_grupo)
+    for (const ReconocerItem& p : m_grupo)
         miembros.append(p.ToMap());
     listaGrupo = miembros;
     QVariantList lideres;
-    for (const Lider& l : m_lideres)
+    for (const ItemLider& l : m_lideres)
         lideres.append(QVariantMap{{"key", l.key}, {"id", l.id}, {"nombre", l.nombre}});
     itemsLideres = lideres;
     panelLideres = !m_lideres.isEmpty();
@@ -112,7 +112,7 @@ void ReconocerManager1::Publicar()
 QStringList ReconocerManager1::LideresIds() const
 {
     QStringList ids;
-    for (const Lider& l : m_lideres)
+    for (const ItemLider& l : m_lideres)
         ids.append(QString::number(l.id));
     return ids;
 }
@@ -121,7 +121,7 @@ QStringList ReconocerManager1::LideresIds() const
 
 void ReconocerManager1::setUsuarios(bool grupal_)
 {
-    tipoUsuario = grupal_ ? 1 : 0;
+    tipoUsuario = int(grupal_ ? TipoUsuario::grupal : TipoUsuario::individual);
     SetFiltro();
 }
 
@@ -463,7 +463,7 @@ void ReconocerManager1::EquiposCreator()
     if (!client)
         return;
     const QList<Equipos_equipo>& equipos = client->equipos.Equipo;
-    QList<DropdownManager::Option> options;
+    QList<DropdownItem> options;
     for (int i : ReglasReconocer::EquiposVisibles(int(equipos.size()), *canReconocerExternos))
         options.append({equipos[i].id_equipo, equipos[i].nombre_equipo});
     dropdownEquipo.SetOptions(options);
@@ -476,7 +476,7 @@ void ReconocerManager1::GerenciasCreator()
     ReconScWebservices* client = Client();
     if (!client)
         return;
-    QList<DropdownManager::Option> options = dropdownGerencias.Options();
+    QList<DropdownItem> options = dropdownGerencias.Options();
     for (const Gerencias_Gerencias& g : client->gerencias_.gerencias)
         options.append({g.id, g.nombre});
     dropdownGerencias.SetOptions(options);
@@ -511,10 +511,10 @@ void ReconocerManager1::AdoptarPrimeraVersion(bool grupal_, const DropdownManage
     take(dropdownGerencias, *gerencia.id, *gerencia.tituloText);
     SetVovevZelta(1);
     // The value as the current form takes it, so that step 2 and the confirmation show it.
-    const QList<DropdownManager::Option>& valores = dropdownValor.Options();
+    const QList<DropdownItem>& valores = dropdownValor.Options();
     for (int i = 0; i < valores.size(); ++i) {
         if (valores[i].id == valorId) {
-            const DropdownManager::Option v = valores[i];
+            const DropdownItem v = valores[i];
             if (dropdownValor.alTomar)
                 dropdownValor.alTomar(v);
             take(dropdownValor, v.id, u"<b>"_qs + v.titulo);
@@ -564,6 +564,15 @@ void ReconocerManager1::OpenStepTwo()
         ventana->Moveon(pasoDos);
     if (section)
         section->ChangeSeccion(3);
+}
+
+void ReconocerManager1::PanelJefes()
+{
+    // The leaders panel and the members panels take the family's colour.
+    const QColor color = *selectZelta ? QColor(244, 78, 27, 255) : QColor(13, 15, 94, 190);
+    colorPanelJefes = color;
+    if (ReconociendoManager1* two = StepTwo())
+        two->colorPanelIntegrantes = color;
 }
 
 void ReconocerManager1::PanelWarningMessage(const QString& mensaje)
@@ -632,17 +641,17 @@ void ReconocerManager1::RowsFromInternal(bool grupo)
     ReconScWebservices* client = Client();
     if (!client)
         return;
-    QList<PersonaFila>& rows = grupo ? m_resultadosGrupo : m_resultados;
+    QList<ReconocerItem>& rows = grupo ? m_resultadosGrupo : m_resultados;
     rows.clear();
     bool ninguno = true;
     for (const UsuariosStruct_Usuarios& u : client->filtroUsuarios.usuario) {
         if (u.id == ReconScWebservices::datosUsuario.id_usuario)
             continue;
-        if (grupo && std::any_of(m_grupo.cbegin(), m_grupo.cend(), [&u](const PersonaFila& m) {
+        if (grupo && std::any_of(m_grupo.cbegin(), m_grupo.cend(), [&u](const ReconocerItem& m) {
                 return m.id_usuario == u.id;
             }))
             continue;
-        PersonaFila p;
+        ReconocerItem p;
         p.key = m_nextKey++;
         p.id_usuario = u.id;
         p.nombre_usuario = u.primer_nombre + u' ' + u.apellido_paterno + u' ' + u.apellido_materno;
@@ -680,7 +689,7 @@ void ReconocerManager1::CrearUsuariosFiltradosExternos()
     for (const UsuariosExternoStruct_Usuarios& e : client->filtroUsuariosExternos.externos) {
         if (e.id_externo == ReconScWebservices::datosUsuario.id_usuario)
             continue;
-        PersonaFila p;
+        ReconocerItem p;
         p.key = m_nextKey++;
         p.id_usuario = e.id_externo;
         p.nombre_usuario = e.nombres + u' ' + e.apellidos;
@@ -710,9 +719,9 @@ void ReconocerManager1::CrearUsuariosFiltradosGrupo()
     noEncontradoGrupo = externos.isEmpty();
     for (const UsuariosExternoStruct_Usuarios& e : externos) {
         if (std::any_of(m_grupo.cbegin(), m_grupo.cend(),
-                        [&e](const PersonaFila& m) { return m.id_usuario == e.id_externo; }))
+                        [&e](const ReconocerItem& m) { return m.id_usuario == e.id_externo; }))
             continue;
-        PersonaFila p;
+        ReconocerItem p;
         p.key = m_nextKey++;
         p.id_usuario = e.id_externo;
         p.nombre_usuario = e.nombres + u' ' + e.apellidos;
@@ -727,23 +736,17 @@ void ReconocerManager1::CrearUsuariosFiltradosGrupo()
 
 void ReconocerManager1::Seleccionar(int key)
 {
-    const auto find = [key](const QList<PersonaFila>& rows) {
-        return std::find_if(rows.cbegin(), rows.cend(), [key](const PersonaFila& p) { return p.key == key; });
+    const auto find = [key](const QList<ReconocerItem>& rows) {
+        return std::find_if(rows.cbegin(), rows.cend(), [key](const ReconocerItem& p) { return p.key == key; });
     };
-    if (const auto m = find(m_grupo); m != m_grupo.cend()) {
-        const PersonaFila row = *m;
-        Elegir(row);
+    // A copy: the choice rebuilds the lists.
+    ReconocerItem row;
+    if (const auto m = find(m_grupo); m != m_grupo.cend())
+        row = *m;
+    else if (const auto r = find(m_resultados); r != m_resultados.cend())
+        row = *r;
+    else
         return;
-    }
-    if (const auto r = find(m_resultados); r != m_resultados.cend()) {
-        // A copy: the choice rebuilds the lists.
-        const PersonaFila row = *r;
-        Elegir(row);
-    }
-}
-
-void ReconocerManager1::Elegir(const PersonaFila& row)
-{
     if (!row.id_externo.isEmpty())
         BuscarJefeExterno(row.id_externo);
     if (!ReglasReconocer::PuedeReconocer(row.current_level, ProfileManager::GetUserLevel())) {
@@ -756,44 +759,49 @@ void ReconocerManager1::Elegir(const PersonaFila& row)
     }
     if (ReconociendoManager1* two = StepTwo())
         two->Init(row);
-    if (grupal()) {
-        // A member row tapped leaves the group: that member, not a namesake.
-        BorrarMiembro(row.key);
-    } else {
-        m_resultados = {row};
-        personaElegida = true;
-        if (!*selectZelta && !*selectVovev)
-            MostrarFamilia(*isStaff);
-        Publicar();
-    }
+    SeleecionarUsuario(row);
     // Locked first, so that the whole name shows whatever the typing limit was.
     FindBtns(true);
     nombreFiltroText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
 }
 
+void ReconocerManager1::SeleecionarUsuario(const ReconocerItem& row)
+{
+    if (grupal()) {
+        // A member row tapped leaves the group: that member, not a namesake.
+        BorrarUsuarioSeleccionado(row.key);
+        return;
+    }
+    m_resultados = {row};
+    personaElegida = true;
+    if (!*selectZelta && !*selectVovev)
+        MostrarFamilia(*isStaff);
+    Publicar();
+}
+
 void ReconocerManager1::SeleccionaGrupo(int key)
 {
     const auto it = std::find_if(m_resultadosGrupo.cbegin(), m_resultadosGrupo.cend(),
-                                 [key](const PersonaFila& p) { return p.key == key; });
+                                 [key](const ReconocerItem& p) { return p.key == key; });
     if (it == m_resultadosGrupo.cend())
         return;
-    const PersonaFila row = *it;
-    ElegirGrupo(row);
-}
-
-void ReconocerManager1::ElegirGrupo(const PersonaFila& row)
-{
+    const ReconocerItem row = *it;
     if (!ReglasReconocer::PuedeReconocer(row.current_level, ProfileManager::GetUserLevel())) {
         PanelWarningMessage(nivelMayor);
         return;
     }
+    SeleecionarUsuarioGrupo(row);
+    FindBtnsGrupo(true);
+    nombreFiltroGrupoText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
+}
+
+void ReconocerManager1::SeleecionarUsuarioGrupo(const ReconocerItem& row)
+{
     m_resultadosGrupo = {row};
     btnAddGroup = true;
     if (!*selectZelta && !*selectVovev)
         MostrarFamilia(false);
     Publicar();
-    FindBtnsGrupo(true);
-    nombreFiltroGrupoText = (row.nombre_usuario + u' ' + row.apellido_usuario).trimmed();
 }
 
 void ReconocerManager1::FindBtns(bool estado)
@@ -885,14 +893,14 @@ void ReconocerManager1::AddUserGroup()
 {
     if (m_resultadosGrupo.isEmpty())
         return;
-    const PersonaFila r = m_resultadosGrupo.first();
+    const ReconocerItem r = m_resultadosGrupo.first();
     if (*dropdownEquipo.id == 3) {
         if (ReconociendoManager1* two = StepTwo())
             two->SetNombres(*searchName);
         if (ReconScWebservices* client = Client())
             client->BuscarJefeUsuarioExterno(QString::number(r.id_usuario));
     }
-    PersonaFila m;
+    ReconocerItem m;
     m.key = m_nextKey++;
     m.id_usuario = r.id_usuario;
     m.nombre_usuario = r.nombre_usuario;
@@ -913,9 +921,10 @@ void ReconocerManager1::AddUserGroup()
     btnReconocerAct = true;
 }
 
-void ReconocerManager1::BorrarMiembro(int key)
+void ReconocerManager1::BorrarUsuarioSeleccionado(int key)
 {
-    const auto it = std::find_if(m_grupo.begin(), m_grupo.end(), [key](const PersonaFila& p) { return p.key == key; });
+    const auto it =
+        std::find_if(m_grupo.begin(), m_grupo.end(), [key](const ReconocerItem& p) { return p.key == key; });
     if (it == m_grupo.end())
         return;
     m_grupo.erase(it);
@@ -957,7 +966,7 @@ void ReconocerManager1::SetFiltrosExternos()
     if (!client)
         return;
     QVariantList rows;
-    QList<DropdownManager::Option> options;
+    QList<DropdownItem> options;
     int n = 1;
     for (const Empresas& e : client->empresasExternas.empresas) {
         rows.append(QVariantMap{{"label", e.acronimo}, {"id", e.empresa}});
@@ -1022,7 +1031,6 @@ void ReconocerManager1::CrearFiltroSociedad(bool found)
             nombres.append(l.nombre);
     }
     sociedadArray = nombres;
-    m_delayFiltroSelect = true;
     BuscarFiltroSociedad();
 }
 
@@ -1030,6 +1038,8 @@ void ReconocerManager1::BuscarFiltroSociedad()
 {
     if (sociedadText->isEmpty())
         return;
+    // Taps are not taken while the suggestions are refilled; an emptied field refills nothing, so it holds none.
+    m_delayFiltroSelect = true;
     if (sociedadArray->isEmpty())
         sociedadText = QString();
     else
@@ -1055,7 +1065,8 @@ void ReconocerManager1::CambiarOpcionsociedad(int index)
 
 void ReconocerManager1::QuitarLider(int key)
 {
-    const auto it = std::find_if(m_lideres.begin(), m_lideres.end(), [key](const Lider& l) { return l.key == key; });
+    const auto it =
+        std::find_if(m_lideres.begin(), m_lideres.end(), [key](const ItemLider& l) { return l.key == key; });
     if (it != m_lideres.end())
         m_lideres.erase(it);
     Publicar();
@@ -1080,9 +1091,12 @@ void ReconocerManager1::BuscarFiltro()
         return;
     const QString buscado = trabajoText->toLower();
     QStringList found;
-    for (const QString& t : m_trabajosArray) {
-        if (t.contains(buscado))
-            found.append(t);
+    m_listIds.clear();
+    for (int i = 0; i < m_trabajosArray.size(); ++i) {
+        if (m_trabajosArray[i].contains(buscado)) {
+            found.append(m_trabajosArray[i]);
+            m_listIds.append(m_trabajoIds[i]);
+        }
     }
     list = found;
     if (found.isEmpty()) {
@@ -1096,22 +1110,20 @@ void ReconocerManager1::BuscarFiltro()
 void ReconocerManager1::CambiarOpcion(int index)
 {
     ReconScWebservices* client = Client();
-    if (!client || index < 0 || index >= list->size())
+    if (!client || index < 0 || index >= m_listIds.size())
         return;
-    // The suggestion tapped: its own management, by its place among the names.
-    const int at = int(m_trabajosArray.indexOf(list->at(index)));
-    if (at < 0)
-        return;
+    // The suggestion tapped: its own management, by its id.
+    const int id = m_listIds[index];
     const QList<Gerencias_Gerencias>& all = client->gerencias_.gerencias;
-    const int pos = at % int(std::max<qsizetype>(1, all.size()));
-    if (pos >= all.size())
+    const auto it = std::find_if(all.cbegin(), all.cend(), [id](const Gerencias_Gerencias& g) { return g.id == id; });
+    if (it == all.cend())
         return;
-    idTrabajo = all[pos].id;
-    nombreTrabajo = all[pos].nombre;
-    trabajoText = all[pos].nombre;
+    idTrabajo = it->id;
+    nombreTrabajo = it->nombre;
+    trabajoText = it->nombre;
     trabajoAbierto = false;
     if (ReconociendoManager1* two = StepTwo())
-        two->SetNombres(u"<size=42><font=Display-Bold>Equipo de "_qs + all[pos].nombre);
+        two->SetNombres(u"<size=42><font=Display-Bold>Equipo de "_qs + it->nombre);
     agregarIntegrantes = true;
 }
 

@@ -5,8 +5,9 @@
 #include "recognition/client/ReconScreens.h"
 #include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
-#include "recognition/wizard/PersonaFila.h"
+#include "recognition/wizard/ReconocerItem.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -45,7 +46,7 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
     OWNED(Reco::DropdownManager, dropdownFiltrosExternos, 6, u"Empresa"_qs, u"Elige la empresa"_qs,
           DropdownManager::Tipo::empresa)
 
-    /// 0 individual, 1 group.
+    /// The modality, a `TipoUsuario`.
     STATE(int, tipoUsuario, 0)
     // The × of each selector.
     STATE(bool, closeModalidad, false)
@@ -104,6 +105,8 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
     STATE(bool, jefesNotFoundText, false)
     STATE(QVariantList, itemsLideres)
     STATE(bool, panelLideres, false)
+    /// The family's colour of the leaders and members panels; none until step 2 first opens.
+    STATE(QColor, colorPanelJefes)
     STATE(QString, idSociedad)
     STATE(QString, nombreSociedad)
     // The management type-ahead and the filter chips.
@@ -119,6 +122,8 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
     OWNED(Reco::AvisoPaso, aviso)
 
 public:
+    enum class TipoUsuario { individual = 0, grupal = 1 };
+
     explicit ReconocerManager1(QObject* parent = nullptr);
     ~ReconocerManager1() override;
 
@@ -131,9 +136,9 @@ public:
 
     /// The four selectors that the checks and resets walk: modality, team, ZELTA value, VOVEV value.
     QList<DropdownManager*> listas() { return {&dropdownModalidad, &dropdownEquipo, &dropdownValor, &dropodownVovev}; }
-    const QList<PersonaFila>& Resultados() const { return m_resultados; }
-    const QList<PersonaFila>& ResultadosGrupo() const { return m_resultadosGrupo; }
-    const QList<PersonaFila>& Grupo() const { return m_grupo; }
+    const QList<ReconocerItem>& Resultados() const { return m_resultados; }
+    const QList<ReconocerItem>& ResultadosGrupo() const { return m_resultadosGrupo; }
+    const QList<ReconocerItem>& Grupo() const { return m_grupo; }
     /// The chosen leaders' ids, in choice order.
     QStringList LideresIds() const;
 
@@ -148,7 +153,8 @@ public:
     Q_INVOKABLE void Reconocer();
     Q_INVOKABLE void PanelWarningMessage(const QString& mensaje);
     Q_INVOKABLE void PanelWarning();
-    Q_INVOKABLE void PanelJefes() {}
+    /// Colours the leaders panel and both members panels for the family.
+    Q_INVOKABLE void PanelJefes();
     void CleanItemsGroup();
 
     // Person search and rows.
@@ -158,10 +164,10 @@ public:
     Q_INVOKABLE void Seleccionar(int key);
     /// A group result row's button.
     Q_INVOKABLE void SeleccionaGrupo(int key);
-    /// Chooses a person row: the recipient, or a member who leaves the group.
-    void Elegir(const PersonaFila& row);
-    /// Chooses a group result, ready to be added.
-    void ElegirGrupo(const PersonaFila& row);
+    /// A person row chosen: the recipient in individual mode, or a member who leaves the group.
+    void SeleecionarUsuario(const ReconocerItem& row);
+    /// A group result chosen, ready to be added.
+    void SeleecionarUsuarioGrupo(const ReconocerItem& row);
     /// Takes the choices of the first form of step 1, in the ZELTA family, without reacting to them.
     void AdoptarPrimeraVersion(bool grupal, const DropdownManager& equipo, int valorId,
                                const DropdownManager& gerencia);
@@ -170,7 +176,7 @@ public:
     Q_INVOKABLE void DescPanelIntegrantes();
     Q_INVOKABLE void AddUserGroup();
     /// Removes the member row `key` from the group, and its participant row in step 2.
-    Q_INVOKABLE void BorrarMiembro(int key);
+    Q_INVOKABLE void BorrarUsuarioSeleccionado(int key);
     void BorrarListaGrupo();
     void BuscarJefeExterno(const QString& idExterno);
     Q_INVOKABLE void ContadorEspacios();
@@ -223,7 +229,7 @@ public:
     QString EmpresaIdString() const override { return *dropdownFiltrosExternos.idString; }
 
 private:
-    bool grupal() const { return *tipoUsuario == 1; }
+    bool grupal() const { return *tipoUsuario == int(TipoUsuario::grupal); }
     void Publicar();
     void ResetSelector(DropdownManager& d);
     void HideSelector(DropdownManager& d, State<bool>& close);
@@ -231,18 +237,20 @@ private:
     void RowsFromInternal(bool grupo);
     Routine FadeIntegrantes(bool open, bool then);
 
-    QList<PersonaFila> m_resultados;
-    QList<PersonaFila> m_resultadosGrupo;
-    QList<PersonaFila> m_grupo;
-    struct Lider {
+    QList<ReconocerItem> m_resultados;
+    QList<ReconocerItem> m_resultadosGrupo;
+    QList<ReconocerItem> m_grupo;
+    struct ItemLider {
         int key = 0;
         int id = 0;
         QString nombre;
         QString rut;
     };
-    QList<Lider> m_lideres;
+    QList<ItemLider> m_lideres;
     QStringList m_trabajosArray;
     QList<int> m_trabajoIds;
+    /// The ids of the management suggestions shown, in their order.
+    QList<int> m_listIds;
     int m_nextKey = 1;
     bool m_delayFiltroSelect = false;
     QPointer<Tween> m_panelFade;

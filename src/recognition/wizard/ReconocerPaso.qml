@@ -274,7 +274,7 @@ ReconScreenView {
                 Repeater {
                     model: paso.reconocerItemsList
 
-                    delegate: RecoPersonaFila {
+                    delegate: ReconocerItem {
                         required property var modelData
 
                         width: parent.width
@@ -294,13 +294,14 @@ ReconScreenView {
 
                 TextLabel {
                     role: "label"
+                    color: paso.colorPanelJefes.valid ? paso.colorPanelJefes : Theme.ink
                     text: paso.listaGrupo.length > 0 ? "Integrantes (" + paso.listaGrupo.length + ")" : "Integrantes"
                 }
 
                 Repeater {
                     model: paso.listaGrupo
 
-                    delegate: RecoPersonaFila {
+                    delegate: ReconocerItem {
                         required property var modelData
 
                         width: parent.width
@@ -385,7 +386,7 @@ ReconScreenView {
                             width: liderName.implicitWidth + Theme.touch + Theme.s3
                             height: Theme.touch - 24
                             radius: height / 2
-                            color: Theme.tint
+                            color: paso.colorPanelJefes.valid ? paso.colorPanelJefes : Theme.tint
 
                             TextLabel {
                                 id: liderName
@@ -394,7 +395,7 @@ ReconScreenView {
                                 anchors.leftMargin: Theme.s3
                                 anchors.verticalCenter: parent.verticalCenter
                                 role: "chip"
-                                color: Theme.primary
+                                color: paso.colorPanelJefes.valid ? Theme.surface : Theme.primary
                                 text: parent.modelData.nombre
                             }
 
@@ -403,6 +404,7 @@ ReconScreenView {
                                 anchors.verticalCenter: parent.verticalCenter
                                 icon: "close"
                                 iconSize: Theme.iconField
+                                color: paso.colorPanelJefes.valid ? Theme.surface : Theme.ink
                                 name: "Quitar a " + parent.modelData.nombre
                                 onTapped: paso.QuitarLider(parent.modelData.key)
                             }
@@ -497,7 +499,7 @@ ReconScreenView {
             Repeater {
                 model: paso.reconocerItemsListGrupo
 
-                delegate: RecoPersonaFila {
+                delegate: ReconocerItem {
                     required property var modelData
 
                     width: parent.width

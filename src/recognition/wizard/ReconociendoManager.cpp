@@ -31,7 +31,7 @@ void ReconociendoManager::OpcionesCreator()
         for (const Conductas_Valores& v : client->conductas.valores) {
             if (v.id != *pasoUno->dropdownValor.id)
                 continue;
-            QList<DropdownManager::Option> options;
+            QList<DropdownItem> options;
             for (const Conductas_Valores_Comportamientos& c : v.comportamientos)
                 options.append({c.id_valor_comportamiento, c.nombre_comportamiento});
             dropdownConcuctaManager.SetOptions(options);

@@ -45,7 +45,7 @@ ReconociendoManager1::~ReconociendoManager1()
 
 // The recipient and the group.
 
-void ReconociendoManager1::Init(const PersonaFila& item)
+void ReconociendoManager1::Init(const ReconocerItem& item)
 {
     ReconocerManager1* one = StepOne();
     const bool grupo = one && *one->tipoUsuario == 1;
@@ -83,13 +83,13 @@ void ReconociendoManager1::InitGrupo()
 void ReconociendoManager1::PublicarParticipantes()
 {
     QVariantList rows;
-    for (const Participante& p : m_participantes)
+    for (const ItemGrupo& p : m_participantes)
         rows.append(
             QVariantMap{{"key", p.key}, {"nombre", p.nombre}, {"nombreText", ReglasReconocer::Titulo(p.nombre)}});
     listaParticipantes = rows;
 }
 
-void ReconociendoManager1::AddIntegrante(const PersonaFila& miembro)
+void ReconociendoManager1::AddIntegrante(const ReconocerItem& miembro)
 {
     m_participantes.append({miembro.key, miembro.nombre_usuario});
     PublicarParticipantes();
@@ -98,7 +98,7 @@ void ReconociendoManager1::AddIntegrante(const PersonaFila& miembro)
 void ReconociendoManager1::EliminarIntegrante(int key)
 {
     const auto it = std::find_if(m_participantes.begin(), m_participantes.end(),
-                                 [key](const Participante& p) { return p.key == key; });
+                                 [key](const ItemGrupo& p) { return p.key == key; });
     if (it != m_participantes.end())
         m_participantes.erase(it);
     PublicarParticipantes();
@@ -113,11 +113,11 @@ void ReconociendoManager1::ClearParticipantes()
 void ReconociendoManager1::KillItem(int key)
 {
     ReconocerManager1* one = StepOne();
-    const bool miembro = one && std::any_of(one->Grupo().cbegin(), one->Grupo().cend(), [key](const PersonaFila& p) {
+    const bool miembro = one && std::any_of(one->Grupo().cbegin(), one->Grupo().cend(), [key](const ReconocerItem& p) {
                              return p.key == key;
                          });
     if (miembro)
-        one->BorrarMiembro(key);
+        one->BorrarUsuarioSeleccionado(key);
     EliminarIntegrante(key);
 }
 
@@ -167,7 +167,7 @@ void ReconociendoManager1::LineaJefes()
 void ReconociendoManager1::BuildBehaviours(const ValoresNew* valor)
 {
     if (valor) {
-        QList<DropdownManager::Option> options;
+        QList<DropdownItem> options;
         for (const ComportamientosNew& c : valor->comportamientos)
             options.append({c.id_valor_comportamiento, c.nombre_comportamiento});
         dropdownConcuctaManager.SetOptions(options);

@@ -7,8 +7,9 @@
 #include "recognition/client/ReconScreens.h"
 #include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
-#include "recognition/wizard/PersonaFila.h"
+#include "recognition/wizard/ReconocerItem.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -41,9 +42,9 @@ class ReconociendoManager1 : public QObject, public StepTwoScreen {
     /// Group mode: the members panel, its title and the group-photo slot show.
     STATE(bool, modoGrupo, false)
     STATE(QVariantList, listaParticipantes)
+    /// The family's colour of the members panel, set by step 1.
+    STATE(QColor, colorPanelIntegrantes)
     STATE(QString, valorText)
-    STATE(QString, comportamientoText, u"Comportamiento"_qs)
-    STATE(QString, relacionText)
     /// The two recipient texts, in the programme's markup.
     STATE(QString, nombreUsuarioText)
     STATE(QString, nombreUsuarioText2)
@@ -87,9 +88,9 @@ public:
     ReconocimientoManager* section = nullptr;
 
     /// The recipient chosen in step 1.
-    void Init(const PersonaFila& item);
+    void Init(const ReconocerItem& item);
     /// A member row for the member just added to the group.
-    void AddIntegrante(const PersonaFila& miembro);
+    void AddIntegrante(const ReconocerItem& miembro);
     /// Removes the participant row of the member `key`.
     void EliminarIntegrante(int key);
     void ClearParticipantes();
@@ -127,7 +128,7 @@ public:
     Photo FotoGrupo() const override { return {*fotoGrupo.tex, *fotoGrupo.rawEnabled}; }
 
 private:
-    struct Participante {
+    struct ItemGrupo {
         int key = 0;
         QString nombre;
     };
@@ -142,7 +143,7 @@ private:
     void SetFotoEndGrupo();
 
     QList<JefeEntry> m_jefes;
-    QList<Participante> m_participantes;
+    QList<ItemGrupo> m_participantes;
 };
 
 } // namespace Reco

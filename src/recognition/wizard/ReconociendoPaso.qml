@@ -102,6 +102,7 @@ ReconScreenView {
 
                 TextLabel {
                     role: "label"
+                    color: paso.colorPanelIntegrantes.valid ? paso.colorPanelIntegrantes : Theme.ink
                     text: "Integrantes del grupo"
                 }
 
@@ -256,6 +257,9 @@ ReconScreenView {
         Rectangle {
             id: editor
 
+            visible: paso.panelComentario
+            onVisibleChanged: if (visible)
+                comentario.input.forceActiveFocus()
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             y: parent.height / 2 + paso.comentarioY - 200

@@ -60,6 +60,8 @@ Rectangle {
             width: parent.width
             role: "caption"
             color: Theme.muted
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: root.detalle
         }

@@ -7,7 +7,7 @@ namespace Reco {
 
 /// One person row of the giving screens: a search result, a chosen recipient or a group member. `key` tells
 /// two rows of the same person (or of namesakes) apart, so a tap removes the row tapped and no other.
-struct PersonaFila {
+struct ReconocerItem {
     int key = 0;
     int id_usuario = 0;
     QString nombre_usuario;
