@@ -55,14 +55,19 @@ void eppCantidadSeleciconada::Take(int units)
         s->stock -= units * Factor();
 }
 
-void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, QList<StockEPPSTmp> sto)
+void eppCantidadSeleciconada::Begin(EPPNuevaSolicitudJefe& owner, int i, bool all, QList<StockEPPSTmp> sto)
 {
     wizard = &owner;
-    tods = true;
+    tods = all;
     if (const EPPSelect* item = owner.Item(owner.listasTrabajadoresEpp.listado_epp.value(i)))
         datos = *item;
     limitancia = datos.limit;
     stock = std::move(sto);
+}
+
+void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, QList<StockEPPSTmp> sto)
+{
+    Begin(owner, i, true, std::move(sto));
     SetTalla(0);
     indexCantidadSelect = std::min(limitancia, EarlierUnits(owner.listadoEpps, {}, datos.idEpp));
     Take(indexCantidadSelect);
@@ -72,12 +77,7 @@ void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, QL
 void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, const QString& idUser,
                                          QList<StockEPPSTmp> sto)
 {
-    wizard = &owner;
-    tods = false;
-    if (const EPPSelect* item = owner.Item(owner.listasTrabajadoresEpp.listado_epp.value(i)))
-        datos = *item;
-    limitancia = datos.limit;
-    stock = std::move(sto);
+    Begin(owner, i, false, std::move(sto));
     int index = 0;
     for (const HaveEPP& have : std::as_const(owner.listadoHasEPP.epp))
         if (have.id_epp == datos.id)
@@ -116,24 +116,14 @@ void eppCantidadSeleciconada::Decrease()
     Solicitar();
 }
 
-void eppCantidadSeleciconada::IncreaseTalla()
+void eppCantidadSeleciconada::MoverTalla(int step)
 {
-    if (indexTallaSelect + 1 > datos.tallas.size() - 1)
+    const int index = indexTallaSelect + step;
+    if (index < 0 || index > datos.tallas.size() - 1)
         return;
     // The units go back to the size left and are taken from the next, as far as it has them.
     Take(-indexCantidadSelect);
-    SetTalla(indexTallaSelect + 1);
-    indexCantidadSelect = std::clamp(indexCantidadSelect, 0, std::max(0, Left() / Factor()));
-    Take(indexCantidadSelect);
-    Solicitar();
-}
-
-void eppCantidadSeleciconada::DecreaseTalla()
-{
-    if (indexTallaSelect - 1 < 0)
-        return;
-    Take(-indexCantidadSelect);
-    SetTalla(indexTallaSelect - 1);
+    SetTalla(index);
     indexCantidadSelect = std::clamp(indexCantidadSelect, 0, std::max(0, Left() / Factor()));
     Take(indexCantidadSelect);
     Solicitar();

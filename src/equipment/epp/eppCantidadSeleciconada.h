@@ -33,8 +33,8 @@ struct eppCantidadSeleciconada {
 
     void Increase();
     void Decrease();
-    void IncreaseTalla();
-    void DecreaseTalla();
+    void IncreaseTalla() { MoverTalla(1); }
+    void DecreaseTalla() { MoverTalla(-1); }
     /// The row's selection toggle: the wizard chooses or drops the EPP.
     void Seleccionar();
 
@@ -42,6 +42,8 @@ struct eppCantidadSeleciconada {
     QString textoCantidadMax() const;
 
 private:
+    void Begin(EPPNuevaSolicitudJefe& owner, int i, bool all, QList<EPPObject::StockEPPSTmp> sto);
+    void MoverTalla(int step);
     int Factor() const;
     EPPObject::StockEPPSTmp* Entry();
     void Take(int units);
