@@ -252,4 +252,14 @@ TEST_F(EPPSection, ATeamSendIsRefusedOnlyWhenTheReplyHoldsBoth404AndSinEpp)
         EXPECT_EQ(*ok, c.ok);
         EXPECT_EQ(read, c.read);
     }
+
+    // A server that never answers is given up at two minutes, as a failure.
+    EPPNuevaSolicitudJefe wizard;
+    app.server().fault(TeamSend, StandIn::Fault::Never());
+    std::optional<bool> ok;
+    wizard.ConfirmarYEnviarSolicitud([&](bool result, std::optional<EPPObject::ServerReader>) { ok = result; });
+    app.Advance(119s);
+    EXPECT_FALSE(ok.has_value());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return ok.has_value(); }, 2s));
+    EXPECT_FALSE(*ok);
 }

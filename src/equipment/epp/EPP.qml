@@ -58,6 +58,11 @@ EPPQNManager {
         onOmitir: section.nuevaSolicJefe.refAutorelleno.Cerrar()
     }
 
+    EppCalzado {
+        objectName: "calzado"
+        panel: section.nuevaSolicJefe.veloCalzado
+    }
+
     EppEstados {
         section: section
         admin: section.adminsolic

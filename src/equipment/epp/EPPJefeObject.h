@@ -41,7 +41,7 @@ struct ListaTrabajadoresDisponibles {
 
 // A worker's size list.
 
-struct HaveEPPSizeUser {
+struct SizeUser {
     RECORD
     FIELD(int, id_size)
     FIELD(QString, name_size)
@@ -54,7 +54,7 @@ struct HaveEPP {
     FIELD(QString, code_epp)
     FIELD(int, limit)
     FIELD(int, size_epp)
-    FIELD(HaveEPPSizeUser, sizes_user)
+    FIELD(SizeUser, sizes_user)
 };
 
 struct ListadoHaveEPP {

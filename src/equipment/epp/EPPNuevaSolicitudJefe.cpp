@@ -472,10 +472,13 @@ void EPPNuevaSolicitudJefe::SeleccionarTodosLosEPPS()
 
 void EPPNuevaSolicitudJefe::BuscarFrecuenciaEPP()
 {
-    EPPQNManager* section = EPPQNManager::instance;
-    if (!section)
-        return;
-    section->CheckEPP(listasTrabajadoresEpp.lista_trabajadores, listasTrabajadoresEpp.listado_epp, true);
+    BuscarFrecuencia(listasTrabajadoresEpp.lista_trabajadores, listasTrabajadoresEpp.listado_epp);
+}
+
+void EPPNuevaSolicitudJefe::BuscarFrecuencia(const QList<int>& idsUser, const QStringList& idsEpps)
+{
+    if (EPPQNManager* section = EPPQNManager::instance)
+        section->CheckEPP(idsUser, idsEpps, true);
 }
 
 // Stages and the way back.
@@ -609,7 +612,8 @@ void EPPNuevaSolicitudJefe::LimpiarTodo()
     contadorTrabajadoresSeleccionados = 0;
     contadorEPPsSeleccionados = 0;
     listadoEpps.clear();
-    listasTrabajadoresEpp = Seleccion{};
+    listasTrabajadoresEpp = NuevaListaEPPJefeEnv{};
+    veloCalzado.Cerrar();
     eppDisponibles = ListaEPPDisponibles{};
     trabajadoresListos = false;
     ColorearBotonSiguiente(false);
@@ -668,7 +672,7 @@ Routine EPPNuevaSolicitudJefe::CheckHaveTallaEPP(QString id)
     listadoHasEPP = read.value_or(ListadoHaveEPP{});
     for (const EPPUSER& row : std::as_const(usersEPPs))
         if (QString::number(row.id) == id) {
-            panelEpps.SetData(row.indexed);
+            row.OpenNewData(panelEpps);
             break;
         }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "engine/State.h"
+#include "equipment/epp/EPPCalzado.h"
 #include "equipment/epp/EPPJefeObject.h"
 #include "equipment/epp/EPPObject.h"
 #include "equipment/epp/EPPSelect.h"
@@ -9,6 +10,7 @@
 #include "equipment/epp/EPPUSER.h"
 #include "equipment/epp/EPPs.h"
 #include "equipment/epp/EPPsSelect.h"
+#include "equipment/epp/eppCantidadSeleciconada.h"
 
 #include <QList>
 #include <QObject>
@@ -71,6 +73,8 @@ class EPPNuevaSolicitudJefe : public QObject {
 
     OWNED(EPPs, panelEpps, this)
     OWNED(EPPsSelect, refAutorelleno, this)
+    /// The older footwear panel, which no stage of the wizard opens.
+    OWNED(EPPCalzado, veloCalzado)
 
 public:
     explicit EPPNuevaSolicitudJefe(QObject* parent = nullptr);
@@ -105,9 +109,11 @@ public:
     EPPObject::EnviarEPPyTrabajadoresNew envioTyEppNew;
 
     /// The selection: chosen worker cards and catalogue items, in order of selection, by id.
-    struct Seleccion {
+    struct NuevaListaEPPJefeEnv {
         QList<int> lista_trabajadores;
         QStringList listado_epp;
+        /// Rows of the older quantity widget; the wizard only empties them.
+        QList<eppCantidadSeleciconada> listado_epp2;
     } listasTrabajadoresEpp;
 
     // Stages 1 and 2.
@@ -171,6 +177,7 @@ private:
     void VisualizarNuevosTrabajadores();
     void VisualizarEppDisponiblesEnQuant();
     void BuscarFrecuenciaEPP();
+    void BuscarFrecuencia(const QList<int>& idsUser, const QStringList& idsEpps);
     void Totales();
     void ShowCards();
     void ShowCatalogue();

@@ -1,6 +1,7 @@
 #include "equipment/epp/EPPUSER.h"
 
 #include "equipment/epp/EPPNuevaSolicitudJefe.h"
+#include "equipment/epp/EPPs.h"
 
 using namespace EPPObject;
 
@@ -51,4 +52,9 @@ void EPPUSER::SetState(const EPPNuevaSolicitudJefe& wizard)
                 completo = false;
     }
     check = true;
+}
+
+void EPPUSER::OpenNewData(EPPs& panel) const
+{
+    panel.SetData(indexed);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class EPPNuevaSolicitudJefe;
+class EPPs;
 
 /// One chosen worker in the list of quantities: his mark shows once he has lines, tinted complete when every
 /// chosen EPP has at least one unit for him.
@@ -17,6 +18,8 @@ struct EPPUSER {
 
     /// Fills the row for the chosen worker at `index` and sets its mark.
     void SetData(EPPNuevaSolicitudJefe& wizard, int index);
+    /// Opens the worker's panel once his sizes have come.
+    void OpenNewData(EPPs& panel) const;
     /// Shows the mark, complete or incomplete.
     void SetState(const EPPNuevaSolicitudJefe& wizard);
 };

@@ -69,6 +69,15 @@ void EPPs::CrearUsuario(int i)
     areaUser = card ? card->cargo : QString();
     foto = card ? card->urlpicture : QString();
     LimpiarLista();
+    CrearListaEPPS(card);
+    rows = Rows(listaEpps);
+    abierto = true;
+    Checking();
+    FixContent();
+}
+
+void EPPs::CrearListaEPPS(const EPPTrabajador* card)
+{
     for (const QString& idEpp : std::as_const(m_wizard->listasTrabajadoresEpp.listado_epp)) {
         const EPPSelect* item = m_wizard->Item(idEpp);
         if (!item)
@@ -97,9 +106,10 @@ void EPPs::CrearUsuario(int i)
         }
         listaEpps.append(row);
     }
-    rows = Rows(listaEpps);
-    abierto = true;
-    Checking();
+}
+
+void EPPs::FixContent()
+{
     // Once laid out, the confirm is judged again.
     auto* fix = new QObject(this);
     m_fix = fix;

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class EPPNuevaSolicitudJefe;
+struct EPPTrabajador;
 
 /// The panel of one worker in the team request: his name, position and picture over one quantity row per chosen
 /// EPP, confirmed into his request lines and the shared stock.
@@ -50,6 +51,8 @@ public:
 
 private:
     void CrearUsuario(int i);
+    void CrearListaEPPS(const EPPTrabajador* card);
+    void FixContent();
     void HaySolicitudDatos();
     void Step(int row, void (eppCantidadSolicitudJefe::*step)());
 

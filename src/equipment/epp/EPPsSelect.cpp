@@ -13,6 +13,14 @@ EPPsSelect::EPPsSelect(EPPNuevaSolicitudJefe* wizard, QObject* parent)
 
 void EPPsSelect::SetData()
 {
+    CrearListaEPPS();
+    rows = EPPs::Rows(listaEpps);
+    abierto = !listaEpps.isEmpty();
+    Checking();
+}
+
+void EPPsSelect::CrearListaEPPS()
+{
     LimpiarLista();
     const int workers = m_wizard->listasTrabajadoresEpp.lista_trabajadores.size();
     for (const QString& idEpp : std::as_const(m_wizard->listasTrabajadoresEpp.listado_epp)) {
@@ -38,9 +46,6 @@ void EPPsSelect::SetData()
             }
         }
     }
-    rows = EPPs::Rows(listaEpps);
-    abierto = !listaEpps.isEmpty();
-    Checking();
 }
 
 void EPPsSelect::Checking()

@@ -40,6 +40,7 @@ public:
     Q_INVOKABLE void Decrease(int row);
 
 private:
+    void CrearListaEPPS();
     void Step(int row, void (eppCantidadSolicitudJefe::*step)());
 
     EPPNuevaSolicitudJefe* m_wizard;

@@ -45,10 +45,10 @@ SlidePanel {
             id: pages
 
             width: parent.width
-            height: [one.height, two.height, three.height, four.height][root.wizard.etapa - 1] ?? 0
+            height: [etapa1.height, etapa2.height, etapa3.height, etapa4.height][root.wizard.etapa - 1] ?? 0
 
             Column {
-                id: one
+                id: etapa1
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
@@ -87,7 +87,7 @@ SlidePanel {
                     EppTrabajadorCard {
                         required property int index
 
-                        width: one.width
+                        width: etapa1.width
                         trabajador: root.wizard.trabajadorRows[index] ?? ({})
                         onTapped: root.wizard.SeleccionarTrabajadores(trabajador.id, true)
                     }
@@ -103,7 +103,7 @@ SlidePanel {
             }
 
             Column {
-                id: two
+                id: etapa2
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
@@ -147,7 +147,7 @@ SlidePanel {
                         required property int index
                         readonly property var modelData: root.wizard.eppRows[index] ?? ({})
 
-                        width: two.width
+                        width: etapa2.width
                         height: Math.max(Theme.row, item.height + 2 * padding)
                         interactive: true
                         border.color: modelData.elegido ? Theme.primary : Theme.line
@@ -199,7 +199,7 @@ SlidePanel {
             }
 
             Column {
-                id: three
+                id: etapa3
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
@@ -222,7 +222,7 @@ SlidePanel {
                         required property int index
                         readonly property var modelData: root.wizard.userRows[index] ?? ({})
 
-                        width: three.width
+                        width: etapa3.width
                         height: Theme.rowTall + 2 * Theme.s2
                         interactive: true
                         Accessible.role: Accessible.Button
@@ -277,7 +277,7 @@ SlidePanel {
             }
 
             Column {
-                id: four
+                id: etapa4
 
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin

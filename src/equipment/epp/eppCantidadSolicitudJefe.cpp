@@ -83,7 +83,7 @@ void eppCantidadSolicitudJefe::SetData(const EPPSelect& data, QList<StockEPPSTmp
     tods = true;
     indexCantidadSelect = 0;
     cantidadMaxima = std::min(datos.limit, cantidadMaximaStock);
-    Bulk(0);
+    TieneParaPedir(0);
     VerificarCantidades();
 }
 
@@ -94,16 +94,28 @@ void eppCantidadSolicitudJefe::Cap(int figure)
     cantidadMaxima = indexCantidadSelect == cantidadMaxima && figure < datos.limit ? figure : datos.limit;
 }
 
-void eppCantidadSolicitudJefe::Bulk(int cantidad)
+void eppCantidadSolicitudJefe::TieneParaPedir(int cantidad)
 {
-    if (stocks.isEmpty())
+    if (tods) {
+        if (stocks.isEmpty())
+            return;
+        // Every step takes or gives back one unit per chosen worker, from the first size entry.
+        StockEPPSTmp& s = stocks.first();
+        s.stock += cantidad * trabajadores;
+        diferencia += cantidad * trabajadores;
+        cantidadMaximaStock = s.stock;
+        Cap(s.stock);
         return;
-    // Every step takes or gives back one unit per chosen worker, from the first size entry.
-    StockEPPSTmp& s = stocks.first();
-    s.stock += cantidad * trabajadores;
-    diferencia += cantidad * trabajadores;
-    cantidadMaximaStock = s.stock;
-    Cap(s.stock);
+    }
+    if (cantidad == 0) {
+        Recalcular();
+        return;
+    }
+    lastSol = false;
+    if (StockEPPSTmp* s = Entry(stocks, idT, tieneTalla)) {
+        s->stock += cantidad;
+        diferencia += cantidad;
+    }
 }
 
 // A worker's row.
@@ -141,7 +153,7 @@ void eppCantidadSolicitudJefe::SetData(const EPPSelect& data, int idUser, QList<
     indexCantidadSelect = 0;
     stocksReal = Floor(sto);
     Prefill(listado, idUser, false);
-    Recalcular();
+    TieneParaPedir(0);
 }
 
 void eppCantidadSolicitudJefe::SetData(const EPPSelect& data, int idTalla, int idTemp, const QString& nTemp, int idUser,
@@ -194,7 +206,7 @@ void eppCantidadSolicitudJefe::SetData(const EPPSelect& data, int idTalla, int i
     if (!datos.tallas.isEmpty())
         nombreTallas = datos.tallas[indexTallaSelect].name_size;
     Prefill(listado, idUser, true);
-    Recalcular();
+    TieneParaPedir(0);
 }
 
 void eppCantidadSolicitudJefe::Recalcular()
@@ -238,17 +250,9 @@ void eppCantidadSolicitudJefe::Increase()
     if (indexCantidadSelect + 1 > cantidadMaxima || (!tods && sinStock))
         return;
     ++indexCantidadSelect;
-    if (tods) {
-        VerificarCantidades();
-        Bulk(-1);
-        return;
-    }
-    lastSol = false;
-    if (StockEPPSTmp* s = Entry(stocks, idT, tieneTalla)) {
-        s->stock -= 1;
-        diferencia -= 1;
-    }
+    // The buttons are judged before the stock of the same step.
     VerificarCantidades();
+    TieneParaPedir(-1);
 }
 
 void eppCantidadSolicitudJefe::Decrease()
@@ -256,17 +260,8 @@ void eppCantidadSolicitudJefe::Decrease()
     if (indexCantidadSelect - 1 < 0 || (!tods && sinStock))
         return;
     --indexCantidadSelect;
-    if (tods) {
-        VerificarCantidades();
-        Bulk(1);
-        return;
-    }
-    lastSol = false;
-    if (StockEPPSTmp* s = Entry(stocks, idT, tieneTalla)) {
-        s->stock += 1;
-        diferencia += 1;
-    }
     VerificarCantidades();
+    TieneParaPedir(1);
 }
 
 void eppCantidadSolicitudJefe::IncreaseTalla()

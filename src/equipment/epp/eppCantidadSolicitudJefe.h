@@ -72,7 +72,9 @@ private:
     void Prefill(const QList<EPPObject::ListadoEPP>& listado, int idUser, bool anySize);
     void Recalcular();
     void SetTalla();
-    void Bulk(int cantidad);
+    /// The stock update of a step: `cantidad` units back into the running view (−1 takes one), or with 0 the
+    /// row judged afresh from its reference.
+    void TieneParaPedir(int cantidad);
     void Cap(int figure);
     void VerificarCantidades();
     void VerificarTallas();
