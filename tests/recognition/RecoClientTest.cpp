@@ -828,10 +828,13 @@ TEST_F(RecoTeam, ALateReplyForAnotherPeriodIsDropped)
 TEST_F(RecoTeam, FailuresTakeTheLoadingAway)
 {
     const QString route = u"reconocimiento/miequipo/post_get_user_recognitions.php"_qs;
-    app->server().fault(route, StandIn::Fault::ServerError());
-    client->GetRecoUserSelected(date, 4);
-    Settle();
-    EXPECT_EQ(screens.calls, QStringList{u"equipo.RequestFailed()"_qs});
+    for (const StandIn::Fault& fault : {StandIn::Fault::ServerError(), StandIn::Fault::Garbage()}) {
+        screens.calls.clear();
+        app->server().fault(route, fault);
+        client->GetRecoUserSelected(date, 4);
+        Settle();
+        EXPECT_EQ(screens.calls, QStringList{u"equipo.RequestFailed()"_qs});
+    }
 }
 
 } // namespace

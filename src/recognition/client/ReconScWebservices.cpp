@@ -795,14 +795,13 @@ Routine ReconScWebservices::TeamRecord(QString route, Form form, QString date, Q
         co_return; // another period was asked for since
     if (!logPrefix.isNull())
         Log::Reply(lcReco, logPrefix, reply.body);
-    if (!reply.ok()) {
+    // A reply that is not a record fails like a lost one: nothing changes, and its loading goes.
+    const std::optional<T> read = reply.ok() ? Json::Read<T>(reply.body) : std::nullopt;
+    if (!read) {
         if (ReconScreens::team)
             ReconScreens::team->RequestFailed();
         co_return;
     }
-    const std::optional<T> read = Json::Read<T>(reply.body);
-    if (!read)
-        co_return;
     *field = *read;
     co_await NextFrame();
     if (IsCurrentPeriod(date))
