@@ -33,7 +33,8 @@ ReconScreenView {
         anchors.topMargin: bar.height
         muro: root.muro
         // The header grows as the answers show its buttons and tabs: a view still in the header keeps its top.
-        onOriginYChanged: if (!moving && contentY < 0) positionViewAtBeginning()
+        onOriginYChanged: if (!moving && contentY < 0)
+            positionViewAtBeginning()
 
         cabecera: Column {
             topPadding: Theme.s3
