@@ -613,6 +613,33 @@ TEST_F(RecoClient, ProfileListsTellWhenThereAreNone)
               QStringList{u"perfil.sinRecibidos(true,Aún no has hecho\n reconocimientos\n...)"_qs});
 }
 
+TEST_F(RecoClient, AFailedFirstProfilePageTellsNothingAndKeepsNoRows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ReconScWebservices&)> start;
+    };
+    const Case lists[] = {
+        {"received", [](auto& c) { c.GetReconRecibidos(2); }},
+        {"sent", [](auto& c) { c.GetReconEnviados(1, 1); }},
+    };
+    for (const Case& c : lists) {
+        for (const StandIn::Fault& fault : {StandIn::Fault::ServerError(), StandIn::Fault::Garbage()}) {
+            SCOPED_TRACE(c.name);
+            client->GetReconRecibidos(1);
+            Settle();
+            ASSERT_FALSE(client->reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.isEmpty());
+            screens.calls.clear();
+            app->server().fault(Lista, fault.once());
+            c.start(*client);
+            Settle();
+            // No "none" notice for a failure, and no row of the list shown before.
+            EXPECT_EQ(screens.Only(u"perfil."_qs), QStringList{u"perfil.ListFailed()"_qs});
+            EXPECT_TRUE(client->reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.isEmpty());
+        }
+    }
+}
+
 TEST_F(RecoClient, FurtherProfilePagesAppendOrOnlyEndThePaging)
 {
     client->GetReconRecibidos(1);
@@ -828,10 +855,13 @@ TEST_F(RecoTeam, ALateReplyForAnotherPeriodIsDropped)
 TEST_F(RecoTeam, FailuresTakeTheLoadingAway)
 {
     const QString route = u"reconocimiento/miequipo/post_get_user_recognitions.php"_qs;
-    app->server().fault(route, StandIn::Fault::ServerError());
-    client->GetRecoUserSelected(date, 4);
-    Settle();
-    EXPECT_EQ(screens.calls, QStringList{u"equipo.RequestFailed()"_qs});
+    for (const StandIn::Fault& fault : {StandIn::Fault::ServerError(), StandIn::Fault::Garbage()}) {
+        screens.calls.clear();
+        app->server().fault(route, fault);
+        client->GetRecoUserSelected(date, 4);
+        Settle();
+        EXPECT_EQ(screens.calls, QStringList{u"equipo.RequestFailed()"_qs});
+    }
 }
 
 } // namespace

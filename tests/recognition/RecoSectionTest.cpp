@@ -51,6 +51,10 @@ TEST_F(RecoSection, StartsWithTheSevenRequestsAndShowsTheHome)
 {
     Driver app(Options());
     Open(app);
+    // The home opens at its top, though its buttons and tabs appear as the answers arrive.
+    auto* wall = Section()->findChild<QQuickItem*>(u"recoMuro"_qs);
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->property("atYBeginning").toBool()) << wall->property("contentY").toDouble();
 
     // Sent in this order, all at once: they reach the service in any order.
     // The leader's periods are asked once his answer has come: after these.

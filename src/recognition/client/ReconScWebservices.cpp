@@ -621,18 +621,20 @@ Routine ReconScWebservices::ProfileFirstPage(QString url, int tipoReco, QString 
     if (ticket != m_profileTicket)
         co_return; // another profile or list was opened since
     Log::Reply(lcReco, logPrefix, reply.body);
-    if (!reply.ok()) {
+    // "error" is the service's word for none; for the sent list a body too short for a list is none as well.
+    const bool saysNone = reply.ok() && (Contains(reply, "error") || (tipoReco == 1 && reply.body.size() < 2));
+    std::optional<ReconocimientosInternalExternal> read =
+        reply.ok() ? Rows(reply, &ReconocimientosInternalExternal::reconocimientos) : std::nullopt;
+    if (!read && !saysNone && reply.ok())
+        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
+    // Nothing of the list shown before may stay, not even under a further page asked after a failure.
+    reconocimientos_Nuevos_Internal_External_Recibidos = read.value_or(ReconocimientosInternalExternal{});
+    if (!read && !saysNone) {
+        // Lost or unreadable: no notice that there are none, only the loading goes.
         if (ReconScreens::profile)
             ReconScreens::profile->ListFailed();
         co_return;
     }
-    // "error" is the service's word for none; a body too short for a list is none as well.
-    std::optional<ReconocimientosInternalExternal> read =
-        Rows(reply, &ReconocimientosInternalExternal::reconocimientos);
-    if (!read && !Contains(reply, "error"))
-        read = Json::Read<ReconocimientosInternalExternal>(reply.body);
-    // Nothing of the list shown before may stay.
-    reconocimientos_Nuevos_Internal_External_Recibidos = read.value_or(ReconocimientosInternalExternal{});
     const int count = int(reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos.size());
     if (ReconScreens::profile) {
         if (read)
@@ -795,14 +797,13 @@ Routine ReconScWebservices::TeamRecord(QString route, Form form, QString date, Q
         co_return; // another period was asked for since
     if (!logPrefix.isNull())
         Log::Reply(lcReco, logPrefix, reply.body);
-    if (!reply.ok()) {
+    // A reply that is not a record fails like a lost one: nothing changes, and its loading goes.
+    const std::optional<T> read = reply.ok() ? Json::Read<T>(reply.body) : std::nullopt;
+    if (!read) {
         if (ReconScreens::team)
             ReconScreens::team->RequestFailed();
         co_return;
     }
-    const std::optional<T> read = Json::Read<T>(reply.body);
-    if (!read)
-        co_return;
     *field = *read;
     co_await NextFrame();
     if (IsCurrentPeriod(date))

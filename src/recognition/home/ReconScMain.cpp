@@ -203,7 +203,7 @@ void ReconScMain::SetTotalReconValor()
     int sum = 0;
     for (const TotalValorStuct_totalValor& entry : client->totalValorStuct.TotalValor) {
         const auto row = std::find_if(m_totalRows.begin(), m_totalRows.end(),
-                                      [&entry](const TotalRow& r) { return r.nombre == entry.nombre; });
+                                      [&entry](const ItemTotalReconValor& r) { return r.nombre == entry.nombre; });
         if (row == m_totalRows.end())
             continue;
         row->cantidad = entry.total;
@@ -222,7 +222,7 @@ void ReconScMain::MostrarTotales(ReconPopUp* panel)
 void ReconScMain::ShowTotals(int sum)
 {
     QVariantList rows;
-    for (const TotalRow& row : m_totalRows) {
+    for (const ItemTotalReconValor& row : m_totalRows) {
         const QString markup = u"<size=28><font=Display-Bold>"_qs + row.nombre + u"</font></size>\n"_qs
             + QString::number(row.cantidad) + u" Reconocimientos"_qs;
         rows.append(QVariantMap{{u"nombre"_qs, row.nombre},

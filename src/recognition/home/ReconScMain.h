@@ -95,11 +95,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TotalRow {
+    struct ItemTotalReconValor {
         QString nombre;
         int cantidad = 0;
     };
-    QList<TotalRow> m_totalRows;
+    QList<ItemTotalReconValor> m_totalRows;
     void ShowTotals(int sum);
 };
 

@@ -32,6 +32,9 @@ ReconScreenView {
         anchors.fill: parent
         anchors.topMargin: bar.height
         muro: root.muro
+        // The header grows as the answers show its buttons and tabs: a view still in the header keeps its top.
+        onOriginYChanged: if (!moving && contentY < 0)
+            positionViewAtBeginning()
 
         cabecera: Column {
             topPadding: Theme.s3
