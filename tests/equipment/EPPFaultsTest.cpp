@@ -153,6 +153,9 @@ TEST_F(EPPSection, AContactEditPostsTheOtherValueAsShownAndAFailedOneIsUndone)
 
     Retype(app, "Correo", "jp.perez@talvora");
     EXPECT_FALSE(*section()->emailButton);
+    // The button follows the address alone, also when it is the one on file.
+    Retype(app, "Correo", mail);
+    EXPECT_TRUE(*section()->emailButton);
 
     tap(app, "Escribir a EPP");
     ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
