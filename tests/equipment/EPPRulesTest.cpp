@@ -292,6 +292,16 @@ TEST(EppPickUp, AReceiptRowHoldsFromOneToTheQuantityAsked)
         single.selected();
         EXPECT_FALSE(single.increaseEnabled || single.decreaseEnabled);
     }
+
+    // A line asked at 0 is received at 0: ticking it can neither show 1 nor climb.
+    line.cantidad_solicitada = 0;
+    quantityepprecibido none;
+    none.SetearInfo(line);
+    none.selected();
+    EXPECT_EQ(none.currentNumber, 0);
+    none.increase();
+    EXPECT_EQ(none.currentNumber, 0);
+    EXPECT_FALSE(none.increaseEnabled || none.decreaseEnabled);
 }
 
 TEST(EppRecords, BodiesAreWrittenInDeclarationOrderWithoutBlanks)
