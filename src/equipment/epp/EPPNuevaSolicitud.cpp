@@ -443,6 +443,8 @@ void EPPNuevaSolicitud::SetEPPS()
                                             [size](const TallasDisponibles& t) { return t.id_talla == size; })) {
                         qCDebug(lcEppSolicitud) << "talla id user " << size;
                         preselected = size;
+                    } else if (size != 0) {
+                        qCDebug(lcEppSolicitud) << "no hay talla seleccionada";
                     }
                     break;
                 }
