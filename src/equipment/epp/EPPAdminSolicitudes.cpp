@@ -5,6 +5,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "equipment/epp/EPPEstadoSolicitud.h"
 #include "equipment/epp/EPPQNManager.h"
 #include "equipment/epp/EPPVisualizerVariant.h"
 
@@ -78,7 +79,7 @@ void EPPAdminSolicitudes::VisualizarSolicitudes()
 {
     QVariantList list;
     for (const SolicitudDeEpp& s : std::as_const(content.epp_usuario))
-        list.append(EPPVisualizerVariant::Fila(s));
+        list.append(EPPEstadoSolicitud::SetearDetalle(s));
     EPPVisualizerVariant::MarcarUltima(list);
     rows = list;
     cargado = true;
@@ -88,7 +89,7 @@ void EPPAdminSolicitudes::VisualizarSolicitudes2()
 {
     QVariantList list;
     for (const SolicitudDeEpp2& s : std::as_const(content2.epp))
-        list.append(EPPVisualizerVariant::Fila(s));
+        list.append(EPPEstadoSolicitud::SetearDetalle2(s));
     EPPVisualizerVariant::MarcarUltima(list);
     rows = list;
     cargado = true;

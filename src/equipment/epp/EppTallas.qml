@@ -66,61 +66,14 @@ SlidePanel {
                     Repeater {
                         model: root.wizard.tallaRows.length
 
-                        Item {
+                        NewSetTallas {
                             required property int index
-                            readonly property var modelData: root.wizard.tallaRows[index] ?? ({})
 
                             width: rows.width
-                            height: Theme.stepperRow
-
-                            TextLabel {
-                                anchors.left: parent.left
-                                anchors.right: selector.left
-                                anchors.rightMargin: Theme.s2
-                                anchors.verticalCenter: parent.verticalCenter
-                                role: "rowTitle"
-                                wrapMode: Text.WordWrap
-                                text: modelData.titulo
-                            }
-                            Row {
-                                id: selector
-
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: Theme.s1
-
-                                StepperKey {
-                                    icon: "chevron_left"
-                                    name: "Talla anterior"
-                                    enabled: modelData.baja
-                                    onTapped: root.wizard.TallaAnterior(index)
-                                }
-                                TextLabel {
-                                    width: 180
-                                    height: Theme.stepperKey
-                                    role: "title"
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    fontSizeMode: Text.HorizontalFit
-                                    minimumPixelSize: 30
-                                    text: modelData.talla
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: text
-                                }
-                                StepperKey {
-                                    icon: "chevron_right"
-                                    name: "Talla siguiente"
-                                    enabled: modelData.sube
-                                    onTapped: root.wizard.TallaSiguiente(index)
-                                }
-                            }
-                            Rectangle {
-                                visible: index < root.wizard.tallaRows.length - 1
-                                anchors.bottom: parent.bottom
-                                width: parent.width
-                                height: Theme.border
-                                color: Theme.line
-                            }
+                            fila: root.wizard.tallaRows[index] ?? ({})
+                            last: index === root.wizard.tallaRows.length - 1
+                            onSiguiente: root.wizard.TallaSiguiente(index)
+                            onAnterior: root.wizard.TallaAnterior(index)
                         }
                     }
                 }
