@@ -102,7 +102,7 @@ struct EppsTemplates {
     FIELD(QList<EPPTemplate>, epps)
 };
 
-// The reply of a request send. Its `solicitud_incompleta` is never filled from a reply, so it is not read.
+// The reply of a request send.
 
 struct EppReader {
     RECORD
