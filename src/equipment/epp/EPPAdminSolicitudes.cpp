@@ -77,21 +77,13 @@ Routine EPPAdminSolicitudes::ObtenerSolicitudes2(QString url, int tipoSoli, std:
 
 void EPPAdminSolicitudes::VisualizarSolicitudes()
 {
-    QVariantList list;
-    for (const SolicitudDeEpp& s : std::as_const(content.epp_usuario))
-        list.append(EPPEstadoSolicitud::SetearDetalle(s));
-    EPPVisualizerVariant::MarcarUltima(list);
-    rows = list;
+    rows = EPPEstadoSolicitud::SetearDetalles(content.epp_usuario);
     cargado = true;
 }
 
 void EPPAdminSolicitudes::VisualizarSolicitudes2()
 {
-    QVariantList list;
-    for (const SolicitudDeEpp2& s : std::as_const(content2.epp))
-        list.append(EPPEstadoSolicitud::SetearDetalle2(s));
-    EPPVisualizerVariant::MarcarUltima(list);
-    rows = list;
+    rows = EPPEstadoSolicitud::SetearDetalles(content2.epp);
     cargado = true;
 }
 

@@ -1,5 +1,7 @@
 #include "equipment/epp/EPPEstadoSolicitud.h"
 
+#include "equipment/epp/EPPVisualizerVariant.h"
+
 using namespace EPPObject;
 
 namespace EPPEstadoSolicitud {
@@ -9,6 +11,16 @@ namespace {
 QString OrDefault(const QString& text, const char* fallback)
 {
     return text.isNull() ? QString::fromUtf8(fallback) : text;
+}
+
+template <class Solicitud>
+QVariantList Filas(const QList<Solicitud>& solicitudes, QVariantMap (*fill)(const Solicitud&))
+{
+    QVariantList list;
+    for (const Solicitud& s : solicitudes)
+        list.append(fill(s));
+    EPPVisualizerVariant::MarcarUltima(list);
+    return list;
 }
 
 } // namespace
@@ -50,6 +62,16 @@ QVariantMap SetearDetalle2(const SolicitudDeEpp2& s)
         {"fecha", OrDefault(first.date_request_dma, "fecha no definida")},
         {"tono", Tono(first.id_state_request)},
     };
+}
+
+QVariantList SetearDetalles(const QList<SolicitudDeEpp>& solicitudes)
+{
+    return Filas(solicitudes, &SetearDetalle);
+}
+
+QVariantList SetearDetalles(const QList<SolicitudDeEpp2>& solicitudes)
+{
+    return Filas(solicitudes, &SetearDetalle2);
 }
 
 } // namespace EPPEstadoSolicitud

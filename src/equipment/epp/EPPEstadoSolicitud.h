@@ -2,7 +2,9 @@
 
 #include "equipment/epp/EPPObject.h"
 
+#include <QList>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 /// One row of a list of stored requests, as the state and the pick-up views show it: its number, state and date,
@@ -13,6 +15,9 @@ namespace EPPEstadoSolicitud {
 QVariantMap SetearDetalle(const EPPObject::SolicitudDeEpp& solicitud);
 /// A row of the supervisor's format, which takes its state and date from the request's first person.
 QVariantMap SetearDetalle2(const EPPObject::SolicitudDeEpp2& solicitud);
+/// The rows of a whole list, the last one marked so that it draws no separator.
+QVariantList SetearDetalles(const QList<EPPObject::SolicitudDeEpp>& solicitudes);
+QVariantList SetearDetalles(const QList<EPPObject::SolicitudDeEpp2>& solicitudes);
 /// The state dot's tone by state number: "warn", "info", "ok", "error", or "" for none.
 QString Tono(int estado);
 

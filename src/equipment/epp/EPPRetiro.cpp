@@ -62,21 +62,13 @@ Routine EPPRetiro::NewObtenerSolicitudes(QString url, std::function<void()> call
 
 void EPPRetiro::VisualizarRetirosDisponibles()
 {
-    QVariantList list;
-    for (const SolicitudDeEpp& s : std::as_const(retiroEnEspera))
-        list.append(EPPEstadoSolicitud::SetearDetalle(s));
-    EPPVisualizerVariant::MarcarUltima(list);
-    rows = list;
+    rows = EPPEstadoSolicitud::SetearDetalles(retiroEnEspera);
     cargado = true;
 }
 
 void EPPRetiro::NewVisualizarRetirosDisponibles()
 {
-    QVariantList list;
-    for (const SolicitudDeEpp2& s : std::as_const(retiroEnEspera2))
-        list.append(EPPEstadoSolicitud::SetearDetalle2(s));
-    EPPVisualizerVariant::MarcarUltima(list);
-    rows = list;
+    rows = EPPEstadoSolicitud::SetearDetalles(retiroEnEspera2);
     cargado = true;
 }
 
