@@ -203,7 +203,7 @@ Item {
 
                 Badge {
                     objectName: "badgeRetiro"
-                    x: 120
+                    x: 100
                     y: retiro.height / 2 - 66
                     visible: root.section.boss2.iconoRetiroEPP
                     text: root.section.boss2.espera
