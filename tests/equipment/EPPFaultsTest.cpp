@@ -153,11 +153,44 @@ TEST_F(EPPSection, AContactEditPostsTheOtherValueAsShownAndAFailedOneIsUndone)
 
     Retype(app, "Correo", "jp.perez@talvora");
     EXPECT_FALSE(*section()->emailButton);
+    // The button follows the address alone, also when it is the one on file.
+    Retype(app, "Correo", mail);
+    EXPECT_TRUE(*section()->emailButton);
 
     tap(app, "Escribir a EPP");
     ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
     EXPECT_EQ(TestDevice::links()->opened.last().toEncoded(),
               "mailto:bodega.epp@talvora.cl?subject=Duda%20con%20la%20seccion%20EPP%20de%20la%20app%20Velunda&body=");
+}
+
+TEST_F(EPPSection, TheContactAddressAsReceivedIsEscapedInTheMailLink)
+{
+    struct Case {
+        const char* address;
+        const char* link;
+    };
+    // What an address is made of stays; what could change the link's meaning does not.
+    const Case cases[] = {
+        {"ana+epp@talvora.cl",
+         "mailto:ana+epp@talvora.cl?subject=Duda%20con%20la%20seccion%20EPP%20de%20la%20app%20Velunda&body="},
+        {"bodega@talvora.cl?cc=otro@x.cl&body=hola",
+         "mailto:bodega@talvora.cl%3Fcc%3Dotro@x.cl%26body%3Dhola?subject=Duda%20con%20la%20seccion%20EPP%20de%20la%"
+         "20app%20"
+         "Velunda&body="},
+        {"", "mailto:?subject=Duda%20con%20la%20seccion%20EPP%20de%20la%20app%20Velunda&body="},
+    };
+    for (const Case& c : cases) {
+        SignIn(6);
+        Driver app(options());
+        app.server().fault("EPP/general/mailcontacto.php", StandIn::Fault::Says(c.address));
+        open(app);
+        EXPECT_EQ(*section()->contactar,
+                  u"Si tu área no es correcta comunícate con <color #00BDD380><u>"_qs + QString::fromUtf8(c.address)
+                      + u"</u></color>"_qs);
+        tap(app, "Escribir a EPP");
+        ASSERT_FALSE(TestDevice::links()->opened.isEmpty()) << c.address;
+        EXPECT_EQ(TestDevice::links()->opened.last().toEncoded(), QByteArray(c.link)) << c.address;
+    }
 }
 
 TEST_F(EPPSection, AnUnknownRoleLeavesWithTheHomeWarningAndAFailedCountOnlyEndsTheLoading)

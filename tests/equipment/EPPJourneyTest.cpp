@@ -10,6 +10,28 @@ TEST_F(EPPSection, AWorkerSavesHisMissingSizeRequestsByTemplateAndSinglyAndPicks
     EXPECT_FALSE(app.Shows("Solicitar para mi equipo"));
     EXPECT_TRUE(*section()->boss2.iconoRetiroEPP);
     EXPECT_TRUE(section()->boss2.IsPulsing());
+    // The badge swells to 1.35 in 0.75 s and rests there 0.75 s, then shrinks to 0.75 in 0.75 s and rests 1 s.
+    double most = 0, least = 2, restHigh = 0, restLow = 0, high = 0, low = 0;
+    for (int step = 0; step < 130; ++step) {
+        app.Advance(0.05s);
+        const double scale = *section()->boss2.iconScale;
+        most = std::max(most, scale);
+        least = std::min(least, scale);
+        high = scale > 1.349 ? high + 0.05 : 0;
+        low = scale < 0.751 ? low + 0.05 : 0;
+        restHigh = std::max(restHigh, high);
+        restLow = std::max(restLow, low);
+    }
+    EXPECT_NEAR(most, 1.35, 0.001);
+    EXPECT_NEAR(least, 0.75, 0.001);
+    EXPECT_NEAR(restHigh, 0.75, 0.11);
+    EXPECT_NEAR(restLow, 1.0, 0.11);
+    // The back key does nothing here: only the header's arrow leaves.
+    app.Back();
+    app.Advance(1s);
+    ASSERT_NE(section(), nullptr);
+    EXPECT_EQ(*section()->mainAlpha, 1);
+    EXPECT_EQ(section()->x(), 0);
 
     // His shoe size is missing: the size panel comes before the catalogue, every row at the size on file.
     tap(app, "Solicitar EPP");

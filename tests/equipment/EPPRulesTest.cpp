@@ -1,5 +1,6 @@
 #include "engine/Record.h"
 #include "equipment/epp/EPPCatalogo.h"
+#include "equipment/epp/EPPEstadoSolicitud.h"
 #include "equipment/epp/EPPObject.h"
 #include "equipment/epp/EPPQNManager.h"
 #include "equipment/epp/EPPVisualizerVariant.h"
@@ -292,6 +293,16 @@ TEST(EppPickUp, AReceiptRowHoldsFromOneToTheQuantityAsked)
         single.selected();
         EXPECT_FALSE(single.increaseEnabled || single.decreaseEnabled);
     }
+
+    // A line asked at 0 is received at 0: ticking it can neither show 1 nor climb.
+    line.cantidad_solicitada = 0;
+    quantityepprecibido none;
+    none.SetearInfo(line);
+    none.selected();
+    EXPECT_EQ(none.currentNumber, 0);
+    none.increase();
+    EXPECT_EQ(none.currentNumber, 0);
+    EXPECT_FALSE(none.increaseEnabled || none.decreaseEnabled);
 }
 
 TEST(EppRecords, BodiesAreWrittenInDeclarationOrderWithoutBlanks)
@@ -351,7 +362,7 @@ TEST(EppStates, DotsAndQuantityLinesFollowTheState)
     const std::pair<int, const char*> dots[] = {{1, "warn"}, {2, "info"},  {3, "info"}, {4, "ok"},
                                                 {5, "ok"},   {6, "error"}, {0, ""},     {7, ""}};
     for (const auto& [state, tone] : dots)
-        EXPECT_EQ(EPPVisualizerVariant::Tono(state), QString::fromUtf8(tone)) << state;
+        EXPECT_EQ(EPPEstadoSolicitud::Tono(state), QString::fromUtf8(tone)) << state;
 
     SoliEpp line;
     line.name_epp = "Casco";
@@ -384,10 +395,10 @@ TEST(EppStates, DotsAndQuantityLinesFollowTheState)
     // A row with missing texts, or a team request without persons, shows the fallback texts and no dot.
     SolicitudDeEpp2 empty;
     empty.code_request = "20009";
-    const QVariantMap row = EPPVisualizerVariant::Fila(empty);
+    const QVariantMap row = EPPEstadoSolicitud::SetearDetalle2(empty);
     EXPECT_EQ(row.value("codigo").toString(), "20009");
     EXPECT_EQ(row.value("estado").toString(), "status no definido");
     EXPECT_EQ(row.value("fecha").toString(), "fecha no definida");
     EXPECT_EQ(row.value("tono").toString(), "");
-    EXPECT_EQ(EPPVisualizerVariant::Fila(SolicitudDeEpp()).value("codigo").toString(), "id no definido");
+    EXPECT_EQ(EPPEstadoSolicitud::SetearDetalle(SolicitudDeEpp()).value("codigo").toString(), "id no definido");
 }

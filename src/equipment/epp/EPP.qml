@@ -77,7 +77,7 @@ EPPQNManager {
         opacity: section.retiroAlpha
     }
 
-    EppTallas {
+    SelectTallasPersona {
         section: section
         wizard: section.nuevasolicitudepp
         opacity: section.panelSelectTallas ? 1 : 0

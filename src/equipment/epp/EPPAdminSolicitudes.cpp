@@ -5,6 +5,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "equipment/epp/EPPEstadoSolicitud.h"
 #include "equipment/epp/EPPQNManager.h"
 #include "equipment/epp/EPPVisualizerVariant.h"
 
@@ -76,21 +77,13 @@ Routine EPPAdminSolicitudes::ObtenerSolicitudes2(QString url, int tipoSoli, std:
 
 void EPPAdminSolicitudes::VisualizarSolicitudes()
 {
-    QVariantList list;
-    for (const SolicitudDeEpp& s : std::as_const(content.epp_usuario))
-        list.append(EPPVisualizerVariant::Fila(s));
-    EPPVisualizerVariant::MarcarUltima(list);
-    rows = list;
+    rows = EPPEstadoSolicitud::SetearDetalles(content.epp_usuario);
     cargado = true;
 }
 
 void EPPAdminSolicitudes::VisualizarSolicitudes2()
 {
-    QVariantList list;
-    for (const SolicitudDeEpp2& s : std::as_const(content2.epp))
-        list.append(EPPVisualizerVariant::Fila(s));
-    EPPVisualizerVariant::MarcarUltima(list);
-    rows = list;
+    rows = EPPEstadoSolicitud::SetearDetalles(content2.epp);
     cargado = true;
 }
 

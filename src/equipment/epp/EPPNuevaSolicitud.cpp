@@ -37,6 +37,17 @@ QString Detalle(const EPPSelect& item)
     return text;
 }
 
+/// A review line: the name, "Nº " and the size when the line has one, the quantity, and whether it is the last.
+QVariantMap SetearInfoNew(const ListadoEPPFSend& source, bool ultima)
+{
+    return QVariantMap{
+        {"nombre", source.name_epp},
+        {"talla", source.id_talla != 0 ? QStringLiteral("Nº ") + source.name_talla : QString()},
+        {"cantidad", source.cantidad_solicitada},
+        {"ultima", ultima},
+    };
+}
+
 } // namespace
 
 EPPNuevaSolicitud::EPPNuevaSolicitud(QObject* parent)
@@ -443,6 +454,8 @@ void EPPNuevaSolicitud::SetEPPS()
                                             [size](const TallasDisponibles& t) { return t.id_talla == size; })) {
                         qCDebug(lcEppSolicitud) << "talla id user " << size;
                         preselected = size;
+                    } else if (size != 0) {
+                        qCDebug(lcEppSolicitud) << "no hay talla seleccionada";
                     }
                     break;
                 }
@@ -536,12 +549,7 @@ void EPPNuevaSolicitud::VerEPPSeleccionados()
     QVariantList rows;
     const auto& lines = newEPPEnviar.listado_epp;
     for (int i = 0; i < lines.size(); ++i)
-        rows.append(QVariantMap{
-            {"nombre", lines[i].name_epp},
-            {"talla", lines[i].id_talla != 0 ? QStringLiteral("Nº ") + lines[i].name_talla : QString()},
-            {"cantidad", lines[i].cantidad_solicitada},
-            {"ultima", i + 1 == lines.size()},
-        });
+        rows.append(SetearInfoNew(lines[i], i + 1 == lines.size()));
     reviewRows = rows;
 }
 

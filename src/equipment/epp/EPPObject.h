@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 /// What the protective-equipment web services send and take: the catalogue of an area with its sizes and stock
 /// per branch, the worker's sizes, templates, the request bodies and their replies, the request lists in the
 /// worker's and the supervisor's format, the pick-up receipt and the small records of the section.
@@ -100,11 +102,14 @@ struct EppsTemplates {
     FIELD(QList<EPPTemplate>, epps)
 };
 
-// The reply of a request send. Its `solicitud_incompleta` is never filled from a reply, so it is not read.
+// The reply of a request send.
 
 struct EppReader {
     RECORD
     FIELD(QString, order_id)
+    /// Whether the server left the request incomplete. The record mapper never fills it from a reply, so after
+    /// reading it is always absent.
+    std::optional<bool> solicitud_incompleta;
     FIELD(QString, code_request)
     FIELD(QString, action)
     FIELD(QString, solicitud)

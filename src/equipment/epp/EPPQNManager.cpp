@@ -395,7 +395,7 @@ void EPPQNManager::Resultado(bool ok, const std::optional<ServerReader>& reply)
         mensajeNotExito2 = SendFailed2;
         veloNotExitoEnvio = true;
     };
-    if (!ok || !reply || reply->epp.solicitud == u"undefined") {
+    if (!ok || !reply || (!reply->epp.solicitud_incompleta && reply->epp.solicitud == u"undefined")) {
         generic();
         return;
     }

@@ -37,7 +37,8 @@ class EPPQNManager : public SectionBase {
     STATE(QString, display_email)
     INPUT(QString, inputFono)
     INPUT(QString, inputEmail)
-    DERIVED(bool, emailButton, IsValidEmail(*inputEmail) && *inputEmail != *display_email)
+    /// The e-mail's accept button: usable exactly when the input holds a valid address.
+    DERIVED(bool, emailButton, IsValidEmail(*inputEmail))
     DERIVED(bool, fonoButton, !inputFono->trimmed().isEmpty() && *inputFono != *display_fono)
     /// The contact sentence, as rich text, and whether the address has come.
     STATE(QString, contactar)

@@ -5,6 +5,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "equipment/epp/EPPEstadoSolicitud.h"
 #include "equipment/epp/EPPQNManager.h"
 #include "equipment/epp/EPPVisualizerVariant.h"
 
@@ -35,12 +36,7 @@ Routine EPPRetiro::ObtenerSolicitudes(QString url, std::function<void()> callBac
     const auto read = reply.failed() ? std::nullopt : Json::Read<EPPCESolis>(reply.body);
     if (read) {
         retiroEnEspera = read->epp_usuario;
-        QVariantList list;
-        for (const SolicitudDeEpp& s : std::as_const(retiroEnEspera))
-            list.append(EPPVisualizerVariant::Fila(s));
-        EPPVisualizerVariant::MarcarUltima(list);
-        rows = list;
-        cargado = true;
+        VisualizarRetirosDisponibles();
     } else {
         qCDebug(lcEppRetiro).noquote() << "error retiro " << reply.errorText;
     }
@@ -56,17 +52,24 @@ Routine EPPRetiro::NewObtenerSolicitudes(QString url, std::function<void()> call
     const auto read = reply.failed() ? std::nullopt : Json::Read<EPPCESolis2>(reply.body);
     if (read) {
         retiroEnEspera2 = read->epp;
-        QVariantList list;
-        for (const SolicitudDeEpp2& s : std::as_const(retiroEnEspera2))
-            list.append(EPPVisualizerVariant::Fila(s));
-        EPPVisualizerVariant::MarcarUltima(list);
-        rows = list;
-        cargado = true;
+        NewVisualizarRetirosDisponibles();
     } else {
         qCDebug(lcEppRetiro).noquote() << "error retiro " << reply.errorText;
     }
     if (callBack)
         callBack();
+}
+
+void EPPRetiro::VisualizarRetirosDisponibles()
+{
+    rows = EPPEstadoSolicitud::SetearDetalles(retiroEnEspera);
+    cargado = true;
+}
+
+void EPPRetiro::NewVisualizarRetirosDisponibles()
+{
+    rows = EPPEstadoSolicitud::SetearDetalles(retiroEnEspera2);
+    cargado = true;
 }
 
 void EPPRetiro::showMeTheticket(int index)
@@ -210,8 +213,13 @@ Routine EPPRetiro::ConcluirRetiro(int numeroSolicitud, bool* ok)
         tempEntrega.id_usuario = ProfileManager::GetID();
     tempEntrega.id_solicitud = numeroSolicitud;
     tempEntrega.listado_epp = TransformarParaConfirmar();
-    const Form form{{"recibido", Json::Write(tempEntrega)}};
-    const Reply reply = co_await Http::Post(PhpManager::GetEPPWebService(3), form.encoded());
+    co_await EnviarRetiroObtenido(PhpManager::GetEPPWebService(3), tempEntrega, ok);
+}
+
+Routine EPPRetiro::EnviarRetiroObtenido(QString url, EntregaPorConfirmar entrega, bool* ok)
+{
+    const Form form{{"recibido", Json::Write(entrega)}};
+    const Reply reply = co_await Http::Post(url, form.encoded());
     Log::Reply(lcEppRetiro, u"recibido ", reply.body);
     if (reply.failed())
         qCDebug(lcEppRetiro).noquote() << "error recibido " << reply.errorText;

@@ -60,6 +60,10 @@ public:
 private:
     Routine ObtenerSolicitudes(QString url, std::function<void()> callBack);
     Routine NewObtenerSolicitudes(QString url, std::function<void()> callBack);
+    void VisualizarRetirosDisponibles();
+    void NewVisualizarRetirosDisponibles();
+    /// Posts a receipt; `ok` tells whether it went through.
+    Routine EnviarRetiroObtenido(QString url, EPPObject::EntregaPorConfirmar entrega, bool* ok);
     void ShowQuants();
 
     bool m_team = false;

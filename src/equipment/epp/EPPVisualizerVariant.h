@@ -15,12 +15,6 @@ QVariantMap SetearInfo(const EPPObject::EPPLectura& source);
 /// A line of the supervisor's format; `enRetiro` for the pick-up view, which writes its in-process state
 /// "En Proceso" rather than "En proceso".
 QVariantMap SetearInfo2(const EPPObject::SoliEpp& source, const QString& stat, bool enRetiro = false);
-/// The state dot's tone by state number: "warn", "info", "ok", "error", or "" for none.
-QString Tono(int estado);
-/// A list row of a stored request: {codigo, estado, fecha, tono}, with the fallback texts for what is missing. A
-/// team request takes its state and date from its first person.
-QVariantMap Fila(const EPPObject::SolicitudDeEpp& solicitud);
-QVariantMap Fila(const EPPObject::SolicitudDeEpp2& solicitud);
 /// Marks the last row of a list so that it draws no separator.
 void MarcarUltima(QVariantList& rows);
 /// A person card of a stored request: {nombre, cargo}.

@@ -91,10 +91,14 @@ Item {
                             objectName: "telefono"
                             width: parent.width - guardarFono.width - Theme.s2
                             label: "Teléfono"
-                            icon: "call"
                             text: root.section.inputFono
                             inputMethodHints: Qt.ImhDialableCharactersOnly
                             onEdited: text => root.section.inputFono = text
+                            // Away from the keyboard the field shows where its text begins.
+                            onTextChanged: if (!editing)
+                                input.cursorPosition = 0
+                            onEditingChanged: if (!editing)
+                                input.cursorPosition = 0
                         }
                         IconButton {
                             id: guardarFono
@@ -115,11 +119,15 @@ Item {
                             objectName: "correo"
                             width: parent.width - guardarCorreo.width - Theme.s2
                             label: "Correo"
-                            icon: "mail"
                             text: root.section.inputEmail
                             inputMethodHints: Qt.ImhEmailCharactersOnly
-                            error: root.section.inputEmail !== "" && !root.section.emailButton && root.section.inputEmail !== root.section.display_email ? "Revisa el correo" : ""
+                            error: root.section.inputEmail !== "" && !root.section.emailButton ? "Revisa el correo" : ""
                             onEdited: text => root.section.inputEmail = text
+                            // Away from the keyboard the field shows where its text begins.
+                            onTextChanged: if (!editing)
+                                input.cursorPosition = 0
+                            onEditingChanged: if (!editing)
+                                input.cursorPosition = 0
                         }
                         IconButton {
                             id: guardarCorreo
@@ -195,7 +203,7 @@ Item {
 
                 Badge {
                     objectName: "badgeRetiro"
-                    x: 120
+                    x: 100
                     y: retiro.height / 2 - 66
                     visible: root.section.boss2.iconoRetiroEPP
                     text: root.section.boss2.espera

@@ -39,41 +39,12 @@ SlidePanel {
             Repeater {
                 model: root.picker.plantillas.length
 
-                Card {
+                Plantilla {
                     required property int index
-                    readonly property var modelData: root.picker.plantillas[index] ?? ({})
 
                     width: list.width
-                    height: Math.max(Theme.row, body.height + 2 * padding)
-                    interactive: true
-                    color: modelData.selected ? Qt.rgba(40 / 255, 198 / 255, 207 / 255, 25 / 255) : Theme.surface
-                    border.color: modelData.selected ? Theme.action : Theme.line
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.name: modelData.titulo
-                    Accessible.checked: modelData.selected
-                    onTapped: root.picker.SeleccionarPlantilla(modelData.id)
-
-                    Column {
-                        id: body
-
-                        width: parent.width
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.s1
-
-                        TextLabel {
-                            width: parent.width
-                            role: "rowTitle"
-                            wrapMode: Text.WordWrap
-                            text: modelData.titulo
-                        }
-                        TextLabel {
-                            width: parent.width
-                            role: "caption"
-                            color: Theme.muted
-                            wrapMode: Text.WordWrap
-                            text: modelData.descripcion
-                        }
-                    }
+                    plantilla: root.picker.plantillas[index] ?? ({})
+                    onTapped: root.picker.SeleccionarPlantilla(plantilla.id)
                 }
             }
         }

@@ -50,6 +50,7 @@ SlidePanel {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 visible: root.wizard.paso === 1
+                topPadding: Theme.s3
                 bottomPadding: Theme.s4
                 spacing: Theme.cardGap
 
@@ -146,6 +147,7 @@ SlidePanel {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 visible: root.wizard.paso === 2
+                topPadding: Theme.s3
                 bottomPadding: Theme.s4
                 spacing: Theme.cardGap
 
@@ -192,6 +194,7 @@ SlidePanel {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 visible: root.wizard.paso === 3
+                topPadding: Theme.s3
                 bottomPadding: Theme.s4
                 spacing: Theme.cardGap
 
@@ -215,48 +218,11 @@ SlidePanel {
                         Repeater {
                             model: root.wizard.reviewRows.length
 
-                            Item {
+                            EPPVisualizer {
                                 required property int index
-                                readonly property var modelData: root.wizard.reviewRows[index] ?? ({})
 
                                 width: review.width
-                                height: Theme.row
-
-                                Column {
-                                    anchors.left: parent.left
-                                    anchors.right: amount.left
-                                    anchors.rightMargin: Theme.s2
-                                    anchors.verticalCenter: parent.verticalCenter
-
-                                    TextLabel {
-                                        width: parent.width
-                                        role: "rowTitle"
-                                        elide: Text.ElideRight
-                                        text: modelData.nombre
-                                    }
-                                    TextLabel {
-                                        visible: modelData.talla !== ""
-                                        role: "caption"
-                                        color: Theme.muted
-                                        text: modelData.talla
-                                    }
-                                }
-                                TextLabel {
-                                    id: amount
-
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    role: "title"
-                                    color: modelData.cantidad > 0 ? Theme.ink : Theme.disabledInk
-                                    text: "× " + modelData.cantidad
-                                }
-                                Rectangle {
-                                    visible: !modelData.ultima
-                                    anchors.bottom: parent.bottom
-                                    width: parent.width
-                                    height: Theme.border
-                                    color: Theme.line
-                                }
+                                linea: root.wizard.reviewRows[index] ?? ({})
                             }
                         }
                     }

@@ -1,8 +1,11 @@
 #include "equipment/epp/eppCantidadSeleccionadaNuevaSolicitud.h"
 
+#include "engine/Log.h"
 #include "equipment/epp/EPPCatalogo.h"
 
 #include <algorithm>
+
+VELUNDA_LOG_CATEGORY(lcEppCantidad, "equipment.epp.cantidad")
 
 using namespace EPPObject;
 
@@ -66,6 +69,7 @@ void eppCantidadSeleccionadaNuevaSolicitud::SetData(const EPPSelect& data, int i
     });
     if (chosen != lines.end()) {
         idT = chosen->id_talla;
+        qCDebug(lcEppCantidad) << chosen->id_epp << " buscando talla " << idT << " " << chosen->id_talla;
         indexTallaSelect = position(idT);
     } else if (idTalla != 0) {
         indexTallaSelect = position(idTalla);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 /// One line of a pick-up receipt: ticked when received, with a received quantity from 1 to the quantity asked.
 struct quantityepprecibido {
     QString titulo;
@@ -34,8 +36,9 @@ struct quantityepprecibido {
     {
         currSelected = !currSelected;
         if (currSelected) {
-            currentNumber = 1;
-            increaseEnabled = limitancia != 1;
+            // A line asked at 0 has nothing to receive: it is ticked at 0 and cannot go up.
+            currentNumber = std::clamp(limitancia, 0, 1);
+            increaseEnabled = currentNumber < limitancia;
             decreaseEnabled = false;
         } else {
             currentNumber = 0;
