@@ -20,6 +20,16 @@ TEST_F(BazarCatalogue, TheFilterAndTheSearchPickFromTheWholeCatalogue)
     EXPECT_EQ(s->catalogo.Count(), 16);
     EXPECT_EQ(s->FullList().productos.size(), 16);
 
+    // A filter tap refreshes the grid where it stands: scrolled down, it stays there.
+    auto* grid = s->findChild<QQuickItem*>("catalogo");
+    ASSERT_NE(grid, nullptr);
+    grid->setProperty("contentY", 400);
+    app.Advance(0.1s);
+    TapScrolled(app, "Todos");
+    app.Advance(0.1s);
+    EXPECT_EQ(s->catalogo.Count(), 16);
+    EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), 400);
+
     TapScrolled(app, "Música");
     EXPECT_EQ(*s->categoriaText, "Música");
     EXPECT_EQ(s->catalogo.Count(), 2);

@@ -2,12 +2,30 @@
 
 #include "social/market/BazarReglas.h"
 
+#include <algorithm>
+
 void BazarCatalogo::Set(const QList<BazarObject::BazarListItem>& items)
 {
-    beginResetModel();
-    m_items = items;
-    endResetModel();
-    Q_EMIT countChanged();
+    // The count changes at the end and the rows in place are refreshed, so the grid stays where it was scrolled.
+    const int before = Count();
+    const int after = static_cast<int>(items.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_items.resize(after);
+        endRemoveRows();
+    }
+    const int kept = std::min(before, after);
+    for (int i = 0; i < kept; ++i)
+        m_items[i] = items[i];
+    if (kept > 0)
+        Q_EMIT dataChanged(index(0), index(kept - 1));
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_items.append(items.mid(before));
+        endInsertRows();
+    }
+    if (after != before)
+        Q_EMIT countChanged();
 }
 
 int BazarCatalogo::rowCount(const QModelIndex& parent) const

@@ -18,6 +18,7 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    /// Shows `items` in place of the list shown, without moving the grid.
     void Set(const QList<BazarObject::BazarListItem>& items);
     void Clear() { Set({}); }
     const BazarObject::BazarListItem& At(int i) const { return m_items.at(i); }
