@@ -46,10 +46,10 @@ TEST_F(BazarCatalogue, TheFilterAndTheSearchPickFromTheWholeCatalogue)
     app.Advance(0.3s);
     EXPECT_TRUE(app.server().all(Search).isEmpty());
 
-    app.Type("bici");
+    app.Type("bici ");
     app.PressKey(Qt::Key_Return);
     Settle(app);
-    EXPECT_EQ(app.server().last(Search).rawQuery, "id_categoria=0&nombre=bici");
+    EXPECT_EQ(app.server().last(Search).rawQuery, "id_categoria=0&nombre=bici%20") << "sent as typed";
     EXPECT_EQ(*s->tipo, 0) << "results come with every category";
     EXPECT_EQ(s->catalogo.Count(), 1);
     EXPECT_TRUE(app.Shows("Bicicleta aro 29"));
@@ -300,6 +300,65 @@ TEST_F(BazarCatalogue, ARefusedPublicationShowsTheErrorAndKeepsTheForm)
         EXPECT_EQ(*form.titulo, "Casco de bicicleta");
         EXPECT_EQ(*Section()->currentMode, 0);
     }
+}
+
+/// Over the publish form, the back key closes the photo source and the question, and leaves a sending or its
+/// outcome to their own button, so that closing the outcome returns to the catalogue and not out of the section.
+TEST_F(BazarCatalogue, TheBackKeyOverThePublishFormClosesItsQuestionAndWaitsForItsOutcome)
+{
+    Driver app(Options());
+    ArriveHome(app);
+    Open(app);
+    BazarManager* s = Section();
+    BazarPublishArticle& form = s->bazarPublish;
+    app.Tap("Mis artículos");
+    app.Advance(0.6s);
+    app.Tap("Publicar artículo");
+    app.Advance(0.6s);
+    form.titulo = QStringLiteral("Casco de bicicleta");
+    form.descripcion = QStringLiteral("Talla L, sin golpes.");
+    form.cantidadText = QStringLiteral("1");
+    form.valorText = QStringLiteral("20000");
+
+    TapScrolled(app, "Foto 1");
+    app.Advance(0.3s);
+    ASSERT_TRUE(*s->isPhotoEdit);
+    app.Back();
+    app.Advance(0.4s);
+    EXPECT_FALSE(*s->isPhotoEdit);
+    EXPECT_TRUE(*s->isAddStatusPanel) << "only the photo source closes";
+    PickPhoto(app, "Foto 1", QColor("#DCF0F2"));
+
+    TapScrolled(app, "Publicar");
+    ASSERT_TRUE(app.WaitFor("Sí, publicar", 2s));
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.8s);
+    EXPECT_EQ(*form.publishState, -1);
+    EXPECT_FALSE(*form.panelActive);
+    EXPECT_TRUE(*s->isAddStatusPanel) << "the question closes, the form stays";
+    EXPECT_TRUE(app.server().all(Publish).isEmpty());
+
+    app.server().fault(Publish, StandIn::Fault::Late(2s).once());
+    TapScrolled(app, "Publicar");
+    ASSERT_TRUE(app.WaitFor("Sí, publicar", 2s));
+    app.Advance(0.4s);
+    app.Tap("Sí, publicar");
+    app.Advance(0.3s);
+    app.Back();
+    app.Advance(0.3s);
+    EXPECT_EQ(*form.publishState, 1);
+    EXPECT_TRUE(*s->isAddStatusPanel) << "a sending is waited for";
+    ASSERT_TRUE(app.WaitFor("¡Tu artículo fue publicado con éxito!", 4s));
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.3s);
+    EXPECT_TRUE(*s->isAddStatusPanel);
+    app.Tap("Cerrar");
+    app.Advance(1.5s);
+    EXPECT_FALSE(*s->isAddStatusPanel);
+    EXPECT_EQ(*s->currentMode, 0);
+    EXPECT_NE(Section(), nullptr) << "closing the outcome leaves the section open";
 }
 
 } // namespace
