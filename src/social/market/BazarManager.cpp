@@ -180,7 +180,7 @@ void BazarManager::ChangeCategoria(int k)
         if (k == 0 || item.categoria == k)
             shown.append(item);
     }
-    catalogo.Set(shown);
+    catalogo.SetData(shown);
 }
 
 void BazarManager::ResetProductos(bool reload)

@@ -59,7 +59,7 @@ SlidePanel {
         spacing: Theme.cardGap
         clip: true
         model: root.section.statusList
-        delegate: BazarFila {
+        delegate: BazarStatusItem {
             width: list.width
             section: root.section
         }

@@ -182,7 +182,7 @@ Rectangle {
         Repeater {
             model: root.tipo === 0 ? root.compradores : root.vendidos
 
-            BazarComprador {
+            InfoComprador {
                 required property var modelData
 
                 width: content.width

@@ -1,10 +1,10 @@
-#include "social/market/BazarCatalogo.h"
+#include "social/market/BazarScrollInfinite.h"
 
 #include "social/market/BazarReglas.h"
 
 #include <algorithm>
 
-void BazarCatalogo::Set(const QList<BazarObject::BazarListItem>& items)
+void BazarScrollInfinite::SetData(const QList<BazarObject::BazarListItem>& items)
 {
     // The count changes at the end and the rows in place are refreshed, so the grid stays where it was scrolled.
     const int before = Count();
@@ -28,12 +28,12 @@ void BazarCatalogo::Set(const QList<BazarObject::BazarListItem>& items)
         Q_EMIT countChanged();
 }
 
-int BazarCatalogo::rowCount(const QModelIndex& parent) const
+int BazarScrollInfinite::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : Count();
 }
 
-QVariant BazarCatalogo::data(const QModelIndex& index, int role) const
+QVariant BazarScrollInfinite::data(const QModelIndex& index, int role) const
 {
     if (!Has(index.row()))
         return {};
@@ -56,7 +56,7 @@ QVariant BazarCatalogo::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> BazarCatalogo::roleNames() const
+QHash<int, QByteArray> BazarScrollInfinite::roleNames() const
 {
     return {{Id, "articuloId"},   {Nombre, "nombre"},       {Precio, "precio"},
             {Portada, "portada"}, {Categoria, "categoria"}, {Index, "posicion"}};
