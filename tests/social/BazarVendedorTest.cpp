@@ -18,6 +18,15 @@ const BazarStatusList::Row& Row(int id)
     return rows.At(rows.IndexOf(id));
 }
 
+/// How opaque `item` is on the screen, through every item that holds it.
+double Opacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
 /// Opens the edit form of article `id` from its open row, and waits for its detail.
 void OpenEdit(Driver& app, const QString& title)
 {
@@ -86,7 +95,15 @@ TEST_F(BazarSeller, ARejectedOrderIsPushedFadesAndLocksTheEditButtons)
     ASSERT_EQ(Row(2).compradores.size(), 2);
     app.Snap("fila-dos-pedidos", "bazar");
     const int order = Row(2).compradores[0].data.id_bazar_comprador;
+    const QString buyer = Row(2).compradores[0].data.primer_nombre + u' ' + Row(2).compradores[0].data.apellido_paterno;
     TapScrolled(app, "Rechazar");
+    // Once the server agrees, the buyer's row is seen to fade out over half a second.
+    ASSERT_TRUE(app.AdvanceUntil([] { return Row(2).compradores[0].fading; }, 3s));
+    app.Advance(0.1s);
+    const QQuickItem* fading = Anywhere(app, buyer);
+    ASSERT_NE(fading, nullptr) << "still on show while it fades";
+    EXPECT_GT(Opacity(fading), 0.05);
+    EXPECT_LT(Opacity(fading), 0.95);
     Settle(app);
     EXPECT_EQ(app.server().last(Answer).rawQuery, QStringLiteral("id_compra=%1&estado=3").arg(order));
     const StandIn::RecordedRequest push = app.server().last(Push);
