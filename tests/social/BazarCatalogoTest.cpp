@@ -113,12 +113,16 @@ TEST_F(BazarCatalogue, TheDetailBrowsesItsPicturesAndLimitsTheQuantity)
     EXPECT_EQ(*s->compraCount, 1);
     s->AddCompraCount(-1);
     EXPECT_EQ(*s->compraCount, 1);
+    auto* detail = s->findChild<QQuickItem*>("detalle");
+    ASSERT_NE(detail, nullptr);
+    detail->setProperty("contentY", 300);
     app.Back();
     ASSERT_TRUE(app.AdvanceUntil([s] { return !*s->isProductSelected && !*s->isOpeningProduct; }, 2s));
 
     // The next article starts afresh: one picture, no arrows; four units to choose from.
     TapScrolled(app, "Deportes");
     OpenArticle(app, "Balón de fútbol");
+    EXPECT_EQ(detail->property("contentY").toDouble(), 0) << "the next article opens at its top";
     EXPECT_EQ(pics.Texturas().size(), 0);
     EXPECT_FALSE(*pics.arrows);
     EXPECT_FALSE(*pics.slot0Shown);
