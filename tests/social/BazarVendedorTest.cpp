@@ -74,6 +74,8 @@ TEST_F(BazarSeller, AnEditSendsOnlyThePhotosReplacedInIt)
     OpenEdit(app, "Caja de herramientas");
     ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->bazarEdit.loaded; }, 2s));
     Settle(app);
+    EXPECT_EQ(Section()->findChild<QQuickItem*>("editar")->property("contentY").toDouble(), 0)
+        << "the next article's form opens at its top";
     TapScrolled(app, "Guardar cambios");
     ASSERT_TRUE(app.WaitFor("Los datos de tu artículo han sido actualizados exitosamente", 3s));
     EXPECT_EQ(Keys(app.server().last(Edit)),
