@@ -283,4 +283,50 @@ TEST_F(BazarSeller, TheEditFormSavesOnlyALoadedArticleWithANumericPrice)
     }
 }
 
+/// The pending mark shows exactly while an order on the article waits for the seller.
+TEST_F(BazarSeller, ThePendingMarkShowsWhileAnyOrderWaits)
+{
+    Driver app(Options());
+    app.server().db().exec("UPDATE bazar_pedidos SET estado = 1 WHERE id_producto = 2");
+    ArriveHome(app);
+    Open(app);
+    OpenPublications(app);
+    OpenRow(app, "Chaqueta térmica talla M");
+    ASSERT_EQ(Row(2).compradores.size(), 2);
+    TapScrolled(app, "Aceptar");
+    Settle(app);
+    EXPECT_EQ(Row(2).compradores[0].estadoCompra, 2);
+    EXPECT_TRUE(Row(2).Pending()) << "another order still waits";
+    EXPECT_NE(Anywhere(app, "Pedidos pendientes"), nullptr);
+    TapScrolled(app, "Aceptar");
+    Settle(app);
+    EXPECT_FALSE(Row(2).Pending());
+    EXPECT_EQ(Anywhere(app, "Pedidos pendientes"), nullptr);
+}
+
+/// An article with more pictures than the form has slots fills the four slots and saves none of them.
+TEST_F(BazarSeller, AnArticleWithFivePicturesFillsTheFourSlots)
+{
+    Driver app(Options());
+    for (int i = 0; i < 4; ++i)
+        app.server().db().exec(
+            "INSERT INTO bazar_imagenes (id_producto, nombre, ruta, orden) SELECT 1, nombre, ruta, orden + ? "
+            "FROM bazar_imagenes WHERE id_producto = 1 ORDER BY id LIMIT 1",
+            {i + 1});
+    ArriveHome(app);
+    Open(app);
+    OpenPublications(app);
+    OpenEdit(app, "Escritorio con cajonera");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->bazarEdit.loaded; }, 2s));
+    Settle(app);
+    BazarEditArticle& form = Section()->bazarEdit;
+    ASSERT_EQ(form.bazarDetalleData.producto->imagenes.size(), 5);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_FALSE(form.Foto(slot)->tex->isNull()) << "slot " << slot;
+    TapScrolled(app, "Guardar cambios");
+    ASSERT_TRUE(app.WaitFor("Los datos de tu artículo han sido actualizados exitosamente", 3s));
+    EXPECT_EQ(Keys(app.server().last(Edit)),
+              (QStringList{"id_producto", "nombre", "descripcion", "id_categoria", "valor", "cantidad"}));
+}
+
 } // namespace
