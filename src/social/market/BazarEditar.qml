@@ -13,7 +13,8 @@ SlidePanel {
     color: Theme.page
     opacity: section.editAlpha
     // Each article's form opens at its top.
-    onShownChanged: if (shown) scroll.contentY = 0
+    onShownChanged: if (shown)
+        scroll.contentY = 0
 
     Item {
         anchors.fill: parent

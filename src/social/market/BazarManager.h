@@ -6,10 +6,10 @@
 #include "social/common/DirectChat.h"
 #include "social/market/BazarBuyWarningPanel.h"
 #include "social/market/BazarCarrusel.h"
-#include "social/market/BazarScrollInfinite.h"
 #include "social/market/BazarEditArticle.h"
 #include "social/market/BazarObject.h"
 #include "social/market/BazarPublishArticle.h"
+#include "social/market/BazarScrollInfinite.h"
 #include "social/market/BazarStatusList.h"
 
 #include <QPointer>

@@ -12,7 +12,8 @@ SlidePanel {
     anchors.fill: parent
     color: Theme.page
     // A fresh form and the publications open at their top.
-    onShownChanged: if (shown) form.contentY = 0
+    onShownChanged: if (shown)
+        form.contentY = 0
 
     Header {
         id: bar

@@ -12,7 +12,8 @@ SlidePanel {
     anchors.fill: parent
     color: Theme.page
     // Each article opens at its top, wherever the last one was left.
-    onShownChanged: if (shown) scroll.contentY = 0
+    onShownChanged: if (shown)
+        scroll.contentY = 0
 
     Header {
         id: bar
