@@ -365,4 +365,26 @@ TEST_F(BazarCatalogue, TheBackKeyOverThePublishFormClosesItsQuestionAndWaitsForI
     EXPECT_NE(Section(), nullptr) << "closing the outcome leaves the section open";
 }
 
+/// The catalogue emptied and filled again while the grid still glides from a flick.
+TEST_F(BazarCatalogue, EmptyingTheCatalogueWhileItScrollsLeavesItWorking)
+{
+    Driver app(Options());
+    ArriveHome(app);
+    Open(app);
+    BazarManager* s = Section();
+    auto* grid = s->findChild<QQuickItem*>("catalogo");
+    ASSERT_NE(grid, nullptr);
+    const QPointF middle = grid->mapToScene(QPointF(grid->width() / 2, grid->height() * 0.8));
+    app.Swipe(middle, middle - QPointF(0, 900), 0.15s);
+    ASSERT_TRUE(grid->property("moving").toBool()) << "the grid still glides";
+    s->ClearSearch();
+    EXPECT_EQ(s->catalogo.Count(), 0);
+    app.Advance(0.05s);
+    Settle(app);
+    EXPECT_EQ(s->catalogo.Count(), 16);
+    EXPECT_GE(grid->property("contentY").toDouble(), 0);
+    TapScrolled(app, "Guitarra acústica");
+    EXPECT_TRUE(app.AdvanceUntil([s] { return *s->isProductSelected; }, 3s)) << "a cell still opens its article";
+}
+
 } // namespace
