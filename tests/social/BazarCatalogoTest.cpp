@@ -383,6 +383,9 @@ TEST_F(BazarCatalogue, EmptyingTheCatalogueWhileItScrollsLeavesItWorking)
     Settle(app);
     EXPECT_EQ(s->catalogo.Count(), 16);
     EXPECT_GE(grid->property("contentY").toDouble(), 0);
+    // Wherever the glide ended, back at the top a cell still opens its article.
+    grid->setProperty("contentY", 0);
+    app.Advance(0.1s);
     TapScrolled(app, "Guitarra acústica");
     EXPECT_TRUE(app.AdvanceUntil([s] { return *s->isProductSelected; }, 3s)) << "a cell still opens its article";
 }
