@@ -116,6 +116,9 @@ TEST_F(BazarSeller, ARejectedOrderIsPushedFadesAndLocksTheEditButtons)
     EXPECT_TRUE(Row(2).compradores[0].hidden);
     EXPECT_FALSE(Row(2).Pending());
     EXPECT_TRUE(Row(2).EditLocked());
+    // Offscreen, the row lays out what is left when a frame is drawn: draw one and let its height follow.
+    app.window()->grabWindow();
+    app.Advance(0.6s);
     app.Snap("fila-rechazada", "bazar");
     // The locked article opens no edit form.
     Section()->EditRow(2);
