@@ -363,6 +363,13 @@ TEST_F(BazarCatalogue, TheBackKeyOverThePublishFormClosesItsQuestionAndWaitsForI
     EXPECT_FALSE(*s->isAddStatusPanel);
     EXPECT_EQ(*s->currentMode, 0);
     EXPECT_NE(Section(), nullptr) << "closing the outcome leaves the section open";
+
+    // The form, left scrolled down to its button, opens afresh at its top.
+    app.Tap("Mis artículos");
+    app.Advance(0.6s);
+    app.Tap("Publicar artículo");
+    app.Advance(0.6s);
+    EXPECT_EQ(s->findChild<QQuickItem*>("publicar")->property("contentY").toDouble(), 0);
 }
 
 /// The catalogue emptied and filled again while the grid still glides from a flick.
