@@ -20,6 +20,16 @@ TEST_F(BazarCatalogue, TheFilterAndTheSearchPickFromTheWholeCatalogue)
     EXPECT_EQ(s->catalogo.Count(), 16);
     EXPECT_EQ(s->FullList().productos.size(), 16);
 
+    // A filter tap refreshes the grid where it stands: scrolled down, it stays there.
+    auto* grid = s->findChild<QQuickItem*>("catalogo");
+    ASSERT_NE(grid, nullptr);
+    grid->setProperty("contentY", 400);
+    app.Advance(0.1s);
+    TapScrolled(app, "Todos");
+    app.Advance(0.1s);
+    EXPECT_EQ(s->catalogo.Count(), 16);
+    EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), 400);
+
     TapScrolled(app, "Música");
     EXPECT_EQ(*s->categoriaText, "Música");
     EXPECT_EQ(s->catalogo.Count(), 2);
@@ -36,10 +46,10 @@ TEST_F(BazarCatalogue, TheFilterAndTheSearchPickFromTheWholeCatalogue)
     app.Advance(0.3s);
     EXPECT_TRUE(app.server().all(Search).isEmpty());
 
-    app.Type("bici");
+    app.Type("bici ");
     app.PressKey(Qt::Key_Return);
     Settle(app);
-    EXPECT_EQ(app.server().last(Search).rawQuery, "id_categoria=0&nombre=bici");
+    EXPECT_EQ(app.server().last(Search).rawQuery, "id_categoria=0&nombre=bici%20") << "sent as typed";
     EXPECT_EQ(*s->tipo, 0) << "results come with every category";
     EXPECT_EQ(s->catalogo.Count(), 1);
     EXPECT_TRUE(app.Shows("Bicicleta aro 29"));
@@ -103,12 +113,16 @@ TEST_F(BazarCatalogue, TheDetailBrowsesItsPicturesAndLimitsTheQuantity)
     EXPECT_EQ(*s->compraCount, 1);
     s->AddCompraCount(-1);
     EXPECT_EQ(*s->compraCount, 1);
+    auto* detail = s->findChild<QQuickItem*>("detalle");
+    ASSERT_NE(detail, nullptr);
+    detail->setProperty("contentY", 300);
     app.Back();
     ASSERT_TRUE(app.AdvanceUntil([s] { return !*s->isProductSelected && !*s->isOpeningProduct; }, 2s));
 
     // The next article starts afresh: one picture, no arrows; four units to choose from.
     TapScrolled(app, "Deportes");
     OpenArticle(app, "Balón de fútbol");
+    EXPECT_EQ(detail->property("contentY").toDouble(), 0) << "the next article opens at its top";
     EXPECT_EQ(pics.Texturas().size(), 0);
     EXPECT_FALSE(*pics.arrows);
     EXPECT_FALSE(*pics.slot0Shown);
@@ -290,6 +304,97 @@ TEST_F(BazarCatalogue, ARefusedPublicationShowsTheErrorAndKeepsTheForm)
         EXPECT_EQ(*form.titulo, "Casco de bicicleta");
         EXPECT_EQ(*Section()->currentMode, 0);
     }
+}
+
+/// Over the publish form, the back key closes the photo source and the question, and leaves a sending or its
+/// outcome to their own button, so that closing the outcome returns to the catalogue and not out of the section.
+TEST_F(BazarCatalogue, TheBackKeyOverThePublishFormClosesItsQuestionAndWaitsForItsOutcome)
+{
+    Driver app(Options());
+    ArriveHome(app);
+    Open(app);
+    BazarManager* s = Section();
+    BazarPublishArticle& form = s->bazarPublish;
+    app.Tap("Mis artículos");
+    app.Advance(0.6s);
+    app.Tap("Publicar artículo");
+    app.Advance(0.6s);
+    form.titulo = QStringLiteral("Casco de bicicleta");
+    form.descripcion = QStringLiteral("Talla L, sin golpes.");
+    form.cantidadText = QStringLiteral("1");
+    form.valorText = QStringLiteral("20000");
+
+    TapScrolled(app, "Foto 1");
+    app.Advance(0.3s);
+    ASSERT_TRUE(*s->isPhotoEdit);
+    app.Back();
+    app.Advance(0.4s);
+    EXPECT_FALSE(*s->isPhotoEdit);
+    EXPECT_TRUE(*s->isAddStatusPanel) << "only the photo source closes";
+    PickPhoto(app, "Foto 1", QColor("#DCF0F2"));
+
+    TapScrolled(app, "Publicar");
+    ASSERT_TRUE(app.WaitFor("Sí, publicar", 2s));
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.8s);
+    EXPECT_EQ(*form.publishState, -1);
+    EXPECT_FALSE(*form.panelActive);
+    EXPECT_TRUE(*s->isAddStatusPanel) << "the question closes, the form stays";
+    EXPECT_TRUE(app.server().all(Publish).isEmpty());
+
+    app.server().fault(Publish, StandIn::Fault::Late(2s).once());
+    TapScrolled(app, "Publicar");
+    ASSERT_TRUE(app.WaitFor("Sí, publicar", 2s));
+    app.Advance(0.4s);
+    app.Tap("Sí, publicar");
+    app.Advance(0.3s);
+    app.Back();
+    app.Advance(0.3s);
+    EXPECT_EQ(*form.publishState, 1);
+    EXPECT_TRUE(*s->isAddStatusPanel) << "a sending is waited for";
+    ASSERT_TRUE(app.WaitFor("¡Tu artículo fue publicado con éxito!", 4s));
+    app.Advance(0.4s);
+    app.Back();
+    app.Advance(0.3s);
+    EXPECT_TRUE(*s->isAddStatusPanel);
+    app.Tap("Cerrar");
+    app.Advance(1.5s);
+    EXPECT_FALSE(*s->isAddStatusPanel);
+    EXPECT_EQ(*s->currentMode, 0);
+    EXPECT_NE(Section(), nullptr) << "closing the outcome leaves the section open";
+
+    // The form, left scrolled down to its button, opens afresh at its top.
+    app.Tap("Mis artículos");
+    app.Advance(0.6s);
+    app.Tap("Publicar artículo");
+    app.Advance(0.6s);
+    EXPECT_EQ(s->findChild<QQuickItem*>("publicar")->property("contentY").toDouble(), 0);
+}
+
+/// The catalogue emptied and filled again while the grid still glides from a flick.
+TEST_F(BazarCatalogue, EmptyingTheCatalogueWhileItScrollsLeavesItWorking)
+{
+    Driver app(Options());
+    ArriveHome(app);
+    Open(app);
+    BazarManager* s = Section();
+    auto* grid = s->findChild<QQuickItem*>("catalogo");
+    ASSERT_NE(grid, nullptr);
+    const QPointF middle = grid->mapToScene(QPointF(grid->width() / 2, grid->height() * 0.8));
+    app.Swipe(middle, middle - QPointF(0, 900), 0.15s);
+    ASSERT_TRUE(grid->property("moving").toBool()) << "the grid still glides";
+    s->ClearSearch();
+    EXPECT_EQ(s->catalogo.Count(), 0);
+    app.Advance(0.05s);
+    Settle(app);
+    EXPECT_EQ(s->catalogo.Count(), 16);
+    EXPECT_GE(grid->property("contentY").toDouble(), 0);
+    // Wherever the glide ended, back at the top a cell still opens its article.
+    grid->setProperty("contentY", 0);
+    app.Advance(0.1s);
+    TapScrolled(app, "Guitarra acústica");
+    EXPECT_TRUE(app.AdvanceUntil([s] { return *s->isProductSelected; }, 3s)) << "a cell still opens its article";
 }
 
 } // namespace

@@ -18,6 +18,15 @@ const BazarStatusList::Row& Row(int id)
     return rows.At(rows.IndexOf(id));
 }
 
+/// How opaque `item` is on the screen, through every item that holds it.
+double Opacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
 /// Opens the edit form of article `id` from its open row, and waits for its detail.
 void OpenEdit(Driver& app, const QString& title)
 {
@@ -65,6 +74,8 @@ TEST_F(BazarSeller, AnEditSendsOnlyThePhotosReplacedInIt)
     OpenEdit(app, "Caja de herramientas");
     ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->bazarEdit.loaded; }, 2s));
     Settle(app);
+    EXPECT_EQ(Section()->findChild<QQuickItem*>("editar")->property("contentY").toDouble(), 0)
+        << "the next article's form opens at its top";
     TapScrolled(app, "Guardar cambios");
     ASSERT_TRUE(app.WaitFor("Los datos de tu artículo han sido actualizados exitosamente", 3s));
     EXPECT_EQ(Keys(app.server().last(Edit)),
@@ -86,7 +97,15 @@ TEST_F(BazarSeller, ARejectedOrderIsPushedFadesAndLocksTheEditButtons)
     ASSERT_EQ(Row(2).compradores.size(), 2);
     app.Snap("fila-dos-pedidos", "bazar");
     const int order = Row(2).compradores[0].data.id_bazar_comprador;
+    const QString buyer = Row(2).compradores[0].data.primer_nombre + u' ' + Row(2).compradores[0].data.apellido_paterno;
     TapScrolled(app, "Rechazar");
+    // Once the server agrees, the buyer's row is seen to fade out over half a second.
+    ASSERT_TRUE(app.AdvanceUntil([] { return Row(2).compradores[0].fading; }, 3s));
+    app.Advance(0.1s);
+    const QQuickItem* fading = Anywhere(app, buyer);
+    ASSERT_NE(fading, nullptr) << "still on show while it fades";
+    EXPECT_GT(Opacity(fading), 0.05);
+    EXPECT_LT(Opacity(fading), 0.95);
     Settle(app);
     EXPECT_EQ(app.server().last(Answer).rawQuery, QStringLiteral("id_compra=%1&estado=3").arg(order));
     const StandIn::RecordedRequest push = app.server().last(Push);
@@ -97,6 +116,9 @@ TEST_F(BazarSeller, ARejectedOrderIsPushedFadesAndLocksTheEditButtons)
     EXPECT_TRUE(Row(2).compradores[0].hidden);
     EXPECT_FALSE(Row(2).Pending());
     EXPECT_TRUE(Row(2).EditLocked());
+    // Offscreen, the row lays out what is left when a frame is drawn: draw one and let its height follow.
+    app.window()->grabWindow();
+    app.Advance(0.6s);
     app.Snap("fila-rechazada", "bazar");
     // The locked article opens no edit form.
     Section()->EditRow(2);
@@ -262,6 +284,52 @@ TEST_F(BazarSeller, TheEditFormSavesOnlyALoadedArticleWithANumericPrice)
         ASSERT_TRUE(app.AdvanceUntil([] { return !*Section()->isEditPanel; }, 2s));
         EXPECT_EQ(app.server().all(Mine).size(), 1) << "nothing is loaded again";
     }
+}
+
+/// The pending mark shows exactly while an order on the article waits for the seller.
+TEST_F(BazarSeller, ThePendingMarkShowsWhileAnyOrderWaits)
+{
+    Driver app(Options());
+    app.server().db().exec("UPDATE bazar_pedidos SET estado = 1 WHERE id_producto = 2");
+    ArriveHome(app);
+    Open(app);
+    OpenPublications(app);
+    OpenRow(app, "Chaqueta térmica talla M");
+    ASSERT_EQ(Row(2).compradores.size(), 2);
+    TapScrolled(app, "Aceptar");
+    Settle(app);
+    EXPECT_EQ(Row(2).compradores[0].estadoCompra, 2);
+    EXPECT_TRUE(Row(2).Pending()) << "another order still waits";
+    EXPECT_NE(Anywhere(app, "Pedidos pendientes"), nullptr);
+    TapScrolled(app, "Aceptar");
+    Settle(app);
+    EXPECT_FALSE(Row(2).Pending());
+    EXPECT_EQ(Anywhere(app, "Pedidos pendientes"), nullptr);
+}
+
+/// An article with more pictures than the form has slots fills the four slots and saves none of them.
+TEST_F(BazarSeller, AnArticleWithFivePicturesFillsTheFourSlots)
+{
+    Driver app(Options());
+    for (int i = 0; i < 4; ++i)
+        app.server().db().exec(
+            "INSERT INTO bazar_imagenes (id_producto, nombre, ruta, orden) SELECT 1, nombre, ruta, orden + ? "
+            "FROM bazar_imagenes WHERE id_producto = 1 ORDER BY id LIMIT 1",
+            {i + 1});
+    ArriveHome(app);
+    Open(app);
+    OpenPublications(app);
+    OpenEdit(app, "Escritorio con cajonera");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *Section()->bazarEdit.loaded; }, 2s));
+    Settle(app);
+    BazarEditArticle& form = Section()->bazarEdit;
+    ASSERT_EQ(form.bazarDetalleData.producto->imagenes.size(), 5);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_FALSE(form.Foto(slot)->tex->isNull()) << "slot " << slot;
+    TapScrolled(app, "Guardar cambios");
+    ASSERT_TRUE(app.WaitFor("Los datos de tu artículo han sido actualizados exitosamente", 3s));
+    EXPECT_EQ(Keys(app.server().last(Edit)),
+              (QStringList{"id_producto", "nombre", "descripcion", "id_categoria", "valor", "cantidad"}));
 }
 
 } // namespace

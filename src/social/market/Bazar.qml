@@ -59,7 +59,7 @@ BazarManager {
         opacity: section.addStatusShown ? 1 : 0
     }
 
-    BazarDetalle {
+    PanelArticulo {
         section: section
         offsetX: section.detalleX
         opacity: section.detalleAlpha

@@ -99,7 +99,7 @@ SlidePanel {
         cellHeight: cellWidth + 204
         clip: true
         model: root.section.catalogo
-        delegate: BazarCelda {
+        delegate: ItemBazar {
             width: grid.cellWidth
             height: grid.cellHeight
             onTapped: root.section.Seleccionar(posicionVista)

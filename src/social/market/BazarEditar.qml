@@ -12,6 +12,9 @@ SlidePanel {
     anchors.fill: parent
     color: Theme.page
     opacity: section.editAlpha
+    // Each article's form opens at its top.
+    onShownChanged: if (shown)
+        scroll.contentY = 0
 
     Item {
         anchors.fill: parent
@@ -25,6 +28,8 @@ SlidePanel {
         }
 
         Flickable {
+            id: scroll
+
             objectName: "editar"
             anchors.top: bar.bottom
             anchors.bottom: parent.bottom

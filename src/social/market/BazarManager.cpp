@@ -180,7 +180,7 @@ void BazarManager::ChangeCategoria(int k)
         if (k == 0 || item.categoria == k)
             shown.append(item);
     }
-    catalogo.Set(shown);
+    catalogo.SetData(shown);
 }
 
 void BazarManager::ResetProductos(bool reload)
@@ -220,7 +220,8 @@ void BazarManager::SearchProduct()
         cancelSearch = false;
         return;
     }
-    const QString text = searchText->trimmed();
+    // The text goes as typed: only an empty field sends nothing.
+    const QString text = *searchText;
     if (text.isEmpty())
         return;
     searchClearEnabled = true;
@@ -708,6 +709,17 @@ void BazarManager::BackButton()
     // The buy pop-up answers the key first: a question closes, an order on its way is waited for.
     if (buyWarning && buyWarning->IsActive() && (*buyWarning->confirmShown || *buyWarning->isLoading)) {
         buyWarning->Cancel();
+        return;
+    }
+    // The publish status and the photo source stand over the form: a question or the source closes, a sending or
+    // an outcome waits for its own button, whose close then takes the form away.
+    if (*bazarPublish.panelActive && *bazarPublish.publishState != -1) {
+        if (*bazarPublish.publishState == 0)
+            bazarPublish.PublishStatus(-1);
+        return;
+    }
+    if (*isPhotoEdit) {
+        ClosePanelPhoto();
         return;
     }
     if (*isProductSelected) {

@@ -6,10 +6,10 @@
 #include "social/common/DirectChat.h"
 #include "social/market/BazarBuyWarningPanel.h"
 #include "social/market/BazarCarrusel.h"
-#include "social/market/BazarCatalogo.h"
 #include "social/market/BazarEditArticle.h"
 #include "social/market/BazarObject.h"
 #include "social/market/BazarPublishArticle.h"
+#include "social/market/BazarScrollInfinite.h"
 #include "social/market/BazarStatusList.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ class BazarManager : public SectionBase {
     STATE(double, misArticulosX, 1080)
     STATE(bool, misArticulosShown, false)
     // The catalogue.
-    OWNED(BazarCatalogo, catalogo)
+    OWNED(BazarScrollInfinite, catalogo)
     STATE(int, tipo, 0)
     STATE(QString, categoriaText, QStringLiteral("Todos"))
     STATE(bool, hasBeenInit, false)

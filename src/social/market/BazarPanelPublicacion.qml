@@ -11,6 +11,9 @@ SlidePanel {
 
     anchors.fill: parent
     color: Theme.page
+    // A fresh form and the publications open at their top.
+    onShownChanged: if (shown)
+        form.contentY = 0
 
     Header {
         id: bar
@@ -59,7 +62,7 @@ SlidePanel {
         spacing: Theme.cardGap
         clip: true
         model: root.section.statusList
-        delegate: BazarFila {
+        delegate: BazarStatusItem {
             width: list.width
             section: root.section
         }

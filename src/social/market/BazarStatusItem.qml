@@ -21,6 +21,7 @@ Rectangle {
     required property int tipo
     required property var compradores
     required property var vendidos
+    readonly property var shownBuyers: tipo === 0 ? compradores : vendidos
 
     visible: !oculto
     height: oculto ? 0 : isOpen ? title.height + content.height : title.height
@@ -172,23 +173,24 @@ Rectangle {
 
         TextLabel {
             width: parent.width
-            visible: (root.tipo === 0 ? root.compradores : root.vendidos).length === 0
+            visible: root.shownBuyers.length === 0
             role: "body"
             color: Theme.muted
             wrapMode: Text.Wrap
             text: root.tipo === 0 ? "Aún no hay pedidos para este artículo." : "Aún no has vendido unidades de este artículo."
         }
 
+        // One buyer row per place, kept while the orders change, so that a rejected one is seen to fade.
         Repeater {
-            model: root.tipo === 0 ? root.compradores : root.vendidos
+            model: root.shownBuyers.length
 
-            BazarComprador {
-                required property var modelData
+            InfoComprador {
+                required property int index
 
                 width: content.width
-                comprador: modelData
-                onAceptar: root.section.SetYes(root.articuloId, modelData.idCompra)
-                onRechazar: root.section.SetNo(root.articuloId, modelData.idCompra)
+                comprador: root.shownBuyers[index]
+                onAceptar: root.section.SetYes(root.articuloId, comprador.idCompra)
+                onRechazar: root.section.SetNo(root.articuloId, comprador.idCompra)
             }
         }
 

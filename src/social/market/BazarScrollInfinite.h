@@ -7,7 +7,7 @@
 
 /// The articles that the catalogue grid shows, in the full list's order, three to a row: only the rows on screen
 /// exist, and each cell downloads its cover once while the list lives.
-class BazarCatalogo : public QAbstractListModel {
+class BazarScrollInfinite : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The marketplace has one")
@@ -18,8 +18,9 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void Set(const QList<BazarObject::BazarListItem>& items);
-    void Clear() { Set({}); }
+    /// Shows `items` in place of the list shown, without moving the grid.
+    void SetData(const QList<BazarObject::BazarListItem>& items);
+    void Clear() { SetData({}); }
     const BazarObject::BazarListItem& At(int i) const { return m_items.at(i); }
     bool Has(int i) const { return i >= 0 && i < m_items.size(); }
     int Count() const { return static_cast<int>(m_items.size()); }

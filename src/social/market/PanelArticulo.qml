@@ -11,6 +11,9 @@ SlidePanel {
 
     anchors.fill: parent
     color: Theme.page
+    // Each article opens at its top, wherever the last one was left.
+    onShownChanged: if (shown)
+        scroll.contentY = 0
 
     Header {
         id: bar
@@ -20,6 +23,8 @@ SlidePanel {
     }
 
     Flickable {
+        id: scroll
+
         objectName: "detalle"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
