@@ -219,6 +219,7 @@ void RopaCorporativaManager::SetJSON(const QString& json, int mode)
     }
     case 4: {
         const std::optional<RepartoSolicitudesData> data = Json::Read<RepartoSolicitudesData>(json);
+        m_listFailed = false;
         if (!data)
             return Unreadable(mode);
         repartoSolicitudesData = *data;
@@ -255,6 +256,7 @@ void RopaCorporativaManager::ErrorJSONid(int mode)
         break;
     case 4:
         isLoadingSolicitudes = false;
+        m_listFailed = true;
         Warn(QStringLiteral("No se pudo cargar la lista de entregas.\nInténtalo mas tarde."));
         break;
     default:
@@ -559,8 +561,9 @@ void RopaCorporativaManager::SetRepartoEncargado()
 
 void RopaCorporativaManager::SetTipo(int id)
 {
-    if (*isLoadingSolicitudes || id == *currentTipo || id < 0 || id >= tipos->size())
+    if (*isLoadingSolicitudes || (id == *currentTipo && !m_listFailed) || id < 0 || id >= tipos->size())
         return;
+    m_listFailed = false;
     currentTipo = id;
     LoadReparto();
 }

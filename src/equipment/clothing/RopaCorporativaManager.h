@@ -145,5 +145,7 @@ private:
     void Hide(GenericPanel& panel);
 
     QList<RopaObject::RepartoSolicitudes> m_repartoOrders;
+    /// The last list request failed: its tab may be asked for again.
+    bool m_listFailed = false;
     QMetaObject::Connection m_profileCheck;
 };
