@@ -166,10 +166,11 @@ QJsonObject Chart()
 QJsonArray Detalles(Db& db, const QVariant& idSolicitud)
 {
     QJsonArray lines;
-    for (const QVariantMap& d : db.query("SELECT d.id_prenda, p.nombre, p.plural, d.talla, d.cantidad FROM ropa_detalle d "
-                                         "JOIN ropa_prendas p ON p.id = d.id_prenda WHERE d.id_solicitud = ? "
-                                         "ORDER BY d.id",
-                                         {idSolicitud}))
+    for (const QVariantMap& d :
+         db.query("SELECT d.id_prenda, p.nombre, p.plural, d.talla, d.cantidad FROM ropa_detalle d "
+                  "JOIN ropa_prendas p ON p.id = d.id_prenda WHERE d.id_solicitud = ? "
+                  "ORDER BY d.id",
+                  {idSolicitud}))
         lines.append(QJsonObject{{"id_prenda", d["id_prenda"].toString()},
                                  {"nombre_prenda", d["nombre"].toString()},
                                  {"nombre_plural", d["plural"].toString()},
@@ -240,15 +241,18 @@ STANDIN_AREA(ropa)
     area.seed([](Db& db) {
         int orden = 0;
         for (const PrendaSeed& p : Prendas)
-            db.exec("INSERT INTO ropa_prendas (id, nombre, plural, genero, tallas, limite, orden) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            db.exec("INSERT INTO ropa_prendas (id, nombre, plural, genero, tallas, limite, orden) VALUES (?, ?, ?, ?, "
+                    "?, ?, ?)",
                     {p.id, p.nombre, p.plural, p.genero, p.tallas, p.limite, ++orden});
         db.exec("INSERT INTO ropa_sin_derecho (id_usuario) VALUES (9)");
         db.exec("INSERT INTO ropa_pabellones (id, nombre) VALUES (1, 'Pabellón Los Aromos'), "
                 "(2, 'Pabellón El Tamarugo'), (3, 'Pabellón Nuevo')");
         for (int r = 0; r < 12; ++r)
-            db.exec("INSERT INTO ropa_habitaciones (id, id_pabellon, nombre) VALUES (?, 1, ?)", {r + 1, QString::number(201 + r)});
+            db.exec("INSERT INTO ropa_habitaciones (id, id_pabellon, nombre) VALUES (?, 1, ?)",
+                    {r + 1, QString::number(201 + r)});
         for (int r = 0; r < 10; ++r)
-            db.exec("INSERT INTO ropa_habitaciones (id, id_pabellon, nombre) VALUES (?, 2, ?)", {13 + r, QString::number(101 + r)});
+            db.exec("INSERT INTO ropa_habitaciones (id, id_pabellon, nombre) VALUES (?, 2, ?)",
+                    {13 + r, QString::number(101 + r)});
         for (const Pedido& p : Pedidos) {
             db.exec("INSERT INTO ropa_solicitudes (id, id_usuario, id_habitacion, id_estado) VALUES (?, ?, ?, ?)",
                     {p.id, p.usuario, p.habitacion, p.estado});
@@ -264,14 +268,18 @@ STANDIN_AREA(ropa)
 
     area.get("ropaCorp/get_ropa_encargado_info.php", [](const Request& request, Db& db) {
         const bool encargado =
-            db.scalar("SELECT COUNT(*) FROM ropa_encargados WHERE id_usuario = ?", {request.value("id_usuario")}).toInt() > 0;
+            db.scalar("SELECT COUNT(*) FROM ropa_encargados WHERE id_usuario = ?", {request.value("id_usuario")})
+                .toInt()
+            > 0;
         return Reply::Json(QJsonObject{{"encargado", encargado}});
     });
 
     area.get("ropaCorp/get_ropa_talla_limite_new.php", [](const Request& request, Db& db) {
         const QString genero = request.value("genero") == "M" ? "M" : "F";
         const bool sinDerecho =
-            db.scalar("SELECT COUNT(*) FROM ropa_sin_derecho WHERE id_usuario = ?", {request.value("id_usuario")}).toInt() > 0;
+            db.scalar("SELECT COUNT(*) FROM ropa_sin_derecho WHERE id_usuario = ?", {request.value("id_usuario")})
+                .toInt()
+            > 0;
         QJsonArray prendas;
         for (const QVariantMap& p : db.query("SELECT * FROM ropa_prendas WHERE genero = ? ORDER BY orden", {genero}))
             prendas.append(QJsonObject{
@@ -287,19 +295,24 @@ STANDIN_AREA(ropa)
         QJsonArray pabellones;
         for (const QVariantMap& p : db.query("SELECT id, nombre FROM ropa_pabellones ORDER BY id")) {
             QJsonArray rooms;
-            for (const QVariantMap& h : db.query("SELECT id, nombre FROM ropa_habitaciones WHERE id_pabellon = ? ORDER BY id", {p["id"]}))
-                rooms.append(QJsonObject{{"habitacion", h["nombre"].toString()}, {"id_habitacion", h["id"].toString()}});
-            pabellones.append(QJsonObject{{"nombre", p["nombre"].toString()}, {"id_pabellon", p["id"].toString()}, {"habitaciones", rooms}});
+            for (const QVariantMap& h :
+                 db.query("SELECT id, nombre FROM ropa_habitaciones WHERE id_pabellon = ? ORDER BY id", {p["id"]}))
+                rooms.append(
+                    QJsonObject{{"habitacion", h["nombre"].toString()}, {"id_habitacion", h["id"].toString()}});
+            pabellones.append(QJsonObject{
+                {"nombre", p["nombre"].toString()}, {"id_pabellon", p["id"].toString()}, {"habitaciones", rooms}});
         }
         return Reply::Json(QJsonObject{{"habitaciones", pabellones}});
     });
 
     area.get("ropaCorp/get_ropa_status_user.php", [](const Request& request, Db& db) {
-        const QVariantMap s = db.row("SELECT id, id_estado FROM ropa_solicitudes WHERE id_usuario = ? ORDER BY id DESC LIMIT 1",
-                                     {request.value("id_usuario")});
+        const QVariantMap s =
+            db.row("SELECT id, id_estado FROM ropa_solicitudes WHERE id_usuario = ? ORDER BY id DESC LIMIT 1",
+                   {request.value("id_usuario")});
         if (s.isEmpty())
             return Reply::Json(QJsonObject{{"ropa", QJsonObject{{"id", ""}, {"estado", 0}}}});
-        return Reply::Json(QJsonObject{{"ropa", QJsonObject{{"id", s["id"].toString()}, {"estado", s["id_estado"].toInt()}}}});
+        return Reply::Json(
+            QJsonObject{{"ropa", QJsonObject{{"id", s["id"].toString()}, {"estado", s["id_estado"].toInt()}}}});
     });
 
     area.get("ropaCorp/get_ropa_status_solicitud_v2.php", [](const Request& request, Db& db) {
@@ -307,16 +320,18 @@ STANDIN_AREA(ropa)
         if (s.isEmpty())
             return Reply::Status(404);
         const QVariantMap c = db.row("SELECT nombre, fono, mail FROM ropa_contacto WHERE id = 1");
-        return Reply::Json(QJsonObject{{"contacto", QJsonObject{{"nombre", c["nombre"].toString()},
-                                                                {"fono", c["fono"].toString()},
-                                                                {"mail", c["mail"].toString()},
-                                                                {"url_foto", ""}}},
+        return Reply::Json(QJsonObject{{"contacto",
+                                        QJsonObject{{"nombre", c["nombre"].toString()},
+                                                    {"fono", c["fono"].toString()},
+                                                    {"mail", c["mail"].toString()},
+                                                    {"url_foto", ""}}},
                                        {"solicitud", Order(db, s)}});
     });
 
     area.post("ropaCorp/post_ropa_solicitud.php", [](const Request& request, Db& db) {
         const QList<std::tuple<int, QString, int>> lines = Lines(db, request);
-        const QVariant habitacion = db.scalar("SELECT id FROM ropa_habitaciones WHERE id = ?", {request.value("habitacion")});
+        const QVariant habitacion =
+            db.scalar("SELECT id FROM ropa_habitaciones WHERE id = ?", {request.value("habitacion")});
         if (lines.isEmpty() || !habitacion.isValid() || !request.number("id_usuario"))
             return Reply::Status(400);
         const qint64 id = db.insert("INSERT INTO ropa_solicitudes (id_usuario, id_habitacion) VALUES (?, ?)",
@@ -327,7 +342,8 @@ STANDIN_AREA(ropa)
 
     area.post("ropaCorp/post_ropa_edit_solicitud.php", [](const Request& request, Db& db) {
         const QList<std::tuple<int, QString, int>> lines = Lines(db, request);
-        const QVariant id = db.scalar("SELECT id FROM ropa_solicitudes WHERE id = ? AND id_estado = 1", {request.value("id_solicitud")});
+        const QVariant id = db.scalar("SELECT id FROM ropa_solicitudes WHERE id = ? AND id_estado = 1",
+                                      {request.value("id_solicitud")});
         if (lines.isEmpty() || !id.isValid())
             return Reply::Status(400);
         db.exec("UPDATE ropa_solicitudes SET id_habitacion = ? WHERE id = ?", {request.value("habitacion"), id});
@@ -336,41 +352,51 @@ STANDIN_AREA(ropa)
     });
 
     area.get("ropaCorp/get_ropa_reparto_info.php", [](const Request& request, Db& db) {
-        const QVariantMap e = db.row("SELECT e.id_pabellon, p.nombre, e.habitacion_min, e.habitacion_max FROM ropa_encargados e "
-                                     "JOIN ropa_pabellones p ON p.id = e.id_pabellon WHERE e.id_usuario = ?",
-                                     {request.value("id_usuario")});
+        const QVariantMap e =
+            db.row("SELECT e.id_pabellon, p.nombre, e.habitacion_min, e.habitacion_max FROM ropa_encargados e "
+                   "JOIN ropa_pabellones p ON p.id = e.id_pabellon WHERE e.id_usuario = ?",
+                   {request.value("id_usuario")});
         if (e.isEmpty())
             return Reply::Status(404);
-        return Reply::Json(QJsonObject{
-            {"encargado", QJsonObject{{"id_pabellon", e["id_pabellon"].toString()},
-                                      {"pabellon", e["nombre"].toString()},
-                                      {"habitaciones", QJsonObject{{"habitacion_min", e["habitacion_min"].toString()},
-                                                                   {"habitacion_max", e["habitacion_max"].toString()}}}}}});
+        return Reply::Json(
+            QJsonObject{{"encargado",
+                         QJsonObject{{"id_pabellon", e["id_pabellon"].toString()},
+                                     {"pabellon", e["nombre"].toString()},
+                                     {"habitaciones",
+                                      QJsonObject{{"habitacion_min", e["habitacion_min"].toString()},
+                                                  {"habitacion_max", e["habitacion_max"].toString()}}}}}});
     });
 
     area.get("ropaCorp/get_ropa_reparto_list.php", [](const Request& request, Db& db) {
-        const bool encargado = db.scalar("SELECT COUNT(*) FROM ropa_encargados WHERE id_usuario = ? AND id_pabellon = ?",
-                                         {request.value("id_usuario"), request.value("id_pabellon")})
-                                   .toInt() > 0;
+        const bool encargado =
+            db.scalar("SELECT COUNT(*) FROM ropa_encargados WHERE id_usuario = ? AND id_pabellon = ?",
+                      {request.value("id_usuario"), request.value("id_pabellon")})
+                .toInt()
+            > 0;
         if (!encargado)
             return Reply::Status(403);
         const int tipo = request.value("tipo").toInt();
         QJsonArray rooms;
-        for (const QVariantMap& h : db.query("SELECT id, nombre FROM ropa_habitaciones WHERE id_pabellon = ? ORDER BY id",
-                                             {request.value("id_pabellon")})) {
+        for (const QVariantMap& h :
+             db.query("SELECT id, nombre FROM ropa_habitaciones WHERE id_pabellon = ? ORDER BY id",
+                      {request.value("id_pabellon")})) {
             QJsonArray orders;
-            for (const QVariantMap& s : db.query(QString(OrderSelect) + "WHERE s.id_habitacion = ? AND (? = 0 OR s.id_estado = ?) ORDER BY s.id",
-                                                 {h["id"], tipo, tipo}))
+            for (const QVariantMap& s : db.query(
+                     QString(OrderSelect) + "WHERE s.id_habitacion = ? AND (? = 0 OR s.id_estado = ?) ORDER BY s.id",
+                     {h["id"], tipo, tipo}))
                 orders.append(Order(db, s));
             if (!orders.isEmpty())
-                rooms.append(QJsonObject{{"id_habitacion", h["id"].toString()}, {"habitacion", h["nombre"].toString()}, {"solicitudes", orders}});
+                rooms.append(QJsonObject{{"id_habitacion", h["id"].toString()},
+                                         {"habitacion", h["nombre"].toString()},
+                                         {"solicitudes", orders}});
         }
         return Reply::Json(QJsonObject{{"solicitudes", rooms}});
     });
 
     area.post("ropaCorp/post_ropa_update_solicitud.php", [](const Request& request, Db& db) {
-        const int changed = db.exec("UPDATE ropa_solicitudes SET id_estado = ? WHERE id = ? AND ? IN (1, 2)",
-                                    {request.value("estado").toInt(), request.value("solicitud"), request.value("estado").toInt()});
+        const int changed =
+            db.exec("UPDATE ropa_solicitudes SET id_estado = ? WHERE id = ? AND ? IN (1, 2)",
+                    {request.value("estado").toInt(), request.value("solicitud"), request.value("estado").toInt()});
         return changed ? Reply::Text("true") : Reply::Status(400);
     });
 

@@ -87,8 +87,10 @@ TEST_F(RopaForm, AFailedCheckAfterASendEndsTheWait)
         QString message;
     };
     const Case cases[] = {
-        {"check fails", Fault::ServerError(), "Tu solicitud fue enviada, pero no pudimos mostrarla.\nInténtalo mas tarde."},
-        {"check unreadable", Fault::Garbage(), "Tu solicitud fue enviada, pero no pudimos mostrarla.\nInténtalo mas tarde."},
+        {"check fails", Fault::ServerError(),
+         "Tu solicitud fue enviada, pero no pudimos mostrarla.\nInténtalo mas tarde."},
+        {"check unreadable", Fault::Garbage(),
+         "Tu solicitud fue enviada, pero no pudimos mostrarla.\nInténtalo mas tarde."},
         {"no order on file", Fault::Says(R"({"ropa":{"id":"","estado":0}})"),
          "No se pudo enviar tu solicitud.\nInténtalo mas tarde."},
     };
@@ -190,9 +192,10 @@ TEST_F(RopaSection, DropControlsAndTheOptionPopUp)
     EXPECT_EQ(WarningText(), "Debes seleccionar la cantidad de prendas para continuar.");
     EXPECT_TRUE(*shirt->cantidadDrop.isRed);
     EXPECT_TRUE(*trousers->cantidadDrop.isRed);
+    app.Advance(0.8s);
     app.Snap("prendas-sin-cantidad");
     shirt->cantidadDrop.MarkRed();
-    app.Advance(9.5s);
+    app.Advance(8.7s);
     EXPECT_TRUE(*shirt->cantidadDrop.isRed) << "marking a red drop again does not restart it";
     app.Advance(1.2s);
     EXPECT_FALSE(*shirt->cantidadDrop.isRed);
@@ -225,9 +228,9 @@ TEST_F(RopaSection, UserEntitledToNothingSeesAnEmptyForm)
     Driver app(options());
     ASSERT_NO_FATAL_FAILURE(open(app));
     EXPECT_TRUE(app.Shows("No tienes prendas disponibles"));
+    app.Snap("sin-prendas");
     tap(app, "Continuar");
     EXPECT_EQ(WarningText(), "Debes seleccionar al menos una prenda para continuar.");
-    app.Snap("sin-prendas");
 }
 
 TEST_F(RopaSection, AnUnreadableFirstReplyClosesTheSection)
@@ -236,8 +239,8 @@ TEST_F(RopaSection, AnUnreadableFirstReplyClosesTheSection)
         const RopaUser& user;
         QString route;
     };
-    const Case cases[] = {{Ropa::Juan, RopaRoute::Encargado}, {Ropa::Juan, RopaRoute::Prendas},
-                          {Ropa::Juan, RopaRoute::Habitaciones}, {Ropa::Juan, RopaRoute::Estado},
+    const Case cases[] = {{Ropa::Juan, RopaRoute::Encargado},      {Ropa::Juan, RopaRoute::Prendas},
+                          {Ropa::Juan, RopaRoute::Habitaciones},   {Ropa::Juan, RopaRoute::Estado},
                           {Ropa::Francisca, RopaRoute::Solicitud}, {Ropa::Nicolas, RopaRoute::Reparto},
                           {Ropa::Nicolas, RopaRoute::Lista}};
     for (const Case& c : cases) {

@@ -75,8 +75,8 @@ TEST_F(RopaSection, OrderInProcessIsCalledAboutEditedAndResent)
     tap(app, "Enviar cambios");
     settle(app);
     EXPECT_EQ(Fields(app.server().last(RopaRoute::Editar)),
-              (QStringList{"id_solicitud=1", "tipo_prendas=11,12,13", "cantidad_prendas=2,1,1",
-                           "tallas_prendas=L,40,M", "habitacion=4"}));
+              (QStringList{"id_solicitud=1", "tipo_prendas=11,12,13", "cantidad_prendas=2,1,1", "tallas_prendas=L,40,M",
+                           "habitacion=4"}));
     EXPECT_TRUE(app.Shows("Tu solicitud fue\nmodificada con éxito"));
     EXPECT_TRUE(app.Shows("Modificar solicitud"));
     EXPECT_TRUE(app.Shows("Talla L")) << "the view shows what was sent";

@@ -30,8 +30,10 @@ TEST(RopaRules, GarmentStepCheck)
         {"nothing chosen", {{"1", "", -1}, {"2", "", -1}}, none, {}},
         {"a size and a quantity", {{"1", "Talla M", 2}, {"2", "", -1}}, "", {}},
         {"quantity 0 counts as ready", {{"1", "Talla M", 0}}, "", {}},
-        {"two sizes without quantity are both marked", {{"1", "Talla M", -1}, {"2", "", -1}, {"3", "Talla 40", -1}},
-         quantity, {0, 2}},
+        {"two sizes without quantity are both marked",
+         {{"1", "Talla M", -1}, {"2", "", -1}, {"3", "Talla 40", -1}},
+         quantity,
+         {0, 2}},
     };
     for (const Case& c : cases) {
         QList<int> red;

@@ -62,7 +62,9 @@ RopaCorporativaPopup {
 
                     Connections {
                         target: popup
-                        function onScrollTopChanged() { list.contentY = 0; }
+                        function onScrollTopChanged() {
+                            list.contentY = 0;
+                        }
                     }
 
                     Column {

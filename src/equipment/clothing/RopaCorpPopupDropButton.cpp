@@ -41,7 +41,8 @@ void RopaCorpPopupDropButton::MarkRed()
     isRed = true;
     redness = 1;
     outlineWidth = 4;
-    m_colour = Tween::Run(this, 1, 0, 0.5s, Curve::OutSine, [this](double v) { redness = v; }, {}, 10s);
+    m_colour = Tween::Run(
+        this, 1, 0, 0.5s, Curve::OutSine, [this](double v) { redness = v; }, {}, 10s);
     m_border = Tween::Run(
         this, 4, 1, 0.5s, Curve::OutSine, [this](double v) { outlineWidth = v; }, [this] { isRed = false; }, 10s);
 }

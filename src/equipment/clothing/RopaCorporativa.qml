@@ -120,15 +120,15 @@ RopaCorporativaManager {
                         text: "Ver tabla de tallas"
                         onTapped: chart.LoadTallas()
                     }
-                footer: BottomBar {
-                    Button {
-                        Layout.fillWidth: true
-                        text: "Continuar"
-                        icon: "arrow_forward"
-                        iconAfter: true
-                        onTapped: section.EnablePabellon(true)
+                    footer: BottomBar {
+                        Button {
+                            Layout.fillWidth: true
+                            text: "Continuar"
+                            icon: "arrow_forward"
+                            iconAfter: true
+                            onTapped: section.EnablePabellon(true)
+                        }
                     }
-                }
                 }
             }
 
@@ -169,23 +169,23 @@ RopaCorporativaManager {
                         drop: section.pabellonManager.habitacionDrop
                         onOpened: section.pabellonManager.OpenHabitacion()
                     }
-                footer: BottomBar {
-                    Button {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        tone: "outline"
-                        text: "Volver"
-                        onTapped: section.EnablePabellon(false)
+                    footer: BottomBar {
+                        Button {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            tone: "outline"
+                            text: "Volver"
+                            onTapped: section.EnablePabellon(false)
+                        }
+                        Button {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 2
+                            text: "Continuar"
+                            icon: "arrow_forward"
+                            iconAfter: true
+                            onTapped: section.EnableResumen(true)
+                        }
                     }
-                    Button {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 2
-                        text: "Continuar"
-                        icon: "arrow_forward"
-                        iconAfter: true
-                        onTapped: section.EnableResumen(true)
-                    }
-                }
                 }
             }
 
@@ -237,23 +237,23 @@ RopaCorporativaManager {
                         pabellon: section.pabellonText
                         habitacion: section.habitacionText
                     }
-                footer: BottomBar {
-                    Button {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        tone: "outline"
-                        text: "Volver"
-                        onTapped: section.EnableResumen(false)
+                    footer: BottomBar {
+                        Button {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            tone: "outline"
+                            text: "Volver"
+                            onTapped: section.EnableResumen(false)
+                        }
+                        Button {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 2
+                            text: "Enviar solicitud"
+                            icon: "send"
+                            iconAfter: true
+                            onTapped: section.SetSolicitarPrendas()
+                        }
                     }
-                    Button {
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 2
-                        text: "Enviar solicitud"
-                        icon: "send"
-                        iconAfter: true
-                        onTapped: section.SetSolicitarPrendas()
-                    }
-                }
                 }
             }
 
@@ -529,16 +529,16 @@ RopaCorporativaManager {
                             }
                         }
                     }
-                footer: BottomBar {
-                    visible: section.editVisible
+                    footer: BottomBar {
+                        visible: section.editVisible
 
-                    Button {
-                        Layout.fillWidth: true
-                        text: section.editSolicitudButtonText
-                        icon: section.isEditSolicitud ? "send" : "edit"
-                        onTapped: section.SetEditStatus()
+                        Button {
+                            Layout.fillWidth: true
+                            text: section.editSolicitudButtonText
+                            icon: section.isEditSolicitud ? "send" : "edit"
+                            onTapped: section.SetEditStatus()
+                        }
                     }
-                }
                 }
             }
         }

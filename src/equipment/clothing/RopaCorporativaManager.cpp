@@ -91,8 +91,8 @@ void RopaCorporativaManager::ShowExito(const QString& text)
 
 void RopaCorporativaManager::LoadEncargadoState()
 {
-    const QString url = PhpManager::GetRopaCorpWebService(-1) + "?id_usuario=" +
-                        PhpManager::QueryValue(ProfileManager::GetID());
+    const QString url =
+        PhpManager::GetRopaCorpWebService(-1) + "?id_usuario=" + PhpManager::QueryValue(ProfileManager::GetID());
     qCDebug(lcRopa).noquote() << url;
     LoadJSON(url, -1);
 }
@@ -100,10 +100,10 @@ void RopaCorporativaManager::LoadEncargadoState()
 void RopaCorporativaManager::LoadPrendas()
 {
     turnoTexto = QStringLiteral("Turno: %1").arg(ProfileManager::GetTurnoName());
-    const QString url = PhpManager::GetRopaCorpWebService(9) + "?genero=" +
-                        PhpManager::QueryValue(ProfileManager::GetGenero()) + "&turno=" +
-                        PhpManager::QueryValue(ProfileManager::GetTurno()) + "&id_usuario=" +
-                        PhpManager::QueryValue(ProfileManager::GetID());
+    const QString url = PhpManager::GetRopaCorpWebService(9)
+        + "?genero=" + PhpManager::QueryValue(ProfileManager::GetGenero())
+        + "&turno=" + PhpManager::QueryValue(ProfileManager::GetTurno())
+        + "&id_usuario=" + PhpManager::QueryValue(ProfileManager::GetID());
     qCDebug(lcRopa).noquote() << url;
     LoadJSON(url, 0);
 }
@@ -116,8 +116,8 @@ void RopaCorporativaManager::LoadHabitaciones()
 void RopaCorporativaManager::LoadSolicitudStatus(bool send)
 {
     isSolicitudSend = send;
-    const QString url = PhpManager::GetRopaCorpWebService(-2) + "?id_usuario=" +
-                        PhpManager::QueryValue(ProfileManager::GetID());
+    const QString url =
+        PhpManager::GetRopaCorpWebService(-2) + "?id_usuario=" + PhpManager::QueryValue(ProfileManager::GetID());
     qCDebug(lcRopa).noquote() << url;
     LoadJSON(url, 2);
 }
@@ -131,8 +131,8 @@ void RopaCorporativaManager::LoadSolicitud(const QString& id)
 
 void RopaCorporativaManager::LoadRepartoUserData()
 {
-    const QString url = PhpManager::GetRopaCorpWebService(3) + "?id_usuario=" +
-                        PhpManager::QueryValue(ProfileManager::GetID());
+    const QString url =
+        PhpManager::GetRopaCorpWebService(3) + "?id_usuario=" + PhpManager::QueryValue(ProfileManager::GetID());
     qCDebug(lcRopa).noquote() << url;
     LoadJSON(url, 3);
 }
@@ -142,10 +142,10 @@ void RopaCorporativaManager::LoadReparto()
     repartoRows = QVariantList();
     m_repartoOrders.clear();
     isLoadingSolicitudes = true;
-    const QString url = PhpManager::GetRopaCorpWebService(4) + "?id_usuario=" +
-                        PhpManager::QueryValue(ProfileManager::GetID()) + "&id_pabellon=" +
-                        PhpManager::QueryValue(repartoEncargadoData.encargado.id_pabellon) + "&tipo=" +
-                        PhpManager::QueryValue(*currentTipo);
+    const QString url = PhpManager::GetRopaCorpWebService(4)
+        + "?id_usuario=" + PhpManager::QueryValue(ProfileManager::GetID())
+        + "&id_pabellon=" + PhpManager::QueryValue(repartoEncargadoData.encargado.id_pabellon)
+        + "&tipo=" + PhpManager::QueryValue(*currentTipo);
     qCDebug(lcRopa).noquote() << url;
     LoadJSON(url, 4);
 }
@@ -480,7 +480,8 @@ void RopaCorporativaManager::SetEditData()
     loading->EnableLoading(true);
     isSendingEdit = true;
     qCDebug(lcRopa).noquote()
-        << QStringLiteral("id_solicitud: %1\ntipo_prendas: %2\ncantidad_prendas: %3\ntallas_prendas: %4\nhabitacion: %5")
+        << QStringLiteral(
+               "id_solicitud: %1\ntipo_prendas: %2\ncantidad_prendas: %3\ntallas_prendas: %4\nhabitacion: %5")
                .arg(idSolicitud, listas.tipo, listas.cantidad, listas.tallas, habitacion);
     Form form{{"id_solicitud", idSolicitud},
               {"tipo_prendas", listas.tipo},

@@ -62,8 +62,8 @@ class RopaCorporativaManager : public SectionBase {
     // The distributor's list.
     STATE(QString, repartoCurrentPabellon)
     STATE(QString, repartoCurrentHabitacion)
-    STATE(QStringList, tipos, (QStringList{QStringLiteral("Todas"), QStringLiteral("Pendientes"),
-                                           QStringLiteral("Entregadas")}))
+    STATE(QStringList, tipos,
+          (QStringList{QStringLiteral("Todas"), QStringLiteral("Pendientes"), QStringLiteral("Entregadas")}))
     STATE(int, currentTipo, -1)
     /// The order rows: {id, habitacion, turno, estado, entregado, line}.
     STATE(QVariantList, repartoRows)

@@ -10,8 +10,8 @@ RopaCorporativaResumenEditItem::RopaCorporativaResumenEditItem(QObject* parent)
     connect(&tallaDrop, &RopaCorpPopupDropButton::OnSetCancel, this, [this] { cantidadDrop.SetDefault(false); });
 }
 
-void RopaCorporativaResumenEditItem::SetData(const QString& idP, const QString& p, const QString& pP,
-                                             const QString& t, int cC)
+void RopaCorporativaResumenEditItem::SetData(const QString& idP, const QString& p, const QString& pP, const QString& t,
+                                             int cC)
 {
     id = idP;
     pluralString = pP;

@@ -111,8 +111,9 @@ QString FalloPost(const Reply& reply, const QString& accion)
         return {};
     const bool conexion = reply.error == Reply::Error::Timeout || reply.error == Reply::Error::CannotConnect;
     return QStringLiteral("No se pudo %1.\n%2")
-        .arg(accion, conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
-                              : QStringLiteral("Inténtalo mas tarde."));
+        .arg(accion,
+             conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
+                      : QStringLiteral("Inténtalo mas tarde."));
 }
 
 void Valores(const QList<RopaObject::TallasNumero>& filas, int id, bool vaciarSinFilas, QStringList& textos)

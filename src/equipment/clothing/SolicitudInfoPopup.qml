@@ -89,7 +89,9 @@ RopaCorporativaSolicitudInfo {
 
                     Connections {
                         target: info
-                        function onScrollTopChanged() { lines.contentY = 0; }
+                        function onScrollTopChanged() {
+                            lines.contentY = 0;
+                        }
                     }
 
                     Column {

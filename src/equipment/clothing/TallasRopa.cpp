@@ -94,9 +94,8 @@ void TallasRopa::CrearBotones()
             if (filas.isEmpty())
                 continue;
             for (const TallasLetras& entry : filas.first().tallas)
-                kinds[kind].append(QVariantMap{{"id", entry.id},
-                                               {"nombre", entry.nombre},
-                                               {"activo", kind == Numero && kinds[kind].isEmpty()}});
+                kinds[kind].append(QVariantMap{
+                    {"id", entry.id}, {"nombre", entry.nombre}, {"activo", kind == Numero && kinds[kind].isEmpty()}});
         }
     botonesNumero = kinds[Numero];
     botonesLetras = kinds[Letra];
