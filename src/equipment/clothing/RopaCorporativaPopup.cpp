@@ -3,7 +3,7 @@
 #include <QVariantMap>
 
 RopaCorporativaPopup::RopaCorporativaPopup(QQuickItem* parent)
-    : PanelWarning(parent)
+    : RopaPopupPanel(parent)
 {
 }
 
@@ -11,7 +11,7 @@ RopaCorporativaPopup::~RopaCorporativaPopup() = default;
 
 void RopaCorporativaPopup::OnCreated()
 {
-    PanelWarning::OnCreated();
+    RopaPopupPanel::OnCreated();
     instance = this;
 }
 
@@ -55,26 +55,4 @@ void RopaCorporativaPopup::CancelDrop()
     m_currentIndex = -1;
     m_drop = nullptr;
     EnablePanel(false);
-}
-
-void RopaCorporativaPopup::EnablePanel(bool tog)
-{
-    delete m_reenable;
-    isShown = tog;
-    if (!tog) {
-        ForceClose();
-        return;
-    }
-    listAlpha = 0;
-    SetWarning(QString(), false, true, false);
-    m_reenable = new QObject(this);
-    DelayReenableScroll(m_reenable, this);
-}
-
-Routine RopaCorporativaPopup::DelayReenableScroll(QObject* token, RopaCorporativaPopup* popup)
-{
-    co_await Wait(0.55s);
-    popup->scrollTop = *popup->scrollTop + 1;
-    const Tween::Apply fade = [popup](double a) { popup->listAlpha = a; };
-    co_await Tween::Move(token, 0, 1, 0.25s, Curve::OutSine, fade);
 }

@@ -5,7 +5,7 @@
 #include <QVariantMap>
 
 RopaCorporativaSolicitudInfo::RopaCorporativaSolicitudInfo(QQuickItem* parent)
-    : PanelWarning(parent)
+    : RopaPopupPanel(parent)
 {
 }
 
@@ -13,7 +13,7 @@ RopaCorporativaSolicitudInfo::~RopaCorporativaSolicitudInfo() = default;
 
 void RopaCorporativaSolicitudInfo::OnCreated()
 {
-    PanelWarning::OnCreated();
+    RopaPopupPanel::OnCreated();
     instance = this;
 }
 
@@ -33,28 +33,6 @@ void RopaCorporativaSolicitudInfo::SetData(const QString& id, const QString& h, 
                                 {"line", i + 1 < d.size()}});
     detalles = rows;
     EnablePanel(true);
-}
-
-void RopaCorporativaSolicitudInfo::EnablePanel(bool tog)
-{
-    delete m_reenable;
-    isShown = tog;
-    if (!tog) {
-        ForceClose();
-        return;
-    }
-    listAlpha = 0;
-    SetWarning(QString(), false, true, false);
-    m_reenable = new QObject(this);
-    DelayReenableScroll(m_reenable, this);
-}
-
-Routine RopaCorporativaSolicitudInfo::DelayReenableScroll(QObject* token, RopaCorporativaSolicitudInfo* info)
-{
-    co_await Wait(0.55s);
-    info->scrollTop = *info->scrollTop + 1;
-    const Tween::Apply fade = [info](double a) { info->listAlpha = a; };
-    co_await Tween::Move(token, 0, 1, 0.25s, Curve::OutSine, fade);
 }
 
 void RopaCorporativaSolicitudInfo::SetEntrega()

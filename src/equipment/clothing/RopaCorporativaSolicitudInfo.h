@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/ui/PanelWarning.h"
-#include "engine/Routine.h"
 #include "engine/State.h"
 #include "equipment/clothing/RopaObject.h"
+#include "equipment/clothing/RopaPopupPanel.h"
 
 #include <QPointer>
 #include <QVariantList>
 
 /// The distributor's pop-up of one order: the requester's room, name and shift, the lines, and for a pending
 /// order the button that records the delivery.
-class RopaCorporativaSolicitudInfo : public PanelWarning {
+class RopaCorporativaSolicitudInfo : public RopaPopupPanel {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, habitacionText)
@@ -19,9 +18,6 @@ class RopaCorporativaSolicitudInfo : public PanelWarning {
     /// The lines: {prenda, talla, cantidad, line}.
     STATE(QVariantList, detalles)
     STATE(bool, entregaVisible, false)
-    STATE(double, listAlpha, 1)
-    STATE(int, scrollTop, 0)
-    STATE(bool, isShown, false)
 
 public:
     explicit RopaCorporativaSolicitudInfo(QQuickItem* parent = nullptr);
@@ -33,15 +29,9 @@ public:
 
     void SetData(const QString& id, const QString& h, const QString& n, const QString& t, int s,
                  const QList<RopaObject::RepartoSolicitudesDetalle>& d);
-    void EnablePanel(bool tog);
-    bool GetIsEnabled() const { return *isShown; }
     /// The delivery button.
     Q_INVOKABLE void SetEntrega();
 
 protected:
     void OnCreated() override;
-
-private:
-    static Routine DelayReenableScroll(QObject* token, RopaCorporativaSolicitudInfo* info);
-    QPointer<QObject> m_reenable;
 };
