@@ -37,6 +37,7 @@ TEST_F(RopaSection, WorkerOrdersInThreeStepsAndSeesTheOrder)
                            "habitacion=3"}));
     EXPECT_TRUE(app.Shows("Solicitud en proceso"));
     EXPECT_FALSE(*section()->isSendingSolicitud);
+    EXPECT_TRUE(sawEvent("Ropa Corporativa - Solicitud enviada"));
     app.Snap("enviada");
     tap(app, "Aceptar");
     app.Advance(0.6s);
@@ -80,6 +81,7 @@ TEST_F(RopaSection, OrderInProcessIsCalledAboutEditedAndResent)
     EXPECT_TRUE(app.Shows("Tu solicitud fue\nmodificada con éxito"));
     EXPECT_TRUE(app.Shows("Modificar solicitud"));
     EXPECT_TRUE(app.Shows("Talla L")) << "the view shows what was sent";
+    EXPECT_TRUE(sawEvent("Ropa Corporativa - Solicitud editada"));
     app.Snap("pedido-modificado");
 }
 
@@ -121,6 +123,7 @@ TEST_F(RopaSection, DistributorBrowsesTabsAndRecordsADelivery)
     settle(app);
     EXPECT_EQ(Fields(app.server().last(RopaRoute::Entrega)), (QStringList{"solicitud=1", "estado=2"}));
     EXPECT_TRUE(app.Shows("Entrega realizada\ncon éxito"));
+    EXPECT_TRUE(sawEvent("Ropa Corporativa - Entrega finalizada"));
     EXPECT_EQ(app.server().all(RopaRoute::Lista).size(), 2) << "the same tab is loaded again";
     EXPECT_EQ(app.server().last(RopaRoute::Lista).rawQuery, "id_usuario=18&id_pabellon=1&tipo=0");
     app.Back();

@@ -13,6 +13,7 @@
 #include "support/Printers.h"
 #include "support/Reveal.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
@@ -124,6 +125,15 @@ public:
     {
         TapRevealed(app, text, nth);
         app.Advance(0.1s);
+    }
+
+    /// Whether the analytics client was given the event `name`.
+    static bool sawEvent(const QString& name)
+    {
+        for (const QJsonObject& event : TestDevice::analytics()->events)
+            if (event["name"].toString() == name)
+                return true;
+        return false;
     }
 
     /// The shown items named `name` (by text or accessible name), in tree order, on the screen or scrolled away.
