@@ -55,6 +55,7 @@ void RegisterScenes(Scenes& scenes)
     scene("Bazar", "qrc:/Velunda/Social/market/Bazar.qml");
     scene("ReconocimientoZELTA", "qrc:/Velunda/Recognition/section/ReconocimientoZELTA.qml");
     scene("EPP", "qrc:/Velunda/Equipment/epp/EPP.qml");
+    scene("RopaCorporativa", "qrc:/Velunda/Equipment/clothing/RopaCorporativa.qml");
     scene("Galeria", "qrc:/Velunda/Social/gallery/Galeria.qml");
 }
 
