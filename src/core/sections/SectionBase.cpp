@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 
 #include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
 Q_LOGGING_CATEGORY(lcSection, "velunda.section", QtInfoMsg)
 
@@ -17,6 +19,17 @@ SectionBase::SectionBase(QQuickItem* parent)
     // Created off-screen to the right, so that not even its first frame covers the home screen.
     setX(baseOffsetX);
     connect(this, &SectionBase::baseXChanged, this, [this] { setX(*baseX); });
+    setAcceptedMouseButtons(Qt::AllButtons);
+}
+
+void SectionBase::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void SectionBase::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
 }
 
 SectionBase::~SectionBase() = default;

@@ -89,6 +89,11 @@ protected:
     /// Whether the section has begun to close; replies that come later change nothing.
     bool IsClosing() const { return m_closing; }
 
+    /// The section is an opaque sheet: a touch or a wheel turn on a part of it that no control takes stops here
+    /// instead of reaching the home screen beneath.
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     enum class Source { Get, Post, File };
     Routine Load(Source source, QString url, Form form, QString file, std::optional<int> mode);

@@ -1,0 +1,59 @@
+#include "RandomWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+namespace {
+
+quint64 FromEnvironment(const char* name, quint64 fallback)
+{
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const quint64 number = value.toULongLong(&ok);
+    return ok ? number : fallback;
+}
+
+} // namespace
+
+// A walk over whatever the screen offers, from a fixed seed: every step survives, no QML warning appears, and from
+// wherever the walk stands the home is always within reach. VELUNDA_WALK_STEPS and VELUNDA_WALK_SEED make it
+// longer or another; VELUNDA_WALK_TRACE=1 prints every step and VELUNDA_WALK_SNAP_FROM=N saves a screenshot of
+// every step from the Nth on.
+TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
+{
+    RandomWalk::Settings settings;
+    settings.seed = FromEnvironment("VELUNDA_WALK_SEED", 20'240'611);
+    settings.steps = static_cast<int>(FromEnvironment("VELUNDA_WALK_STEPS", 300));
+    settings.checkEvery = static_cast<int>(FromEnvironment("VELUNDA_WALK_CHECK_EVERY", 40));
+    settings.trace = qEnvironmentVariableIsSet("VELUNDA_WALK_TRACE");
+    settings.snapFrom = static_cast<int>(FromEnvironment("VELUNDA_WALK_SNAP_FROM", 0));
+    RandomWalk walk(settings);
+    walk.Run();
+    EXPECT_GE(walk.sectionsVisited(), settings.steps >= 300 ? 5 : 1) << "the walk got into the sections";
+}
+
+// A seed is a replay: the same seed takes the same steps, so a failure's seed and step number lead back to it.
+TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
+{
+    RandomWalk::Settings settings;
+    settings.seed = 77;
+    settings.steps = 60;
+    settings.checkEvery = 30;
+    QStringList first;
+    {
+        RandomWalk walk(settings);
+        walk.Run();
+        first = walk.journal();
+    }
+    RandomWalk again(settings);
+    again.Run();
+    // Where a tap lands may move by a few pixels in a second app of the same process (a section keeps some state
+    // between runs); the steps themselves must be the same.
+    const auto chosen = [](QString line) { return line.remove(QRegularExpression(u" at \\(\\d+,\\d+\\)$"_qs)); };
+    ASSERT_EQ(first.size(), again.journal().size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        ASSERT_EQ(chosen(first[i]), chosen(again.journal()[i])) << "step " << i;
+}
