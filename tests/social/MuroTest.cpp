@@ -460,17 +460,25 @@ TEST_F(Wall, AnEmptyFeedStillSlidesIn)
 TEST_F(Wall, RowsShowOnlyTheirOwnPictures)
 {
     Driver app(options());
-    open(app);
-    const QString photo23 = QUrl(wall()->Post("23")->data.img_muro).path();
-    const QString photo22 = QUrl(wall()->Post("22")->data.img_muro).path();
-    ASSERT_FALSE(photo23.isEmpty());
-    app.server().fault(photo23, StandIn::Fault::Late(1s));
+    // The faults go in before the wall opens: a row near the top may fetch its photo at once.
+    const auto photoOf = [&](int id) {
+        return u"/media/social/muro/"_qs
+            + app.server().db().scalar(QStringLiteral("SELECT img FROM muro WHERE id = %1").arg(id)).toString()
+            + u".jpg"_qs;
+    };
+    const QString photo23 = photoOf(23);
+    const QString photo22 = photoOf(22);
+    // Late enough that the scrolling to the post cannot outlast it.
+    app.server().fault(photo23, StandIn::Fault::Late(8s));
     app.server().fault(photo22, StandIn::Fault::ServerError());
+    open(app);
+    ASSERT_EQ(QUrl(wall()->Post("23")->data.img_muro).path(), photo23);
+    ASSERT_EQ(QUrl(wall()->Post("22")->data.img_muro).path(), photo22);
     PostSinImagen* post = showPost(app, "23");
     ASSERT_TRUE(post);
     ASSERT_TRUE(*post->photoLoading);
     Q_EMIT wall()->rebind();
-    app.Advance(1.5s);
+    app.Advance(8.5s);
     EXPECT_FALSE(*post->photoLoading);
     EXPECT_FALSE(post->photo->isNull());
     EXPECT_FALSE(wall()->Post("23")->texMuro.isNull());
