@@ -82,13 +82,13 @@ TEST(RopaRules, FailureWordingOfAPost)
     };
     const QString check = "No se pudo enviar tu solicitud.\nRevisa tu conexión e inténtalo nuevamente.";
     const QString later = "No se pudo enviar tu solicitud.\nInténtalo mas tarde.";
-    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "true"), "enviar tu solicitud"), "");
-    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "cualquier cosa"), "enviar tu solicitud"), "");
-    EXPECT_EQ(FalloPost(reply(Reply::Error::None, ""), "enviar tu solicitud"), later);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::Status, "error"), "enviar tu solicitud"), later);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::Transport, ""), "enviar tu solicitud"), later);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::CannotConnect, ""), "enviar tu solicitud"), check);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::Timeout, ""), "enviar tu solicitud"), check);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "true"), "No se pudo enviar tu solicitud."), "");
+    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "cualquier cosa"), "No se pudo enviar tu solicitud."), "");
+    EXPECT_EQ(FalloPost(reply(Reply::Error::None, ""), "No se pudo enviar tu solicitud."), later);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::Status, "error"), "No se pudo enviar tu solicitud."), later);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::Transport, ""), "No se pudo enviar tu solicitud."), later);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::CannotConnect, ""), "No se pudo enviar tu solicitud."), check);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::Timeout, ""), "No se pudo enviar tu solicitud."), check);
 }
 
 TEST(RopaRules, ChartValuesOfOneSize)

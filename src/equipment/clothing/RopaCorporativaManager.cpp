@@ -384,7 +384,7 @@ void RopaCorporativaManager::SetSolicitarPrendas()
 Routine RopaCorporativaManager::SolicitarPrendas(Form form)
 {
     const Reply reply = co_await Http::Post(PhpManager::GetRopaCorpWebService(2), form.encoded(), 10s);
-    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("enviar tu solicitud"));
+    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("No se pudo enviar tu solicitud."));
     if (!failure.isEmpty()) {
         qCWarning(lcRopa).noquote() << "send failed:" << reply.errorText;
         loading->EnableLoading(false);
@@ -496,7 +496,7 @@ Routine RopaCorporativaManager::SendEditData(Form form)
     const Reply reply = co_await Http::Post(PhpManager::GetRopaCorpWebService(7), form.encoded(), 10s);
     loading->EnableLoading(false);
     isSendingEdit = false;
-    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("modificar la solicitud"));
+    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("No se pudo modificar la solicitud."));
     if (!failure.isEmpty()) {
         qCWarning(lcRopa).noquote() << "edit failed:" << reply.errorText;
         Warn(failure);
@@ -628,7 +628,7 @@ Routine RopaCorporativaManager::EntregaCompleta(Form form)
     const Reply reply = co_await Http::Post(PhpManager::GetRopaCorpWebService(5), form.encoded(), 10s);
     loading->EnableLoading(false);
     isSendingEntrega = false;
-    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("concretar la entrega"));
+    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("No se pudo concretar la entrega."));
     if (!failure.isEmpty()) {
         qCWarning(lcRopa).noquote() << "delivery failed:" << reply.errorText;
         Warn(failure);

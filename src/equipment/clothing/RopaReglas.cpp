@@ -105,13 +105,12 @@ QString EntregaTexto(int entregadoState)
     return entregadoState == 1 ? QStringLiteral("Entregado") : QStringLiteral("Pendiente");
 }
 
-QString FalloPost(const Reply& reply, const QString& accion)
+QString FalloPost(const Reply& reply, const QString& que)
 {
     if (!reply.failed())
         return {};
     const bool conexion = reply.error == Reply::Error::Timeout || reply.error == Reply::Error::CannotConnect;
-    return QStringLiteral("No se pudo %1.\n%2")
-        .arg(accion,
+    return QStringLiteral("%1\n%2").arg(que,
              conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
                       : QStringLiteral("Inténtalo mas tarde."));
 }

@@ -62,9 +62,9 @@ bool EsEditable(int estado);
 int EntregadoState(int idEstado);
 QString EntregaTexto(int entregadoState);
 
-/// The failure wording of a clothing post: `accion` is "enviar tu solicitud", "modificar la solicitud" or
-/// "concretar la entrega"; empty when the reply is a success.
-QString FalloPost(const Reply& reply, const QString& accion);
+/// The failure wording of a clothing post: `que` (what could not be done, e.g. "No se pudo enviar tu
+/// solicitud.") and what to do about it; empty when the reply is a success.
+QString FalloPost(const Reply& reply, const QString& que);
 
 /// The measurement texts of size `id` over one kind's rows: text i takes row i's value for that size, a row
 /// without it keeps its text, and with `vaciarSinFilas` a row with no entries at all empties its text. Rows
