@@ -8,9 +8,9 @@ using namespace RopaReglas;
 
 TEST(RopaRules, OptionsOfAGarment)
 {
-    EXPECT_EQ(TallaOpciones({"S", "42"}), (QList<Opcion>{{0, "Talla S"}, {1, "Talla 42"}}));
+    EXPECT_EQ(TallaOpciones({"S", "42"}), (QList<RopaCorpPopupOBJ>{{0, "Talla S"}, {1, "Talla 42"}}));
     EXPECT_TRUE(TallaOpciones({}).isEmpty());
-    EXPECT_EQ(CantidadOpciones(3), (QList<Opcion>{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}));
+    EXPECT_EQ(CantidadOpciones(3), (QList<RopaCorpPopupOBJ>{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}));
     EXPECT_TRUE(CantidadOpciones(0).isEmpty());
     EXPECT_TRUE(CantidadOpciones(-1).isEmpty());
 }

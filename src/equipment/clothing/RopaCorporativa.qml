@@ -214,7 +214,7 @@ RopaCorporativaManager {
                             Repeater {
                                 model: section.resumen
 
-                                delegate: LineaPrenda {
+                                delegate: RopaCorporativaResumenItem {
                                     required property var modelData
 
                                     width: summary.width
@@ -328,16 +328,15 @@ RopaCorporativaManager {
                             Repeater {
                                 model: section.repartoRows
 
-                                delegate: ListRow {
+                                delegate: RopaCorporativaSolicitudItem {
                                     required property int index
                                     required property var modelData
 
                                     width: orders.width
-                                    icon: "bed"
                                     title: modelData.habitacion
                                     subtitle: modelData.turno
                                     chip: modelData.estado
-                                    chipTone: modelData.entregado ? "ok" : "warn"
+                                    entregado: modelData.entregado
                                     divider: modelData.line
                                     onTapped: section.OpenSolicitudInfo(index)
                                 }
@@ -427,7 +426,7 @@ RopaCorporativaManager {
                                     width: orderLines.width
                                     height: section.isEditSolicitud ? editor.height : shown.implicitHeight
 
-                                    LineaPrenda {
+                                    RopaCorporativaResumenItem {
                                         id: shown
 
                                         visible: !section.isEditSolicitud

@@ -346,6 +346,14 @@ void RopaCorporativaManager::EnableResumen(bool tog)
     isResumenOpen = true;
     pabellonText = pabellonManager.GetPabellonName();
     habitacionText = pabellonManager.GetHabitacionName();
+    GenerateResumen();
+    panelLugar.EnableCanvas(false);
+    Show(panelResumen);
+    scrollTop = *scrollTop + 1;
+}
+
+void RopaCorporativaManager::GenerateResumen()
+{
     QVariantList rows;
     for (RopaCorporativaTallaSelector* row : PrendaList())
         if (row->GetTallaIndex() >= 0)
@@ -359,9 +367,6 @@ void RopaCorporativaManager::EnableResumen(bool tog)
         rows.last() = last;
     }
     resumen = rows;
-    panelLugar.EnableCanvas(false);
-    Show(panelResumen);
-    scrollTop = *scrollTop + 1;
 }
 
 void RopaCorporativaManager::SetSolicitarPrendas()

@@ -126,6 +126,8 @@ private:
     void LoadRepartoUserData();
     void LoadReparto();
     void GeneratePrenda();
+    /// The summary rows: one per garment row with a size, in row order.
+    void GenerateResumen();
     void ShowSolicitud();
     void SetSolicitudStatus();
     void SetRepartoEncargado();

@@ -42,7 +42,7 @@ void RopaCorporativaResumenEditItem::SetEditOptions(const RopaObject::Prenda* pr
 void RopaCorporativaResumenEditItem::Restore()
 {
     int t = -1;
-    for (const RopaReglas::Opcion& o : tallaDrop.list)
+    for (const RopaReglas::RopaCorpPopupOBJ& o : tallaDrop.list)
         if (RopaReglas::SinTalla(o.title) == talla)
             t = o.index;
     tallaDrop.SetValue(t);

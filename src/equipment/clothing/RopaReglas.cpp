@@ -6,17 +6,17 @@
 
 namespace RopaReglas {
 
-QList<Opcion> TallaOpciones(const QStringList& tallas)
+QList<RopaCorpPopupOBJ> TallaOpciones(const QStringList& tallas)
 {
-    QList<Opcion> opciones;
+    QList<RopaCorpPopupOBJ> opciones;
     for (int j = 0; j < tallas.size(); ++j)
         opciones.append({j, QStringLiteral("Talla %1").arg(tallas[j])});
     return opciones;
 }
 
-QList<Opcion> CantidadOpciones(int limite)
+QList<RopaCorpPopupOBJ> CantidadOpciones(int limite)
 {
-    QList<Opcion> opciones;
+    QList<RopaCorpPopupOBJ> opciones;
     for (int v = 0; limite > 0 && v <= limite; ++v)
         opciones.append({v, QString::number(v)});
     return opciones;
@@ -111,8 +111,8 @@ QString FalloPost(const Reply& reply, const QString& que)
         return {};
     const bool conexion = reply.error == Reply::Error::Timeout || reply.error == Reply::Error::CannotConnect;
     return QStringLiteral("%1\n%2").arg(que,
-             conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
-                      : QStringLiteral("Inténtalo mas tarde."));
+                                        conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
+                                                 : QStringLiteral("Inténtalo mas tarde."));
 }
 
 void Valores(const QList<RopaObject::TallasNumero>& filas, int id, bool vaciarSinFilas, QStringList& textos)

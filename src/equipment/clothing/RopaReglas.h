@@ -13,16 +13,16 @@ struct Reply;
 namespace RopaReglas {
 
 /// One option of a drop button: its position (for quantities also the value) and its caption.
-struct Opcion {
+struct RopaCorpPopupOBJ {
     int index = 0;
     QString title;
-    bool operator==(const Opcion&) const = default;
+    bool operator==(const RopaCorpPopupOBJ&) const = default;
 };
 
 /// "Talla X" for each size, in order.
-QList<Opcion> TallaOpciones(const QStringList& tallas);
+QList<RopaCorpPopupOBJ> TallaOpciones(const QStringList& tallas);
 /// 0, 1, ... `limite`; none for a limit of 0 or less.
-QList<Opcion> CantidadOpciones(int limite);
+QList<RopaCorpPopupOBJ> CantidadOpciones(int limite);
 
 /// A garment row as the steps see it: the garment, the chosen size caption ("" for none) and quantity (-1).
 struct Eleccion {
