@@ -12,6 +12,7 @@
 #include "equipment/clothing/RopaCorporativaPopup.h"
 #include "equipment/clothing/RopaCorporativaSolicitudInfo.h"
 #include "equipment/clothing/RopaReglas.h"
+#include "equipment/clothing/TallasRopa.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
@@ -661,10 +662,13 @@ void RopaCorporativaManager::BackButton()
     GenericPanelWarning* warning = GenericPanelWarning::GetInstance();
     RopaCorporativaPopup* popup = RopaCorporativaPopup::GetInstance();
     RopaCorporativaSolicitudInfo* info = RopaCorporativaSolicitudInfo::instance;
+    TallasRopa* chart = TallasRopa::GetInstance();
     if (warning && warning->IsActive())
         warning->ForceClose();
     else if (*exitoWarning && (*exitoWarning)->IsActive())
         (*exitoWarning)->ForceClose();
+    else if (chart && *chart->isOpen)
+        chart->CloseTalla();
     else if (popup && popup->GetIsEnabled())
         popup->EnablePanel(false);
     else if (info && info->GetIsEnabled())
