@@ -318,7 +318,6 @@ RopaCorporativaManager {
                         visible: !section.isLoadingSolicitudes && section.repartoRows.length > 0
                         width: parent.width
                         height: orders.height + 2 * padding
-                        padding: Theme.s1
 
                         Column {
                             id: orders
