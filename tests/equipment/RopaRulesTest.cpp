@@ -1,4 +1,5 @@
 #include "engine/Http.h"
+#include "equipment/clothing/RopaCorporativaResumenEditItem.h"
 #include "equipment/clothing/RopaReglas.h"
 #include "support/Printers.h"
 
@@ -114,4 +115,34 @@ TEST(RopaRules, ChartValuesOfOneSize)
     texts = {"a", "b", "c", "d", "e"};
     Valores(rows.mid(0, 1), 1, false, texts);
     EXPECT_EQ(texts, (QStringList{"96", "b", "c", "d", "e"})) << "missing rows leave their texts";
+}
+
+TEST(RopaRules, AnOrderLineInEditModeStartsFromWhatWasOrdered)
+{
+    struct Case {
+        const char* what;
+        QStringList offered;
+        int limite;
+        QString talla;
+        int cantidad;
+    };
+    const Case cases[] = {
+        {"a size on offer", {"S", "M", "L"}, 3, "M", 2},
+        {"a size no longer offered", {"S", "L"}, 3, "M", 2},
+        {"more pieces than the limit now allows", {"M"}, 1, "M", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RopaObject::Prenda prenda;
+        prenda.id_prenda = "4";
+        prenda.tallas = c.offered;
+        prenda.limite = c.limite;
+        RopaCorporativaResumenEditItem line;
+        line.SetData("4", "Camisa", "camisas", c.talla, c.cantidad);
+        line.SetEditOptions(&prenda);
+        const Eleccion eleccion = line.Eleccion();
+        EXPECT_EQ(eleccion.talla, "Talla " + c.talla);
+        EXPECT_EQ(eleccion.cantidad, c.cantidad);
+        EXPECT_EQ(ArmarListas({eleccion}).tallas, c.talla) << "the untouched line is posted as it was";
+    }
 }
