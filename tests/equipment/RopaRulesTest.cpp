@@ -68,6 +68,9 @@ TEST(RopaRules, ContactAndStateTexts)
     EXPECT_TRUE(EsEditable(1));
     EXPECT_FALSE(EsEditable(2));
     EXPECT_FALSE(EsEditable(7));
+    EXPECT_EQ(EstadoTono(1), "warn");
+    EXPECT_EQ(EstadoTono(2), "ok");
+    EXPECT_EQ(EstadoTono(7), "info") << "an unknown state does not look delivered";
     EXPECT_EQ(EntregaTexto(EntregadoState(1)), "Pendiente");
     EXPECT_EQ(EntregaTexto(EntregadoState(2)), "Entregado");
     EXPECT_EQ(EntregaTexto(EntregadoState(9)), "Pendiente");

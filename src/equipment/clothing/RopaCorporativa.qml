@@ -372,11 +372,13 @@ RopaCorporativaManager {
                             spacing: Theme.s3
 
                             IconDisc {
-                                icon: section.editVisible ? "schedule" : "task_alt"
+                                readonly property string tone: section.solicitudEditStatusTone
+
+                                icon: tone === "ok" ? "task_alt" : tone === "warn" ? "schedule" : "help_outline"
                                 size: 144
                                 iconSize: 72
-                                color: section.editVisible ? Theme.warnFill : Theme.okFill
-                                ink: section.editVisible ? Theme.warn : Theme.ok
+                                color: tone === "ok" ? Theme.okFill : tone === "warn" ? Theme.warnFill : Theme.infoFill
+                                ink: tone === "ok" ? Theme.ok : tone === "warn" ? Theme.warn : Theme.info
                             }
 
                             Column {

@@ -434,6 +434,7 @@ void RopaCorporativaManager::ShowSolicitud()
     const int estado = solicitudEstadoData.ropa.estado;
     editVisible = RopaReglas::EsEditable(estado);
     solicitudEditStatusText = RopaReglas::EstadoTexto(estado);
+    solicitudEditStatusTone = RopaReglas::EstadoTono(estado);
     SetSolicitudStatus();
 }
 

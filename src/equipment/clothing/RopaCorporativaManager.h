@@ -49,6 +49,8 @@ class RopaCorporativaManager : public SectionBase {
     /// The order lines (RopaCorporativaResumenEditItem).
     STATE(QVariantList, lineas)
     STATE(QString, solicitudEditStatusText)
+    /// "warn", "ok" or "info", as RopaReglas::EstadoTono gives it.
+    STATE(QString, solicitudEditStatusTone, QStringLiteral("info"))
     STATE(bool, editVisible, false)
     STATE(QString, editSolicitudButtonText, QStringLiteral("Modificar solicitud"))
     STATE(bool, isEditSolicitud, false)

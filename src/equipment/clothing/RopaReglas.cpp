@@ -95,6 +95,18 @@ bool EsEditable(int estado)
     return estado == 1;
 }
 
+QString EstadoTono(int estado)
+{
+    switch (estado) {
+    case 1:
+        return QStringLiteral("warn");
+    case 2:
+        return QStringLiteral("ok");
+    default:
+        return QStringLiteral("info");
+    }
+}
+
 int EntregadoState(int idEstado)
 {
     return idEstado == 2 ? 1 : 0;

@@ -57,6 +57,8 @@ QString LinkCorreo(const QString& mail);
 /// The caption of an order's state, and whether it may still be changed.
 QString EstadoTexto(int estado);
 bool EsEditable(int estado);
+/// The tone of an order's state: "warn" in process, "ok" delivered, "info" for a state we do not know.
+QString EstadoTono(int estado);
 
 /// What the distributor's order rows show for `id_estado` 1 and 2 (anything else counts as pending).
 int EntregadoState(int idEstado);
