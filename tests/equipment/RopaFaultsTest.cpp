@@ -274,14 +274,39 @@ TEST_F(RopaSection, OddOrdersShowWhatThereIs)
     app.Snap("pedido-sin-lineas");
 }
 
-TEST_F(RopaSection, ProfileValuesAreEscapedInTheQuery)
+TEST_F(RopaSection, ReceivedAndProfileValuesAreEscapedInTheQuery)
 {
+    struct Case {
+        const char* what;
+        RopaUser user;
+        QString answered;
+        QByteArray answer;
+        QString asked;
+        QByteArray query;
+    };
     RopaUser odd = Ropa::Juan;
     odd.genero = "M&turno=9";
-    SignIn(odd);
-    Driver app(options());
-    ASSERT_NO_FATAL_FAILURE(open(app));
-    EXPECT_EQ(app.server().last(RopaRoute::Prendas).rawQuery, "genero=M%26turno%3D9&turno=2&id_usuario=6");
+    const Case cases[] = {
+        {"gender", odd, {}, {}, RopaRoute::Prendas, "genero=M%26turno%3D9&turno=2&id_usuario=6"},
+        {"order id", Ropa::Francisca, RopaRoute::Estado, R"({"ropa":{"id":"1&id_usuario=6","estado":1}})",
+         RopaRoute::Solicitud, "id_solicitud=1%26id_usuario%3D6"},
+        {"pavilion id", Ropa::Nicolas, RopaRoute::Reparto,
+         R"({"encargado":{"id_pabellon":"2&tipo=2","pabellon":"Los Aromos",)"
+         R"("habitaciones":{"habitacion_min":"201","habitacion_max":"230"}}})",
+         RopaRoute::Lista, "id_usuario=18&id_pabellon=2%26tipo%3D2&tipo=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignIn(c.user);
+        Driver app(options());
+        ArriveHome(app);
+        if (!c.answered.isEmpty())
+            app.server().fault(c.answered, Fault::Says(c.answer));
+        app.Tap("Ropa corporativa");
+        ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().last(c.asked).isValid(); }, 10s));
+        EXPECT_EQ(app.server().last(c.asked).rawQuery, c.query);
+        settle(app);
+    }
 }
 
 TEST_F(RopaSection, DistributorRecoversFromAFailedListAndDelivery)

@@ -1,6 +1,7 @@
 #include "RopaSection.h"
 
 #include "equipment/clothing/RopaCorporativaPopup.h"
+#include "equipment/clothing/TallasRopa.h"
 
 TEST_F(RopaSection, WorkerOrdersInThreeStepsAndSeesTheOrder)
 {
@@ -158,7 +159,19 @@ TEST_F(RopaSection, SizeChartShowsTheValuesOfTheSizePressed)
     tap(app, "Chaquetas L");
     EXPECT_TRUE(app.Shows("108-113 cm")) << "the jacket chest of L";
     app.Snap("tallas-chaqueta");
+    TallasRopa* chart = TallasRopa::GetInstance();
+    const qsizetype numeros = chart->botonesNumero->size();
+    app.Back();
+    app.Advance(0.5s);
+    EXPECT_FALSE(*chart->isOpen) << "the back key closes the chart first";
+    EXPECT_TRUE(RopaCorporativaPopup::GetInstance()->GetIsEnabled()) << "and leaves the size list below it";
+
+    tapTop(app, "Ver tabla de tallas");
+    settle(app);
+    EXPECT_TRUE(*chart->isOpen);
+    EXPECT_EQ(chart->botonesNumero->size(), numeros) << "a second opening shows each size once";
     tap(app, "Volver");
     app.Advance(0.5s);
+    EXPECT_FALSE(*chart->isOpen);
     EXPECT_TRUE(app.Shows("Tallas disponibles")) << "the size list is still open below the chart";
 }

@@ -1,4 +1,5 @@
 #include "engine/Http.h"
+#include "equipment/clothing/RopaCorporativaResumenEditItem.h"
 #include "equipment/clothing/RopaReglas.h"
 #include "support/Printers.h"
 
@@ -8,9 +9,9 @@ using namespace RopaReglas;
 
 TEST(RopaRules, OptionsOfAGarment)
 {
-    EXPECT_EQ(TallaOpciones({"S", "42"}), (QList<Opcion>{{0, "Talla S"}, {1, "Talla 42"}}));
+    EXPECT_EQ(TallaOpciones({"S", "42"}), (QList<RopaCorpPopupOBJ>{{0, "Talla S"}, {1, "Talla 42"}}));
     EXPECT_TRUE(TallaOpciones({}).isEmpty());
-    EXPECT_EQ(CantidadOpciones(3), (QList<Opcion>{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}));
+    EXPECT_EQ(CantidadOpciones(3), (QList<RopaCorpPopupOBJ>{{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}}));
     EXPECT_TRUE(CantidadOpciones(0).isEmpty());
     EXPECT_TRUE(CantidadOpciones(-1).isEmpty());
 }
@@ -67,6 +68,9 @@ TEST(RopaRules, ContactAndStateTexts)
     EXPECT_TRUE(EsEditable(1));
     EXPECT_FALSE(EsEditable(2));
     EXPECT_FALSE(EsEditable(7));
+    EXPECT_EQ(EstadoTono(1), "warn");
+    EXPECT_EQ(EstadoTono(2), "ok");
+    EXPECT_EQ(EstadoTono(7), "info") << "an unknown state does not look delivered";
     EXPECT_EQ(EntregaTexto(EntregadoState(1)), "Pendiente");
     EXPECT_EQ(EntregaTexto(EntregadoState(2)), "Entregado");
     EXPECT_EQ(EntregaTexto(EntregadoState(9)), "Pendiente");
@@ -82,13 +86,13 @@ TEST(RopaRules, FailureWordingOfAPost)
     };
     const QString check = "No se pudo enviar tu solicitud.\nRevisa tu conexión e inténtalo nuevamente.";
     const QString later = "No se pudo enviar tu solicitud.\nInténtalo mas tarde.";
-    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "true"), "enviar tu solicitud"), "");
-    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "cualquier cosa"), "enviar tu solicitud"), "");
-    EXPECT_EQ(FalloPost(reply(Reply::Error::None, ""), "enviar tu solicitud"), later);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::Status, "error"), "enviar tu solicitud"), later);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::Transport, ""), "enviar tu solicitud"), later);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::CannotConnect, ""), "enviar tu solicitud"), check);
-    EXPECT_EQ(FalloPost(reply(Reply::Error::Timeout, ""), "enviar tu solicitud"), check);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "true"), "No se pudo enviar tu solicitud."), "");
+    EXPECT_EQ(FalloPost(reply(Reply::Error::None, "cualquier cosa"), "No se pudo enviar tu solicitud."), "");
+    EXPECT_EQ(FalloPost(reply(Reply::Error::None, ""), "No se pudo enviar tu solicitud."), later);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::Status, "error"), "No se pudo enviar tu solicitud."), later);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::Transport, ""), "No se pudo enviar tu solicitud."), later);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::CannotConnect, ""), "No se pudo enviar tu solicitud."), check);
+    EXPECT_EQ(FalloPost(reply(Reply::Error::Timeout, ""), "No se pudo enviar tu solicitud."), check);
 }
 
 TEST(RopaRules, ChartValuesOfOneSize)
@@ -114,4 +118,34 @@ TEST(RopaRules, ChartValuesOfOneSize)
     texts = {"a", "b", "c", "d", "e"};
     Valores(rows.mid(0, 1), 1, false, texts);
     EXPECT_EQ(texts, (QStringList{"96", "b", "c", "d", "e"})) << "missing rows leave their texts";
+}
+
+TEST(RopaRules, AnOrderLineInEditModeStartsFromWhatWasOrdered)
+{
+    struct Case {
+        const char* what;
+        QStringList offered;
+        int limite;
+        QString talla;
+        int cantidad;
+    };
+    const Case cases[] = {
+        {"a size on offer", {"S", "M", "L"}, 3, "M", 2},
+        {"a size no longer offered", {"S", "L"}, 3, "M", 2},
+        {"more pieces than the limit now allows", {"M"}, 1, "M", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RopaObject::Prenda prenda;
+        prenda.id_prenda = "4";
+        prenda.tallas = c.offered;
+        prenda.limite = c.limite;
+        RopaCorporativaResumenEditItem line;
+        line.SetData("4", "Camisa", "camisas", c.talla, c.cantidad);
+        line.SetEditOptions(&prenda);
+        const Eleccion eleccion = line.Eleccion();
+        EXPECT_EQ(eleccion.talla, "Talla " + c.talla);
+        EXPECT_EQ(eleccion.cantidad, c.cantidad);
+        EXPECT_EQ(ArmarListas({eleccion}).tallas, c.talla) << "the untouched line is posted as it was";
+    }
 }

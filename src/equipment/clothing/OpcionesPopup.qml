@@ -75,40 +75,14 @@ RopaCorporativaPopup {
                         Repeater {
                             model: popup.items
 
-                            delegate: Rectangle {
+                            delegate: RopaCorporativaPopupItem {
                                 required property int index
                                 required property var modelData
 
                                 width: options.width
-                                height: Theme.touch
-                                radius: Theme.radiusControl
-                                color: modelData.marked ? Theme.action : optionTap.pressed ? Theme.tint : "transparent"
-
-                                TextLabel {
-                                    x: Theme.s3
-                                    width: parent.width - 2 * Theme.s3 - Theme.icon
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    role: "input"
-                                    text: modelData.title
-                                    color: modelData.marked ? Theme.surface : Theme.muted
-                                }
-
-                                Icon {
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: Theme.s3
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    name: modelData.marked ? "check_circle" : "radio_button_unchecked"
-                                    color: modelData.marked ? Theme.surface : Theme.outline
-                                }
-
-                                TapArea {
-                                    id: optionTap
-
-                                    anchors.fill: parent
-                                    onTapped: popup.SetTog(index)
-                                }
+                                title: modelData.title
+                                marked: modelData.marked
+                                onTapped: popup.SetTog(index)
                             }
                         }
                     }

@@ -39,12 +39,22 @@ void RopaCorpPopupDropButton::MarkRed()
     if (*isRed)
         return;
     isRed = true;
-    redness = 1;
-    outlineWidth = 4;
+    OutlineColor(1);
+    OutlineBorder(4);
     m_colour = Tween::Run(
-        this, 1, 0, 0.5s, Curve::OutSine, [this](double v) { redness = v; }, {}, 10s);
+        this, 1, 0, 0.5s, Curve::OutSine, [this](double v) { OutlineColor(v); }, {}, 10s);
     m_border = Tween::Run(
-        this, 4, 1, 0.5s, Curve::OutSine, [this](double v) { outlineWidth = v; }, [this] { isRed = false; }, 10s);
+        this, 4, 1, 0.5s, Curve::OutSine, [this](double v) { OutlineBorder(v); }, [this] { isRed = false; }, 10s);
+}
+
+void RopaCorpPopupDropButton::OutlineColor(double to)
+{
+    redness = to;
+}
+
+void RopaCorpPopupDropButton::OutlineBorder(double to)
+{
+    outlineWidth = to;
 }
 
 QString RopaCorpPopupDropButton::GetTitleValue() const

@@ -28,7 +28,7 @@ class RopaCorpPopupDropButton : public QObject {
 public:
     explicit RopaCorpPopupDropButton(const QString& textDefault = {}, QObject* parent = nullptr);
 
-    QList<RopaReglas::Opcion> list;
+    QList<RopaReglas::RopaCorpPopupOBJ> list;
     QString textDefault;
     QString textPopup;
 
@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE void Cancel();
     /// Outlines the control in red for 10 s, then fades back in 0.5 s; nothing while it is red.
     void MarkRed();
+    /// The red outline's steps: how red (1 red, 0 the normal colour), and how wide.
+    void OutlineColor(double to);
+    void OutlineBorder(double to);
     void ClearList() { list.clear(); }
     void SetInteractable(bool tog) { interactable = tog; }
     int GetIndex() const { return *currentIndex; }

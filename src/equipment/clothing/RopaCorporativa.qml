@@ -214,7 +214,7 @@ RopaCorporativaManager {
                             Repeater {
                                 model: section.resumen
 
-                                delegate: LineaPrenda {
+                                delegate: RopaCorporativaResumenItem {
                                     required property var modelData
 
                                     width: summary.width
@@ -318,7 +318,6 @@ RopaCorporativaManager {
                         visible: !section.isLoadingSolicitudes && section.repartoRows.length > 0
                         width: parent.width
                         height: orders.height + 2 * padding
-                        padding: Theme.s1
 
                         Column {
                             id: orders
@@ -328,16 +327,15 @@ RopaCorporativaManager {
                             Repeater {
                                 model: section.repartoRows
 
-                                delegate: ListRow {
+                                delegate: RopaCorporativaSolicitudItem {
                                     required property int index
                                     required property var modelData
 
                                     width: orders.width
-                                    icon: "bed"
                                     title: modelData.habitacion
                                     subtitle: modelData.turno
                                     chip: modelData.estado
-                                    chipTone: modelData.entregado ? "ok" : "warn"
+                                    entregado: modelData.entregado
                                     divider: modelData.line
                                     onTapped: section.OpenSolicitudInfo(index)
                                 }
@@ -374,11 +372,13 @@ RopaCorporativaManager {
                             spacing: Theme.s3
 
                             IconDisc {
-                                icon: section.editVisible ? "schedule" : "task_alt"
+                                readonly property string tone: section.solicitudEditStatusTone
+
+                                icon: tone === "ok" ? "task_alt" : tone === "warn" ? "schedule" : "help_outline"
                                 size: 144
                                 iconSize: 72
-                                color: section.editVisible ? Theme.warnFill : Theme.okFill
-                                ink: section.editVisible ? Theme.warn : Theme.ok
+                                color: tone === "ok" ? Theme.okFill : tone === "warn" ? Theme.warnFill : Theme.infoFill
+                                ink: tone === "ok" ? Theme.ok : tone === "warn" ? Theme.warn : Theme.info
                             }
 
                             Column {
@@ -427,7 +427,7 @@ RopaCorporativaManager {
                                     width: orderLines.width
                                     height: section.isEditSolicitud ? editor.height : shown.implicitHeight
 
-                                    LineaPrenda {
+                                    RopaCorporativaResumenItem {
                                         id: shown
 
                                         visible: !section.isEditSolicitud

@@ -20,11 +20,16 @@ bool RopaCorporativaInfoEntrega::SetJson(const QString& j)
     if (!data)
         return false;
     pabellonData = *data;
+    GeneratePabellon();
+    return true;
+}
+
+void RopaCorporativaInfoEntrega::GeneratePabellon()
+{
     pabellonDrop.ClearList();
     for (int i = 0; i < pabellonData.habitaciones.size(); ++i)
         pabellonDrop.list.append({i, pabellonData.habitaciones[i].nombre});
     habitacionDrop.SetInteractable(false);
-    return true;
 }
 
 void RopaCorporativaInfoEntrega::GenerateHabitacion()

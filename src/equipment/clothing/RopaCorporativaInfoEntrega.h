@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE void OpenHabitacion();
 
 private:
+    void GeneratePabellon();
     void GenerateHabitacion();
     const RopaObject::Habitacion* Habitacion() const;
 };

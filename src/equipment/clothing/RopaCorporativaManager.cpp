@@ -12,6 +12,7 @@
 #include "equipment/clothing/RopaCorporativaPopup.h"
 #include "equipment/clothing/RopaCorporativaSolicitudInfo.h"
 #include "equipment/clothing/RopaReglas.h"
+#include "equipment/clothing/TallasRopa.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>
@@ -346,6 +347,14 @@ void RopaCorporativaManager::EnableResumen(bool tog)
     isResumenOpen = true;
     pabellonText = pabellonManager.GetPabellonName();
     habitacionText = pabellonManager.GetHabitacionName();
+    GenerateResumen();
+    panelLugar.EnableCanvas(false);
+    Show(panelResumen);
+    scrollTop = *scrollTop + 1;
+}
+
+void RopaCorporativaManager::GenerateResumen()
+{
     QVariantList rows;
     for (RopaCorporativaTallaSelector* row : PrendaList())
         if (row->GetTallaIndex() >= 0)
@@ -359,9 +368,6 @@ void RopaCorporativaManager::EnableResumen(bool tog)
         rows.last() = last;
     }
     resumen = rows;
-    panelLugar.EnableCanvas(false);
-    Show(panelResumen);
-    scrollTop = *scrollTop + 1;
 }
 
 void RopaCorporativaManager::SetSolicitarPrendas()
@@ -384,7 +390,7 @@ void RopaCorporativaManager::SetSolicitarPrendas()
 Routine RopaCorporativaManager::SolicitarPrendas(Form form)
 {
     const Reply reply = co_await Http::Post(PhpManager::GetRopaCorpWebService(2), form.encoded(), 10s);
-    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("enviar tu solicitud"));
+    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("No se pudo enviar tu solicitud."));
     if (!failure.isEmpty()) {
         qCWarning(lcRopa).noquote() << "send failed:" << reply.errorText;
         loading->EnableLoading(false);
@@ -428,6 +434,7 @@ void RopaCorporativaManager::ShowSolicitud()
     const int estado = solicitudEstadoData.ropa.estado;
     editVisible = RopaReglas::EsEditable(estado);
     solicitudEditStatusText = RopaReglas::EstadoTexto(estado);
+    solicitudEditStatusTone = RopaReglas::EstadoTono(estado);
     SetSolicitudStatus();
 }
 
@@ -496,7 +503,7 @@ Routine RopaCorporativaManager::SendEditData(Form form)
     const Reply reply = co_await Http::Post(PhpManager::GetRopaCorpWebService(7), form.encoded(), 10s);
     loading->EnableLoading(false);
     isSendingEdit = false;
-    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("modificar la solicitud"));
+    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("No se pudo modificar la solicitud."));
     if (!failure.isEmpty()) {
         qCWarning(lcRopa).noquote() << "edit failed:" << reply.errorText;
         Warn(failure);
@@ -628,7 +635,7 @@ Routine RopaCorporativaManager::EntregaCompleta(Form form)
     const Reply reply = co_await Http::Post(PhpManager::GetRopaCorpWebService(5), form.encoded(), 10s);
     loading->EnableLoading(false);
     isSendingEntrega = false;
-    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("concretar la entrega"));
+    const QString failure = RopaReglas::FalloPost(reply, QStringLiteral("No se pudo concretar la entrega."));
     if (!failure.isEmpty()) {
         qCWarning(lcRopa).noquote() << "delivery failed:" << reply.errorText;
         Warn(failure);
@@ -656,10 +663,13 @@ void RopaCorporativaManager::BackButton()
     GenericPanelWarning* warning = GenericPanelWarning::GetInstance();
     RopaCorporativaPopup* popup = RopaCorporativaPopup::GetInstance();
     RopaCorporativaSolicitudInfo* info = RopaCorporativaSolicitudInfo::instance;
+    TallasRopa* chart = TallasRopa::GetInstance();
     if (warning && warning->IsActive())
         warning->ForceClose();
     else if (*exitoWarning && (*exitoWarning)->IsActive())
         (*exitoWarning)->ForceClose();
+    else if (chart && *chart->isOpen)
+        chart->CloseTalla();
     else if (popup && popup->GetIsEnabled())
         popup->EnablePanel(false);
     else if (info && info->GetIsEnabled())

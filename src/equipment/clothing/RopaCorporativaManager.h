@@ -49,6 +49,8 @@ class RopaCorporativaManager : public SectionBase {
     /// The order lines (RopaCorporativaResumenEditItem).
     STATE(QVariantList, lineas)
     STATE(QString, solicitudEditStatusText)
+    /// "warn", "ok" or "info", as RopaReglas::EstadoTono gives it.
+    STATE(QString, solicitudEditStatusTone, QStringLiteral("info"))
     STATE(bool, editVisible, false)
     STATE(QString, editSolicitudButtonText, QStringLiteral("Modificar solicitud"))
     STATE(bool, isEditSolicitud, false)
@@ -126,6 +128,8 @@ private:
     void LoadRepartoUserData();
     void LoadReparto();
     void GeneratePrenda();
+    /// The summary rows: one per garment row with a size, in row order.
+    void GenerateResumen();
     void ShowSolicitud();
     void SetSolicitudStatus();
     void SetRepartoEncargado();

@@ -31,7 +31,7 @@ void RopaCorporativaPopup::Rebuild()
 {
     QVariantList rows;
     if (m_drop)
-        for (const RopaReglas::Opcion& option : m_drop->list)
+        for (const RopaReglas::RopaCorpPopupOBJ& option : m_drop->list)
             rows.append(QVariantMap{{"title", option.title}, {"marked", option.index == m_currentIndex}});
     items = rows;
 }

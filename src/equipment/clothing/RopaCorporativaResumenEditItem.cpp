@@ -30,7 +30,11 @@ void RopaCorporativaResumenEditItem::Show()
 
 void RopaCorporativaResumenEditItem::SetEditOptions(const RopaObject::Prenda* prenda)
 {
-    const QStringList tallas = prenda ? prenda->tallas : QStringList{talla};
+    // A size that is no longer offered is still this line's: it stays among the options, so that an edit that
+    // leaves the line alone posts it as it was.
+    QStringList tallas = prenda ? prenda->tallas : QStringList();
+    if (!tallas.contains(talla))
+        tallas.append(talla);
     const int limite = prenda && prenda->limite > 0 ? prenda->limite : currentCantidad;
     tallaDrop.list = RopaReglas::TallaOpciones(tallas);
     cantidadDrop.list = RopaReglas::CantidadOpciones(std::max(limite, currentCantidad));
@@ -42,7 +46,7 @@ void RopaCorporativaResumenEditItem::SetEditOptions(const RopaObject::Prenda* pr
 void RopaCorporativaResumenEditItem::Restore()
 {
     int t = -1;
-    for (const RopaReglas::Opcion& o : tallaDrop.list)
+    for (const RopaReglas::RopaCorpPopupOBJ& o : tallaDrop.list)
         if (RopaReglas::SinTalla(o.title) == talla)
             t = o.index;
     tallaDrop.SetValue(t);

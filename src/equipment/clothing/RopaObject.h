@@ -146,13 +146,15 @@ struct TallasNumero {
     FIELD(QString, descripcion)
     FIELD(QList<TallasLetras>, tallas)
 };
+/// A measurement row of the letter sizes, read as a number row is.
+using TallasLetra = TallasNumero;
 
 /// The chart of one figure: measurement rows of the four kinds of size.
 struct Tallas {
     RECORD
     FIELD(int, id)
     FIELD(QString, referencia)
-    FIELD(QList<TallasNumero>, tallas_letra)
+    FIELD(QList<TallasLetra>, tallas_letra)
     FIELD(QList<TallasNumero>, tallas_numero)
     FIELD(QList<TallasNumero>, tallas_chaquetas)
     FIELD(QList<TallasNumero>, tallas_micropolar)

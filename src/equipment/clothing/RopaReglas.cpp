@@ -6,17 +6,17 @@
 
 namespace RopaReglas {
 
-QList<Opcion> TallaOpciones(const QStringList& tallas)
+QList<RopaCorpPopupOBJ> TallaOpciones(const QStringList& tallas)
 {
-    QList<Opcion> opciones;
+    QList<RopaCorpPopupOBJ> opciones;
     for (int j = 0; j < tallas.size(); ++j)
         opciones.append({j, QStringLiteral("Talla %1").arg(tallas[j])});
     return opciones;
 }
 
-QList<Opcion> CantidadOpciones(int limite)
+QList<RopaCorpPopupOBJ> CantidadOpciones(int limite)
 {
-    QList<Opcion> opciones;
+    QList<RopaCorpPopupOBJ> opciones;
     for (int v = 0; limite > 0 && v <= limite; ++v)
         opciones.append({v, QString::number(v)});
     return opciones;
@@ -95,6 +95,18 @@ bool EsEditable(int estado)
     return estado == 1;
 }
 
+QString EstadoTono(int estado)
+{
+    switch (estado) {
+    case 1:
+        return QStringLiteral("warn");
+    case 2:
+        return QStringLiteral("ok");
+    default:
+        return QStringLiteral("info");
+    }
+}
+
 int EntregadoState(int idEstado)
 {
     return idEstado == 2 ? 1 : 0;
@@ -105,15 +117,14 @@ QString EntregaTexto(int entregadoState)
     return entregadoState == 1 ? QStringLiteral("Entregado") : QStringLiteral("Pendiente");
 }
 
-QString FalloPost(const Reply& reply, const QString& accion)
+QString FalloPost(const Reply& reply, const QString& que)
 {
     if (!reply.failed())
         return {};
     const bool conexion = reply.error == Reply::Error::Timeout || reply.error == Reply::Error::CannotConnect;
-    return QStringLiteral("No se pudo %1.\n%2")
-        .arg(accion,
-             conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
-                      : QStringLiteral("Inténtalo mas tarde."));
+    return QStringLiteral("%1\n%2").arg(que,
+                                        conexion ? QStringLiteral("Revisa tu conexión e inténtalo nuevamente.")
+                                                 : QStringLiteral("Inténtalo mas tarde."));
 }
 
 void Valores(const QList<RopaObject::TallasNumero>& filas, int id, bool vaciarSinFilas, QStringList& textos)

@@ -13,16 +13,16 @@ struct Reply;
 namespace RopaReglas {
 
 /// One option of a drop button: its position (for quantities also the value) and its caption.
-struct Opcion {
+struct RopaCorpPopupOBJ {
     int index = 0;
     QString title;
-    bool operator==(const Opcion&) const = default;
+    bool operator==(const RopaCorpPopupOBJ&) const = default;
 };
 
 /// "Talla X" for each size, in order.
-QList<Opcion> TallaOpciones(const QStringList& tallas);
+QList<RopaCorpPopupOBJ> TallaOpciones(const QStringList& tallas);
 /// 0, 1, ... `limite`; none for a limit of 0 or less.
-QList<Opcion> CantidadOpciones(int limite);
+QList<RopaCorpPopupOBJ> CantidadOpciones(int limite);
 
 /// A garment row as the steps see it: the garment, the chosen size caption ("" for none) and quantity (-1).
 struct Eleccion {
@@ -57,14 +57,16 @@ QString LinkCorreo(const QString& mail);
 /// The caption of an order's state, and whether it may still be changed.
 QString EstadoTexto(int estado);
 bool EsEditable(int estado);
+/// The tone of an order's state: "warn" in process, "ok" delivered, "info" for a state we do not know.
+QString EstadoTono(int estado);
 
 /// What the distributor's order rows show for `id_estado` 1 and 2 (anything else counts as pending).
 int EntregadoState(int idEstado);
 QString EntregaTexto(int entregadoState);
 
-/// The failure wording of a clothing post: `accion` is "enviar tu solicitud", "modificar la solicitud" or
-/// "concretar la entrega"; empty when the reply is a success.
-QString FalloPost(const Reply& reply, const QString& accion);
+/// The failure wording of a clothing post: `que` (what could not be done, e.g. "No se pudo enviar tu
+/// solicitud.") and what to do about it; empty when the reply is a success.
+QString FalloPost(const Reply& reply, const QString& que);
 
 /// The measurement texts of size `id` over one kind's rows: text i takes row i's value for that size, a row
 /// without it keeps its text, and with `vaciarSinFilas` a row with no entries at all empties its text. Rows

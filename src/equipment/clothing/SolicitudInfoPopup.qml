@@ -102,7 +102,7 @@ RopaCorporativaSolicitudInfo {
                         Repeater {
                             model: info.detalles
 
-                            delegate: LineaPrenda {
+                            delegate: RopaCorporativaResumenItem {
                                 required property var modelData
 
                                 width: detail.width

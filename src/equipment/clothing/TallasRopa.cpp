@@ -122,7 +122,7 @@ void TallasRopa::SetValoresPrincipales()
     SetTextos(textos);
 }
 
-void TallasRopa::SetValores(int kind, int id)
+void TallasRopa::SetValoresElegidos(int kind, int id)
 {
     qCDebug(lcRopa) << id;
     const Tallas* tabla = Tabla();
@@ -133,7 +133,7 @@ void TallasRopa::SetValores(int kind, int id)
     SetTextos(textos);
 }
 
-void TallasRopa::Desactivar(int kind, int id)
+void TallasRopa::DesactivarBotones(int kind, int id)
 {
     qCDebug(lcRopa).noquote() << "desactivando " + QString::number(id);
     State<QVariantList>* lists[4] = {&botonesNumero, &botonesLetras, &botonesChaquetas, &botonesMicroPolar};
@@ -149,6 +149,6 @@ void TallasRopa::Desactivar(int kind, int id)
 
 void TallasRopa::OpenInfo(int kind, int id)
 {
-    SetValores(kind, id);
-    Desactivar(kind, id);
+    SetValoresElegidos(kind, id);
+    DesactivarBotones(kind, id);
 }

@@ -60,8 +60,10 @@ private:
     Routine GetTallas();
     void CrearBotones();
     void SetValoresPrincipales();
-    void SetValores(int kind, int id);
-    void Desactivar(int kind, int id);
+    /// The measurements of size `id` of one kind into the texts; one kind parameter serves all four kinds.
+    void SetValoresElegidos(int kind, int id);
+    /// Marks the pressed size of that kind and unmarks every other button.
+    void DesactivarBotones(int kind, int id);
     const RopaObject::Tallas* Tabla() const;
     QStringList Textos() const { return *hombre ? *tallasHombre : *tallasMujer; }
     void SetTextos(const QStringList& t);

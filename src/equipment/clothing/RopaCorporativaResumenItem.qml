@@ -1,7 +1,8 @@
 import QtQuick
 import Velunda.Design
 
-/// A garment line of a summary or an order: the garment and its size, and the number of pieces.
+/// A garment line of the summary, of an order and of a delivery: the garment and its size, and the number of
+/// pieces.
 Item {
     id: root
 
