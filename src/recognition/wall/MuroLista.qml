@@ -19,6 +19,7 @@ ListView {
     boundsBehavior: Flickable.DragOverBounds
     clip: true
     onContentYChanged: dragging ? lista.Dragging(originY - contentY, contentY + height - originY - contentHeight, valor) : lista.Scrolled(valor)
+    onOriginYChanged: contentY = lista.KeepTop(contentY, originY, dragging || flicking)
     onDraggingChanged: dragging ? lista.Dragging(0, 0, valor) : lista.DragEnded(valor)
 
     header: Column {

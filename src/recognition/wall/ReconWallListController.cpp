@@ -80,6 +80,13 @@ void ReconWallListController::Refrezcar()
     ShowLoaded();
 }
 
+double ReconWallListController::KeepTop(double contentY, double originY, bool moving)
+{
+    const bool atTop = contentY <= m_origin + 1;
+    m_origin = originY;
+    return atTop && !moving ? originY : contentY;
+}
+
 void ReconWallListController::LoadMoreFinished()
 {
     if (*bottomTip == WaitLoad)

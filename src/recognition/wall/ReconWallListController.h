@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE void LoadOldItems();
     /// After a tab change: the header reads "Muro Actualizado" a moment.
     void Refrezcar();
+    /// Where the list stands once what lies above its rows changed height (the give buttons arrive with the
+    /// start-up replies, a pull tip opens or closes): still at its top if it stood there, else where it was.
+    Q_INVOKABLE double KeepTop(double contentY, double originY, bool moving);
 
 private:
     void LoadMoreFinished();
@@ -75,6 +78,7 @@ private:
     std::function<void()> m_rebind;
     bool m_resetBtnOn = false;
     int m_loadedTicket = 0;
+    double m_origin = 0;
     QPointer<Tween> m_btnTween;
     QPointer<Tween> m_shadowTween;
 };
