@@ -319,6 +319,23 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
     EXPECT_TRUE(app.Shows(u"Integrantes\n· Daniela Torres Díaz\n· Nicolás Muñoz Pinto"_qs));
     EXPECT_TRUE(app.Shows(u"Argumento\nSacaron la mantención mayor en dos turnos"_qs));
     EXPECT_TRUE(app.Shows(u"Otorgado por\nCamila Rojas"_qs));
+
+    // And it heads the giver's sent list.
+    const QString gerenciaMiembro = held[0].reconocido[0].nombre_gerencia;
+    Press(app, u"Cerrar"_qs);
+    app.Advance(0.6s);
+    Reveal(app, u"Mi perfil"_qs);
+    Press(app, u"Mi perfil"_qs);
+    Settle(app);
+    app.Advance(1.6s);
+    Press(app, u"Enviados"_qs);
+    Settle(app);
+    app.Advance(1.6s);
+    const auto& enviados = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
+    ASSERT_FALSE(enviados.isEmpty());
+    EXPECT_EQ(enviados[0].comentario, u"Sacaron la mantención mayor en dos turnos");
+    EXPECT_TRUE(app.Shows(u"Has  a "_qs + gerenciaMiembro + u"  por Trabajo en equipo"_qs))
+        << app.Texts().join(u" | "_qs).toStdString();
 }
 
 /// Given through the wizard, a recognition is on top of the wall at once; a third colleague likes it, and its
@@ -497,12 +514,36 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
         app.Advance(0.7s);
         EXPECT_EQ(*Section()->muro.externos, c.id == 501) << "the wall follows a contractor with a boss";
         if (c.id == 501) {
+            EXPECT_TRUE(app.Shows(u"Juan Pablo Pérez Rojas ha sido  por Austeridad"_qs))
+                << app.Texts().join(u" | "_qs).toStdString();
+        }
+        if (c.id == 501) {
             Press(app, u"Individual"_qs);
             app.Advance(0.6s);
             Choose(app, u"Modalidad"_qs, u"Individual"_qs);
             Choose(app, u"Equipo"_qs, u"Empresas contratistas"_qs);
         }
     }
+
+    // Both head the giver's list of contractors recognised, the latest first.
+    Reveal(app, u"Mi perfil"_qs);
+    Press(app, u"Mi perfil"_qs);
+    Settle(app);
+    app.Advance(1.6s);
+    Press(app, u"Enviados"_qs);
+    Settle(app);
+    app.Advance(1.6s);
+    Press(app, u"Contratistas"_qs);
+    Settle(app);
+    app.Advance(1.6s);
+    EXPECT_EQ(app.server().last(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).rawQuery,
+              "tipo=2&id_usuario=1&uid=0&limite=10&interno_externo=2");
+    const auto& enviados = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
+    ASSERT_GE(enviados.size(), 2);
+    EXPECT_EQ(enviados[0].reconocido.value(0).id_usuario, 0) << "a contractor has no user id";
+    EXPECT_TRUE(app.Shows(u"Has  a Luis Arancibia Soto por Austeridad"_qs))
+        << app.Texts().join(u" | "_qs).toStdString();
+    EXPECT_TRUE(app.Shows(u"Has  a Juan Pablo Pérez Rojas por Austeridad"_qs));
 }
 
 /// A failed send keeps everything, person included, so the same recognition can be sent again.

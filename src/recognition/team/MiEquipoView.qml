@@ -44,6 +44,13 @@ ReconScreenView {
             }
 
             Flow {
+                id: periodos
+
+                // Months stand four to a row, the longer names of quarters and halves two to a row; the
+                // buttons fill the row edge to edge.
+                readonly property int columnas: root.equipo.cellWidth < 200 ? 4 : 2
+                readonly property real celda: (width - (columnas - 1) * spacing) / columnas
+
                 width: parent.width
                 spacing: Theme.s2
 
@@ -56,7 +63,7 @@ ReconScreenView {
                         required property var modelData
                         required property int index
 
-                        width: root.equipo.cellWidth * 1.4
+                        width: periodos.celda
                         height: Theme.touch
                         radius: Theme.radiusControl
                         color: modelData.selected ? Theme.primary : Theme.surface
