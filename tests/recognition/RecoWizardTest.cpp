@@ -146,6 +146,32 @@ protected:
         profile.apellidos = apellidos;
         ProfileManager::SetProfileData(profile);
     }
+    /// Step 1 for one member of staff: the modality, the team, and the person found by name.
+    static void ChooseStaff(Driver& app, const QString& equipo, const QString& typed, const QString& shown)
+    {
+        Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+        Choose(app, u"Equipo"_qs, equipo);
+        app.TypeInto(u"Nombre de la persona"_qs, typed);
+        Press(app, u"Buscar"_qs);
+        Settle(app);
+        Press(app, shown);
+    }
+    /// From the home, the giver's own sent list, internal or of contractors.
+    static void OpenSent(Driver& app, bool contratistas = false)
+    {
+        Reveal(app, u"Mi perfil"_qs);
+        Press(app, u"Mi perfil"_qs);
+        Settle(app);
+        app.Advance(1.6s);
+        Press(app, u"Enviados"_qs);
+        Settle(app);
+        app.Advance(1.6s);
+        if (contratistas) {
+            Press(app, u"Contratistas"_qs);
+            Settle(app);
+            app.Advance(1.6s);
+        }
+    }
     static void ChooseLeader(Driver& app, const QString& typed, const QString& shown)
     {
         Reveal(app, u"Continuar"_qs);
@@ -324,13 +350,7 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
     const QString gerenciaMiembro = held[0].reconocido[0].nombre_gerencia;
     Press(app, u"Cerrar"_qs);
     app.Advance(0.6s);
-    Reveal(app, u"Mi perfil"_qs);
-    Press(app, u"Mi perfil"_qs);
-    Settle(app);
-    app.Advance(1.6s);
-    Press(app, u"Enviados"_qs);
-    Settle(app);
-    app.Advance(1.6s);
+    OpenSent(app);
     const auto& enviados = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
     ASSERT_FALSE(enviados.isEmpty());
     EXPECT_EQ(enviados[0].comentario, u"Sacaron la mantención mayor en dos turnos");
@@ -344,12 +364,7 @@ TEST_F(RecoWizard, ARecognitionGivenIsOnTheWallLikedByAnotherAndInTheReceiversLi
 {
     Driver app(Options());
     OpenStepOne(app);
-    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
-    Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
-    app.TypeInto(u"Nombre de la persona"_qs, u"Matías"_qs);
-    Press(app, u"Buscar"_qs);
-    Settle(app);
-    Press(app, u"Matías González Muñoz"_qs);
+    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
     app.Advance(0.2s);
     Press(app, u"ZELTA"_qs);
     app.Advance(0.2s);
@@ -526,16 +541,7 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
     }
 
     // Both head the giver's list of contractors recognised, the latest first.
-    Reveal(app, u"Mi perfil"_qs);
-    Press(app, u"Mi perfil"_qs);
-    Settle(app);
-    app.Advance(1.6s);
-    Press(app, u"Enviados"_qs);
-    Settle(app);
-    app.Advance(1.6s);
-    Press(app, u"Contratistas"_qs);
-    Settle(app);
-    app.Advance(1.6s);
+    OpenSent(app, true);
     EXPECT_EQ(app.server().last(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).rawQuery,
               "tipo=2&id_usuario=1&uid=0&limite=10&interno_externo=2");
     const auto& enviados = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
@@ -551,12 +557,7 @@ TEST_F(RecoWizard, AFailedSendKeepsTheRecognitionForAnotherTry)
 {
     Driver app(Options());
     OpenStepOne(app);
-    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
-    Choose(app, u"Equipo"_qs, u"Equipos de turno"_qs);
-    app.TypeInto(u"Nombre de la persona"_qs, u"Daniela"_qs);
-    Press(app, u"Buscar"_qs);
-    Settle(app);
-    Press(app, u"Daniela Torres Díaz"_qs);
+    ChooseStaff(app, u"Equipos de turno"_qs, u"Daniela"_qs, u"Daniela Torres Díaz"_qs);
     Choose(app, u"Valor"_qs, u"Enfoque"_qs);
     ChooseLeader(app, u"patricia"_qs, u"Patricia Reyes Espinoza"_qs);
     Press(app, u"Continuar"_qs);
