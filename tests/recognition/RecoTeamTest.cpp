@@ -242,7 +242,7 @@ TEST(RecoMiEquipoRules, PeriodsByKindOfSelection)
                  {QDate(2023, 12, 31), 11},
                  {QDate(2022, 6, 1), 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(MiEquipo::PeriodoActual(monthly, c.today), c.period) << c.today.toString().toStdString();
+        EXPECT_EQ(MiEquipo::ComparadorFechaPeriodo(monthly, c.today), c.period) << c.today.toString().toStdString();
 }
 
 } // namespace

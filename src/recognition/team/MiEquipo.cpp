@@ -59,7 +59,7 @@ QList<std::pair<QString, QString>> MiEquipo::Periodos(int typeSelection, const Q
     return out;
 }
 
-int MiEquipo::PeriodoActual(const QStringList& fechas, const QDate& today)
+int MiEquipo::ComparadorFechaPeriodo(const QStringList& fechas, const QDate& today)
 {
     for (int i = int(fechas.size()) - 1; i >= 1; --i) {
         const QDate start = QDate::fromString(fechas[i], Qt::ISODate);
@@ -87,7 +87,7 @@ void MiEquipo::CrearPeriodos()
     }
     periodos = buttons;
     if (!m_fechas.isEmpty())
-        ActivarPeriodo(PeriodoActual(m_fechas, Clock::Today()));
+        ActivarPeriodo(ComparadorFechaPeriodo(m_fechas, Clock::Today()));
 }
 
 void MiEquipo::ActivarPeriodo(int indexValue)
