@@ -11,6 +11,7 @@
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 
+#include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
 
@@ -52,6 +53,14 @@ inline Driver::Options Options()
 inline Reco::ReconocimientoManager* Section()
 {
     return qobject_cast<Reco::ReconocimientoManager*>(Scenes::Instance()->Root(u"ReconocimientoZELTA"_qs));
+}
+
+/// Whether the programme's home stands at its top, the give buttons in view: the wall is its list and all above
+/// the rows is the list's header.
+inline bool HomeAtTop()
+{
+    const QQuickItem* wall = Section()->findChild<QQuickItem*>(u"recoMuro"_qs);
+    return wall && wall->property("contentY").toDouble() <= wall->property("originY").toDouble() + 1;
 }
 
 /// Puts away the announcement of a new medal, as a user would: waits until it may be touched, and touches it.

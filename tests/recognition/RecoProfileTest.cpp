@@ -167,6 +167,7 @@ TEST_F(RecoProfile, AColleagueOpenedFromTheWall)
     EXPECT_EQ(app.server().last(u"reconocimiento/get_medallas_reco.php"_qs).rawQuery,
               "id_usuario=" + QByteArray::number(row.id_reconocido));
     EXPECT_TRUE(perfil()->nombreText->startsWith(row.nombre_reconocido));
+    EXPECT_FALSE(perfil()->usuarioImagen->isNull()) << "the card shows the row's picture";
     EXPECT_FALSE(app.Shows(u"Enviados"_qs));
     ASSERT_GT(perfil()->Count(), 0);
     const Reco::ReconocidoInternalExternal& p = held()[0].reconocido.first();
@@ -196,6 +197,7 @@ TEST_F(RecoProfile, AColleagueOpenedFromTheWall)
     Settle(app);
     EXPECT_TRUE(*perfil()->isLider);
     EXPECT_TRUE(perfil()->nombreText->startsWith(u"Camila Rojas"_qs));
+    EXPECT_EQ(*perfil()->usuarioImagen, ProfileManager::GetUserPic()) << "one's own picture, not his";
 }
 
 /// What each list answered "error" shows, and what a failure leaves.

@@ -74,6 +74,7 @@ TEST_F(RecoSection, StartsWithTheSevenRequestsAndShowsTheHome)
     EXPECT_FALSE(app.Shows(u"Reconocer a un compañero"_qs));
     EXPECT_TRUE(app.Shows(u"Externos"_qs));
     EXPECT_EQ(Section()->muro.Count(), 15);
+    EXPECT_TRUE(HomeAtTop()) << "the buttons that arrive with the replies push nothing out of view";
     app.Snap(u"inicio"_qs);
 }
 

@@ -185,6 +185,33 @@ TEST_F(RecoMiEquipo, ALateReplyOfAnotherPeriodIsDropped)
     EXPECT_EQ(Names(*equipo()->trabajadoresReconocidos), current);
 }
 
+/// Matías picks by quarter: four buttons, two to a row filling it, the quarter under way lit.
+TEST_F(RecoMiEquipo, AQuarterlyLeaderSeesFourQuartersTwoToARow)
+{
+    ProfileData profile;
+    profile.id = 2;
+    profile.nivel = 13;
+    profile.nombres = {u"Matías"_qs};
+    profile.apellidos = {u"González"_qs, u"Muñoz"_qs};
+    ProfileManager::SetProfileData(profile);
+    ProfileManager::SetModulos(u"{\"modulos\":[2,3,4]}"_qs);
+    Driver app(Options());
+    OpenTeam(app);
+    const QDate today = Clock::Today();
+    const int quarter = (today.month() - 1) / 3 + (today.month() % 3 == 1 && today.day() < 2 ? 0 : 1);
+    EXPECT_EQ(Selected(), u"Trimestre "_qs + QString::number(std::max(1, quarter)));
+    QQuickItem* one = app.Find(u"Trimestre 1"_qs);
+    QQuickItem* two = app.Find(u"Trimestre 2"_qs);
+    QQuickItem* three = app.Find(u"Trimestre 3"_qs);
+    ASSERT_TRUE(one && two && three);
+    // The buttons (found by their names): side by side, then the next row; together they span the row.
+    const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
+    EXPECT_EQ(top(one), top(two));
+    EXPECT_GT(top(three), top(one));
+    EXPECT_DOUBLE_EQ(two->mapToScene({two->width(), 0}).x() - one->mapToScene({0, 0}).x(), one->parentItem()->width());
+    app.Snap(u"mi-equipo-trimestres"_qs);
+}
+
 TEST(RecoMiEquipoRules, PeriodsByKindOfSelection)
 {
     const auto names = [](int type) {
@@ -215,7 +242,7 @@ TEST(RecoMiEquipoRules, PeriodsByKindOfSelection)
                  {QDate(2023, 12, 31), 11},
                  {QDate(2022, 6, 1), 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(MiEquipo::PeriodoActual(monthly, c.today), c.period) << c.today.toString().toStdString();
+        EXPECT_EQ(MiEquipo::ComparadorFechaPeriodo(monthly, c.today), c.period) << c.today.toString().toStdString();
 }
 
 } // namespace

@@ -408,30 +408,30 @@ TEST(RecoWallRules, RowSentencesPicturesAndColours)
     r.reconocido = {p};
     const QDateTime now = QDateTime(QDate(2027, 4, 14), QTime(10, 0));
 
-    ReconWallItem row = ReconWallItem::Bind(r, 0, 1, now);
+    ReconWallItem row = ReconWallItem::SetItemData(r, 0, 1, now);
     EXPECT_EQ(row.mNameText,
               u"<font=Display-Bold>Rosa Araya</font> ha sido</font> <sprite=0> por <font=Display-Bold>Seguridad"_qs);
     EXPECT_EQ(row.avatar, ReconWallItem::Avatar::Download);
     EXPECT_EQ(row.fecha, QString()); // no date: left blank
     EXPECT_FALSE(row.propio);
-    EXPECT_TRUE(ReconWallItem::Bind(r, 0, 3, now).propio);
+    EXPECT_TRUE(ReconWallItem::SetItemData(r, 0, 3, now).propio);
 
     r.interno_externo = 2; // an external person: no download
-    EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).avatar, ReconWallItem::Avatar::Person);
-    EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).nombre_reconocido, u"Luis Soto"_qs);
+    EXPECT_EQ(ReconWallItem::SetItemData(r, 0, 1, now).avatar, ReconWallItem::Avatar::Person);
+    EXPECT_EQ(ReconWallItem::SetItemData(r, 0, 1, now).nombre_reconocido, u"Luis Soto"_qs);
     r.tipo_rec = 2; // an external group: named by its company
-    row = ReconWallItem::Bind(r, 0, 1, now);
+    row = ReconWallItem::SetItemData(r, 0, 1, now);
     EXPECT_EQ(row.mNameText,
               u"<font=Display-Bold>Equipo TRASA</font> ha sido</font> <sprite=0> por "
               "<font=Display-Bold>Seguridad"_qs);
     EXPECT_EQ(row.avatar, ReconWallItem::Avatar::Group);
     r.img_grupo = u"http://x/g.png"_qs;
-    EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).avatarUrl, u"http://x/g.png"_qs);
+    EXPECT_EQ(ReconWallItem::SetItemData(r, 0, 1, now).avatarUrl, u"http://x/g.png"_qs);
 
     r.url_img = u"http://x/sin imagen"_qs;
-    EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).tipo, 0);
+    EXPECT_EQ(ReconWallItem::SetItemData(r, 0, 1, now).tipo, 0);
     r.reconocido.clear(); // no recipient: nothing to crash on
-    EXPECT_EQ(ReconWallItem::Bind(r, 0, 1, now).id_reconocido, 0);
+    EXPECT_EQ(ReconWallItem::SetItemData(r, 0, 1, now).id_reconocido, 0);
 
     EXPECT_EQ(MuroManager::ValueColor(u"Trabajo en equipo"_qs), Reco::ReconScMain::colors()[4]);
     EXPECT_EQ(MuroManager::ValueColor(u"Visión"_qs), std::nullopt);

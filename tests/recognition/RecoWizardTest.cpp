@@ -75,9 +75,11 @@ protected:
         const double y = item->mapToItem(flick, QPointF(0, 0)).y();
         if (y > 200 && y + item->height() < flick->height() - 200)
             return;
+        // A list with a header starts above 0: its content runs from originY.
         const double top = flick->property("contentY").toDouble() + y - flick->height() / 2;
-        const double most = flick->property("contentHeight").toDouble() - flick->height();
-        flick->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, most)));
+        const double least = flick->property("originY").toDouble();
+        const double most = least + flick->property("contentHeight").toDouble() - flick->height();
+        flick->setProperty("contentY", std::clamp(top, least, std::max(least, most)));
         app.Advance(0.1s);
     }
     /// Taps what shows `text`, once scrolled into view.
@@ -111,6 +113,66 @@ protected:
         app.TypeInto(u"Escribe tu argumento"_qs, text);
         app.Tap(u"Listo"_qs);
         app.Advance(0.6s);
+    }
+    /// The item inside `root` that a screen reader names `name`.
+    static QQuickItem* Named(QQuickItem* root, const QString& name)
+    {
+        for (QObject* child : root->children()) {
+            if (child->inherits("QQuickAccessibleAttached") && child->property("name").toString() == name)
+                return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = Named(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    /// The row of a list that shows `text`.
+    static QQuickItem* RowShowing(Driver& app, const QString& text)
+    {
+        QQuickItem* item = app.Find(text);
+        while (item && !item->property("index").isValid())
+            item = item->parentItem();
+        return item;
+    }
+    /// Leaves the programme from its home, and signs in as another colleague.
+    static void SignInAs(Driver& app, int id, int nivel, const QString& nombre, const QStringList& apellidos)
+    {
+        app.Back();
+        ASSERT_TRUE(app.AdvanceUntil([] { return Section() == nullptr; }, 3s));
+        app.Advance(0.6s);
+        ProfileData profile;
+        profile.id = id;
+        profile.nivel = nivel;
+        profile.nombres = {nombre};
+        profile.apellidos = apellidos;
+        ProfileManager::SetProfileData(profile);
+    }
+    /// Step 1 for one member of staff: the modality, the team, and the person found by name.
+    static void ChooseStaff(Driver& app, const QString& equipo, const QString& typed, const QString& shown)
+    {
+        Choose(app, u"Modalidad"_qs, u"Individual"_qs);
+        Choose(app, u"Equipo"_qs, equipo);
+        app.TypeInto(u"Nombre de la persona"_qs, typed);
+        Press(app, u"Buscar"_qs);
+        Settle(app);
+        Press(app, shown);
+    }
+    /// From the home, the giver's own sent list, internal or of contractors.
+    static void OpenSent(Driver& app, bool contratistas = false)
+    {
+        Reveal(app, u"Mi perfil"_qs);
+        Press(app, u"Mi perfil"_qs);
+        Settle(app);
+        app.Advance(1.6s);
+        Press(app, u"Enviados"_qs);
+        Settle(app);
+        app.Advance(1.6s);
+        if (contratistas) {
+            Press(app, u"Contratistas"_qs);
+            Settle(app);
+            app.Advance(1.6s);
+        }
     }
     static void ChooseLeader(Driver& app, const QString& typed, const QString& shown)
     {
@@ -174,8 +236,7 @@ TEST_F(RecoWizard, AnIndividualRecognitionGoesThroughTheThreeSteps)
     app.Advance(0.7s);
     EXPECT_EQ(*Section()->seccion, 0);
     EXPECT_TRUE(app.Shows(u"Reconoce a tus compañeros"_qs));
-    EXPECT_NE(Anywhere(app.window()->contentItem(), u"«Paró la tronadura a tiempo»"_qs), nullptr)
-        << "the wall shows it at once";
+    EXPECT_TRUE(HomeAtTop()) << "the wall's reload keeps the home where the user left it, at its top";
 }
 
 TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
@@ -271,8 +332,118 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
     app.Advance(0.6s);
     Press(app, u"Volver al inicio"_qs);
     app.Advance(0.7s);
-    EXPECT_NE(Anywhere(app.window()->contentItem(), u"«Sacaron la mantención mayor en dos turnos»"_qs), nullptr)
-        << "the wall shows it at once";
+
+    // The wall shows it on top at once, named by the first member's management; its detail holds the rest.
+    const auto& held = Section()->client.reconocimientos_Nuevos_Internal_External.reconocimientos;
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(held[0].comentario, u"Sacaron la mantención mayor en dos turnos");
+    ASSERT_EQ(held[0].reconocido.size(), 2);
+    const QString sentence =
+        u"Equipo "_qs + held[0].reconocido[0].nombre_gerencia + u" ha sido  por Trabajo en equipo"_qs;
+    Reveal(app, sentence);
+    ASSERT_TRUE(app.Shows(sentence)) << app.Texts().join(u" | "_qs).toStdString();
+    app.Tap(sentence);
+    app.Advance(0.6s);
+    EXPECT_TRUE(app.Shows(u"Integrantes\n· Daniela Torres Díaz\n· Nicolás Muñoz Pinto"_qs));
+    EXPECT_TRUE(app.Shows(u"Argumento\nSacaron la mantención mayor en dos turnos"_qs));
+    EXPECT_TRUE(app.Shows(u"Otorgado por\nCamila Rojas"_qs));
+
+    // And it heads the giver's sent list.
+    const QString gerenciaMiembro = held[0].reconocido[0].nombre_gerencia;
+    Press(app, u"Cerrar"_qs);
+    app.Advance(0.6s);
+    OpenSent(app);
+    const auto& enviados = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
+    ASSERT_FALSE(enviados.isEmpty());
+    EXPECT_EQ(enviados[0].comentario, u"Sacaron la mantención mayor en dos turnos");
+    EXPECT_TRUE(app.Shows(u"Has  a "_qs + gerenciaMiembro + u"  por Trabajo en equipo"_qs))
+        << app.Texts().join(u" | "_qs).toStdString();
+}
+
+/// Given through the wizard, a recognition is on top of the wall at once; a third colleague likes it, and its
+/// receiver finds it, liked, on the wall and in his received list, with the argument in its detail.
+TEST_F(RecoWizard, ARecognitionGivenIsOnTheWallLikedByAnotherAndInTheReceiversList)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
+    app.Advance(0.2s);
+    Press(app, u"ZELTA"_qs);
+    app.Advance(0.2s);
+    Choose(app, u"Valor"_qs, u"Seguridad"_qs);
+    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+    Choose(app, u"Conducta"_qs, u"Detiene una tarea cuando detecta un riesgo"_qs);
+    WriteArgumento(app, u"Paró la tronadura a tiempo"_qs);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    app.Advance(0.6s);
+    Press(app, u"Volver al inicio"_qs);
+    app.Advance(0.7s);
+
+    const auto held = [] { return Section()->client.reconocimientos_Nuevos_Internal_External.reconocimientos; };
+    ASSERT_FALSE(held().isEmpty());
+    const int id = held()[0].id;
+    EXPECT_EQ(held()[0].comentario, u"Paró la tronadura a tiempo");
+    const QString sentence = u"Matías González Muñoz ha sido  por Seguridad"_qs;
+    Reveal(app, sentence);
+    QQuickItem* row = RowShowing(app, sentence);
+    ASSERT_NE(row, nullptr) << app.Texts().join(u" | "_qs).toStdString();
+    EXPECT_EQ(row->property("index").toInt(), 0);
+    EXPECT_EQ(row->property("fecha").toString(), u"Hace un momento");
+    EXPECT_EQ(Named(row, u"Me gusta"_qs), nullptr) << "the giver may not like her own";
+
+    // Daniela likes it: at once, and for good.
+    SignInAs(app, 10, 10, u"Daniela"_qs, {u"Torres"_qs, u"Díaz"_qs});
+    Open(app);
+    ASSERT_EQ(held()[0].id, id);
+    Reveal(app, sentence);
+    row = RowShowing(app, sentence);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* like = Named(row, u"Me gusta"_qs);
+    ASSERT_NE(like, nullptr);
+    app.TapItem(like);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 3s));
+    app.Advance(0.2s);
+    EXPECT_EQ(app.server().last(u"reconocimiento/post_like_reco.php"_qs).body,
+              "id_reconocimiento=" + QByteArray::number(id) + "&id_usuario=10");
+    EXPECT_TRUE(row->property("liked").toBool());
+    EXPECT_EQ(held()[0].cantidad_likes, 1);
+    app.Snap(u"muro-recien-dado"_qs);
+
+    // Matías sees it with Daniela's like, on the wall and at the top of what he received.
+    SignInAs(app, 2, 13, u"Matías"_qs, {u"González"_qs, u"Muñoz"_qs});
+    Open(app);
+    ASSERT_EQ(held()[0].id, id);
+    EXPECT_EQ(held()[0].cantidad_likes, 1);
+    EXPECT_FALSE(held()[0].megusta);
+    Reveal(app, sentence);
+    row = RowShowing(app, sentence);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(Named(row, u"Me gusta"_qs), nullptr) << "the receiver may like it too";
+
+    Press(app, u"Mi perfil"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 3s));
+    app.Advance(1.6s);
+    EXPECT_EQ(app.server().last(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).rawQuery,
+              "tipo=1&id_usuario=2&uid=0&limite=10&interno_externo=1");
+    const auto& recibidos = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
+    ASSERT_FALSE(recibidos.isEmpty());
+    EXPECT_EQ(recibidos[0].id, id);
+    ASSERT_TRUE(app.Shows(u"Has sido  por Seguridad"_qs)) << app.Texts().join(u" | "_qs).toStdString();
+    row = RowShowing(app, u"Has sido  por Seguridad"_qs);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->property("index").toInt(), 0);
+    app.Tap(u"Has sido  por Seguridad"_qs);
+    app.Advance(0.6s);
+    EXPECT_TRUE(app.Shows(u"Argumento\nParó la tronadura a tiempo"_qs));
+    EXPECT_TRUE(app.Shows(u"Otorgado por\nCamila Rojas"_qs));
+    EXPECT_TRUE(app.Shows(u"Conducta\nDetiene una tarea cuando detecta un riesgo"_qs));
+    app.Snap(u"perfil-recien-recibido"_qs);
 }
 
 /// A contractor with a boss, then one without: the boss travels as `jefe` and is named on both steps; the
@@ -360,12 +531,27 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
         app.Advance(0.7s);
         EXPECT_EQ(*Section()->muro.externos, c.id == 501) << "the wall follows a contractor with a boss";
         if (c.id == 501) {
+            EXPECT_TRUE(app.Shows(u"Juan Pablo Pérez Rojas ha sido  por Austeridad"_qs))
+                << app.Texts().join(u" | "_qs).toStdString();
+        }
+        if (c.id == 501) {
             Press(app, u"Individual"_qs);
             app.Advance(0.6s);
             Choose(app, u"Modalidad"_qs, u"Individual"_qs);
             Choose(app, u"Equipo"_qs, u"Empresas contratistas"_qs);
         }
     }
+
+    // Both head the giver's list of contractors recognised, the latest first.
+    OpenSent(app, true);
+    EXPECT_EQ(app.server().last(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).rawQuery,
+              "tipo=2&id_usuario=1&uid=0&limite=10&interno_externo=2");
+    const auto& enviados = Section()->client.reconocimientos_Nuevos_Internal_External_Recibidos.reconocimientos;
+    ASSERT_GE(enviados.size(), 2);
+    EXPECT_EQ(enviados[0].reconocido.value(0).id_usuario, 0) << "a contractor has no user id";
+    EXPECT_TRUE(app.Shows(u"Has  a Luis Arancibia Soto por Austeridad"_qs))
+        << app.Texts().join(u" | "_qs).toStdString();
+    EXPECT_TRUE(app.Shows(u"Has  a Juan Pablo Pérez Rojas por Austeridad"_qs));
 }
 
 /// A failed send keeps everything, person included, so the same recognition can be sent again.
@@ -373,12 +559,7 @@ TEST_F(RecoWizard, AFailedSendKeepsTheRecognitionForAnotherTry)
 {
     Driver app(Options());
     OpenStepOne(app);
-    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
-    Choose(app, u"Equipo"_qs, u"Equipos de turno"_qs);
-    app.TypeInto(u"Nombre de la persona"_qs, u"Daniela"_qs);
-    Press(app, u"Buscar"_qs);
-    Settle(app);
-    Press(app, u"Daniela Torres Díaz"_qs);
+    ChooseStaff(app, u"Equipos de turno"_qs, u"Daniela"_qs, u"Daniela Torres Díaz"_qs);
     Choose(app, u"Valor"_qs, u"Enfoque"_qs);
     ChooseLeader(app, u"patricia"_qs, u"Patricia Reyes Espinoza"_qs);
     Press(app, u"Continuar"_qs);

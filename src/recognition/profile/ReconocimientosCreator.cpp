@@ -304,7 +304,7 @@ void ReconocimientosCreator::OnGetItemByIndex(int index)
         return;
     if (!row->urlFotoPerfil.isEmpty() && !m_pictures.contains(index) && !m_loading.contains(index)) {
         m_loading.insert(index);
-        FetchRow(index, row->urlFotoPerfil, m_generation);
+        CargarFoto(index, row->urlFotoPerfil, m_generation);
         Q_EMIT dataChanged(this->index(index), this->index(index));
     }
     const QList<UsuariosReconocidosInternosExternos>& held =
@@ -324,7 +324,7 @@ void ReconocimientosCreator::OnGetItemByIndex(int index)
     }
 }
 
-Routine ReconocimientosCreator::FetchRow(int index, QString url, int generation)
+Routine ReconocimientosCreator::CargarFoto(int index, QString url, int generation)
 {
     const PictureDownload::PictureReply picture =
         co_await PictureDownload::Get(url, QSize(pictureSize, pictureSize), Picture::Fit::Cover);

@@ -139,7 +139,7 @@ private:
     void Open();
     void SetCard(const QString& nombre, const QString& cargo, const QString& lugar);
     Routine FetchCard(QString url, int generation);
-    Routine FetchRow(int index, QString url, int generation);
+    Routine CargarFoto(int index, QString url, int generation);
     void ClearRows();
 
     ReconScWebservices* m_client;

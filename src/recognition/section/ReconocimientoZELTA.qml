@@ -229,12 +229,12 @@ ReconocimientoManager {
         onVerFoto: section.muro.ControlarFotoPopUp()
     }
 
-    VisorFoto {
+    ReconPinchableScrollRect {
         z: 1001
         muro: section.muro
     }
 
-    TutorialMuro {
+    TutorialReconocidos {
         z: 1002
         muro: section.muro
     }

@@ -42,9 +42,10 @@ QList<std::pair<QString, QString>> MiEquipo::Periodos(int typeSelection, const Q
         }
         break;
     case 2:
-        for (int q = 0; q < 4; ++q)
-            out.append({u"Trimestre "_qs + QString::number(q + 1),
-                        cicle + QStringLiteral("-%1-02").arg(1 + 3 * q, 2, 10, QChar(u'0'))});
+        out = {{u"Trimestre 1"_qs, cicle + u"-01-02"_qs},
+               {u"Trimestre 2"_qs, cicle + u"-04-02"_qs},
+               {u"Trimestre 3"_qs, cicle + u"-07-02"_qs},
+               {u"Trimestre 4"_qs, cicle + u"-10-02"_qs}};
         break;
     case 3:
         out = {{u"Semestre 1"_qs, cicle + u"-01-02"_qs}, {u"Semestre 2"_qs, cicle + u"-07-02"_qs}};
@@ -58,7 +59,7 @@ QList<std::pair<QString, QString>> MiEquipo::Periodos(int typeSelection, const Q
     return out;
 }
 
-int MiEquipo::PeriodoActual(const QStringList& fechas, const QDate& today)
+int MiEquipo::ComparadorFechaPeriodo(const QStringList& fechas, const QDate& today)
 {
     for (int i = int(fechas.size()) - 1; i >= 1; --i) {
         const QDate start = QDate::fromString(fechas[i], Qt::ISODate);
@@ -86,7 +87,7 @@ void MiEquipo::CrearPeriodos()
     }
     periodos = buttons;
     if (!m_fechas.isEmpty())
-        ActivarPeriodo(PeriodoActual(m_fechas, Clock::Today()));
+        ActivarPeriodo(ComparadorFechaPeriodo(m_fechas, Clock::Today()));
 }
 
 void MiEquipo::ActivarPeriodo(int indexValue)

@@ -59,7 +59,7 @@ public:
     /// The periods of a kind of selection in cycle `cicle`: names and start dates; none for an unknown kind.
     static QList<std::pair<QString, QString>> Periodos(int typeSelection, const QString& cicle);
     /// The period that holds `today`: the last one that has started, else the first.
-    static int PeriodoActual(const QStringList& fechas, const QDate& today);
+    static int ComparadorFechaPeriodo(const QStringList& fechas, const QDate& today);
 
     void CrearPeriodos() override;
     Q_INVOKABLE void ActivarPeriodo(int indexValue);

@@ -44,38 +44,27 @@ ReconScreenView {
             }
 
             Flow {
+                id: periodos
+
+                // Months stand four to a row, the longer names of quarters and halves two to a row; the
+                // buttons fill the row edge to edge.
+                readonly property int columnas: root.equipo.cellWidth < 200 ? 4 : 2
+                readonly property real celda: (width - (columnas - 1) * spacing) / columnas
+
                 width: parent.width
                 spacing: Theme.s2
 
                 Repeater {
                     model: root.equipo.periodos
 
-                    Rectangle {
-                        id: periodo
-
+                    BotonPeriodo {
                         required property var modelData
                         required property int index
 
-                        width: root.equipo.cellWidth * 1.4
-                        height: Theme.touch
-                        radius: Theme.radiusControl
-                        color: modelData.selected ? Theme.primary : Theme.surface
-                        border.width: modelData.selected ? 0 : Theme.border
-                        border.color: Theme.line
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.nombre
-
-                        TextLabel {
-                            anchors.centerIn: parent
-                            role: periodo.modelData.selected ? "label" : "body"
-                            color: periodo.modelData.selected ? Theme.surface : Theme.ink
-                            text: periodo.modelData.nombre
-                        }
-
-                        TapArea {
-                            anchors.fill: parent
-                            onTapped: root.equipo.ActivarPeriodo(periodo.index)
-                        }
+                        width: periodos.celda
+                        nombre: modelData.nombre
+                        seleccionado: modelData.selected
+                        onTocado: root.equipo.ActivarPeriodo(index)
                     }
                 }
             }
@@ -253,46 +242,13 @@ ReconScreenView {
                 Repeater {
                     model: root.equipo.recoInstanced
 
-                    Item {
-                        id: reco
-
+                    DetalleReco {
                         required property var modelData
 
                         width: detalle.width
-                        height: Math.max(Theme.row, recoColumn.height + Theme.s2)
-
-                        Column {
-                            id: recoColumn
-
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - likes.width - Theme.s2
-
-                            Text {
-                                width: parent.width
-                                textFormat: Text.RichText
-                                wrapMode: Text.WordWrap
-                                font.family: Theme.face
-                                font.pixelSize: Theme.size.body
-                                color: Theme.ink
-                                text: reco.modelData.descripcion
-                            }
-
-                            TextLabel {
-                                role: "caption"
-                                color: Theme.muted
-                                text: reco.modelData.fecha
-                            }
-                        }
-
-                        TextLabel {
-                            id: likes
-
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            role: "label"
-                            color: Theme.copper
-                            text: reco.modelData.likes
-                        }
+                        descripcion: modelData.descripcion
+                        likes: modelData.likes
+                        fecha: modelData.fecha
                     }
                 }
 

@@ -18,7 +18,9 @@ ListView {
     bottomMargin: Theme.s4
     boundsBehavior: Flickable.DragOverBounds
     clip: true
-    onContentYChanged: dragging ? lista.Dragging(originY - contentY, contentY + height - originY - contentHeight, valor) : lista.Scrolled(valor)
+    onContentYChanged: lista.Moved(contentY, originY, contentY + height - originY - contentHeight, valor, dragging)
+    onOriginYChanged: if (lista.KeepsTop(contentY, dragging || flicking))
+        contentY = originY
     onDraggingChanged: dragging ? lista.Dragging(0, 0, valor) : lista.DragEnded(valor)
 
     header: Column {

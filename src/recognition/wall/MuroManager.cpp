@@ -169,11 +169,11 @@ void MuroManager::Rebind()
         endRemoveRows();
     }
     for (int k = 0; k < std::min(shown, before); ++k)
-        m_rows[k] = ReconWallItem::Bind(list[k], k, viewer, now);
+        m_rows[k] = ReconWallItem::SetItemData(list[k], k, viewer, now);
     if (shown > before) {
         beginInsertRows({}, before, shown - 1);
         for (int k = before; k < shown; ++k)
-            m_rows.append(ReconWallItem::Bind(list[k], k, viewer, now));
+            m_rows.append(ReconWallItem::SetItemData(list[k], k, viewer, now));
         endInsertRows();
     }
     if (std::min(shown, before) > 0)

@@ -62,7 +62,16 @@ Item {
             Rectangle {
                 width: parent.width
                 height: titleColumn.height + 2 * Theme.s4
+                radius: Theme.radiusPopUp
                 color: root.color
+
+                // The card's corners are round above, the title's band is square where the body begins.
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: parent.radius
+                    color: root.color
+                }
 
                 Row {
                     anchors.right: parent.right

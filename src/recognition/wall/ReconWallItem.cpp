@@ -65,8 +65,8 @@ QString ReconWallItem::Fecha(const QString& fecha, const QDateTime& now)
     return u"Hace "_qs + QString::number(minutes) + u" minutos"_qs;
 }
 
-ReconWallItem ReconWallItem::Bind(const UsuariosReconocidosInternosExternos& r, int index, int viewer,
-                                  const QDateTime& now)
+ReconWallItem ReconWallItem::SetItemData(const UsuariosReconocidosInternosExternos& r, int index, int viewer,
+                                         const QDateTime& now)
 {
     ReconWallItem row;
     const ReconocidoInternalExternal p = r.reconocido.isEmpty() ? ReconocidoInternalExternal{} : r.reconocido.first();

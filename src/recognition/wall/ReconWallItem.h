@@ -52,8 +52,8 @@ struct ReconWallItem {
     QString avatarUrl;
 
     /// Binds wall recognition `index` for the user `viewer`, at `now`.
-    static ReconWallItem Bind(const UsuariosReconocidosInternosExternos& r, int index, int viewer,
-                              const QDateTime& now);
+    static ReconWallItem SetItemData(const UsuariosReconocidosInternosExternos& r, int index, int viewer,
+                                     const QDateTime& now);
     /// Whether a recognition's photo is shown: an address that is not the service's "sin imagen".
     static bool HasPhoto(const UsuariosReconocidosInternosExternos& r);
     /// The recipient's name as the wall writes it.

@@ -4,6 +4,8 @@
 #include "engine/Tween.h"
 #include "recognition/wall/ReconWallDataSource.h"
 
+#include <cmath>
+
 namespace Reco {
 
 ReconWallListController::ReconWallListController(ReconWallDataSource* source, std::function<void()> rebind,
@@ -78,6 +80,23 @@ void ReconWallListController::LoadOldItems()
 void ReconWallListController::Refrezcar()
 {
     ShowLoaded();
+}
+
+void ReconWallListController::Moved(double contentY, double originY, double pullUp, double value, bool dragging)
+{
+    m_atTop = contentY <= originY + 1;
+    m_contentY = contentY;
+    if (dragging)
+        Dragging(originY - contentY, pullUp, value);
+    else
+        Scrolled(value);
+}
+
+bool ReconWallListController::KeepsTop(double contentY, bool moving) const
+{
+    // Only the content's moves tell where the list stands: the top moves by itself as rows above are measured,
+    // and a jump of the content (to the end, say) may be told after the top moved.
+    return m_atTop && !moving && std::abs(contentY - m_contentY) < 1;
 }
 
 void ReconWallListController::LoadMoreFinished()

@@ -60,10 +60,16 @@ public:
     Q_INVOKABLE void DragEnded(double value);
     /// The list scrolled, by itself or under the finger.
     Q_INVOKABLE void Scrolled(double value);
+    /// The list's content moved to `contentY`, its top standing at `originY`: what `Dragging` or `Scrolled`
+    /// are told, and whether the list stands at its top.
+    Q_INVOKABLE void Moved(double contentY, double originY, double pullUp, double value, bool dragging);
     /// Shows older recognitions at once.
     Q_INVOKABLE void LoadOldItems();
     /// After a tab change: the header reads "Muro Actualizado" a moment.
     void Refrezcar();
+    /// Whether the list goes on standing at its top once what lies above its rows changed height (the give
+    /// buttons arrive with the start-up replies, a pull tip opens or closes): when it stood there, untouched.
+    Q_INVOKABLE bool KeepsTop(double contentY, bool moving) const;
 
 private:
     void LoadMoreFinished();
@@ -75,6 +81,9 @@ private:
     std::function<void()> m_rebind;
     bool m_resetBtnOn = false;
     int m_loadedTicket = 0;
+    /// The list stood at its top when its content last moved, to `m_contentY`.
+    bool m_atTop = true;
+    double m_contentY = 0;
     QPointer<Tween> m_btnTween;
     QPointer<Tween> m_shadowTween;
 };
