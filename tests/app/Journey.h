@@ -1,0 +1,166 @@
+#pragma once
+
+#include "core/profile/ProfileManager.h"
+#include "device/TestDevice.h"
+#include "engine/Scenes.h"
+#include "server/Db.h"
+#include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "shell/login/LoginManager.h"
+#include "support/Driver.h"
+#include "support/HomeArrival.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+/// A demo colleague who signs in through the form.
+struct Colleague {
+    int id;
+    const char* rut;
+    const char* password;
+    const char* fullName;
+};
+
+inline const Colleague Camila{1, "165896696", "admin123", "Camila Andrea Rojas Fuentes"};
+inline const Colleague Matias{2, "183914227", "jefe123", "Matías Ignacio González Muñoz"};
+inline const Colleague JuanPablo{6, "18854682k", "minero123", "Juan Pablo Pérez Araya"};
+
+/// Another colleague's phone on the push relay: it keeps what the app pushes to that colleague.
+class OtherPhone {
+public:
+    OtherPhone(Driver& app, int userId, const QString& device)
+    {
+        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& message) {
+            m_messages.append(QJsonDocument::fromJson(message.toUtf8()).object());
+        });
+        m_socket.open(app.server().pushUrl());
+        app.AdvanceUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, 5s);
+        m_socket.sendTextMessage(
+            QStringLiteral(R"({"subscribe":"3f2b8c1e-7d4a-4e59-9b61-0c5d2a7e8f13","device":"%1"})").arg(device));
+        app.AdvanceUntil([this] { return !m_messages.isEmpty(); }, 5s);
+        subscription = m_messages.isEmpty() ? QString() : m_messages.takeFirst().value("subscription").toString();
+        app.server().db().exec("UPDATE personas SET token = ? WHERE id = ?", {subscription, userId});
+    }
+
+    /// The notifications received so far: {"title", "message", "data"}.
+    QList<QJsonObject> notifications() const
+    {
+        QList<QJsonObject> all;
+        for (const QJsonObject& message : m_messages)
+            all.append(message.value("notification").toObject());
+        return all;
+    }
+
+    QString subscription;
+
+private:
+    QWebSocket m_socket;
+    QList<QJsonObject> m_messages;
+};
+
+/// Journeys of the whole app: the real start, the sign-in form, the home screen and the sections, against the
+/// stand-in, with more than one colleague using the same phone one after another.
+class Journey : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Device::UseTestForms();
+        LoginManager::skipLoad = false;
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override
+    {
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+
+public:
+    Driver::Options Options() const
+    {
+        Driver::Options options;
+        options.settings = {u"login.folder="_qs + m_folder.path()};
+        return options;
+    }
+
+    static MainScreen* Home() { return MainScreen::GetInstance(); }
+
+    /// Waits for the form, signs in as a user would and waits for the home screen, with its greetings put away.
+    static void SignIn(Driver& app, const Colleague& who)
+    {
+        ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
+        ASSERT_TRUE(
+            app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }));
+        app.TypeInto(u"RUT"_qs, QString::fromUtf8(who.rut));
+        app.TypeInto(u"Contraseña"_qs, QString::fromUtf8(who.password));
+        app.Tap(u"Ingresar"_qs);
+        ASSERT_TRUE(app.AdvanceUntil([] { return Home() && *Home()->isLaidOut; }));
+        ASSERT_EQ(ProfileManager::GetID(), who.id);
+        ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Login"_qs); }));
+        ArriveHome(app);
+    }
+
+    /// Signs out from the home's user panel and waits for the sign-in form.
+    static void SignOut(Driver& app)
+    {
+        app.Tap(u"Mi cuenta"_qs);
+        app.Advance(0.3s);
+        app.Tap(u"Cerrar sesión"_qs);
+        ASSERT_TRUE(
+            app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }, 5s));
+        app.Advance(0.5s);
+    }
+
+    /// The section root of a scene, once it has slid in.
+    template <typename T = SectionBase>
+    static T* Shown(const QString& scene)
+    {
+        auto* section = qobject_cast<SectionBase*>(Scenes::Instance()->Root(scene));
+        return section && !*section->isStarting ? qobject_cast<T*>(section) : nullptr;
+    }
+
+    /// Opens a module by its button on the home screen and waits for it to slide in.
+    static void OpenModule(Driver& app, const QString& button, const QString& scene)
+    {
+        for (int page = 0; page < 6 && !app.Find(button) && app.Find(u"Página siguiente"_qs); ++page) {
+            app.Tap(u"Página siguiente"_qs);
+            app.Advance(0.4s);
+        }
+        app.Tap(button);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return Shown(scene) != nullptr; }, 8s)) << scene.toStdString();
+        app.Advance(0.5s);
+    }
+
+    /// Leaves the open section with the back key and waits for the home screen.
+    static void BackHome(Driver& app, const QString& scene)
+    {
+        for (int i = 0; i < 4 && Scenes::Instance()->Root(scene); ++i) {
+            app.Back();
+            for (int step = 0; step < 20 && Scenes::Instance()->Root(scene); ++step)
+                app.Advance(0.1s);
+        }
+        ASSERT_FALSE(Scenes::Instance()->Root(scene)) << scene.toStdString();
+        app.Advance(0.5s);
+    }
+
+    /// What a phone received arrives at this app while it is in front; the user taps its notice.
+    static void OpenNotice(Driver& app, const QJsonObject& notification)
+    {
+        TestDevice::push()->deliver(notification.value("title").toString(), notification.value("message").toString(),
+                                    notification.value("data").toObject());
+        ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
+        app.Advance(0.3s);
+        app.Tap(notification.value("title").toString());
+        app.Advance(0.1s);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
