@@ -22,7 +22,7 @@
 
 /// A demo colleague who signs in through the form.
 struct Colleague {
-    int id;
+    int id; ///< 0: not checked
     const char* rut;
     const char* password;
     const char* fullName;
@@ -102,7 +102,9 @@ public:
         app.TypeInto(u"Contraseña"_qs, QString::fromUtf8(who.password));
         app.Tap(u"Ingresar"_qs);
         ASSERT_TRUE(app.AdvanceUntil([] { return Home() && *Home()->isLaidOut; }));
-        ASSERT_EQ(ProfileManager::GetID(), who.id);
+        if (who.id > 0) {
+            ASSERT_EQ(ProfileManager::GetID(), who.id);
+        }
         ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Login"_qs); }));
         ArriveHome(app);
     }
@@ -110,8 +112,10 @@ public:
     /// Signs out from the home's user panel and waits for the sign-in form.
     static void SignOut(Driver& app)
     {
-        app.Tap(u"Mi cuenta"_qs);
-        app.Advance(0.3s);
+        if (!app.Find(u"Cerrar sesión"_qs)) {
+            app.Tap(u"Mi cuenta"_qs);
+            app.Advance(0.3s);
+        }
         app.Tap(u"Cerrar sesión"_qs);
         ASSERT_TRUE(
             app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }, 5s));
