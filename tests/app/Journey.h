@@ -92,8 +92,9 @@ public:
 
     static MainScreen* Home() { return MainScreen::GetInstance(); }
 
-    /// Waits for the form, signs in as a user would and waits for the home screen, with its greetings put away.
-    static void SignIn(Driver& app, const Colleague& who)
+    /// Waits for the form, signs in as a user would and waits for the home screen, with its greetings put away
+    /// unless `arrive` is false (a section that a notice opens covers them).
+    static void SignIn(Driver& app, const Colleague& who, bool arrive = true)
     {
         ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
         ASSERT_TRUE(
@@ -106,7 +107,8 @@ public:
             ASSERT_EQ(ProfileManager::GetID(), who.id);
         }
         ASSERT_TRUE(app.AdvanceUntil([] { return !Scenes::Instance()->Loaded().contains(u"Login"_qs); }));
-        ArriveHome(app);
+        if (arrive)
+            ArriveHome(app);
     }
 
     /// Signs out from the home's user panel and waits for the sign-in form.

@@ -159,3 +159,54 @@ INSTANTIATE_TEST_SUITE_P(
                          "Cumpleanyos", 9, "Chat", ReadCamila,
                          u"¡Feliz cumpleaños, Matías! Que tengas un gran día 🎂"_qs}),
     [](const testing::TestParamInfo<Sent>& info) { return std::string(info.param.name); });
+
+// A notice tapped at the sign-in form waits for the home screen: the marketplace opens as soon as Matías is in.
+TEST_F(Journey, ANoticeOpenedBeforeTheSignInOpensItsModuleOnceTheHomeIsUp)
+{
+    Driver app(Options());
+    app.server().db().exec("INSERT OR IGNORE INTO modulos_privilegio (id_priv, id_modulo, orden) VALUES (2, 19, 99)");
+    ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
+    app.Advance(1s);
+    const QJsonObject notification{{"title", u"🛒 Camila Rojas"_qs},
+                                   {"message", u"Te ha comprado el artículo Sofá de tres cuerpos"_qs},
+                                   {"data", QJsonObject{{"id_modulo", 19}, {"id_item", "-1"}}}};
+    OpenNotice(app, notification);
+    app.Advance(1s);
+    EXPECT_TRUE(app.Shows(u"Ingresar"_qs)) << "nothing opens over the form";
+    SignIn(app, Matias, false);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Shown(u"Bazar"_qs) != nullptr; }, 8s));
+    app.Advance(0.5s);
+    app.Snap(u"aviso-antes-de-entrar"_qs, u"recorridos"_qs);
+    BackHome(app, u"Bazar"_qs);
+    ArriveHome(app);
+    EXPECT_TRUE(*Home()->isLaidOut);
+}
+
+// A chat notice that arrives while Matías is in another section asks before leaving it; "No" keeps him there, "Sí,
+// salir" takes him to the chat.
+TEST_F(Journey, ANoticeOverAnOpenSectionAsksBeforeLeavingIt)
+{
+    Driver app(Options());
+    SignIn(app, Matias);
+    OpenModule(app, u"Contactos"_qs, u"Contactos"_qs);
+    const QJsonObject notification{{"title", u"Camila Rojas"_qs},
+                                   {"message", u"¿Me confirmas el cambio de turno?"_qs},
+                                   {"data", QJsonObject{{"id_modulo", 9}, {"id_item", "-1"}}}};
+    OpenNotice(app, notification);
+    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
+    app.Advance(0.6s);
+    EXPECT_TRUE(app.Shows(u"Se cambiará la sección actual.\n¿Desea salir de la actual?"_qs));
+    app.Snap(u"aviso-sobre-seccion"_qs, u"recorridos"_qs);
+    app.Tap(u"No"_qs);
+    app.Advance(1.5s);
+    EXPECT_TRUE(Shown(u"Contactos"_qs)) << "No keeps the section";
+    EXPECT_FALSE(Scenes::Instance()->Root(u"Chat"_qs));
+
+    OpenNotice(app, notification);
+    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
+    app.Advance(0.6s);
+    app.Tap(u"Sí, salir"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Shown(u"Chat"_qs) != nullptr; }, 8s));
+    EXPECT_FALSE(Scenes::Instance()->Root(u"Contactos"_qs));
+    BackHome(app, u"Chat"_qs);
+}
