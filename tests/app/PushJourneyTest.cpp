@@ -3,6 +3,7 @@
 #include "core/calendar/CalendarDateItem.h"
 #include "engine/Clock.h"
 #include "people/birthdays/CumpleManager.h"
+#include "shell/home/popups/HomePopups.h"
 #include "social/chat/ChatManager.h"
 #include "social/market/BazarManager.h"
 #include "support/Reveal.h"
@@ -177,7 +178,12 @@ TEST_F(Journey, ANoticeOpenedBeforeTheSignInOpensItsModuleOnceTheHomeIsUp)
     ASSERT_TRUE(app.AdvanceUntil([] { return Shown(u"Bazar"_qs) != nullptr; }, 8s));
     app.Advance(0.5s);
     app.Snap(u"aviso-antes-de-entrar"_qs, u"recorridos"_qs);
+    // The home's announcement and greeting wait under the section, and are there when he comes back.
+    EXPECT_TRUE(*Home()->popups->isPopup);
+    EXPECT_FALSE(app.Shows(u"No volver a mostrar"_qs));
+    EXPECT_FALSE(app.Shows(u"¡Gracias!"_qs));
     BackHome(app, u"Bazar"_qs);
+    EXPECT_TRUE(app.Shows(u"No volver a mostrar"_qs));
     ArriveHome(app);
     EXPECT_TRUE(*Home()->isLaidOut);
 }
