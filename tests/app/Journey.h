@@ -7,16 +7,12 @@
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/login/LoginManager.h"
+#include "social/PartnerPhone.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QUrlQuery>
-#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
@@ -31,39 +27,6 @@ struct Colleague {
 inline const Colleague Camila{1, "165896696", "admin123", "Camila Andrea Rojas Fuentes"};
 inline const Colleague Matias{2, "183914227", "jefe123", "Matías Ignacio González Muñoz"};
 inline const Colleague JuanPablo{6, "18854682k", "minero123", "Juan Pablo Pérez Araya"};
-
-/// Another colleague's phone on the push relay: it keeps what the app pushes to that colleague.
-class OtherPhone {
-public:
-    OtherPhone(Driver& app, int userId, const QString& device)
-    {
-        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& message) {
-            m_messages.append(QJsonDocument::fromJson(message.toUtf8()).object());
-        });
-        m_socket.open(app.server().pushUrl());
-        app.AdvanceUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, 5s);
-        m_socket.sendTextMessage(
-            QStringLiteral(R"({"subscribe":"3f2b8c1e-7d4a-4e59-9b61-0c5d2a7e8f13","device":"%1"})").arg(device));
-        app.AdvanceUntil([this] { return !m_messages.isEmpty(); }, 5s);
-        subscription = m_messages.isEmpty() ? QString() : m_messages.takeFirst().value("subscription").toString();
-        app.server().db().exec("UPDATE personas SET token = ? WHERE id = ?", {subscription, userId});
-    }
-
-    /// The notifications received so far: {"title", "message", "data"}.
-    QList<QJsonObject> notifications() const
-    {
-        QList<QJsonObject> all;
-        for (const QJsonObject& message : m_messages)
-            all.append(message.value("notification").toObject());
-        return all;
-    }
-
-    QString subscription;
-
-private:
-    QWebSocket m_socket;
-    QList<QJsonObject> m_messages;
-};
 
 /// Journeys of the whole app: the real start, the sign-in form, the home screen and the sections, against the
 /// stand-in, with more than one colleague using the same phone one after another.

@@ -14,16 +14,6 @@ namespace {
 
 const QString Push = QStringLiteral("post_push_generico.php");
 
-/// Writes into the open conversation through the keyboard's viewer and sends it.
-void Write(Driver& app, const QString& text)
-{
-    app.Tap(u"Escriba un mensaje"_qs);
-    app.Advance(0.1s);
-    app.Type(text);
-    app.Tap(u"Enviar"_qs, 1);
-    app.Advance(0.3s);
-}
-
 /// Matías opens his conversation with Camila, marked as unread, from the chat's list.
 void ReadCamila(Driver& app)
 {
@@ -79,7 +69,7 @@ TEST_P(PushJourney, ReachesTheOtherPhoneAndOpensItsModuleThere)
 {
     const Sent& sent = GetParam();
     Driver app(Options());
-    OtherPhone matias(app, Matias.id, u"telefono-matias"_qs);
+    PartnerPhone matias(app, Matias.id, u"telefono-matias"_qs);
     ASSERT_FALSE(matias.subscription.isEmpty());
     // The marketplace is an administration module: Matías is given it for this journey.
     app.server().db().exec("INSERT OR IGNORE INTO modulos_privilegio (id_priv, id_modulo, orden) VALUES (2, 19, 99)");
@@ -122,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                              app.Tap(QString::fromUtf8(Matias.fullName));
                              ASSERT_TRUE(app.AdvanceUntil([chat] { return *chat->direct.isPanelChat; }, 5s));
                              app.Advance(0.6s);
-                             Write(app, u"Matías, ¿me confirmas el cambio de turno del jueves?"_qs);
+                             TypeAndSend(app, u"Matías, ¿me confirmas el cambio de turno del jueves?"_qs);
                          },
                          "Chat", 9, "Chat", ReadCamila, u"Matías, ¿me confirmas el cambio de turno del jueves?"_qs},
                     Sent{"compra",
@@ -155,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                              app.Tap(u"Matías González"_qs);
                              ASSERT_TRUE(app.AdvanceUntil([birthdays] { return *birthdays->direct.isPanelChat; }, 5s));
                              app.Advance(0.6s);
-                             Write(app, u"¡Feliz cumpleaños, Matías! Que tengas un gran día 🎂"_qs);
+                             TypeAndSend(app, u"¡Feliz cumpleaños, Matías! Que tengas un gran día 🎂"_qs);
                          },
                          "Cumpleanyos", 9, "Chat", ReadCamila,
                          u"¡Feliz cumpleaños, Matías! Que tengas un gran día 🎂"_qs}),
