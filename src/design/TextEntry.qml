@@ -15,6 +15,9 @@ TextInput {
     font.family: Theme.face
     font.pixelSize: Theme.size.input
     Accessible.role: Accessible.EditableText
+    // The back key first ends the editing; the next one reaches the screen.
+    Keys.onEscapePressed: focus = false
+    Keys.onBackPressed: focus = false
 
     TextLabel {
         anchors.fill: parent

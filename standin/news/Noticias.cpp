@@ -209,7 +209,13 @@ STANDIN_AREA(news)
         const int changed = db.exec("INSERT OR IGNORE INTO noticias_vistos (id_noticia, id_usuario) "
                                     "SELECT n.id, p.id FROM noticias n, personas p WHERE n.id = ? AND p.id = ?",
                                     {request.value("id_noticia"), request.value("id_usuario")});
-        Q_UNUSED(changed)
+        // The home's news badge follows what is left unseen.
+        if (changed > 0)
+            db.exec("INSERT INTO vistos_modulos (id_usuario, id_modulo, cantidad) "
+                    "SELECT p.id, 5, coalesce((SELECT total FROM noticias_sin_ver s WHERE s.id_usuario = p.id), 0) "
+                    "FROM personas p WHERE p.id = ? "
+                    "ON CONFLICT (id_usuario, id_modulo) DO UPDATE SET cantidad = excluded.cantidad",
+                    {request.value("id_usuario")});
         return Reply::Text("true");
     });
 }

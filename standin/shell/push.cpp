@@ -1,5 +1,5 @@
 // The push-alert composer: the modules an alert may be about, both audience lists, and the alerts sent, each
-// with the colleagues it reaches (the inbox reads `alertas_push_destinatarios`). An id of 0 for a management or
+// with the colleagues it reaches, each of whom gets it in the inbox (`notificaciones`). An id of 0 for a management or
 // work place means all of them; `enviada` looks like 2021-03-05T08:30:00.000Z.
 
 #include "server/Area.h"
@@ -94,6 +94,10 @@ STANDIN_AREA(push)
             db.exec("INSERT INTO alertas_push_destinatarios (id_alerta, id_usuario) "
                     "SELECT ?, id FROM personas WHERE (? = 0 OR id_gerencia = ?) AND (? = 0 OR id_lugar = ?)",
                     {id, gerencia, gerencia, lugar, lugar});
+            // Each colleague reached finds the alert in the home's inbox.
+            db.exec("INSERT INTO notificaciones (id_usuario, id_modulo, mensaje, fecha) "
+                    "SELECT d.id_usuario, ?, ?, ? FROM alertas_push_destinatarios d WHERE d.id_alerta = ?",
+                    {module, request.value("texto"), sent, id});
         });
         return Reply::Text("true");
     });

@@ -49,6 +49,15 @@ bool InChat(Db& db, int chat, int user)
         == 1;
 }
 
+/// The home's chat badge of a colleague: the direct messages sent to them that they have not seen.
+void UpdateBadge(Db& db, int user)
+{
+    db.exec("INSERT INTO vistos_modulos (id_usuario, id_modulo, cantidad) "
+            "SELECT ?, 9, COUNT(*) FROM chat_mensajes WHERE destinatario = ? AND visto = 0 "
+            "ON CONFLICT (id_usuario, id_modulo) DO UPDATE SET cantidad = excluded.cantidad",
+            {user, user});
+}
+
 bool InGroup(Db& db, int group, int user)
 {
     return db.scalar("SELECT COUNT(*) FROM grupo_miembros WHERE id_grupo = ? AND id_usuario = ?", {group, user}).toInt()
@@ -241,6 +250,7 @@ STANDIN_AREA(social_chat)
         db.exec("INSERT INTO chat_mensajes (id_chat, remitente, destinatario, texto, fecha) VALUES (?, ?, ?, ?, ?)",
                 {*chat, *from, *to, text, Stamp(Clock::Now())});
         db.exec("DELETE FROM chats_archivados WHERE id_chat = ?", {*chat});
+        UpdateBadge(db, *to);
         return Reply::Text("true");
     });
 
@@ -259,6 +269,7 @@ STANDIN_AREA(social_chat)
         if (!chat || !user || !InChat(db, *chat, *user))
             return Reply::Text("error");
         db.exec("UPDATE chat_mensajes SET visto = 1 WHERE id_chat = ? AND destinatario = ?", {*chat, *user});
+        UpdateBadge(db, *user);
         return Reply::Text("true");
     });
 

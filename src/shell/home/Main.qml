@@ -293,10 +293,12 @@ MainScreen {
         }
     }
 
-    // The announcement and the birthday greeting, above the home and its sections.
+    // The announcement and the birthday greeting, above the home's bars; hidden with the home while a section
+    // covers it.
     HomePopupsView {
         popups: homePopups
         firstName: home.firstName
+        homeShown: home.canvasAlpha > 0
     }
 
     HomeWarning {

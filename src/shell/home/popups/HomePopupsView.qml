@@ -10,6 +10,8 @@ Item {
     required property HomePopups popups
     /// The user's first name, for the greeting.
     property string firstName
+    /// The home is on show; a section that covers it covers its pop-ups too, until it closes.
+    property bool homeShown: true
 
     anchors.fill: parent
 
@@ -18,7 +20,7 @@ Item {
 
         Item {
             anchors.fill: parent
-            visible: root.popups.isPopup
+            visible: root.popups.isPopup && root.homeShown
 
             Scrim {
             }
@@ -134,7 +136,7 @@ Item {
 
         Item {
             anchors.fill: parent
-            visible: root.popups.isBirthday
+            visible: root.popups.isBirthday && root.homeShown
 
             Scrim {
             }
