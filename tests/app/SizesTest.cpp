@@ -69,6 +69,20 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
     ArriveHome(app);
     app.Advance(1s);
     app.Snap(u"00-Main"_qs, folder);
+    // The home's user panel and UV drawer, each put away again.
+    app.Tap("Mi cuenta");
+    app.Advance(0.5s);
+    EXPECT_TRUE(app.Shows("Cerrar sesión"));
+    app.Snap(u"00-Main-cuenta"_qs, folder);
+    app.Back();
+    app.Advance(0.5s);
+    app.Tap("Índice UV");
+    app.Advance(2s);
+    EXPECT_TRUE(app.Shows("Buscando el índice UV de tu ubicación…"));
+    app.Snap(u"00-Main-uv"_qs, folder);
+    app.Tap("Índice UV");
+    app.Advance(1s);
+    EXPECT_FALSE(app.Shows("Buscando el índice UV de tu ubicación…")) << "the drawer closes";
 
     // The grid fills the short screen's smaller area by scaling down; on a tall one it keeps its size.
     if (phone.window.height() < 1920)
