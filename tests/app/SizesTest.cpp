@@ -7,6 +7,7 @@
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <iostream>
@@ -44,6 +45,25 @@ Driver::Options Administrator(QSize window)
     options.window = window;
     options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
     return options;
+}
+
+/// The texts of a scene that fall below the bottom of the window where nothing can scroll them up.
+QStringList CutTexts(QQuickItem* item, double bottom, bool scrolls = false)
+{
+    QStringList cut;
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return cut;
+    scrolls = scrolls || item->inherits("QQuickFlickable");
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const bool onScreenAcross = box.right() > 0 && box.left() < 1080;
+    if (!scrolls && onScreenAcross && box.bottom() > bottom + 1) {
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && !text.isEmpty())
+            cut << text;
+    }
+    for (QQuickItem* child : item->childItems())
+        cut << CutTexts(child, bottom, scrolls);
+    return cut;
 }
 
 SectionBase* Section(const QString& scene)
@@ -115,6 +135,7 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
         app.Advance(2s);
         const QString name = QStringLiteral("%1-%2").arg(module.id, 2, 10, QLatin1Char('0')).arg(module.sceneName);
         app.Snap(name, folder);
+        EXPECT_EQ(CutTexts(Section(scene), phone.window.height()), QStringList{}) << "texts cut at the bottom";
         opened += settled ? 1 : 0;
         if (Section(scene)) {
             app.Back();
