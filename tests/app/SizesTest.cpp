@@ -7,6 +7,7 @@
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -47,7 +48,7 @@ Driver::Options Administrator(QSize window)
     return options;
 }
 
-/// The texts of a scene that fall below the bottom of the window where nothing can scroll them up.
+/// The texts of a scene that run past the bottom or the right edge of the window where nothing can scroll them in.
 QStringList CutTexts(QQuickItem* item, double bottom, bool scrolls = false)
 {
     QStringList cut;
@@ -56,9 +57,13 @@ QStringList CutTexts(QQuickItem* item, double bottom, bool scrolls = false)
     scrolls = scrolls || item->inherits("QQuickFlickable");
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const bool onScreenAcross = box.right() > 0 && box.left() < 1080;
-    if (!scrolls && onScreenAcross && box.bottom() > bottom + 1) {
+    const bool pastBottom = onScreenAcross && box.bottom() > bottom + 1;
+    const bool pastRight = box.left() >= 0 && box.left() < 1080 && box.right() > 1081 && box.top() < bottom;
+    if (!scrolls && (pastBottom || pastRight)) {
         const QString text = item->property("text").toString();
-        if (item->inherits("QQuickText") && !text.isEmpty())
+        // An icon's glyph sits well inside its box, which may reach past the edge.
+        const bool icon = item->property("font").value<QFont>().family().contains(u"Material"_qs);
+        if (item->inherits("QQuickText") && !text.isEmpty() && !icon)
             cut << text;
     }
     for (QQuickItem* child : item->childItems())
@@ -89,6 +94,7 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
     ArriveHome(app);
     app.Advance(1s);
     app.Snap(u"00-Main"_qs, folder);
+    EXPECT_EQ(CutTexts(MainScreen::GetInstance(), phone.window.height()), QStringList{}) << "home texts cut";
     // The home's user panel and UV drawer, each put away again.
     app.Tap("Mi cuenta");
     app.Advance(0.5s);
@@ -135,7 +141,7 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
         app.Advance(2s);
         const QString name = QStringLiteral("%1-%2").arg(module.id, 2, 10, QLatin1Char('0')).arg(module.sceneName);
         app.Snap(name, folder);
-        EXPECT_EQ(CutTexts(Section(scene), phone.window.height()), QStringList{}) << "texts cut at the bottom";
+        EXPECT_EQ(CutTexts(Section(scene), phone.window.height()), QStringList{}) << "texts cut at the edges";
         opened += settled ? 1 : 0;
         if (Section(scene)) {
             app.Back();
