@@ -102,7 +102,8 @@ MainScreen {
             x: Theme.margin
             y: header.height + Theme.s4
             width: parent.width - 2 * Theme.margin
-            height: home.carousel.count > 0 ? Math.round(Math.min(Theme.news, parent.height * 0.25)) : 0
+            // On a short phone the banner gives way first, so that the grid keeps readable captions.
+            height: home.carousel.count > 0 ? Math.round(Math.min(Theme.news, parent.height * 0.25, parent.height - 1360)) : 0
             visible: home.carousel.count > 0
             clip: true
 
@@ -148,7 +149,8 @@ MainScreen {
 
             readonly property real gap: Theme.s2
             readonly property real cellWidth: (width - 2 * gap) / 3
-            readonly property real cellHeight: Math.min(cellWidth * Theme.tile / 390, (height - 2 * gap) / 3)
+            // A tall phone gives the rows their full tile height rather than leaving the grid afloat.
+            readonly property real cellHeight: Math.min(Theme.tile, (height - 2 * gap) / 3)
 
             Item {
                 id: strip

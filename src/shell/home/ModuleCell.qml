@@ -14,7 +14,8 @@ Item {
     required property HomePopups popups
     // A row that the pool has just let go has no record for a moment.
     // A tile is drawn at 390 by 276, where the longest captions fit on a line, and scaled to its cell; on a short
-    // screen it keeps its shape rather than stretching across the cell.
+    // screen it keeps its shape rather than stretching across the cell; a cell taller than that shape grows the
+    // tile's height.
     readonly property real fit: Math.min(width / 390, height / Theme.tile)
     readonly property bool known: record !== undefined && record !== null
     readonly property int page: known ? record.page : 0
@@ -38,7 +39,7 @@ Item {
         visible: !root.empty
         anchors.centerIn: parent
         width: Math.min(parent.width / root.fit, 480)
-        height: Theme.tile
+        height: parent.height / root.fit
         scale: root.fit * pump.value
         text: root.label
         icon: root.icon

@@ -83,6 +83,8 @@ Item {
                             required property color front
                             required property color back
 
+                            // On a short phone the four rows give up height so that the hint below stays on screen.
+                            height: Math.min(264, (root.height - drag.y - 2 * Theme.s4 - hint.height - Theme.margin - 3 * grid.spacing) / 4)
                             monthName: name
                             enabled: hasGallery
                             showsNew: isNew
@@ -114,6 +116,8 @@ Item {
     }
 
     Row {
+        id: hint
+
         anchors.top: drag.bottom
         anchors.topMargin: Theme.s4
         anchors.horizontalCenter: parent.horizontalCenter
