@@ -25,9 +25,9 @@ const std::array<QString, 12> shortMonths{
 };
 
 template <std::size_t N>
-QString lookUp(const std::array<QString, N>& names, int index)
+QString lookUp(const std::array<QString, N>& names, qint64 index)
 {
-    return index >= 0 && index < int(N) ? names[std::size_t(index)] : DateValues::InvalidId;
+    return index >= 0 && index < qint64(N) ? names[std::size_t(index)] : DateValues::InvalidId;
 }
 
 /// At least two digits, a leading zero below 10.
@@ -56,12 +56,12 @@ QString DateValues::GetDay(int id)
 
 QString DateValues::GetMonth(int id)
 {
-    return lookUp(months, id - 1);
+    return lookUp(months, qint64(id) - 1);
 }
 
 QString DateValues::GetMonthShort(int id)
 {
-    return lookUp(shortMonths, id - 1);
+    return lookUp(shortMonths, qint64(id) - 1);
 }
 
 QString DateValues::GetFechaComplete(int day, int month, int year)
