@@ -9,6 +9,7 @@
 #include "shell/login/LoginManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
@@ -225,6 +226,12 @@ Routine Probe::SignIn()
 Routine Probe::Home()
 {
     co_await Wait(2s);
+    if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        QFile copy(QStringLiteral("/tmp/bench-smaps.txt"));
+        if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(maps.readAll());
+    }
     Print(QStringLiteral("peak_kb"), double(Measure::StatusKb("VmHWM")));
 }
 
@@ -291,7 +298,8 @@ Routine Probe::Sections()
             Routine close = CloseSection(&closed);
             co_await close;
             if (!closed) {
-                Note(QStringLiteral("%1 did not go back home").arg(scene));
+                Note(QStringLiteral("%1 did not go back home; scenes %2; shown: %3")
+                         .arg(scene, Scenes::Instance()->Loaded().join(u", "), Shown().join(u" | ")));
                 Finish(1);
                 co_return;
             }
