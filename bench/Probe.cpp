@@ -2,6 +2,7 @@
 
 #include "Measure.h"
 #include "app/App.h"
+#include "core/sections/SectionBase.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "shell/home/MainScreen.h"
@@ -259,10 +260,30 @@ Routine Probe::CloseSection(bool* closed)
 {
     const QString home = QStringLiteral("Main");
     std::function<bool()> back = [this, home] { return TopScene() == home; };
-    for (int press = 0; press < 6 && !back(); ++press) {
-        Input::Instance()->PressBack();
+    // The back key first; a section that leaves only by its header's arrow gets a tap on that.
+    for (int press = 0; press < 4 && !back(); ++press) {
+        QQuickItem* arrow = press % 2 == 1 ? Find(QStringLiteral("arrow_back")) : nullptr;
+        if (arrow)
+            Tap(arrow);
+        else
+            Input::Instance()->PressBack();
         Routine leaving = Settle(back, 1500);
         co_await leaving;
+    }
+    if (!back()) {
+        // A section that holds the user until they act (a request to rate, say): it is left as its own code
+        // leaves it, its panels closed at once, and the note says so.
+        SectionBase* section = nullptr;
+        walk(m_window->contentItem(), [&section](QQuickItem* item) {
+            if (auto* found = qobject_cast<SectionBase*>(item))
+                section = found;
+        });
+        if (section) {
+            Note(QStringLiteral("%1 kept the user: left by its own exit").arg(TopScene()));
+            section->ExitSection(true, false);
+            Routine leaving = Settle(back, 3000);
+            co_await leaving;
+        }
     }
     *closed = back();
     co_await Wait(0.4s);
@@ -271,12 +292,15 @@ Routine Probe::CloseSection(bool* closed)
 Routine Probe::Sections()
 {
     const int rounds = std::max(2, qEnvironmentVariableIntValue("BENCH_ROUNDS"));
+    const int only = qEnvironmentVariableIntValue("BENCH_ONLY"); ///< one module, to look into it
     QList<qint64> resident;
     double worstStall = 0;
     QString worstWhere;
     m_beat.start();
     for (int round = 1; round <= rounds; ++round) {
         for (int id = firstModule; id <= lastModule; ++id) {
+            if (only > 0 && id != only)
+                continue;
             m_lastBeatNs = 0;
             m_longestStallMs = 0;
             bool opened = false;
@@ -379,7 +403,8 @@ Routine Probe::Scroll(QString name)
     for (int fling = 0; fling < 20; ++fling) {
         QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
         co_await Wait(0.5s);
-        if ((velocity < 0 && list->property("atYEnd").toBool()) || (velocity > 0 && list->property("atYBeginning").toBool()))
+        if ((velocity < 0 && list->property("atYEnd").toBool())
+            || (velocity > 0 && list->property("atYBeginning").toBool()))
             velocity = -velocity;
     }
     co_await Wait(1s);
@@ -412,9 +437,10 @@ QQuickItem* Probe::LongestList() const
 
 QQuickItem* Probe::Find(const QString& text) const
 {
+    // The last one met is drawn over the others: the one a finger would reach.
     QQuickItem* found = nullptr;
     walk(m_window->contentItem(), [&](QQuickItem* item) {
-        if (found || !shown(item, m_window))
+        if (!shown(item, m_window))
             return;
         const QVariant value = item->property("text");
         if (value.metaType().id() == QMetaType::QString && value.toString().trimmed() == text)
@@ -450,9 +476,8 @@ void Probe::TapAt(QPointF point)
     // Through the window system, as a real touch arrives.
     QTest::mousePress(m_window, Qt::LeftButton, {}, point.toPoint());
     // A finger rests a moment on the glass: controls that tell a tap from a press see one.
-    QTimer::singleShot(60, m_window, [window = m_window, point] {
-        QTest::mouseRelease(window, Qt::LeftButton, {}, point.toPoint());
-    });
+    QTimer::singleShot(
+        60, m_window, [window = m_window, point] { QTest::mouseRelease(window, Qt::LeftButton, {}, point.toPoint()); });
 }
 
 void Probe::Type(const QString& text)
