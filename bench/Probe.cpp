@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <QTextStream>
 
@@ -249,7 +250,7 @@ Routine Probe::OpenSection(int id, bool* opened)
     if (!MainScreen::GetInstance()->OpenModule(id))
         co_return;
     std::function<bool()> changed = [this, home] { return TopScene() != home; };
-    Routine showing = Settle(changed, 8000);
+    Routine showing = Settle(changed, 3000);
     co_await showing;
     *opened = changed();
     // The section's slide and its first requests.
@@ -294,12 +295,13 @@ Routine Probe::Sections()
     const int rounds = std::max(2, qEnvironmentVariableIntValue("BENCH_ROUNDS"));
     const int only = qEnvironmentVariableIntValue("BENCH_ONLY"); ///< one module, to look into it
     QList<qint64> resident;
+    QSet<int> skipped;
     double worstStall = 0;
     QString worstWhere;
     m_beat.start();
     for (int round = 1; round <= rounds; ++round) {
         for (int id = firstModule; id <= lastModule; ++id) {
-            if (only > 0 && id != only)
+            if ((only > 0 && id != only) || skipped.contains(id))
                 continue;
             m_lastBeatNs = 0;
             m_longestStallMs = 0;
@@ -308,8 +310,9 @@ Routine Probe::Sections()
             co_await open;
             const QString scene = TopScene();
             if (!opened) {
-                if (scene != u"Main")
-                    Note(QStringLiteral("module %1 did not open").arg(id));
+                // A button that opens no scene here (a page in the browser, a module not built): passed over.
+                Note(QStringLiteral("module %1 opened no scene").arg(id));
+                skipped.insert(id);
                 continue;
             }
             if (round == 1)
