@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velunda"));
     QGuiApplication::setOrganizationName(QStringLiteral("Talvora"));

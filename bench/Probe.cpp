@@ -359,7 +359,7 @@ Routine Probe::Lists()
         Print(QStringLiteral("idle_frames.") + QString::fromLatin1(list.name), m_frames - before);
 
         if (list.openFirstRow) {
-            QQuickItem* rows = LongestList();
+            QQuickItem* rows = LongestList(false);
             QQuickItem* first = nullptr;
             if (rows) {
                 const auto items = rows->property("contentItem").value<QQuickItem*>();
@@ -422,7 +422,7 @@ Routine Probe::Scroll(QString name)
     Note(QStringLiteral("%1 costs %2").arg(name, all));
 }
 
-QQuickItem* Probe::LongestList() const
+QQuickItem* Probe::LongestList(bool scrollable) const
 {
     QQuickItem* longest = nullptr;
     double longestContent = 0;
@@ -430,7 +430,7 @@ QQuickItem* Probe::LongestList() const
         if (!item->inherits("QQuickFlickable") || !shown(item, m_window))
             return;
         const double content = item->property("contentHeight").toDouble();
-        if (content > item->height() && content > longestContent) {
+        if ((!scrollable || content > item->height()) && content > longestContent) {
             longest = item;
             longestContent = content;
         }

@@ -45,7 +45,8 @@ private:
     void Type(const QString& text);
     QQuickItem* Find(const QString& text) const;
     QStringList Shown() const; ///< the texts on screen, for a note when the app is not where it should be
-    QQuickItem* LongestList() const;
+    /// The visible list with the most content; with `scrollable`, only one whose content overflows it.
+    QQuickItem* LongestList(bool scrollable = true) const;
     QString TopScene() const;
     void Print(const QString& name, double value);
     void Note(const QString& text);
