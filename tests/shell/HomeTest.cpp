@@ -677,3 +677,33 @@ TEST_F(Home, TheHomeCarriesTheInboxThePopUpsTheBadgesAndTheUvDrawer)
     EXPECT_TRUE(*home()->hasUserPic);
     EXPECT_EQ(home()->userPic->size(), picture.size());
 }
+
+TEST_F(Home, NothingMovesBehindAnOpenSectionAndAllMovesAgainOnReturn)
+{
+    Driver app(options());
+    waitForHome(app);
+    HomePopups* popups = home()->popups;
+    BannerCarousel& carousel = home()->carousel;
+    ASSERT_FALSE(popups->highlighted->isEmpty());
+    ASSERT_GE(*carousel.count, 2);
+
+    ASSERT_TRUE(home()->OpenModule(5));
+    waitShown(app, "Noticias");
+    app.Advance(0.6s);
+    const double offsets[] = {*carousel.slot0.offsetX, *carousel.slot1.offsetX};
+    int changes = 0;
+    const auto counted = QObject::connect(popups, &HomePopups::badgeScaleChanged, [&changes] { ++changes; });
+    app.Advance(3s);
+    QObject::disconnect(counted);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(*popups->badgeScale, 1);
+    EXPECT_FALSE(*carousel.isSequenceMoving);
+    EXPECT_EQ(*carousel.slot0.offsetX, offsets[0]);
+    EXPECT_EQ(*carousel.slot1.offsetX, offsets[1]);
+
+    app.Back();
+    waitGone(app, "Noticias");
+    ASSERT_EQ(*home()->canvasAlpha, 1);
+    ASSERT_TRUE(app.AdvanceUntil([popups] { return *popups->badgeScale < 0.9; }, 2s));
+    ASSERT_TRUE(app.AdvanceUntil([&carousel] { return *carousel.isSequenceMoving; }, 2s));
+}

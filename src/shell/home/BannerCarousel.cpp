@@ -149,6 +149,11 @@ Routine BannerCarousel::MeasureTitle(int s, int k)
 Routine BannerCarousel::Timer()
 {
     for (;;) {
+        // While a section covers the home screen the carousel holds still: a hidden slide still costs a frame.
+        if (MainScreen* home = MainScreen::GetInstance(); home && *home->canvasAlpha == 0) {
+            co_await Signal(home, &MainScreen::canvasAlphaChanged);
+            continue;
+        }
         co_await NextFrame();
         sequenceTimer += Clock::FrameTime.count();
         if (sequenceTimer > sequenceTimerRange)

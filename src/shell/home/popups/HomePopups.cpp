@@ -8,6 +8,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
+#include "shell/home/MainScreen.h"
 #include "shell/home/popups/PopupRecords.h"
 
 #include <cmath>
@@ -149,6 +150,12 @@ Routine HomePopups::PingPongIcon()
 {
     m_pulsing = true;
     while (!highlighted->isEmpty()) {
+        // While a section covers the home screen the badges rest: a hidden pulse still costs a frame.
+        if (MainScreen* home = MainScreen::GetInstance(); home && *home->canvasAlpha == 0) {
+            badgeScale = 1;
+            co_await Signal(home, &MainScreen::canvasAlphaChanged);
+            continue;
+        }
         // A triangle wave rising from 0 to 1 and back within 4/3 s, smoothed: the badge breathes between 1 and 0.75.
         const double u = Clock::Elapsed().count() * 1.5;
         const double p = 1 - std::abs(std::fmod(u, 2.0) - 1);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+/// What the benchmark reads off its own process: time since the runner started it and resident memory.
+namespace Measure {
+
+/// Milliseconds since the runner's start mark (BENCH_T0, nanoseconds of the real-time clock), or -1 without one.
+double SinceStart();
+
+/// A field of /proc/self/status in kilobytes, such as "VmHWM" (the peak resident set) or "VmRSS".
+qint64 StatusKb(const QByteArray& field);
+
+/// Gives the heap's free pages back to the system, so that a reading counts what is held, not what the
+/// allocator keeps for later.
+void TrimHeap();
+
+} // namespace Measure
