@@ -12,6 +12,7 @@
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 #include "support/Printers.h"
+#include "support/Reveal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,24 +95,7 @@ public:
     }
 
     /// The shown items named `name` (by text or accessible name), in tree order, on the screen or scrolled away.
-    static QList<QQuickItem*> named(Driver& app, const QString& name)
-    {
-        QList<QQuickItem*> found;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible() || item->opacity() < 0.05)
-                return;
-            QString accessible;
-            for (QObject* child : item->children())
-                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                    accessible = child->property("name").toString();
-            if (item->property("text").toString() == name || accessible == name)
-                found.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(app.window()->contentItem());
-        return found;
-    }
+    static QList<QQuickItem*> named(Driver& app, const QString& name) { return FindAllAnywhere(app, name); }
 
     /// Scrolls the `nth` item named `name` into view (counting from the last when negative) and taps it.
     static void tap(Driver& app, const QString& name, int nth = 0)

@@ -137,24 +137,7 @@ public:
     }
 
     /// The shown items named `name` (by text or accessible name), in tree order, on the screen or scrolled away.
-    static QList<QQuickItem*> named(Driver& app, const QString& name)
-    {
-        QList<QQuickItem*> found;
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-            if (!item->isVisible() || item->opacity() < 0.05)
-                return;
-            QString accessible;
-            for (QObject* child : item->children())
-                if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-                    accessible = child->property("name").toString();
-            if (item->property("text").toString() == name || accessible == name)
-                found.append(item);
-            for (QQuickItem* child : item->childItems())
-                walk(child);
-        };
-        walk(app.window()->contentItem());
-        return found;
-    }
+    static QList<QQuickItem*> named(Driver& app, const QString& name) { return FindAllAnywhere(app, name); }
 
     /// Taps the last shown item named `name`: the one on the pop-up that lies over the page.
     static void tapTop(Driver& app, const QString& name)

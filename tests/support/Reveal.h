@@ -32,6 +32,26 @@ inline QQuickItem* FindAnywhere(Driver& app, const QString& text)
     return found;
 }
 
+/// Every shown item named `text` (by its text or its accessible name), in tree order, on the screen or scrolled out.
+inline QList<QQuickItem*> FindAllAnywhere(Driver& app, const QString& text)
+{
+    QList<QQuickItem*> found;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() < 0.05)
+            return;
+        QString name;
+        for (QObject* child : item->children())
+            if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+                name = child->property("name").toString();
+        if (item->property("text").toString() == text || name == text)
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(app.window()->contentItem());
+    return found;
+}
+
 /// Scrolls whatever holds the item named `text` until the item is well inside the window: a list that scrolls
 /// sideways inside a page that scrolls down moves both ways. Layout settles over a frame or two after a list
 /// changes, so it looks again a few times.
