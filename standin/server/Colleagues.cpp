@@ -59,7 +59,7 @@ CREATE TABLE personas (
     id_turno INTEGER NOT NULL REFERENCES turnos(id),
     id_jefe INTEGER REFERENCES personas(id) DEFERRABLE INITIALLY DEFERRED,
     nivel INTEGER NOT NULL DEFAULT 1,
-    id_priv INTEGER NOT NULL DEFAULT 3,  -- 1 administration, 2 supervisor, 3 worker
+    id_priv INTEGER NOT NULL DEFAULT 3,  -- 1 administration, 2 supervisor, 3 worker, 4 clothing distributor
     id_estado INTEGER NOT NULL DEFAULT 1,-- 1 active, 2 must change the password
     modalidad INTEGER NOT NULL DEFAULT 1,
     lider INTEGER NOT NULL DEFAULT 0,
@@ -190,7 +190,7 @@ const Colleague Colleagues[] = {
     {15, 14090228, "Carolina",  "Isabel",    "",       "Sandoval",  "Cortés",    'F', 46,   90, 10,  9, 1, 1, 16, 2, 3, 0, true },
     {16, 11378927, "Jorge",     "Antonio",   "",       "Fuentes",   "Aguilera",  'M', 52,   14,  6,  9, 1, 1,  7, 3, 2, 1, true },
     {17, 10521199, "Marcela",   "Beatriz",   "",       "Carrasco",  "Rivera",    'F', 60,  120, 19,  9, 1, 3, 16, 2, 3, 0, false},
-    {18, 18037777, "Nicolás",   "Esteban",   "",       "Muñoz",     "Pinto",     'M', 32,    2,  3,  6, 2, 1, 21, 1, 3, 0, true },
+    {18, 18037777, "Nicolás",   "Esteban",   "",       "Muñoz",     "Pinto",     'M', 32,    2,  3,  6, 2, 1, 21, 1, 4, 0, true },
     {19, 20633967, "Catalina",  "Fernanda",  "",       "Jara",      "Salinas",   'F', 26,  -60, 16,  4, 2, 2, 21, 1, 3, 0, true },
     {20, 19644351, "Diego",     "Alonso",    "",       "Espinoza",  "Gallardo",  'M', 28,   25,  4,  6, 2, 2, 21, 1, 3, 0, true },
     {21, 9702635,  "Héctor",    "Manuel",    "",       "Gutiérrez", "Lillo",     'M', 63,  300,  5,  6, 2, 2, 12, 2, 2, 1, true },

@@ -19,12 +19,14 @@ STANDIN_AREA(users)
         );
     )");
     area.seed([](Db& db) {
-        // Administration has every module; a supervisor what a shift needs; a worker a short list.
+        // Administration has every module; a supervisor what a shift needs; a worker a short list; the distributor
+        // of a pavilion's corporate clothing a worker's list and the clothing module.
         const QList<int> everything = {5,  2,  9,  3,  4,  6,  7,  8,  19, 10, 11, 12, 13, 14, 15, 16,
                                        17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
                                        34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49};
         const QList<int> supervisor = {5, 2, 9, 3, 4, 6, 8, 10, 11, 14, 15, 16, 36, 37, 47, 48};
         const QList<int> worker = {5, 3, 4, 11, 14, 37};
+        const QList<int> distributor = worker + QList<int>{7};
         const auto give = [&db](int priv, const QList<int>& modules) {
             for (int i = 0; i < modules.size(); ++i)
                 db.exec("INSERT INTO modulos_privilegio (id_priv, id_modulo, orden) VALUES (?, ?, ?)",
@@ -33,6 +35,7 @@ STANDIN_AREA(users)
         give(1, everything);
         give(2, supervisor);
         give(3, worker);
+        give(4, distributor);
     });
 
     area.get("login/get_modulo_usuario.php", [](const Request& request, Db& db) {
