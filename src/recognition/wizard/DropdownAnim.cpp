@@ -50,6 +50,14 @@ void DropdownAnim::Cerrar()
     xIcon = colorAct;
 }
 
+void DropdownAnim::SetColores(const QColor& act, const QColor& desc)
+{
+    colorAct = act;
+    colorDesc = desc;
+    iconBtn = *openOn ? colorAct : colorDesc;
+    xIcon = *openOn ? QColor(Qt::white) : colorAct;
+}
+
 void DropdownAnim::SeleccionarValor(int id)
 {
     // A behaviour panel lists the group of the value in view.

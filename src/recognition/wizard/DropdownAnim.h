@@ -24,7 +24,7 @@ struct ItemOpcion {
     int id = 0;
     QString nombre;
     /// The row's height on screen.
-    double alto = 132;
+    double alto = 156;
 };
 
 /// The behaviour rows of one value.
@@ -52,8 +52,8 @@ public:
     DropdownAnim(int type, ReconociendoManager1* recon, QObject* parent);
 
     const int type;
-    QColor colorAct = QColor(244, 78, 27);
-    QColor colorDesc = QColor(13, 15, 94, 190);
+    QColor colorAct = QColor(13, 15, 94);
+    QColor colorDesc = QColor(220, 240, 242);
     /// The closed and the open height of the last move.
     double oldSize = 0;
     double size = 0;
@@ -67,6 +67,8 @@ public:
     void Refrescar();
     /// Closed, at once.
     void Cerrar();
+    /// The open and the closed colour of the header's button.
+    void SetColores(const QColor& act, const QColor& desc);
 
 private:
     QList<ItemOpcion> Filas() const;

@@ -95,14 +95,22 @@ Rectangle {
         Repeater {
             model: root.anim.filas
 
-            delegate: ListRow {
+            delegate: Item {
+                id: row
+
                 required property var modelData
 
                 width: parent.width
-                height: 132
-                title: modelData.nombre
-                chevron: true
-                onTapped: root.picked(modelData.index)
+                height: 156
+
+                ListRow {
+                    x: Theme.s3
+                    width: parent.width - 2 * Theme.s3
+                    anchors.verticalCenter: parent.verticalCenter
+                    title: row.modelData.nombre
+                    chevron: true
+                    onTapped: root.picked(row.modelData.index)
+                }
             }
         }
     }

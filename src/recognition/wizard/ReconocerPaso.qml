@@ -162,27 +162,26 @@ ReconScreenView {
                 spacing: Theme.s2
                 visible: paso.filtroOn
 
-                Icon {
-                    name: "filter_alt"
-                    size: Theme.iconField
-                    color: Theme.action
+                TextLabel {
+                    height: Theme.touch - 24
+                    verticalAlignment: Text.AlignVCenter
+                    role: "caption"
+                    color: Theme.muted
+                    text: "Tu elección"
                 }
 
                 Repeater {
-                    model: [
-                        {
+                    model: [{
                             "shown": paso.trabajoFiltro,
                             "texto": "Gerencia: " + paso.nombreTrabajo,
                             "escala": paso.trabajoEscala,
                             "lider": false
-                        },
-                        {
+                        }, {
                             "shown": paso.sociedadFiltro,
                             "texto": "Último líder: " + paso.nombreSociedad,
                             "escala": paso.sociedadEscala,
                             "lider": true
-                        }
-                    ]
+                        }]
 
                     delegate: Rectangle {
                         required property var modelData

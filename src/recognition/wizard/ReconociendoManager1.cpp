@@ -152,9 +152,8 @@ void ReconociendoManager1::CrearOpciones(int valorElegido)
         }
         ComportamientoStruct grupo;
         for (const ComportamientosNew& c : v.comportamientos)
-            grupo.itemsComportamiento.append(
-                {ItemOpcion::Tipo::comportamieto, int(itemsValor.size()), c.id_valor_comportamiento,
-                 c.nombre_comportamiento});
+            grupo.itemsComportamiento.append({ItemOpcion::Tipo::comportamieto, int(itemsValor.size()),
+                                              c.id_valor_comportamiento, c.nombre_comportamiento});
         itemsValor.append({ItemOpcion::Tipo::valor, int(itemsValor.size()), v.id, v.nombre});
         comportamientoStruct.append(grupo);
     }
@@ -223,9 +222,8 @@ void ReconociendoManager1::seleccionarComportamiento(int index)
     comportamientoText = row.nombre;
     // The selector takes the same behaviour, so that the summary and the send agree.
     const QList<DropdownItem>& options = dropdownConcuctaManager.Options();
-    const auto it = std::find_if(options.cbegin(), options.cend(), [&row](const DropdownItem& o) {
-        return o.id == row.id;
-    });
+    const auto it =
+        std::find_if(options.cbegin(), options.cend(), [&row](const DropdownItem& o) { return o.id == row.id; });
     if (it == options.cend())
         OpcionesDeGrupo(valorid);
     const QList<DropdownItem>& now = dropdownConcuctaManager.Options();
@@ -247,6 +245,8 @@ void ReconociendoManager1::SetFamilia(bool zelta)
 {
     templateZelta1 = zelta;
     colorTemplate = zelta ? QColor(244, 78, 27) : QColor(13, 15, 94);
+    for (DropdownAnim* panel : {&dropdownValores, &dropdownComportamiento})
+        panel->SetColores(*colorTemplate, zelta ? QColor(252, 235, 221) : QColor(225, 236, 251));
     colorBotonesFoto = zelta ? QColor(251, 84, 33) : QColor(0, 157, 196);
     flechaAtras1 = !zelta;
     flechaAtras2 = zelta;

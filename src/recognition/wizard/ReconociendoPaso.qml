@@ -179,7 +179,7 @@ ReconScreenView {
             Link {
                 visible: paso.compDropdown && paso.dropdownValores.filas.length > 1
                 role: "label"
-                text: "Ver otros valores y sus conductas"
+                text: paso.templateZelta1 ? "Ver otros valores y sus conductas" : "Ver otros poderes y sus comportamientos"
                 onTapped: paso.MostrarOpciones()
             }
 
