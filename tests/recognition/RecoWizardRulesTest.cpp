@@ -385,11 +385,20 @@ TEST_F(RecoSteps, TheManagementTappedIsTheOneTaken)
     one.trabajoText = u"MINA"_qs;
     one.BuscarFiltro();
     ASSERT_EQ(*one.list, (QStringList{u"gerencia mina rajo"_qs, u"gerencia mina"_qs}));
+    EXPECT_EQ(*one.listaMostrada, (QStringList{u"Gerencia Mina Rajo"_qs, u"Gerencia Mina"_qs}))
+        << "suggested as they are named";
     one.CambiarOpcion(1);
     EXPECT_EQ(*one.idTrabajo, 4) << "not the first name that holds the text";
     EXPECT_EQ(*one.trabajoText, u"Gerencia Mina");
     EXPECT_EQ(*two.nombreUsuarioText, u"<size=42><font=Display-Bold>Equipo de Gerencia Mina");
     EXPECT_TRUE(*one.agregarIntegrantes);
+    EXPECT_EQ(*one.dropdownGerencias.id, 4) << "the management selector takes the same entry";
+    EXPECT_TRUE(*one.trabajoFiltro);
+
+    // A reset of the group leaves no chip up with an emptied name.
+    one.ResetGrupal();
+    EXPECT_FALSE(*one.trabajoFiltro);
+    EXPECT_FALSE(*one.filtroOn);
 }
 
 TEST_F(RecoSteps, TheLeadersAndMembersPanelsTakeTheFamilysColour)

@@ -398,10 +398,13 @@ void ReconocerManager1::ResetGrupal()
     m_grupo.clear();
     if (!trabajoText->isEmpty()) {
         list = QStringList();
+        listaMostrada = QStringList();
         trabajoAbierto = false;
         trabajoText = QString();
         nombreTrabajo = QString();
         nombreSociedad = QString();
+        // No chip stays up with an emptied name.
+        AplicarFiltros();
     }
     Publicar();
 }
