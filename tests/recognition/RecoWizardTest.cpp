@@ -183,6 +183,19 @@ protected:
         Press(app, shown);
         app.Advance(0.1s);
     }
+    /// Step 1 for Matías, one by one, in a value of the family, with a leader; then on to step 2.
+    static void ToStepTwo(Driver& app, const QString& familia = u"ZELTA"_qs, const QString& selector = u"Valor"_qs,
+                          const QString& valor = u"Seguridad"_qs)
+    {
+        ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
+        app.Advance(0.2s);
+        Press(app, familia);
+        app.Advance(0.2s);
+        Choose(app, selector, valor);
+        ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+        Press(app, u"Continuar"_qs);
+        app.Advance(1.2s);
+    }
 };
 
 const QString sendPath = u"reconocimiento/post_reconocer_usuario_interno_externo.php"_qs;
@@ -366,14 +379,7 @@ TEST_F(RecoWizard, ARecognitionGivenIsOnTheWallLikedByAnotherAndInTheReceiversLi
 {
     Driver app(Options());
     OpenStepOne(app);
-    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
-    app.Advance(0.2s);
-    Press(app, u"ZELTA"_qs);
-    app.Advance(0.2s);
-    Choose(app, u"Valor"_qs, u"Seguridad"_qs);
-    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
-    Press(app, u"Continuar"_qs);
-    app.Advance(1.2s);
+    ToStepTwo(app);
     Choose(app, u"Conducta"_qs, u"Detiene una tarea cuando detecta un riesgo"_qs);
     WriteArgumento(app, u"Paró la tronadura a tiempo"_qs);
     Reveal(app, u"Continuar"_qs);
@@ -705,22 +711,13 @@ TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
                   + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg");
 }
 
-} // namespace
-
 /// The options panel lists every value of the family with its behaviours: a behaviour taken there is the one the
 /// summary shows and the one sent; another value leaves no behaviour of the first chosen.
 TEST_F(RecoWizard, TheOptionsPanelSendsTheBehaviourItShows)
 {
     Driver app(Options());
     OpenStepOne(app);
-    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
-    app.Advance(0.2s);
-    Press(app, u"ZELTA"_qs);
-    app.Advance(0.2s);
-    Choose(app, u"Valor"_qs, u"Seguridad"_qs);
-    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
-    Press(app, u"Continuar"_qs);
-    app.Advance(1.2s);
+    ToStepTwo(app);
     Choose(app, u"Conducta"_qs, u"Detiene una tarea cuando detecta un riesgo"_qs);
 
     Press(app, u"Ver otros valores y sus conductas"_qs);
@@ -841,17 +838,10 @@ TEST_P(RecoFamilyLook, StepTwoTakesTheFamilysLook)
     const QQuickItem* continuar = Anywhere(app.window()->contentItem(), u"Continuar"_qs);
     ASSERT_TRUE(continuar);
     EXPECT_EQ(continuar->parentItem()->height(), tall ? 300 : continuar->height());
-    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
-    app.Advance(0.2s);
-    Press(app, zelta ? u"ZELTA"_qs : u"VOVEV"_qs);
-    app.Advance(0.2s);
     if (zelta)
-        Choose(app, u"Valor"_qs, u"Seguridad"_qs);
+        ToStepTwo(app);
     else
-        Choose(app, u"Poder VOVEV"_qs, u"Valentía"_qs);
-    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
-    Press(app, u"Continuar"_qs);
-    app.Advance(1.2s);
+        ToStepTwo(app, u"VOVEV"_qs, u"Poder VOVEV"_qs, u"Valentía"_qs);
     ASSERT_EQ(*Section()->seccion, 3);
     EXPECT_EQ(*one()->masAgregarSigno, zelta ? QColor(251, 84, 33) : QColor(13, 15, 94, 190));
     EXPECT_EQ(*two()->colorTemplate, zelta ? QColor(244, 78, 27) : QColor(13, 15, 94));
@@ -864,3 +854,5 @@ TEST_P(RecoFamilyLook, StepTwoTakesTheFamilysLook)
 INSTANTIATE_TEST_SUITE_P(Families, RecoFamilyLook,
                          testing::Values(std::pair{true, false}, std::pair{false, false}, std::pair{true, true},
                                          std::pair{false, true}));
+
+} // namespace
