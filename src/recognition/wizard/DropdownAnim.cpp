@@ -25,12 +25,11 @@ QList<ItemOpcion> DropdownAnim::Filas() const
         return {};
     if (type == 0)
         return recon->itemsValor;
-    if (type == 1) {
-        const int v = recon->valorid;
-        return v >= 0 && v < recon->comportamientoStruct.size() ? recon->comportamientoStruct[v].itemsComportamiento
-                                                                : QList<ItemOpcion>{};
-    }
-    return recon->itemsRelacion;
+    // No panel of relations is offered: neither the summary nor the send carries one.
+    const int v = recon->valorid;
+    if (type != 1 || v < 0 || v >= recon->comportamientoStruct.size())
+        return {};
+    return recon->comportamientoStruct[v].itemsComportamiento;
 }
 
 void DropdownAnim::Refrescar()

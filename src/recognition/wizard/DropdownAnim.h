@@ -15,9 +15,9 @@ namespace Reco {
 
 class ReconociendoManager1;
 
-/// One row of step 2's expanding options panel: a value, one of a value's behaviours, or a relation.
+/// One row of step 2's expanding options panel: a value, or one of a value's behaviours.
 struct ItemOpcion {
-    enum class Tipo { valor, comportamieto, relacion };
+    enum class Tipo { valor, comportamieto };
     Tipo tipo = Tipo::valor;
     /// A value row: the index of its behaviour group.
     int idValor = 0;
@@ -33,7 +33,7 @@ struct ComportamientoStruct {
 };
 
 /// An expanding options panel of step 2: a header that grows to show its rows and shrinks back. `type` says
-/// which rows it holds: 0 the values, 1 the behaviours of the value group in view, any other the relations.
+/// which rows it holds: 0 the values, 1 the behaviours of the value group in view.
 class DropdownAnim : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -235,12 +235,6 @@ void ReconociendoManager1::seleccionarComportamiento(int index)
     }
 }
 
-void ReconociendoManager1::SeleccionarRelacion(int index)
-{
-    if (index >= 0 && index < itemsRelacion.size())
-        relacionText = itemsRelacion.at(index).nombre;
-}
-
 void ReconociendoManager1::SetFamilia(bool zelta)
 {
     templateZelta1 = zelta;

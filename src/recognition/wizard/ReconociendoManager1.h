@@ -85,7 +85,6 @@ class ReconociendoManager1 : public QObject, public StepTwoScreen {
     /// The name of the value in view in the options panel.
     STATE(QString, valorNombre)
     STATE(QString, comportamientoText, u"Comportamiento"_qs)
-    STATE(QString, relacionText)
     /// The behaviour selector is shown; `comDropdown2` the options panel instead.
     STATE(bool, compDropdown, true)
     STATE(bool, comDropdown2, false)
@@ -153,14 +152,12 @@ public:
     // The option rows, by their place in their panel.
     Q_INVOKABLE void seleccionarValor(int index);
     Q_INVOKABLE void seleccionarComportamiento(int index);
-    Q_INVOKABLE void SeleccionarRelacion(int index);
     /// The family's templates, tints and arrow.
     void SetFamilia(bool zelta);
 
     // The options panel's rows.
     QList<ItemOpcion> itemsValor;
     QList<ComportamientoStruct> comportamientoStruct;
-    QList<ItemOpcion> itemsRelacion;
     /// The behaviour group in view.
     int valorid = 0;
 
