@@ -24,6 +24,8 @@ Item {
             "danger": "#861A14"
         })
     readonly property color ink: !enabled ? Theme.disabledInk : filled ? Theme.surface : Theme.primary
+    /// The icon's colour; the caption's by default.
+    property color iconColor: ink
 
     signal tapped
 
@@ -51,7 +53,7 @@ Item {
         Icon {
             visible: root.icon !== ""
             name: root.icon
-            color: root.ink
+            color: root.enabled ? root.iconColor : Theme.disabledInk
             anchors.verticalCenter: parent.verticalCenter
         }
 

@@ -10,6 +10,8 @@ Item {
     property string title
     property string subtitle
     property bool canGoBack: true
+    /// The back arrow's colour.
+    property color backColor: Theme.surface
     default property alias actions: actionRow.data
     property alias lead: leadRow.data
 
@@ -93,7 +95,7 @@ Item {
         anchors.verticalCenterOffset: Theme.header / 2
         icon: "arrow_back"
         name: "Volver"
-        color: Theme.surface
+        color: root.backColor
         onTapped: root.back()
     }
 

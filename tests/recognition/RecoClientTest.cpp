@@ -324,7 +324,7 @@ TEST_F(RecoClient, BossesAreListedOnceAndAFailedLookUpForgetsTheLastOne)
     Settle();
     client->BuscarJefeEx(u"502"_qs);
     Settle();
-    EXPECT_EQ(screens.two.Jefes(), (QList<Reco::StepTwoScreen::JefeEntry>{{u"2"_qs, u"Matías González"_qs}}));
+    EXPECT_EQ(screens.two.Jefes(), (QList<Reco::StepTwoScreen::JefesList>{{u"2"_qs, u"Matías González"_qs}}));
     EXPECT_EQ(client->jefeExterno.jefes.id_usuario, 2);
 
     // Luis has no boss: nothing is added, and the earlier boss is not kept as his.

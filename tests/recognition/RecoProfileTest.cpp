@@ -316,6 +316,11 @@ TEST_F(RecoProfile, ANewMedalIsAnnouncedOnceAndTappedAway)
     EXPECT_EQ(*medal->estado, u"MedallaOro_out"_qs);
     EXPECT_TRUE(app.server().all(u"reconocimiento/update_visto_medalla.php"_qs).isEmpty());
     ASSERT_TRUE(app.AdvanceUntil([medal] { return !*medal->active; }, 3s));
+    // It lands on the home's medal, which bounces down and back.
+    app.Advance(0.2s);
+    EXPECT_GT(*Section()->muro.medallaY, 9);
+    app.Advance(0.6s);
+    EXPECT_NEAR(*Section()->muro.medallaY, 8, 0.01);
     ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 3s));
     EXPECT_EQ(app.server().last(u"reconocimiento/update_visto_medalla.php"_qs).rawQuery, "id_medalla_usuario=4");
     EXPECT_THAT(Sound::Played().mid(sounds),

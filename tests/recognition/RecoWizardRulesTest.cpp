@@ -1,9 +1,12 @@
+#include "engine/VirtualClock.h"
 #include "recognition/client/ReconScWebservices.h"
 #include "recognition/wizard/ConfirmarManager.h"
 #include "recognition/wizard/DropdownManager.h"
 #include "recognition/wizard/ReconocerManager1.h"
 #include "recognition/wizard/ReconociendoManager1.h"
 #include "recognition/wizard/ReglasReconocer.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -382,11 +385,20 @@ TEST_F(RecoSteps, TheManagementTappedIsTheOneTaken)
     one.trabajoText = u"MINA"_qs;
     one.BuscarFiltro();
     ASSERT_EQ(*one.list, (QStringList{u"gerencia mina rajo"_qs, u"gerencia mina"_qs}));
+    EXPECT_EQ(*one.listaMostrada, (QStringList{u"Gerencia Mina Rajo"_qs, u"Gerencia Mina"_qs}))
+        << "suggested as they are named";
     one.CambiarOpcion(1);
     EXPECT_EQ(*one.idTrabajo, 4) << "not the first name that holds the text";
     EXPECT_EQ(*one.trabajoText, u"Gerencia Mina");
     EXPECT_EQ(*two.nombreUsuarioText, u"<size=42><font=Display-Bold>Equipo de Gerencia Mina");
     EXPECT_TRUE(*one.agregarIntegrantes);
+    EXPECT_EQ(*one.dropdownGerencias.id, 4) << "the management selector takes the same entry";
+    EXPECT_TRUE(*one.trabajoFiltro);
+
+    // A reset of the group leaves no chip up with an emptied name.
+    one.ResetGrupal();
+    EXPECT_FALSE(*one.trabajoFiltro);
+    EXPECT_FALSE(*one.filtroOn);
 }
 
 TEST_F(RecoSteps, TheLeadersAndMembersPanelsTakeTheFamilysColour)
@@ -436,6 +448,59 @@ TEST_F(RecoSteps, TheBossesLineFollowsTheRecipientsInBothFamilies)
         }
         EXPECT_EQ(*three.jefesShown, c.equipo == 3 && c.jefe);
     }
+}
+
+/// The options panel opens to its header's height, 30 and its rows' heights, each rounded, and closes back; a
+/// behaviour taken in it is the behaviour selector's choice, and another value's group leaves none chosen.
+TEST_F(RecoSteps, TheOptionsPanelOpensToItsRowsAndItsChoiceIsTheSelectors)
+{
+    VirtualClock clock(QDateTime(QDate(2027, 4, 14), QTime(10, 0)));
+    const auto conducta = [](int id, const QString& nombre) {
+        Reco::ComportamientosNew c;
+        c.id_valor_comportamiento = id;
+        c.nombre_comportamiento = nombre;
+        return c;
+    };
+    Reco::ValoresNew rectitud;
+    rectitud.id = 3;
+    rectitud.nombre = u"Rectitud"_qs;
+    rectitud.comportamientos = {conducta(5, u"Actúa con honestidad aunque nadie lo vea"_qs),
+                                conducta(6, u"Reconoce sus errores y aprende de ellos"_qs)};
+    Reco::ValoresNew seguridad;
+    seguridad.id = 4;
+    seguridad.nombre = u"Seguridad"_qs;
+    seguridad.comportamientos = {conducta(7, u"Detiene una tarea cuando detecta un riesgo"_qs)};
+    client.conductasNew.valores = {rectitud, seguridad};
+    one.selectZelta = true;
+    one.dropdownValor.id = 4;
+    one.dropdownEquipo.id = 1;
+    two.OpcionesNuevasConductas();
+    clock.Advance(0.1s);
+    ASSERT_EQ(two.dropdownConcuctaManager.Options().size(), 1);
+    EXPECT_EQ(*two.dropdownConcuctaManager.id, 7) << "a single behaviour is taken at once";
+
+    // Rows of 80.4 and 95.6 under a header of 200.
+    two.comportamientoStruct[0].itemsComportamiento[0].alto = 80.4;
+    two.comportamientoStruct[0].itemsComportamiento[1].alto = 95.6;
+    two.dropdownComportamiento.medida = 200;
+    // Qt starts an animation's timer from the event loop.
+    const auto settle = [] { QCoreApplication::processEvents(); };
+    two.seleccionarValor(0);
+    clock.Advance(1s, settle);
+    EXPECT_TRUE(*two.dropdownComportamiento.openOn);
+    EXPECT_DOUBLE_EQ(*two.dropdownComportamiento.altura, 406);
+    EXPECT_FALSE(*two.dropdownConcuctaManager.opcionOn) << "Seguridad's behaviour does not stay under Rectitud";
+    EXPECT_EQ(*two.valorNombre, u"Rectitud");
+
+    two.seleccionarComportamiento(1);
+    EXPECT_EQ(*two.comportamientoText, u"Reconoce sus errores y aprende de ellos");
+    EXPECT_EQ(*two.dropdownConcuctaManager.id, 6);
+    EXPECT_EQ(*two.dropdownConcuctaManager.tituloText, u"<b>Reconoce sus errores y aprende de ellos");
+
+    two.dropdownComportamiento.OpenComportamiento(0);
+    clock.Advance(1s, settle);
+    EXPECT_FALSE(*two.dropdownComportamiento.openOn);
+    EXPECT_DOUBLE_EQ(*two.dropdownComportamiento.altura, 200);
 }
 
 } // namespace

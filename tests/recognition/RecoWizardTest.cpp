@@ -183,6 +183,19 @@ protected:
         Press(app, shown);
         app.Advance(0.1s);
     }
+    /// Step 1 for Matías, one by one, in a value of the family, with a leader; then on to step 2.
+    static void ToStepTwo(Driver& app, const QString& familia = u"ZELTA"_qs, const QString& selector = u"Valor"_qs,
+                          const QString& valor = u"Seguridad"_qs)
+    {
+        ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
+        app.Advance(0.2s);
+        Press(app, familia);
+        app.Advance(0.2s);
+        Choose(app, selector, valor);
+        ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+        Press(app, u"Continuar"_qs);
+        app.Advance(1.2s);
+    }
 };
 
 const QString sendPath = u"reconocimiento/post_reconocer_usuario_interno_externo.php"_qs;
@@ -366,14 +379,7 @@ TEST_F(RecoWizard, ARecognitionGivenIsOnTheWallLikedByAnotherAndInTheReceiversLi
 {
     Driver app(Options());
     OpenStepOne(app);
-    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
-    app.Advance(0.2s);
-    Press(app, u"ZELTA"_qs);
-    app.Advance(0.2s);
-    Choose(app, u"Valor"_qs, u"Seguridad"_qs);
-    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
-    Press(app, u"Continuar"_qs);
-    app.Advance(1.2s);
+    ToStepTwo(app);
     Choose(app, u"Conducta"_qs, u"Detiene una tarea cuando detecta un riesgo"_qs);
     WriteArgumento(app, u"Paró la tronadura a tiempo"_qs);
     Reveal(app, u"Continuar"_qs);
@@ -704,5 +710,149 @@ TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
               "&valor_comportamiento=8&jefe=12&zelta_vovev=1&nombre_grupo="
                   + QByteArray::number(gerencia.id) + "&tipo_r=2&formato=.jpg&formato2=.jpg");
 }
+
+/// The options panel lists every value of the family with its behaviours: a behaviour taken there is the one the
+/// summary shows and the one sent; another value leaves no behaviour of the first chosen.
+TEST_F(RecoWizard, TheOptionsPanelSendsTheBehaviourItShows)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    ToStepTwo(app);
+    Choose(app, u"Conducta"_qs, u"Detiene una tarea cuando detecta un riesgo"_qs);
+
+    Press(app, u"Ver otros valores y sus conductas"_qs);
+    app.Advance(0.2s);
+    Press(app, u"Otros valores"_qs);
+    app.Advance(0.5s);
+    for (const QString& valor : {u"Austeridad"_qs, u"Enfoque"_qs, u"Rectitud"_qs, u"Trabajo en equipo"_qs})
+        EXPECT_TRUE(app.Shows(valor)) << valor.toStdString();
+    Press(app, u"Rectitud"_qs);
+    app.Advance(0.7s);
+    EXPECT_TRUE(app.Shows(u"Reconoce sus errores y aprende de ellos"_qs)) << "the behaviours of the value opened";
+    app.Snap(u"paso2-opciones"_qs);
+    Press(app, u"Cerrar opciones"_qs);
+    app.Advance(0.2s);
+    WriteArgumento(app, u"Asumió su error frente al turno"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.9s);
+    EXPECT_TRUE(app.Shows(u"Debes ingresar Conducta para continuar"_qs))
+        << "a behaviour of Seguridad does not stay chosen under Rectitud";
+    app.Advance(3s);
+
+    Press(app, u"Ver otros valores y sus conductas"_qs);
+    app.Advance(0.2s);
+    Press(app, u"Reconoce sus errores y aprende de ellos"_qs);
+    app.Advance(0.2s);
+    Press(app, u"Cerrar opciones"_qs);
+    app.Advance(0.2s);
+    EXPECT_TRUE(app.Shows(u"Reconoce sus errores y aprende de ellos"_qs)) << "the behaviour selector shows it";
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+    ASSERT_EQ(*Section()->seccion, 4);
+    const QString summary = app.Texts().join(u" | "_qs);
+    EXPECT_TRUE(summary.contains(u"Reconocimiento al Valor ZELTA\nRectitud"_qs)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"Conducta\n\nReconoce sus errores y aprende de ellos"_qs)) << summary.toStdString();
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    EXPECT_EQ(app.server().last(sendPath).body,
+              "interno_externo=1&reconocido=2&reconocedor=1&comentario=Asumi%C3%B3+su+error+frente+al+turno"
+              "&valor_comportamiento=6&jefe=7&zelta_vovev=1&nombre_grupo=0&tipo_r=1&formato=.jpg&formato2=.jpg"
+              "&img_grupo=");
+}
+
+/// The management type-ahead finds a management by part of its name and takes it in the management selector, so
+/// the group is sent under it; its chip, and the last leader's, only show the choice and forget it when removed.
+TEST_F(RecoWizard, TheManagementTypeAheadNamesTheGroupsManagement)
+{
+    Driver app(Options());
+    OpenStepOne(app, u"Grupal"_qs);
+    Choose(app, u"Modalidad"_qs, u"Grupal"_qs);
+    Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
+    Choose(app, u"Valor"_qs, u"Trabajo en equipo"_qs);
+
+    Reveal(app, u"Escribe parte del nombre de la gerencia"_qs);
+    app.TypeInto(u"Escribe parte del nombre de la gerencia"_qs, u"MANTEN"_qs);
+    app.Advance(0.2s);
+    EXPECT_TRUE(app.Shows(u"Gerencia Mantenimiento Mina"_qs));
+    EXPECT_TRUE(app.Shows(u"Gerencia Mantenimiento Planta"_qs));
+    EXPECT_FALSE(app.Shows(u"Gerencia de Finanzas"_qs));
+    app.Snap(u"paso1-gerencia-sugerencias"_qs);
+    Press(app, u"Gerencia Mantenimiento Planta"_qs);
+    Settle(app);
+    EXPECT_TRUE(app.Shows(u"Gerencia: Gerencia Mantenimiento Planta"_qs));
+    EXPECT_FALSE(app.Shows(u"Gerencia Mantenimiento Mina"_qs)) << "the suggestions close";
+
+    for (const auto& [typed, shown] :
+         {std::pair{u"Daniela"_qs, u"Daniela Torres Díaz"_qs}, std::pair{u"Nicolás"_qs, u"Nicolás Muñoz Pinto"_qs}}) {
+        Press(app, u"Agregar integrantes"_qs);
+        app.Advance(0.6s);
+        app.TypeInto(u"Nombre del integrante"_qs, typed);
+        Press(app, u"Buscar integrante"_qs);
+        Settle(app);
+        Press(app, shown);
+        app.Advance(0.1s);
+        Press(app, u"Agregar al grupo"_qs);
+        app.Advance(0.7s);
+    }
+    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+    Reveal(app, u"Último líder: Rodrigo Castillo Vargas"_qs);
+    EXPECT_TRUE(app.Shows(u"Último líder: Rodrigo Castillo Vargas"_qs));
+    EXPECT_TRUE(app.Shows(u"Gerencia: Gerencia Mantenimiento Planta"_qs));
+    app.Snap(u"paso1-filtros"_qs);
+
+    // Removing the chips forgets what they showed; the leader stays chosen and the management stays taken.
+    Press(app, u"Quitar Último líder: Rodrigo Castillo Vargas"_qs);
+    app.Advance(0.5s);
+    Press(app, u"Quitar Gerencia: Gerencia Mantenimiento Planta"_qs);
+    app.Advance(0.5s);
+    EXPECT_FALSE(Anywhere(app.window()->contentItem(), u"Gerencia: Gerencia Mantenimiento Planta"_qs));
+    EXPECT_FALSE(Anywhere(app.window()->contentItem(), u"Último líder: Rodrigo Castillo Vargas"_qs));
+    EXPECT_TRUE(Anywhere(app.window()->contentItem(), u"Quitar a Rodrigo Castillo Vargas"_qs))
+        << "the chosen leader is still named";
+
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+    Choose(app, u"Conducta"_qs, u"Comparte lo que sabe con su equipo"_qs);
+    WriteArgumento(app, u"Ordenaron la bodega de repuestos"_qs);
+    Reveal(app, u"Continuar"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(0.7s);
+    Press(app, u"Enviar reconocimiento"_qs);
+    Settle(app);
+    EXPECT_EQ(app.server().last(sendPath).body,
+              "interno_externo=1&reconocido=10%2C18&reconocedor=1&comentario=Ordenaron+la+bodega+de+repuestos"
+              "&valor_comportamiento=9&jefe=7&zelta_vovev=1&nombre_grupo=6&tipo_r=2&formato=.jpg&formato2=.jpg");
+}
+
+/// Step 2 takes the look of the family chosen in step 1; on a tall screen the continue and send areas are taller.
+class RecoFamilyLook : public RecoWizard, public testing::WithParamInterface<std::pair<bool, bool>> {};
+
+TEST_P(RecoFamilyLook, StepTwoTakesTheFamilysLook)
+{
+    const auto [zelta, tall] = GetParam();
+    Driver::Options options = Options();
+    if (tall)
+        options.window = QSize(1080, 2400);
+    Driver app(options);
+    OpenStepOne(app);
+    const QQuickItem* continuar = Anywhere(app.window()->contentItem(), u"Continuar"_qs);
+    ASSERT_TRUE(continuar);
+    EXPECT_EQ(continuar->parentItem()->height(), tall ? 300 : continuar->height());
+    if (zelta)
+        ToStepTwo(app);
+    else
+        ToStepTwo(app, u"VOVEV"_qs, u"Poder VOVEV"_qs, u"Valentía"_qs);
+    ASSERT_EQ(*Section()->seccion, 3);
+    EXPECT_EQ(*one()->masAgregarSigno, zelta ? QColor(251, 84, 33) : QColor(13, 15, 94, 190));
+    EXPECT_EQ(*two()->colorTemplate, zelta ? QColor(244, 78, 27) : QColor(13, 15, 94));
+    EXPECT_EQ(*two()->flechaAtras2, zelta);
+    EXPECT_EQ(*two()->confirmarAlto, tall ? 300 : 0);
+    EXPECT_EQ(*three()->rectConfirmarAlto, tall ? 400 : 0);
+    app.Snap(u"paso2-"_qs + (zelta ? u"zelta"_qs : u"vovev"_qs) + (tall ? u"-alto"_qs : u""_qs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RecoFamilyLook,
+                         testing::Values(std::pair{true, false}, std::pair{false, false}, std::pair{true, true},
+                                         std::pair{false, true}));
 
 } // namespace

@@ -277,12 +277,12 @@ Routine ReconScWebservices::BuscarJefeUsuarioExterno(QString idUser)
     }
     if (!ReconScreens::stepTwo)
         co_return;
-    const StepTwoScreen::JefeEntry entry{QString::number(jefeExterno.jefes.id_usuario),
+    const StepTwoScreen::JefesList entry{QString::number(jefeExterno.jefes.id_usuario),
                                          jefeExterno.jefes.primer_nombre_usuario + u' '
                                              + jefeExterno.jefes.apellido_pat_usuario};
-    QList<StepTwoScreen::JefeEntry>& jefes = ReconScreens::stepTwo->Jefes();
+    QList<StepTwoScreen::JefesList>& jefes = ReconScreens::stepTwo->Jefes();
     const bool known = std::any_of(jefes.cbegin(), jefes.cend(),
-                                   [&entry](const StepTwoScreen::JefeEntry& j) { return j.id == entry.id; });
+                                   [&entry](const StepTwoScreen::JefesList& j) { return j.id == entry.id; });
     if (!known)
         jefes.append(entry);
 }

@@ -50,10 +50,10 @@ public:
 class StepTwoScreen {
 public:
     /// One boss of the external recipients.
-    struct JefeEntry {
+    struct JefesList {
         QString id;
         QString nombre;
-        friend bool operator==(const JefeEntry&, const JefeEntry&) = default;
+        friend bool operator==(const JefesList&, const JefesList&) = default;
     };
     /// A photo slot: its picture (null until one was taken or picked) and whether it is shown.
     struct Photo {
@@ -66,12 +66,12 @@ public:
     virtual void InitGrupo() {}
     virtual void ResetParametros() {}
     /// The bosses of the external recipients, each once, in the order first found.
-    virtual QList<JefeEntry>& Jefes() { return m_jefes; }
+    virtual QList<JefesList>& Jefes() { return m_jefes; }
     virtual Photo FotoReconocimiento() const { return {}; }
     virtual Photo FotoGrupo() const { return {}; }
 
 private:
-    QList<JefeEntry> m_jefes;
+    QList<JefesList> m_jefes;
 };
 
 /// Step 3 of giving: the confirmation.

@@ -143,6 +143,7 @@ ReconScreenView {
                 ReconTile {
                     width: parent.tileWidth
                     icon: "emoji_events"
+                    iconOffset: root.muro.medallaY - 8
                     text: "Mi perfil"
                     onTapped: root.abrirPerfil()
                 }

@@ -7,6 +7,8 @@ Card {
 
     property string icon
     property string text
+    /// Moves the icon down from its place.
+    property real iconOffset: 0
 
     interactive: true
     height: 300
@@ -20,6 +22,9 @@ Card {
         IconDisc {
             anchors.horizontalCenter: parent.horizontalCenter
             icon: root.icon
+            transform: Translate {
+                y: root.iconOffset
+            }
         }
 
         TextLabel {

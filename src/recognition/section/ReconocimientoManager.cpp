@@ -13,6 +13,11 @@ ReconocimientoManager::ReconocimientoManager(QQuickItem* parent)
     : SectionBase(parent)
 {
     client.scMain = &scMain;
+    // A new medal put away lands on the home's medal, which bounces.
+    connect(&medalla, &ScMedallasComite::activeChanged, &muro, [this] {
+        if (!*medalla.active)
+            muro.MoverMedalla();
+    });
 }
 
 ReconocimientoManager::~ReconocimientoManager() = default;

@@ -60,7 +60,7 @@ void ConfirmarManager::SetJefes(bool externo)
     }
     QStringList nombres;
     if (ReconociendoManager1* two = ReconociendoManager1::reconociendoManager) {
-        for (const StepTwoScreen::JefeEntry& j : two->Jefes())
+        for (const StepTwoScreen::JefesList& j : two->Jefes())
             nombres.append(j.nombre);
     }
     jefes = u"Jefe(s): <b>"_qs + nombres.join(u", "_qs) + u"</b>"_qs;
@@ -83,7 +83,7 @@ void ConfirmarManager::ConfirmarReconocimiento()
     const int equipo = *one->dropdownEquipo.id;
     QStringList ids;
     if (equipo == 3) {
-        for (const StepTwoScreen::JefeEntry& j : two->Jefes())
+        for (const StepTwoScreen::JefesList& j : two->Jefes())
             ids.append(j.id);
     } else {
         ids = one->LideresIds();

@@ -35,6 +35,10 @@ class ConfirmarManager : public QObject, public StepThreeScreen {
     STATE(QString, jefes)
     STATE(bool, jefesShown, false)
     STATE(bool, fotoAdjunta, false)
+    /// The window's height; on a tall screen the send area is taller.
+    INPUT(double, alturaPantalla, 0)
+    /// The send area's height; 0 keeps the screen's own.
+    DERIVED(double, rectConfirmarAlto, *alturaPantalla >= 2000 ? 400.0 : 0.0)
     // The send.
     STATE(bool, botonConfirmar, true)
     STATE(bool, loader, false)

@@ -16,6 +16,7 @@ ReconScreenView {
         id: paso
 
         section: root.section
+        alturaPantalla: root.Window.height
     }
 
     Header {
@@ -137,13 +138,21 @@ ReconScreenView {
                 image: root.pasoDos.fotoReconocimiento.tex
             }
 
-            Button {
+            Item {
                 width: parent.width
-                enabled: paso.botonConfirmar
-                icon: "send"
-                iconAfter: true
-                text: "Enviar reconocimiento"
-                onTapped: paso.ConfirmarReconocimiento()
+                height: paso.rectConfirmarAlto > 0 ? paso.rectConfirmarAlto : enviar.height
+
+                Button {
+                    id: enviar
+
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: paso.botonConfirmar
+                    icon: "send"
+                    iconAfter: true
+                    text: "Enviar reconocimiento"
+                    onTapped: paso.ConfirmarReconocimiento()
+                }
             }
 
             Row {

@@ -398,10 +398,13 @@ void ReconocerManager1::ResetGrupal()
     m_grupo.clear();
     if (!trabajoText->isEmpty()) {
         list = QStringList();
+        listaMostrada = QStringList();
         trabajoAbierto = false;
         trabajoText = QString();
         nombreTrabajo = QString();
         nombreSociedad = QString();
+        // No chip stays up with an emptied name.
+        AplicarFiltros();
     }
     Publicar();
 }
@@ -548,7 +551,9 @@ void ReconocerManager1::Reconocer()
         PanelWarningMessage(falta);
         return;
     }
-    // A group in the VOVEV family does not go on.
+    // Step 2 takes the family's look, even for a group in the VOVEV family, which does not go on.
+    if (ReconociendoManager1* two = StepTwo())
+        two->SetFamilia(*selectZelta);
     if (!*selectZelta && grupal())
         return;
     jefesNotFoundText = false;
@@ -571,6 +576,9 @@ void ReconocerManager1::PanelJefes()
     // The leaders panel and the members panels take the family's colour.
     const QColor color = *selectZelta ? QColor(244, 78, 27, 255) : QColor(13, 15, 94, 190);
     colorPanelJefes = color;
+    masAgregarSigno = *selectZelta ? QColor(251, 84, 33, 255) : QColor(13, 15, 94, 190);
+    flechaAtras1 = !*selectZelta;
+    flechaAtras2 = *selectZelta;
     if (ReconociendoManager1* two = StepTwo())
         two->colorPanelIntegrantes = color;
 }
@@ -1061,6 +1069,8 @@ void ReconocerManager1::CambiarOpcionsociedad(int index)
     sociedadAbierta = false;
     sociedadArray = QStringList();
     Publicar();
+    // The chips follow every choice.
+    AplicarFiltros();
 }
 
 void ReconocerManager1::QuitarLider(int key)
@@ -1081,6 +1091,7 @@ void ReconocerManager1::CrearFiltro()
         return;
     for (const Gerencias_Gerencias& g : client->gerencias_.gerencias) {
         m_trabajosArray.append(g.nombre.toLower());
+        m_trabajoNombres.append(g.nombre);
         m_trabajoIds.append(g.id);
     }
 }
@@ -1091,14 +1102,17 @@ void ReconocerManager1::BuscarFiltro()
         return;
     const QString buscado = trabajoText->toLower();
     QStringList found;
+    QStringList shown;
     m_listIds.clear();
     for (int i = 0; i < m_trabajosArray.size(); ++i) {
         if (m_trabajosArray[i].contains(buscado)) {
             found.append(m_trabajosArray[i]);
+            shown.append(m_trabajoNombres[i]);
             m_listIds.append(m_trabajoIds[i]);
         }
     }
     list = found;
+    listaMostrada = shown;
     if (found.isEmpty()) {
         trabajoText = QString();
         trabajoAbierto = false;
@@ -1118,36 +1132,55 @@ void ReconocerManager1::CambiarOpcion(int index)
     const auto it = std::find_if(all.cbegin(), all.cend(), [id](const Gerencias_Gerencias& g) { return g.id == id; });
     if (it == all.cend())
         return;
-    idTrabajo = it->id;
-    nombreTrabajo = it->nombre;
-    trabajoText = it->nombre;
+    const Gerencias_Gerencias gerencia = *it;
+    // The management selector takes the same entry, so what the screen shows is what the send names.
+    const QList<DropdownItem>& opciones = dropdownGerencias.Options();
+    for (int i = 0; i < opciones.size(); ++i) {
+        if (opciones[i].id == gerencia.id) {
+            dropdownGerencias.Activar(i);
+            break;
+        }
+    }
+    idTrabajo = gerencia.id;
+    nombreTrabajo = gerencia.nombre;
+    trabajoText = gerencia.nombre;
     trabajoAbierto = false;
     if (ReconociendoManager1* two = StepTwo())
-        two->SetNombres(u"<size=42><font=Display-Bold>Equipo de "_qs + it->nombre);
+        two->SetNombres(u"<size=42><font=Display-Bold>Equipo de "_qs + gerencia.nombre);
     agregarIntegrantes = true;
+    AplicarFiltros();
 }
 
 void ReconocerManager1::AplicarFiltros()
 {
     trabajoFiltro = !nombreTrabajo->isEmpty();
+    if (*trabajoFiltro)
+        trabajoEscala = 1;
     sociedadFiltro = !nombreSociedad->isEmpty();
+    if (*sociedadFiltro)
+        sociedadEscala = 1;
     filtroOn = *trabajoFiltro || *sociedadFiltro;
 }
 
 void ReconocerManager1::EliminarFiltros(bool tipo)
 {
+    // The chip shrinks away; what it showed is forgotten at once.
+    State<double>& escala = tipo ? sociedadEscala : trabajoEscala;
+    State<bool>& chip = tipo ? sociedadFiltro : trabajoFiltro;
+    const Tween::Apply apply = [&escala](double v) { escala = v; };
+    Tween::Run(this, *escala, 0, 0.3s, Curve::InBack, apply, [this, &chip] {
+        chip = false;
+        filtroOn = *trabajoFiltro || *sociedadFiltro;
+    });
     if (tipo) {
-        sociedadFiltro = false;
         nombreSociedad = QString();
         sociedadText = QString();
         idSociedad = QString();
     } else {
-        trabajoFiltro = false;
         nombreTrabajo = QString();
         trabajoText = QString();
         idTrabajo = 0;
     }
-    filtroOn = *trabajoFiltro || *sociedadFiltro;
 }
 
 } // namespace Reco

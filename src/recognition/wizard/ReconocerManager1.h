@@ -112,12 +112,26 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
     // The management type-ahead and the filter chips.
     INPUT(QString, trabajoText)
     STATE(QStringList, list)
+    /// The suggestions as the managements are named.
+    STATE(QStringList, listaMostrada)
     STATE(bool, trabajoAbierto, false)
     STATE(int, idTrabajo, 0)
     STATE(QString, nombreTrabajo)
     STATE(bool, trabajoFiltro, false)
     STATE(bool, sociedadFiltro, false)
     STATE(bool, filtroOn, false)
+    /// The chips' scales: they shrink away when removed.
+    STATE(double, trabajoEscala, 1)
+    STATE(double, sociedadEscala, 1)
+    /// The plus sign of the leaders panel, in the family's colour.
+    STATE(QColor, masAgregarSigno, QColor(13, 15, 94, 190))
+    /// The family's back arrow: the first outside ZELTA, the second in it.
+    STATE(bool, flechaAtras1, true)
+    STATE(bool, flechaAtras2, false)
+    /// The window's height; on a tall screen the continue area is taller.
+    INPUT(double, alturaPantalla, 0)
+    /// The continue area's height; 0 keeps the screen's own.
+    DERIVED(double, reconocerAlto, *alturaPantalla >= 2000 ? 300.0 : 0.0)
     /// The screen's warning.
     OWNED(Reco::AvisoPaso, aviso)
 
@@ -248,6 +262,7 @@ private:
     };
     QList<ItemLider> m_lideres;
     QStringList m_trabajosArray;
+    QStringList m_trabajoNombres;
     QList<int> m_trabajoIds;
     /// The ids of the management suggestions shown, in their order.
     QList<int> m_listIds;

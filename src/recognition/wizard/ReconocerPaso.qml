@@ -15,6 +15,7 @@ ReconScreenView {
         id: paso
 
         section: root.section
+        alturaPantalla: root.Window.height
     }
 
     Header {
@@ -121,6 +122,99 @@ ReconScreenView {
                 icon: "corporate_fare"
                 clearable: paso.closeGerencias
                 onCleared: paso.ClearFiltro(4)
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.s2
+                visible: paso.dropdownGerencias.shown
+
+                Field {
+                    width: parent.width
+                    icon: "search"
+                    placeholder: "Escribe parte del nombre de la gerencia"
+                    text: paso.trabajoText
+                    onEdited: text => {
+                        paso.trabajoText = text;
+                        paso.BuscarFiltro();
+                    }
+                }
+
+                Repeater {
+                    model: paso.trabajoAbierto ? paso.listaMostrada : []
+
+                    delegate: ListRow {
+                        required property int index
+                        required property string modelData
+
+                        width: parent.width
+                        boxed: true
+                        icon: "corporate_fare"
+                        title: modelData
+                        chevron: true
+                        onTapped: paso.CambiarOpcion(index)
+                    }
+                }
+            }
+
+            Flow {
+                width: parent.width
+                spacing: Theme.s2
+                visible: paso.filtroOn
+
+                TextLabel {
+                    height: Theme.touch - 24
+                    verticalAlignment: Text.AlignVCenter
+                    role: "caption"
+                    color: Theme.muted
+                    text: "Tu elección"
+                }
+
+                Repeater {
+                    model: [{
+                            "shown": paso.trabajoFiltro,
+                            "texto": "Gerencia: " + paso.nombreTrabajo,
+                            "escala": paso.trabajoEscala,
+                            "lider": false
+                        }, {
+                            "shown": paso.sociedadFiltro,
+                            "texto": "Último líder: " + paso.nombreSociedad,
+                            "escala": paso.sociedadEscala,
+                            "lider": true
+                        }]
+
+                    delegate: Rectangle {
+                        required property var modelData
+
+                        visible: modelData.shown
+                        scale: modelData.escala
+                        width: chipText.implicitWidth + Theme.touch + Theme.s3
+                        height: Theme.touch - 24
+                        radius: height / 2
+                        color: Theme.tint
+
+                        TextLabel {
+                            id: chipText
+
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.s3
+                            anchors.verticalCenter: parent.verticalCenter
+                            role: "chip"
+                            color: Theme.primary
+                            text: parent.modelData.texto
+                        }
+
+                        IconButton {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "close"
+                            iconSize: Theme.iconField
+                            color: Theme.ink
+                            name: "Quitar " + parent.modelData.texto
+                            onTapped: paso.EliminarFiltros(parent.modelData.lider)
+                        }
+                    }
+                }
             }
 
             Column {
@@ -344,7 +438,8 @@ ReconScreenView {
 
                 Button {
                     tone: "outline"
-                    icon: "search"
+                    icon: "add"
+                    iconColor: paso.masAgregarSigno
                     text: "Buscar líderes"
                     onTapped: paso.BuscarFiltroJefe()
                 }
@@ -413,13 +508,21 @@ ReconScreenView {
                 }
             }
 
-            Button {
+            Item {
                 width: parent.width
-                tone: paso.btnReconocerAct ? "primary" : "outline"
-                icon: "arrow_forward"
-                iconAfter: true
-                text: "Continuar"
-                onTapped: paso.Reconocer()
+                height: paso.reconocerAlto > 0 ? paso.reconocerAlto : continuar.height
+
+                Button {
+                    id: continuar
+
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    tone: paso.btnReconocerAct ? "primary" : "outline"
+                    icon: "arrow_forward"
+                    iconAfter: true
+                    text: "Continuar"
+                    onTapped: paso.Reconocer()
+                }
             }
         }
     }
@@ -441,6 +544,7 @@ ReconScreenView {
             id: integrantesBar
 
             title: "Agregar integrante"
+            backColor: paso.flechaAtras2 ? "#FB5421" : Theme.surface
             onBack: paso.PanelIntegrantes(false)
         }
 

@@ -126,6 +126,7 @@ void ReconociendoManager1::KillItem(int key)
 void ReconociendoManager1::OpcionesNuevasConductas()
 {
     dropdownConcuctaManager.SetOptions({});
+    DesactivarDropdown();
     ReconocerManager1* one = StepOne();
     if (!one)
         return;
@@ -133,6 +134,116 @@ void ReconociendoManager1::OpcionesNuevasConductas()
         CrearValor();
     else if (*one->selectVovev)
         CrearVovev();
+    CrearOpciones(*one->selectZelta ? *one->dropdownValor.id : *one->dropodownVovev.id);
+}
+
+void ReconociendoManager1::CrearOpciones(int valorElegido)
+{
+    // The options panel offers every value of the last answer, and each value's behaviours.
+    itemsValor.clear();
+    comportamientoStruct.clear();
+    valorid = 0;
+    ReconScWebservices* client = ReconScWebservices::scWebservices;
+    const QList<ValoresNew> valores = client ? client->conductasNew.valores : QList<ValoresNew>{};
+    for (const ValoresNew& v : valores) {
+        if (v.id == valorElegido) {
+            valorid = int(itemsValor.size());
+            valorNombre = v.nombre;
+        }
+        ComportamientoStruct grupo;
+        for (const ComportamientosNew& c : v.comportamientos)
+            grupo.itemsComportamiento.append({ItemOpcion::Tipo::comportamieto, int(itemsValor.size()),
+                                              c.id_valor_comportamiento, c.nombre_comportamiento});
+        itemsValor.append({ItemOpcion::Tipo::valor, int(itemsValor.size()), v.id, v.nombre});
+        comportamientoStruct.append(grupo);
+    }
+    comportamientoText = QString(u"Comportamiento"_qs);
+    dropdownValores.Cerrar();
+    dropdownComportamiento.Cerrar();
+    dropdownValores.Refrescar();
+    dropdownComportamiento.Refrescar();
+}
+
+void ReconociendoManager1::MostrarOpciones()
+{
+    if (itemsValor.isEmpty())
+        return;
+    compDropdown = false;
+    comDropdown2 = true;
+}
+
+void ReconociendoManager1::DesactivarDropdown()
+{
+    if (!*comDropdown2)
+        return;
+    compDropdown = true;
+    comDropdown2 = false;
+}
+
+void ReconociendoManager1::OpcionesDeGrupo(int v)
+{
+    QList<DropdownItem> options;
+    if (v >= 0 && v < comportamientoStruct.size()) {
+        for (const ItemOpcion& c : comportamientoStruct[v].itemsComportamiento)
+            options.append({c.id, c.nombre});
+    }
+    dropdownConcuctaManager.SetOptions(options);
+    dropdownConcuctaManager.Limpiar();
+}
+
+void ReconociendoManager1::seleccionarValor(int index)
+{
+    if (index < 0 || index >= itemsValor.size())
+        return;
+    const ItemOpcion row = itemsValor.at(index);
+    // The value's line keeps the family's heading that step 1 gave it, so the summary reads alike.
+    ReconocerManager1* one = StepOne();
+    const bool zelta = !one || *one->selectZelta;
+    valorText = u"<font=Text-ExtraBold>Reconocimiento al Valor "_qs + (zelta ? u"ZELTA"_qs : u"VOVEV"_qs)
+        + u"</font><size=62>\n"_qs + row.nombre;
+    valorNombre = row.nombre;
+    comportamientoText = QString(u"Comportamiento"_qs);
+    // What is sent is the behaviour selector's choice: another value leaves it unanswered until one of that
+    // value's behaviours is taken, so the confirmation never shows one value and sends another's behaviour.
+    if (row.idValor != valorid)
+        OpcionesDeGrupo(row.idValor);
+    dropdownValores.OpenComportamiento(1);
+    dropdownComportamiento.SeleccionarValor(row.idValor);
+}
+
+void ReconociendoManager1::seleccionarComportamiento(int index)
+{
+    if (valorid < 0 || valorid >= comportamientoStruct.size())
+        return;
+    const QList<ItemOpcion>& rows = comportamientoStruct[valorid].itemsComportamiento;
+    if (index < 0 || index >= rows.size())
+        return;
+    const ItemOpcion row = rows.at(index);
+    comportamientoText = row.nombre;
+    // The selector takes the same behaviour, so that the summary and the send agree.
+    const QList<DropdownItem>& options = dropdownConcuctaManager.Options();
+    const auto it =
+        std::find_if(options.cbegin(), options.cend(), [&row](const DropdownItem& o) { return o.id == row.id; });
+    if (it == options.cend())
+        OpcionesDeGrupo(valorid);
+    const QList<DropdownItem>& now = dropdownConcuctaManager.Options();
+    for (int i = 0; i < now.size(); ++i) {
+        if (now[i].id == row.id) {
+            dropdownConcuctaManager.Activar(i);
+            break;
+        }
+    }
+}
+
+void ReconociendoManager1::SetFamilia(bool zelta)
+{
+    templateZelta1 = zelta;
+    colorTemplate = zelta ? QColor(244, 78, 27) : QColor(13, 15, 94);
+    for (DropdownAnim* panel : {&dropdownValores, &dropdownComportamiento})
+        panel->SetColores(*colorTemplate, zelta ? QColor(252, 235, 221) : QColor(225, 236, 251));
+    colorBotonesFoto = zelta ? QColor(251, 84, 33) : QColor(0, 157, 196);
+    flechaAtras1 = !zelta;
+    flechaAtras2 = zelta;
 }
 
 void ReconociendoManager1::LineaJefes()
@@ -157,7 +268,7 @@ void ReconociendoManager1::LineaJefes()
         return;
     }
     QStringList nombres;
-    for (const JefeEntry& j : m_jefes)
+    for (const JefesList& j : m_jefes)
         nombres.append(j.nombre);
     jefeExterno = u"Jefe(s): <b>"_qs + nombres.join(u", "_qs) + u"</b>"_qs;
     if (three)
@@ -375,6 +486,7 @@ Routine ReconociendoManager1::Reset()
     fotoPerfil2Grupo = false;
     m_jefes.clear();
     ClearParticipantes();
+    DesactivarDropdown();
     if (ReconocerManager1* one = StepOne())
         one->BorrarListaGrupo();
 }

@@ -6,6 +6,7 @@
 #include "recognition/client/ReconObject.h"
 #include "recognition/client/ReconScreens.h"
 #include "recognition/wizard/AvisoPaso.h"
+#include "recognition/wizard/DropdownAnim.h"
 #include "recognition/wizard/DropdownManager.h"
 #include "recognition/wizard/ReconocerItem.h"
 
@@ -77,6 +78,32 @@ class ReconociendoManager1 : public QObject, public StepTwoScreen {
     /// The screen's warning.
     OWNED(Reco::AvisoPaso, aviso)
 
+    // The expanding options panel, shown in place of the behaviour selector: the family's values, and the
+    // behaviours of the value in view.
+    OWNED(Reco::DropdownAnim, dropdownValores, 0, this)
+    OWNED(Reco::DropdownAnim, dropdownComportamiento, 1, this)
+    /// The name of the value in view in the options panel.
+    STATE(QString, valorNombre)
+    STATE(QString, comportamientoText, u"Comportamiento"_qs)
+    /// The behaviour selector is shown; `comDropdown2` the options panel instead.
+    STATE(bool, compDropdown, true)
+    STATE(bool, comDropdown2, false)
+
+    // The family's look, set by step 1 when it opens this step.
+    STATE(bool, templateZelta1, false)
+    /// The colour of the value banner (the second template's image).
+    STATE(QColor, colorTemplate, QColor(13, 15, 94))
+    /// The colour of the two photo buttons.
+    STATE(QColor, colorBotonesFoto, QColor(0, 157, 196))
+    /// The family's back arrow: the first for VOVEV, the second for ZELTA.
+    STATE(bool, flechaAtras1, true)
+    STATE(bool, flechaAtras2, false)
+
+    /// The window's height; on a tall screen the confirm area of an individual recognition is taller.
+    INPUT(double, alturaPantalla, 0)
+    /// The confirm area's height; 0 keeps the screen's own.
+    DERIVED(double, confirmarAlto, *alturaPantalla >= 2000 && !*modoGrupo ? 300.0 : 0.0)
+
 public:
     explicit ReconociendoManager1(QObject* parent = nullptr);
     ~ReconociendoManager1() override;
@@ -119,11 +146,26 @@ public:
     Q_INVOKABLE void ClearPhoto();
     Q_INVOKABLE void Confirmar();
 
+    /// The options panel in place of the behaviour selector, and back.
+    Q_INVOKABLE void MostrarOpciones();
+    Q_INVOKABLE void DesactivarDropdown();
+    // The option rows, by their place in their panel.
+    Q_INVOKABLE void seleccionarValor(int index);
+    Q_INVOKABLE void seleccionarComportamiento(int index);
+    /// The family's templates, tints and arrow.
+    void SetFamilia(bool zelta);
+
+    // The options panel's rows.
+    QList<ItemOpcion> itemsValor;
+    QList<ComportamientoStruct> comportamientoStruct;
+    /// The behaviour group in view.
+    int valorid = 0;
+
     // What the client calls.
     void OpcionesNuevasConductas() override;
     void InitGrupo() override;
     Q_INVOKABLE void ResetParametros() override;
-    QList<JefeEntry>& Jefes() override { return m_jefes; }
+    QList<JefesList>& Jefes() override { return m_jefes; }
     Photo FotoReconocimiento() const override { return {*fotoReconocimiento.tex, *fotoReconocimiento.rawEnabled}; }
     Photo FotoGrupo() const override { return {*fotoGrupo.tex, *fotoGrupo.rawEnabled}; }
 
@@ -137,12 +179,15 @@ private:
     void BuildBehaviours(const ValoresNew* valor);
     /// The value `id` of the last value-options answer, if it is there.
     const ValoresNew* Valor(int id) const;
+    void CrearOpciones(int valorElegido);
+    /// The behaviour selector offers the behaviours of the value group `v`.
+    void OpcionesDeGrupo(int v);
     Routine Relayout();
     Routine Reset();
     void EnableClearPhotoItems();
     void SetFotoEndGrupo();
 
-    QList<JefeEntry> m_jefes;
+    QList<JefesList> m_jefes;
     QList<ItemGrupo> m_participantes;
 };
 

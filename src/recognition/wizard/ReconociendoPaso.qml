@@ -16,12 +16,14 @@ ReconScreenView {
         id: paso
 
         section: root.section
+        alturaPantalla: root.Window.height
     }
 
     Header {
         id: bar
 
         title: "Reconocer"
+        backColor: paso.flechaAtras2 ? "#FB5421" : Theme.surface
         onBack: root.section.BackButton()
     }
 
@@ -132,30 +134,84 @@ ReconScreenView {
 
             Rectangle {
                 width: parent.width
-                height: valor.implicitHeight + 2 * Theme.cardPadding
+                height: valorColumn.implicitHeight + 2 * Theme.cardPadding
                 radius: Theme.radiusCard
-                color: Theme.primary
+                color: paso.colorTemplate
 
-                Text {
-                    id: valor
+                Column {
+                    id: valorColumn
 
                     x: Theme.cardPadding
                     y: Theme.cardPadding
-                    width: parent.width - 2 * Theme.cardPadding
-                    textFormat: Text.RichText
-                    wrapMode: Text.WordWrap
-                    font.family: Theme.face
-                    font.pixelSize: Theme.size.label
+                    width: parent.width - 2 * Theme.cardPadding - Theme.iconField - Theme.s2
+                    spacing: Theme.s1
+
+                    Text {
+                        width: parent.width
+                        textFormat: Text.RichText
+                        wrapMode: Text.WordWrap
+                        font.family: Theme.face
+                        font.pixelSize: Theme.size.label
+                        color: Theme.surface
+                        text: RecoTexto.html(paso.valorText)
+                    }
+                }
+
+                // The family's mark: a gem for a ZELTA value, a bolt for a VOVEV power.
+                Icon {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.cardPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: paso.templateZelta1 ? "diamond" : "bolt"
+                    size: Theme.iconField
                     color: Theme.surface
-                    text: RecoTexto.html(paso.valorText)
                 }
             }
 
             RecoSelector {
                 width: parent.width
+                visible: paso.compDropdown
                 selector: paso.dropdownConcuctaManager
                 label: "Conducta"
                 icon: "checklist"
+            }
+
+            Link {
+                visible: paso.compDropdown && paso.dropdownValores.filas.length > 1
+                role: "label"
+                text: paso.templateZelta1 ? "Ver otros valores y sus conductas" : "Ver otros poderes y sus comportamientos"
+                onTapped: paso.MostrarOpciones()
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.s2
+                visible: paso.comDropdown2
+
+                OpcionesPanel {
+                    width: parent.width
+                    anim: paso.dropdownValores
+                    label: "Otros valores"
+                    icon: paso.templateZelta1 ? "diamond" : "bolt"
+                    titulo: "Valor: <b>" + paso.valorNombre
+                    onPicked: index => paso.seleccionarValor(index)
+                }
+
+                OpcionesPanel {
+                    width: parent.width
+                    anim: paso.dropdownComportamiento
+                    label: "Conductas del valor"
+                    icon: "checklist"
+                    titulo: paso.comportamientoText
+                    onPicked: index => paso.seleccionarComportamiento(index)
+                }
+
+                Button {
+                    width: parent.width
+                    tone: "outline"
+                    text: "Cerrar opciones"
+                    onTapped: paso.DesactivarDropdown()
+                }
             }
 
             Text {
@@ -212,6 +268,7 @@ ReconScreenView {
                     width: paso.deletePic ? parent.width - Theme.touch - Theme.s2 : parent.width
                     tone: "outline"
                     icon: "add_a_photo"
+                    iconColor: paso.colorBotonesFoto
                     text: paso.deletePic ? "Cambiar foto" : "Agregar foto"
                     onTapped: paso.EditRecoPhoto()
                 }
@@ -233,12 +290,20 @@ ReconScreenView {
                 image: paso.fotoReconocimiento.tex
             }
 
-            Button {
+            Item {
                 width: parent.width
-                icon: "arrow_forward"
-                iconAfter: true
-                text: "Continuar"
-                onTapped: paso.Confirmar()
+                height: paso.confirmarAlto > 0 ? paso.confirmarAlto : confirmar.height
+
+                Button {
+                    id: confirmar
+
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "arrow_forward"
+                    iconAfter: true
+                    text: "Continuar"
+                    onTapped: paso.Confirmar()
+                }
             }
         }
     }
@@ -345,6 +410,7 @@ ReconScreenView {
                     width: parent.width
                     tone: "outline"
                     icon: "photo_camera"
+                    iconColor: paso.colorBotonesFoto
                     text: "Tomar foto"
                     onTapped: paso.ElegirFoto(0)
                 }
@@ -353,6 +419,7 @@ ReconScreenView {
                     width: parent.width
                     tone: "outline"
                     icon: "photo_library"
+                    iconColor: paso.colorBotonesFoto
                     text: "Elegir de la galería"
                     onTapped: paso.ElegirFoto(1)
                 }
