@@ -128,6 +128,9 @@ Item {
             role: "title"
             text: root.title
             color: Theme.surface
+            // A long name or title shrinks to the body size before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.size["body"]
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

@@ -349,6 +349,24 @@ TEST_F(LoginJourney, AfterASignOutTheFormComesUpEmptyAtOnce)
     app.Snap(u"tras-salir"_qs, u"Login"_qs);
 }
 
+TEST_F(LoginJourney, SigningOutBringsTheFormBackWhenScenesAreBuiltInSlices)
+{
+    // The program builds a scene a few milliseconds a frame: the start scene loaded again must still come up.
+    Driver app(Options());
+    Scenes::SetBuildBudget(1);
+    ReachForm(app);
+    SignIn(app, u"165896696"_qs, u"admin123"_qs);
+    ASSERT_TRUE(ReachHome(app));
+    ArriveHome(app);
+    const QPointer<PushServiceManager> push = PushServiceManager::get;
+    app.Tap(u"Mi cuenta"_qs);
+    app.Advance(0.3s);
+    app.Tap(u"Cerrar sesión"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return LoginManager::instance != nullptr; }, 10s));
+    EXPECT_TRUE(app.WaitFor(u"Iniciar sesión"_qs));
+    EXPECT_EQ(PushServiceManager::get, push) << "the first push service goes on serving";
+}
+
 TEST_F(LoginJourney, AnOldVersionIsHeldAtTheUpdateWarning)
 {
     Driver app(Options(false));

@@ -24,8 +24,8 @@ PushServiceManager::~PushServiceManager() = default;
 void PushServiceManager::OnCreated()
 {
     if (get && get != this) {
-        // Its scene was loaded again: the first copy goes on serving.
-        deleteLater();
+        // Its scene was loaded again: the first copy goes on serving and this one stays idle until its scene goes.
+        // It is not deleted here: the scene is still being built, and losing a part of it would fail the whole load.
         return;
     }
     get = this;

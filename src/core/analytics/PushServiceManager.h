@@ -9,7 +9,7 @@
 
 /// Connects the app to the hosted push service: it asks to show notifications, uploads this device's push id
 /// for each user who signs in, logs what arrives in front and turns an opened notification into a deep link for
-/// the home screen. The first one made lives until the app ends; a later copy removes itself.
+/// the home screen. The first one made lives until the app ends; a later copy stays idle.
 class PushServiceManager : public Component {
     Q_OBJECT
     QML_ELEMENT

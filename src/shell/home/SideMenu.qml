@@ -42,7 +42,22 @@ PanelView {
                 anchors.fill: parent
                 scene: "mina"
                 cropY: 0.6
-                opacity: 0.35
+            }
+
+            // The drawing in its own colours, darkened only under the name so that the name reads.
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0.35
+                        color: "transparent"
+                    }
+
+                    GradientStop {
+                        position: 1
+                        color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.92)
+                    }
+                }
             }
 
             Avatar {

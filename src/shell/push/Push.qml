@@ -104,17 +104,14 @@ PushManager {
                 Card {
                     width: parent.width
 
-                    Column {
+                    // The summary's first line is indented: the label sits in that room, on the same line.
+                    Item {
                         width: parent.width
-                        spacing: Theme.s1
-
-                        TextLabel {
-                            role: "caption"
-                            text: "Para"
-                            color: Theme.muted
-                        }
+                        height: summary.height
 
                         Text {
+                            id: summary
+
                             width: parent.width
                             textFormat: Text.RichText
                             wrapMode: Text.WordWrap
@@ -122,6 +119,13 @@ PushManager {
                             font.pixelSize: Theme.size["body"]
                             color: Theme.ink
                             text: section.targetHtml
+                        }
+
+                        TextLabel {
+                            y: summary.baselineOffset - baselineOffset
+                            role: "label"
+                            text: "Para"
+                            color: Theme.muted
                         }
                     }
                 }
