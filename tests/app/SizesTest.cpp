@@ -1,6 +1,8 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/sections/SectionBase.h"
+#include "core/web/GenericIFrameManager.h"
+#include "corporate/clubnardel/ClubNardelManager.h"
 #include "engine/Scenes.h"
 #include "shell/home/MainScreen.h"
 #include "shell/home/ModuleTable.h"
@@ -128,6 +130,9 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
         }
         SCOPED_TRACE(scene.toStdString());
         ASSERT_TRUE(MainScreen::GetInstance()) << "a home screen to come back to";
+        // As its button does, a web-page module hands over its address and title first.
+        if (module.isGenericIFrame)
+            GenericIFrameManager::SetParameters(module.url, module.titleScene);
         MainScreen::GetInstance()->EnterSection(module.id, module.isGenericIFrame, module.sceneName);
         const bool settled = app.AdvanceUntil(
             [&] {
@@ -157,3 +162,56 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
 
 INSTANTIATE_TEST_SUITE_P(Phones, Sizes, testing::Values(Phone{"2400", {1080, 2400}}, Phone{"1700", {1080, 1700}}),
                          [](const testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// The scrolled offset of the list named `name` in a scene.
+double Scrolled(const QString& scene, const char* name)
+{
+    QQuickItem* root = Scenes::Instance()->Root(scene);
+    QQuickItem* list = root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    return list ? list->property("contentY").toDouble() : -1;
+}
+
+} // namespace
+
+// On a phone too short for them, the club list and a club's information both scroll under the finger.
+TEST(SizesShort, TheClubListsScroll)
+{
+    Driver app(Administrator({1080, 1400}));
+    ArriveHome(app);
+    MainScreen::GetInstance()->EnterSection(41, false, u"ClubNardel"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Natación"_qs, 10s));
+    app.Advance(2s);
+    app.Swipe({540, 1200}, {540, 500}, 0.4s);
+    app.Advance(1s);
+    EXPECT_GT(Scrolled(u"ClubNardel"_qs, "clubes"), 100) << "the list of clubs";
+    app.Snap(u"clubes-desplazados"_qs, u"sizes-1400"_qs);
+    // What scrolls out goes under the header; unclipped, the software renderer left stale strips of it behind.
+    QQuickItem* clubes = Scenes::Instance()->Root(u"ClubNardel"_qs)->findChild<QQuickItem*>(u"clubes"_qs);
+    EXPECT_TRUE(clubes && clubes->clip());
+
+    auto* section = qobject_cast<ClubNardelManager*>(Scenes::Instance()->Root(u"ClubNardel"_qs));
+    ASSERT_TRUE(section);
+    app.Tap(u"Natación"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *section->isInfoPanel && !*section->isAnimating; }, 3s));
+    app.Advance(1s);
+    app.Swipe({540, 800}, {540, 300}, 0.4s);
+    app.Advance(1s);
+    EXPECT_GT(Scrolled(u"ClubNardel"_qs, "club"), 100) << "a club's information";
+    app.Snap(u"club-desplazado"_qs, u"sizes-1400"_qs);
+    ProfileManager::Clear();
+}
+
+// A web-page module without an address says so, under its title, instead of showing a blank page.
+TEST(SizesShort, AWebPageModuleWithoutAnAddressSaysSo)
+{
+    Driver app(Administrator({1080, 1920}));
+    ArriveHome(app);
+    GenericIFrameManager::SetParameters(QString(), u"Intranet"_qs);
+    MainScreen::GetInstance()->EnterSection(44, true, u"GenericIFrame"_qs);
+    EXPECT_TRUE(app.WaitFor(u"Esta sección no tiene una página que mostrar."_qs, 10s));
+    EXPECT_TRUE(app.Shows(u"Intranet"_qs));
+    app.Snap(u"44-sin-direccion"_qs, u"sizes-1920"_qs);
+    ProfileManager::Clear();
+}
