@@ -2,14 +2,14 @@
 #include "core/sections/SceneLoader.h"
 #include "core/sections/SectionBase.h"
 #include "core/web/GenericIFrameManager.h"
-#include "device/TestDevice.h"
 #include "corporate/clubnardel/ClubNardelManager.h"
+#include "device/TestDevice.h"
 #include "engine/Scenes.h"
+#include "server/Db.h"
+#include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/home/ModuleTable.h"
 #include "support/Driver.h"
-#include "server/Db.h"
-#include "server/Server.h"
 #include "support/HomeArrival.h"
 
 #include <QFont>
