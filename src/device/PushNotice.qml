@@ -19,9 +19,11 @@ Item {
         y: 24
         width: parent.width - 48
         height: column.implicitHeight + 56
-        radius: 28
-        color: "#f8f8f8"
-        border.color: "#d0d0d0"
+        // The app's card: white, a hairline border, its round corners and type.
+        radius: 36
+        color: "#FFFFFF"
+        border.color: "#D3DFE0"
+        border.width: 3
         Accessible.role: Accessible.Button
         Accessible.name: notice.push.noticeTitle
 
@@ -39,8 +41,10 @@ Item {
 
             Text {
                 width: parent.width
-                font.pixelSize: 40
-                font.bold: true
+                font.family: "Inter"
+                font.pixelSize: 42
+                font.weight: Font.DemiBold
+                color: "#10262A"
                 elide: Text.ElideRight
                 text: notice.push.noticeTitle
                 textFormat: Text.PlainText
@@ -48,7 +52,9 @@ Item {
 
             Text {
                 width: parent.width
+                font.family: "Inter"
                 font.pixelSize: 36
+                color: "#475E63"
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -61,8 +67,11 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 36
             anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 48
-            text: "×"
+            font.family: "Material Icons"
+            font.pixelSize: 60
+            color: "#6C858A"
+            text: "close"
+            textFormat: Text.PlainText
             Accessible.role: Accessible.Button
             Accessible.name: "Cerrar"
 

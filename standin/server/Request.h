@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace StandIn {
@@ -21,6 +23,10 @@ struct Request {
     Fields form;     ///< only for an application/x-www-form-urlencoded body
     QByteArray body; ///< exactly as received
     QUrl mediaBase;  ///< what mediaUrl() builds on
+    /// Sends a notification to the devices of one push subscription; answers how many got it.
+    std::function<int(const QString& subscription, const QString& title, const QString& message,
+                      const QJsonObject& data)>
+        push;
 
     /// The form field `name`, else the query item `name`; a null text when neither is there.
     QString value(const QString& name) const;

@@ -317,6 +317,8 @@ void Server::handle(const QHttpServerRequest& incoming, QHttpServerResponder&& r
     if (header(incoming, "content-type").toLower().startsWith("application/x-www-form-urlencoded"))
         request.form = Request::DecodeForm(request.body);
     request.mediaBase = QUrl(mediaUrl({}));
+    request.push = [this](const QString& subscription, const QString& title, const QString& message,
+                          const QJsonObject& data) { return m_push->pushTo(subscription, title, message, data); };
 
     RecordedRequest record{request.method, request.path, rawQuery, request.query, request.form, request.body, 0};
     const bool service = !pages && fullPath.startsWith(ServicesPrefix);

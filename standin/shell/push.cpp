@@ -1,6 +1,7 @@
 // The push-alert composer: the modules an alert may be about, both audience lists, and the alerts sent, each
 // with the colleagues it reaches, each of whom gets it in the inbox (`notificaciones`). An id of 0 for a management or
-// work place means all of them; `enviada` looks like 2021-03-05T08:30:00.000Z.
+// work place means all of them; `enviada` looks like 2021-03-05T08:30:00.000Z. The phones of those reached get the
+// alert as a push too, through the relay, on the subscription that each last signed in with.
 
 #include "server/Area.h"
 #include "server/Db.h"
@@ -86,8 +87,9 @@ STANDIN_AREA(push)
         if (module <= 0 || request.value("texto").isEmpty())
             return Reply::Text("false");
         const QString sent = Clock::Now().toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzzZ");
+        qint64 id = 0;
         db.transaction([&] {
-            const qint64 id =
+            id =
                 db.insert("INSERT INTO alertas_push (id_modulo, id_gerencia, id_lugar_trabajo, titulo, texto, enviada) "
                           "VALUES (?, ?, ?, ?, ?, ?)",
                           {module, gerencia, lugar, request.value("titulo"), request.value("texto"), sent});
@@ -99,6 +101,15 @@ STANDIN_AREA(push)
                     "SELECT d.id_usuario, ?, ?, ? FROM alertas_push_destinatarios d WHERE d.id_alerta = ?",
                     {module, request.value("texto"), sent, id});
         });
+        if (request.push) {
+            const QJsonObject data{{"id_modulo", module}, {"id_item", "-1"}};
+            for (const QJsonValue& row : db.rows("SELECT DISTINCT p.token FROM alertas_push_destinatarios d "
+                                                 "JOIN personas p ON p.id = d.id_usuario "
+                                                 "WHERE d.id_alerta = ? AND p.token <> ''",
+                                                 {id}))
+                request.push(row.toObject().value("token").toString(), request.value("titulo"), request.value("texto"),
+                             data);
+        }
         return Reply::Text("true");
     });
 }

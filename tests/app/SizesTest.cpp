@@ -1,7 +1,12 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/sections/SectionBase.h"
+#include "core/web/GenericIFrameManager.h"
+#include "corporate/clubnardel/ClubNardelManager.h"
+#include "device/TestDevice.h"
 #include "engine/Scenes.h"
+#include "server/Db.h"
+#include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/home/ModuleTable.h"
 #include "support/Driver.h"
@@ -71,6 +76,32 @@ QStringList CutTexts(QQuickItem* item, double bottom, bool scrolls = false)
     return cut;
 }
 
+/// Fills the administrator's record from her row in the stand-in, as her sign-in would, so that the sections show
+/// her own position, phone and mail.
+void FillFromStandIn(Driver& app)
+{
+    const QVariantMap row = app.server().db().row("SELECT * FROM personas_detalle WHERE id = 1");
+    ProfileData profile;
+    profile.id = 1;
+    profile.privilegio = 1;
+    profile.nombres = {row["primer_nombre"].toString(), row["segundo_nombre"].toString()};
+    profile.apellidos = {row["apellido_paterno"].toString(), row["apellido_materno"].toString()};
+    profile.rut = row["rut"].toString() + u'-' + row["dv"].toString();
+    profile.fono = row["telefono"].toString();
+    profile.mail = row["correo"].toString();
+    profile.cargo = row["cargo"].toString();
+    profile.sociedad = row["gerencia"].toString();
+    profile.lugar = row["lugar"].toString();
+    profile.turno = row["id_turno"].toInt();
+    profile.turnoName = row["turno"].toString();
+    profile.genero = row["genero"].toString();
+    profile.id_cargo_epp = row["id_cargo"].toInt();
+    profile.nombre_cargo_epp = row["cargo"].toString();
+    profile.id_area_epp = row["id_gerencia"].toInt();
+    profile.nombre_area_epp = row["gerencia"].toString();
+    ProfileManager::SetProfileData(profile);
+}
+
 SectionBase* Section(const QString& scene)
 {
     return qobject_cast<SectionBase*>(Scenes::Instance()->Root(scene));
@@ -91,6 +122,7 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
     const QString folder = u"sizes-"_qs + QString::fromLatin1(phone.name);
     Driver app(Administrator(phone.window));
     ASSERT_EQ(app.window()->size(), phone.window);
+    FillFromStandIn(app);
     ArriveHome(app);
     app.Advance(1s);
     app.Snap(u"00-Main"_qs, folder);
@@ -128,6 +160,9 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
         }
         SCOPED_TRACE(scene.toStdString());
         ASSERT_TRUE(MainScreen::GetInstance()) << "a home screen to come back to";
+        // As its button does, a web-page module hands over its address and title first.
+        if (module.isGenericIFrame)
+            GenericIFrameManager::SetParameters(module.url, module.titleScene);
         MainScreen::GetInstance()->EnterSection(module.id, module.isGenericIFrame, module.sceneName);
         const bool settled = app.AdvanceUntil(
             [&] {
@@ -157,3 +192,97 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
 
 INSTANTIATE_TEST_SUITE_P(Phones, Sizes, testing::Values(Phone{"2400", {1080, 2400}}, Phone{"1700", {1080, 1700}}),
                          [](const testing::TestParamInfo<Phone>& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// The scrolled offset of the list named `name` in a scene.
+double Scrolled(const QString& scene, const char* name)
+{
+    QQuickItem* root = Scenes::Instance()->Root(scene);
+    QQuickItem* list = root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    return list ? list->property("contentY").toDouble() : -1;
+}
+
+} // namespace
+
+// On a phone too short for them, the club list and a club's information both scroll under the finger.
+TEST(SizesShort, TheClubListsScroll)
+{
+    Driver app(Administrator({1080, 1400}));
+    ArriveHome(app);
+    MainScreen::GetInstance()->EnterSection(41, false, u"ClubNardel"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Natación"_qs, 10s));
+    app.Advance(2s);
+    app.Swipe({540, 1200}, {540, 500}, 0.4s);
+    app.Advance(1s);
+    EXPECT_GT(Scrolled(u"ClubNardel"_qs, "clubes"), 100) << "the list of clubs";
+    app.Snap(u"clubes-desplazados"_qs, u"sizes-1400"_qs);
+    // What scrolls out goes under the header; unclipped, the software renderer left stale strips of it behind.
+    QQuickItem* clubes = Scenes::Instance()->Root(u"ClubNardel"_qs)->findChild<QQuickItem*>(u"clubes"_qs);
+    EXPECT_TRUE(clubes && clubes->clip());
+
+    auto* section = qobject_cast<ClubNardelManager*>(Scenes::Instance()->Root(u"ClubNardel"_qs));
+    ASSERT_TRUE(section);
+    app.Tap(u"Natación"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *section->isInfoPanel && !*section->isAnimating; }, 3s));
+    app.Advance(1s);
+    app.Swipe({540, 800}, {540, 300}, 0.4s);
+    app.Advance(1s);
+    EXPECT_GT(Scrolled(u"ClubNardel"_qs, "club"), 100) << "a club's information";
+    app.Snap(u"club-desplazado"_qs, u"sizes-1400"_qs);
+    ProfileManager::Clear();
+}
+
+// A web-page module without an address says so, under its title, instead of showing a blank page.
+TEST(SizesShort, AWebPageModuleWithoutAnAddressSaysSo)
+{
+    Driver app(Administrator({1080, 1920}));
+    ArriveHome(app);
+    GenericIFrameManager::SetParameters(QString(), u"Intranet"_qs);
+    MainScreen::GetInstance()->EnterSection(44, true, u"GenericIFrame"_qs);
+    EXPECT_TRUE(app.WaitFor(u"Esta sección no tiene una página que mostrar."_qs, 10s));
+    EXPECT_TRUE(app.Shows(u"Intranet"_qs));
+    app.Snap(u"44-sin-direccion"_qs, u"sizes-1920"_qs);
+    ProfileManager::Clear();
+}
+
+// A push notice that arrives over a section leaves its back arrow uncovered, and the arrow takes the tap. (The lodging
+// section opens on a pending evaluation that has no way back of its own, so only the arrow's place is checked there.)
+TEST(SizesShort, APushNoticeLeavesTheWayBack)
+{
+    Driver app(Administrator({1080, 1920}));
+    ArriveHome(app);
+    struct Case {
+        int id;
+        const char* scene;
+        bool tapBack;
+    };
+    for (const Case& c : {Case{21, "PreguntasFrecuentes", true}, Case{6, "Hoteleria", false}}) {
+        const QString scene = QString::fromLatin1(c.scene);
+        SCOPED_TRACE(c.scene);
+        MainScreen::GetInstance()->EnterSection(c.id, false, scene);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return Section(scene) && *Section(scene)->baseX == 0; }, 10s));
+        app.Advance(2s);
+        TestDevice::push()->deliver(u"Seguridad"_qs, u"Simulacro de evacuación a las 10:00 en la planta."_qs);
+        ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
+        app.Advance(0.3s);
+        app.Snap(u"aviso-sobre-"_qs + scene, u"sizes-1920"_qs);
+        QQuickItem* back = app.Find(u"Volver"_qs);
+        QQuickItem* notice = app.Find(u"Seguridad"_qs);
+        ASSERT_TRUE(back && notice);
+        const QRectF backBox = back->mapRectToScene(QRectF(0, 0, back->width(), back->height()));
+        const QRectF noticeBox = notice->mapRectToScene(QRectF(0, 0, notice->width(), notice->height()));
+        EXPECT_FALSE(backBox.intersects(noticeBox)) << "the notice covers the back arrow";
+        if (c.tapBack) {
+            app.Tap(u"Volver"_qs);
+            EXPECT_TRUE(app.AdvanceUntil([&] { return Section(scene) == nullptr; }, 5s)) << "back leaves the section";
+            EXPECT_TRUE(*TestDevice::push()->noticeShown) << "the tap went to the arrow, not the notice";
+        } else if (SectionBase* section = Section(scene)) {
+            section->ExitSection(true, true);
+            EXPECT_TRUE(app.AdvanceUntil([&] { return Section(scene) == nullptr; }, 5s));
+        }
+        TestDevice::push()->dismissNotice();
+        app.Advance(1s);
+    }
+    ProfileManager::Clear();
+}

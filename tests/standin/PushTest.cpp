@@ -3,6 +3,7 @@
 #include "server/Db.h"
 #include "server/PushRelay.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebSocket>
@@ -159,4 +160,31 @@ TEST_F(StandInTest, OnlyThePushPathTakesWebSockets)
     stranger.open(QUrl(QString("ws://127.0.0.1:%1/otro").arg(server.port())));
     EXPECT_TRUE(Client::Pump([&] { return closed; }));
     EXPECT_THAT(server.subscribers(), IsEmpty());
+}
+
+// An alert from the composer reaches the phones of the colleagues in its audience, and only theirs.
+TEST_F(StandInTest, AComposedAlertIsPushedToItsAudiencesPhones)
+{
+    Device inside(server, "ventana-1");
+    Device outside(server, "ventana-2");
+    Db& db = server.db();
+    const QJsonArray two = db.rows("SELECT id, id_gerencia FROM personas ORDER BY id LIMIT 2");
+    const QJsonObject first = two.at(0).toObject();
+    const int gerencia = first.value("id_gerencia").toInt();
+    const QJsonArray other = db.rows("SELECT id FROM personas WHERE id_gerencia <> ? LIMIT 1", {gerencia});
+    ASSERT_EQ(other.size(), 1);
+    db.exec("UPDATE personas SET token = ? WHERE id = ?", {inside.subscription, first.value("id").toInt()});
+    db.exec("UPDATE personas SET token = ? WHERE id = ?",
+            {outside.subscription, other.at(0).toObject().value("id").toInt()});
+
+    const Answer answer = client.post("notificationPush/post_generic_push.php",
+                                      "id_modulo=15&id_gerencia=" + QByteArray::number(gerencia)
+                                          + "&id_lugar_trabajo=0&titulo=Seguridad&texto=Simulacro+a+las+10%3A00");
+
+    EXPECT_EQ(answer.body, "true");
+    const QJsonObject expected{{"title", "Seguridad"},
+                               {"message", "Simulacro a las 10:00"},
+                               {"data", QJsonObject{{"id_modulo", 15}, {"id_item", "-1"}}}};
+    EXPECT_EQ(inside.next(), expected);
+    EXPECT_EQ(outside.next(200ms), QJsonObject()) << "outside the audience";
 }

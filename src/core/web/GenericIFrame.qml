@@ -25,6 +25,15 @@ GenericIFrameManager {
             url: section.page
             opacity: section.pageOpacity
         }
+
+        EmptyState {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            visible: section.noPage
+            scene: "documentos"
+            title: "Sin contenido"
+            text: "Esta sección no tiene una página que mostrar."
+        }
     }
 
     Header {

@@ -44,6 +44,9 @@ void GenericIFrameManager::SetIFrame()
 {
     if (HasFrame())
         return;
+    noPage = url.trimmed().isEmpty();
+    if (*noPage)
+        return;
     page = QUrl(url);
     pageOpacity = 0;
     m_fade = Tween::Run(this, 0, 1, 0.4s, Curve::Linear, [this](double a) { pageOpacity = a; });

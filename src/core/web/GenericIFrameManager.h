@@ -17,6 +17,8 @@ class GenericIFrameManager : public SectionBase {
     /// The address that the web view shows; empty while there is no web view.
     STATE(QUrl, page)
     STATE(double, pageOpacity, 0)
+    /// The module has no address to show: the page area says so instead of staying blank.
+    STATE(bool, noPage, false)
 
 public:
     explicit GenericIFrameManager(QQuickItem* parent = nullptr);

@@ -30,6 +30,7 @@ BeneficiosQnManager {
             anchors.fill: parent
             anchors.topMargin: bar.height
             contentHeight: menu.implicitHeight + 2 * Theme.s3
+            clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {

@@ -28,6 +28,7 @@ BienestarQNManager {
             anchors.fill: parent
             anchors.topMargin: bar.height
             contentHeight: first.implicitHeight + 2 * Theme.s3
+            clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {

@@ -36,6 +36,7 @@ CabanyasManager {
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentHeight: menu.implicitHeight + 2 * Theme.s3
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {

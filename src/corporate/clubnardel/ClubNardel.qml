@@ -25,9 +25,11 @@ ClubNardelManager {
     }
 
     Flickable {
+        objectName: "clubes"
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentHeight: list.implicitHeight + 2 * Theme.s3
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
@@ -110,6 +112,7 @@ ClubNardelManager {
         }
 
         Flickable {
+            objectName: "club"
             anchors.fill: parent
             anchors.topMargin: infoBar.height
             anchors.bottomMargin: reservar.height + 2 * Theme.s3

@@ -18,14 +18,14 @@ CulturaManager {
         color: Theme.tint
     }
 
-    // The drifting building and clouds, behind everything.
+    // The drifting building and clouds, behind everything; on a short phone they shrink to the room below the tiles.
     Item {
         id: scenery
 
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 760
+        height: Math.max(0, Math.min(760, parent.height - keys.y - keys.height - Theme.s2))
 
         Repeater {
             model: section.nubesX
@@ -46,8 +46,8 @@ CulturaManager {
         Image {
             x: (parent.width - width) / 2 + section.edificioX * 2
             anchors.bottom: parent.bottom
-            width: 1220
-            height: 560
+            width: height * 1220 / 560
+            height: Math.min(560, scenery.height)
             source: Qt.resolvedUrl("../art/edificio.svg")
             sourceSize: Qt.size(1220, 560)
         }
@@ -63,6 +63,8 @@ CulturaManager {
     }
 
     Column {
+        id: keys
+
         anchors.top: bar.bottom
         anchors.topMargin: Theme.s3
         x: Theme.margin

@@ -34,6 +34,7 @@ CulturaQNManager {
             anchors.fill: parent
             anchors.topMargin: bar.height
             contentHeight: page.implicitHeight + 2 * Theme.s3
+            clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {

@@ -26,6 +26,7 @@ EstrategiaCorporativaManager {
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentHeight: page.implicitHeight + 2 * Theme.s3
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {

@@ -26,6 +26,7 @@ NosotrosManager {
             anchors.fill: parent
             anchors.topMargin: bar.height
             contentHeight: menu.implicitHeight + 2 * Theme.s3
+            clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {

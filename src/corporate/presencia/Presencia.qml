@@ -41,6 +41,7 @@ PresenciaManager {
                 spacing: Theme.cardGap
                 topMargin: Theme.s3
                 bottomMargin: Theme.s3
+                clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 header: Column {
                     width: ListView.view.width
@@ -80,6 +81,7 @@ PresenciaManager {
                 spacing: Theme.cardGap
                 topMargin: Theme.s3
                 bottomMargin: Theme.s3
+                clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: PresenciaMainButtons {
                     onTapped: section.OpenSection(index)
@@ -184,6 +186,7 @@ PresenciaManager {
                 spacing: Theme.cardGap
                 topMargin: Theme.s3
                 bottomMargin: Theme.s3
+                clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: Item {
                     id: sede
@@ -224,6 +227,7 @@ PresenciaManager {
                 spacing: Theme.cardGap
                 topMargin: Theme.s3
                 bottomMargin: Theme.s3
+                clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: Item {
                     id: eds

@@ -31,6 +31,7 @@ QuienesSomosManager {
             anchors.fill: parent
             anchors.topMargin: bar.height
             contentHeight: gerencias.implicitHeight + 2 * Theme.s3
+            clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {

@@ -29,6 +29,7 @@ ResultadosManager {
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentHeight: list.implicitHeight + 2 * Theme.s3
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {

@@ -28,6 +28,7 @@ ThreeSixZeroManager {
         spacing: Theme.cardGap
         topMargin: Theme.s3
         bottomMargin: Theme.s3
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
         header: Column {
             width: ListView.view.width

@@ -14,8 +14,9 @@ Rectangle {
     required property bool activo
 
     height: Math.max(Theme.accordion, title.implicitHeight + 2 * Theme.s3)
-    radius: row.header ? 0 : Theme.radiusCard
-    color: row.header ? Theme.surface : row.activo ? Theme.tint : Theme.surface
+    // A category header is a dark plate: its accent title needs one to be read.
+    radius: row.header ? Theme.radiusPlate : Theme.radiusCard
+    color: row.header ? Theme.primary : row.activo ? Theme.tint : Theme.surface
     border.width: row.header ? 0 : Theme.border
     border.color: row.activo ? Theme.action : Theme.line
     Accessible.role: Accessible.Button

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Velunda.Engine
 import Velunda.Design
 import Velunda.Device
@@ -149,17 +150,14 @@ MiPerfilManager {
         }
     }
 
-    Rectangle {
+    BottomBar {
         id: footer
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.button + 2 * Theme.s4
-        color: Theme.surface
 
         Button {
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin
+            Layout.fillWidth: true
             text: section.editButtonText
             icon: section.isEdit ? "check" : "edit"
             onTapped: section.SetEditMode()
