@@ -145,6 +145,10 @@ void SectionBase::CloseSection()
     m_closingScene = *mainInstance->currentSceneName;
     if (SceneLoader::instance)
         SceneLoader::instance->EnableLoading(false);
+    // The section's own busy indicator goes with it: over the home, a request that never came back would keep
+    // it, and every touch, for good.
+    if (GenericLoading::instance && *GenericLoading::instance->isEnabled)
+        GenericLoading::instance->EnableLoading(false);
     mainInstance->EnableMainCanvas(true);
     mainInstance->CloseScene();
     if (m_slide)
