@@ -125,6 +125,27 @@ TEST_F(Sections, ClosingTakesTheBusyIndicatorAlong)
     EXPECT_EQ(*GenericLoading::instance->panel.alpha, 0);
 }
 
+// A first reply that never comes would keep the loader's spinner, and every touch, for good: the back key gives up
+// the wait, and nothing that arrives later opens the section again.
+TEST_F(Sections, TheBackKeyGivesUpAFirstLoadThatNeverAnswers)
+{
+    Driver app(options());
+    app.server().fault("pruebas/lista.php", StandIn::Fault::Never());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") != nullptr; }, 2s));
+    app.Advance(5s);
+    auto* section = root<PruebaManager>("Prueba");
+    ASSERT_TRUE(section);
+    EXPECT_FALSE(*section->hasInit);
+    EXPECT_TRUE(SceneLoader::isLoading);
+
+    app.Back();
+    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") == nullptr; }, 2s));
+    EXPECT_EQ(HomeStub::calls, (QStringList{"canvas on", "close"}));
+    EXPECT_TRUE(PruebaManager::replies.isEmpty());
+}
+
 TEST_F(Sections, AFirstLoadThatFailsClosesTheSectionOnceWithTheHomeWarning)
 {
     struct Case {
