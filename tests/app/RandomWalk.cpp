@@ -98,12 +98,12 @@ const QList<std::pair<const char*, Fault>> Faults{
 const QStringList PushTitles{u"Turno de noche"_qs, u"Nuevo mensaje"_qs, u"Alerta de seguridad"_qs,
                              u"Compra en el bazar"_qs};
 
-/// The captions of the controls that close what is open, for when the back key alone does not; a step that the
-/// user must finish before leaving (the lodging's pending rating) is left by its own button.
-const QStringList Closers{
-    u"×"_qs,         u"arrow_back"_qs,       u"close"_qs, u"chevron_left"_qs, u"Volver"_qs, u"Cerrar"_qs,
-    u"Cancelar"_qs,  u"Aceptar"_qs,          u"Atrás"_qs, u"Salir"_qs,        u"Sí"_qs,     u"Entendido"_qs,
-    u"Continuar"_qs, u"Enviar evaluación"_qs};
+/// The captions of the controls that close what is open, for when the back key alone does not, the most
+/// decisive first: a question whether to leave is answered yes before anything is cancelled. A step that the user
+/// must finish before leaving (the lodging's pending rating) is left by its own button.
+const QStringList Closers{u"Sí, salir"_qs,    u"Salir"_qs,  u"Sí"_qs,     u"Aceptar"_qs,  u"Entendido"_qs,
+                          u"Continuar"_qs,    u"Cerrar"_qs, u"Volver"_qs, u"Atrás"_qs,    u"arrow_back"_qs,
+                          u"chevron_left"_qs, u"close"_qs,  u"×"_qs,      u"Cancelar"_qs, u"Enviar evaluación"_qs};
 
 double EffectiveOpacity(const QQuickItem* item)
 {
@@ -251,6 +251,11 @@ void RandomWalk::Run()
             if (!ReachHome())
                 ADD_FAILURE() << "no way back to the home from " << where.toStdString() << '\n'
                               << "shown: " << m_app->Texts().join(u" | ").toStdString() << '\n'
+                              << "scenes: " << Scenes::Instance()->Loaded().join(u", ").toStdString()
+                              << (SceneLoader::isLoading ? " (spinner up)" : "")
+                              << " loads underway: " << SceneLoader::loadsUnderway << '\n'
+                              << "tapped to close: " << m_closings.join(u", ").toStdString() << '\n'
+                              << "within reach: " << Reachable().toStdString() << '\n'
                               << replay.toStdString();
         }
         if (testing::Test::HasFailure()) {
@@ -318,6 +323,14 @@ QList<RandomWalk::Target> RandomWalk::Targets() const
             targets.append({item, point, Label(item)});
     }
     return targets;
+}
+
+QString RandomWalk::Reachable() const
+{
+    QStringList shown;
+    for (const Target& target : Targets())
+        shown << u"%1 at (%2,%3)"_qs.arg(target.label).arg(qRound(target.point.x())).arg(qRound(target.point.y()));
+    return shown.join(u" | ");
 }
 
 QString RandomWalk::TapSomething()
@@ -463,26 +476,29 @@ bool RandomWalk::ReachHome()
         TestDevice::push()->dismissNotice();
         m_app->Advance(0.5s);
     }
+    m_closings.clear();
     // The back key, with time for each slide and each reply on its way.
     for (int press = 0; press < 12 && !AtHome(); ++press) {
         m_app->Back();
         m_app->Advance(1s);
     }
-    // Then what is shown to close it.
+    // Then what is shown to close it, the most decisive control first. No back key follows a tap: it would put
+    // away the question that the tap may have asked.
     for (int tap = 0; tap < 16 && !AtHome(); ++tap) {
-        bool tapped = false;
-        for (const Target& target : Targets()) {
-            if (Closers.contains(target.label)) {
-                m_app->TapAt(target.point);
-                tapped = true;
-                break;
+        const Target* closer = nullptr;
+        qsizetype rank = Closers.size();
+        const QList<Target> targets = Targets();
+        for (const Target& target : targets) {
+            if (const qsizetype at = Closers.indexOf(target.label); at >= 0 && at < rank) {
+                closer = &target;
+                rank = at;
             }
         }
-        m_app->Advance(2s);
-        if (!tapped)
+        if (!closer)
             break;
-        m_app->Back();
-        m_app->Advance(1s);
+        m_closings.append(closer->label);
+        m_app->TapAt(closer->point);
+        m_app->Advance(2s);
     }
     // Open finding: the lodging's pending rating, which by its rules only a successful send of every rating
     // closes, was seen not to move on from its send. It is printed, and the walk leaves the section as its own
