@@ -12,7 +12,8 @@ namespace {
 Driver::Options Options()
 {
     Driver::Options options;
-    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")}, {"Quieta", QUrl("qrc:/tests/Still.qml")},
+    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")},
+                      {"Quieta", QUrl("qrc:/tests/Still.qml")},
                       {"Otra", QUrl("qrc:/tests/Still.qml")}};
     return options;
 }
