@@ -489,7 +489,8 @@ bool RandomWalk::ReachHome()
         qsizetype rank = Closers.size();
         const QList<Target> targets = Targets();
         for (const Target& target : targets) {
-            if (const qsizetype at = Closers.indexOf(target.label); at >= 0 && at < rank) {
+            // Of two that say the same, the one drawn later: a backdrop may borrow the caption of the button on it.
+            if (const qsizetype at = Closers.indexOf(target.label); at >= 0 && at <= rank) {
                 closer = &target;
                 rank = at;
             }
@@ -498,17 +499,6 @@ bool RandomWalk::ReachHome()
             break;
         m_closings.append(closer->label);
         m_app->TapAt(closer->point);
-        m_app->Advance(2s);
-    }
-    // Open finding: the lodging's pending rating, which by its rules only a successful send of every rating
-    // closes, was seen not to move on from its send. It is printed, and the walk leaves the section as its own
-    // back control would, so that the rest of the walk goes on.
-    if (!AtHome() && m_app->Shows(u"Evalúa tu solicitud"_qs)) {
-        std::fprintf(stderr, "walk seed %llu: the lodging's pending rating kept the user in %s\n",
-                     static_cast<unsigned long long>(m_settings.seed), qPrintable(CurrentSection()));
-        ++m_trapped;
-        if (SectionBase* section = SectionOf(CurrentSection()))
-            section->ExitSection(true, true);
         m_app->Advance(2s);
     }
     return AtHome();

@@ -85,5 +85,4 @@ private:
     /// What the last way home tapped, after the back key.
     QStringList m_closings;
     bool m_faulty = false;
-    int m_trapped = 0;
 };
