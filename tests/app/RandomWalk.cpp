@@ -123,6 +123,28 @@ bool IsTextField(const QObject* object)
     return object && (object->inherits("QQuickTextInput") || object->inherits("QQuickTextEdit"));
 }
 
+/// Where an item can be seen and touched: its box, cut by every ancestor that clips, which also keeps touches
+/// outside it from the item.
+QRectF VisibleBox(const QQuickItem* item)
+{
+    QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+        if (at->clip())
+            box = box.intersected(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())));
+    return box;
+}
+
+/// Whether a touch at a point of the scene reaches the item.
+bool Reaches(const QQuickItem* item, QPointF point)
+{
+    if (!item->contains(item->mapFromScene(point)))
+        return false;
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+        if (at->clip() && !at->contains(at->mapFromScene(point)))
+            return false;
+    return true;
+}
+
 /// Every visible item in the order in which it is drawn.
 void Painted(QQuickItem* item, QList<QQuickItem*>& items)
 {
@@ -310,14 +332,14 @@ QList<RandomWalk::Target> RandomWalk::Targets() const
     const QRectF screen(QPointF(0, 0), m_app->window()->size());
     QList<Target> targets;
     for (QQuickItem* item : std::as_const(tappable)) {
-        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(screen);
+        const QRectF box = VisibleBox(item).intersected(screen);
         if (box.width() < 4 || box.height() < 4)
             continue;
         // Only what the finger would reach: the item drawn last under the point takes the tap.
         const QPointF point = box.center();
         QQuickItem* top = nullptr;
         for (QQuickItem* other : std::as_const(tappable))
-            if (other->contains(other->mapFromScene(point)))
+            if (Reaches(other, point))
                 top = other;
         if (top == item)
             targets.append({item, point, Label(item)});
