@@ -101,9 +101,10 @@ const QStringList PushTitles{u"Turno de noche"_qs, u"Nuevo mensaje"_qs, u"Alerta
 /// The captions of the controls that close what is open, for when the back key alone does not, the most
 /// decisive first: a question whether to leave is answered yes before anything is cancelled. A step that the user
 /// must finish before leaving (the lodging's pending rating) is left by its own button.
-const QStringList Closers{u"Sí, salir"_qs,    u"Salir"_qs,  u"Sí"_qs,     u"Aceptar"_qs,  u"Entendido"_qs,
-                          u"Continuar"_qs,    u"Cerrar"_qs, u"Volver"_qs, u"Atrás"_qs,    u"arrow_back"_qs,
-                          u"chevron_left"_qs, u"close"_qs,  u"×"_qs,      u"Cancelar"_qs, u"Enviar evaluación"_qs};
+const QStringList Closers{u"Sí, salir"_qs,    u"Salir"_qs,    u"Sí"_qs,     u"Aceptar"_qs,  u"Entendido"_qs,
+                          u"Continuar"_qs,    u"Cerrar"_qs,   u"Volver"_qs, u"Atrás"_qs,    u"arrow_back"_qs,
+                          u"chevron_left"_qs, u"close"_qs,    u"×"_qs,      u"Cancelar"_qs, u"Enviar evaluación"_qs,
+                          u"Finalizar"_qs,    u"Siguiente"_qs};
 
 double EffectiveOpacity(const QQuickItem* item)
 {
@@ -506,22 +507,40 @@ bool RandomWalk::ReachHome()
     }
     // Then what is shown to close it, the most decisive control first. No back key follows a tap: it would put
     // away the question that the tap may have asked.
+    // A control whose tap changed nothing on screen is not tried again: a timed quiz's arrow, say, which leaves
+    // only its own "Finalizar" as the way on.
+    QStringList useless;
     for (int tap = 0; tap < 16 && !AtHome(); ++tap) {
         const Target* closer = nullptr;
         qsizetype rank = Closers.size();
         const QList<Target> targets = Targets();
         for (const Target& target : targets) {
+            if (useless.contains(target.label))
+                continue;
             // Of two that say the same, the one drawn later: a backdrop may borrow the caption of the button on it.
             if (const qsizetype at = Closers.indexOf(target.label); at >= 0 && at <= rank) {
                 closer = &target;
                 rank = at;
             }
         }
+        // Else the dimmed backdrop of a list or a menu that is open, which a tap outside it puts away.
+        if (!closer) {
+            const QSizeF screen = m_app->window()->size();
+            for (const Target& target : targets)
+                if (!useless.contains(target.label)
+                    && VisibleBox(target.item)
+                           .contains(QRectF(QPointF(0, screen.height() * 0.1),
+                                            QSizeF(screen.width(), screen.height() * 0.8))))
+                    closer = &target;
+        }
         if (!closer)
             break;
         m_closings.append(closer->label);
+        const QStringList before = m_app->Texts();
         m_app->TapAt(closer->point);
         m_app->Advance(2s);
+        if (m_app->Texts() == before)
+            useless.append(closer->label);
     }
     return AtHome();
 }
