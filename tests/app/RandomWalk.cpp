@@ -98,12 +98,13 @@ const QList<std::pair<const char*, Fault>> Faults{
 const QStringList PushTitles{u"Turno de noche"_qs, u"Nuevo mensaje"_qs, u"Alerta de seguridad"_qs,
                              u"Compra en el bazar"_qs};
 
-/// The captions of the controls that close what is open, for when the back key alone does not; a step that the
-/// user must finish before leaving (the lodging's pending rating) is left by its own button.
-const QStringList Closers{
-    u"×"_qs,         u"arrow_back"_qs,       u"close"_qs, u"chevron_left"_qs, u"Volver"_qs, u"Cerrar"_qs,
-    u"Cancelar"_qs,  u"Aceptar"_qs,          u"Atrás"_qs, u"Salir"_qs,        u"Sí"_qs,     u"Entendido"_qs,
-    u"Continuar"_qs, u"Enviar evaluación"_qs};
+/// The captions of the controls that close what is open, for when the back key alone does not, the most
+/// decisive first: a question whether to leave is answered yes before anything is cancelled. A step that the user
+/// must finish before leaving (the lodging's pending rating) is left by its own button.
+const QStringList Closers{u"Sí, salir"_qs,    u"Salir"_qs,    u"Sí"_qs,     u"Aceptar"_qs,  u"Entendido"_qs,
+                          u"Continuar"_qs,    u"Cerrar"_qs,   u"Volver"_qs, u"Atrás"_qs,    u"arrow_back"_qs,
+                          u"chevron_left"_qs, u"close"_qs,    u"×"_qs,      u"Cancelar"_qs, u"Enviar evaluación"_qs,
+                          u"Finalizar"_qs,    u"Siguiente"_qs};
 
 double EffectiveOpacity(const QQuickItem* item)
 {
@@ -121,6 +122,28 @@ bool TakesTaps(const QQuickItem* item)
 bool IsTextField(const QObject* object)
 {
     return object && (object->inherits("QQuickTextInput") || object->inherits("QQuickTextEdit"));
+}
+
+/// Where an item can be seen and touched: its box, cut by every ancestor that clips, which also keeps touches
+/// outside it from the item.
+QRectF VisibleBox(const QQuickItem* item)
+{
+    QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+        if (at->clip())
+            box = box.intersected(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())));
+    return box;
+}
+
+/// Whether a touch at a point of the scene reaches the item.
+bool Reaches(const QQuickItem* item, QPointF point)
+{
+    if (!item->contains(item->mapFromScene(point)))
+        return false;
+    for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem())
+        if (at->clip() && !at->contains(at->mapFromScene(point)))
+            return false;
+    return true;
 }
 
 /// Every visible item in the order in which it is drawn.
@@ -251,6 +274,11 @@ void RandomWalk::Run()
             if (!ReachHome())
                 ADD_FAILURE() << "no way back to the home from " << where.toStdString() << '\n'
                               << "shown: " << m_app->Texts().join(u" | ").toStdString() << '\n'
+                              << "scenes: " << Scenes::Instance()->Loaded().join(u", ").toStdString()
+                              << (SceneLoader::isLoading ? " (spinner up)" : "")
+                              << " loads underway: " << SceneLoader::loadsUnderway << '\n'
+                              << "tapped to close: " << m_closings.join(u", ").toStdString() << '\n'
+                              << "within reach: " << Reachable().toStdString() << '\n'
                               << replay.toStdString();
         }
         if (testing::Test::HasFailure()) {
@@ -305,19 +333,27 @@ QList<RandomWalk::Target> RandomWalk::Targets() const
     const QRectF screen(QPointF(0, 0), m_app->window()->size());
     QList<Target> targets;
     for (QQuickItem* item : std::as_const(tappable)) {
-        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersected(screen);
+        const QRectF box = VisibleBox(item).intersected(screen);
         if (box.width() < 4 || box.height() < 4)
             continue;
         // Only what the finger would reach: the item drawn last under the point takes the tap.
         const QPointF point = box.center();
         QQuickItem* top = nullptr;
         for (QQuickItem* other : std::as_const(tappable))
-            if (other->contains(other->mapFromScene(point)))
+            if (Reaches(other, point))
                 top = other;
         if (top == item)
             targets.append({item, point, Label(item)});
     }
     return targets;
+}
+
+QString RandomWalk::Reachable() const
+{
+    QStringList shown;
+    for (const Target& target : Targets())
+        shown << u"%1 at (%2,%3)"_qs.arg(target.label).arg(qRound(target.point.x())).arg(qRound(target.point.y()));
+    return shown.join(u" | ");
 }
 
 QString RandomWalk::TapSomething()
@@ -463,37 +499,48 @@ bool RandomWalk::ReachHome()
         TestDevice::push()->dismissNotice();
         m_app->Advance(0.5s);
     }
+    m_closings.clear();
     // The back key, with time for each slide and each reply on its way.
     for (int press = 0; press < 12 && !AtHome(); ++press) {
         m_app->Back();
         m_app->Advance(1s);
     }
-    // Then what is shown to close it.
+    // Then what is shown to close it, the most decisive control first. No back key follows a tap: it would put
+    // away the question that the tap may have asked.
+    // A control whose tap changed nothing on screen is not tried again: a timed quiz's arrow, say, which leaves
+    // only its own "Finalizar" as the way on.
+    QStringList useless;
     for (int tap = 0; tap < 16 && !AtHome(); ++tap) {
-        bool tapped = false;
-        for (const Target& target : Targets()) {
-            if (Closers.contains(target.label)) {
-                m_app->TapAt(target.point);
-                tapped = true;
-                break;
+        const Target* closer = nullptr;
+        qsizetype rank = Closers.size();
+        const QList<Target> targets = Targets();
+        for (const Target& target : targets) {
+            if (useless.contains(target.label))
+                continue;
+            // Of two that say the same, the one drawn later: a backdrop may borrow the caption of the button on it.
+            if (const qsizetype at = Closers.indexOf(target.label); at >= 0 && at <= rank) {
+                closer = &target;
+                rank = at;
             }
         }
-        m_app->Advance(2s);
-        if (!tapped)
+        // Else the dimmed backdrop of a list or a menu that is open, which a tap outside it puts away.
+        if (!closer) {
+            const QSizeF screen = m_app->window()->size();
+            for (const Target& target : targets)
+                if (!useless.contains(target.label)
+                    && VisibleBox(target.item)
+                           .contains(QRectF(QPointF(0, screen.height() * 0.1),
+                                            QSizeF(screen.width(), screen.height() * 0.8))))
+                    closer = &target;
+        }
+        if (!closer)
             break;
-        m_app->Back();
-        m_app->Advance(1s);
-    }
-    // Open finding: the lodging's pending rating, which by its rules only a successful send of every rating
-    // closes, was seen not to move on from its send. It is printed, and the walk leaves the section as its own
-    // back control would, so that the rest of the walk goes on.
-    if (!AtHome() && m_app->Shows(u"Evalúa tu solicitud"_qs)) {
-        std::fprintf(stderr, "walk seed %llu: the lodging's pending rating kept the user in %s\n",
-                     static_cast<unsigned long long>(m_settings.seed), qPrintable(CurrentSection()));
-        ++m_trapped;
-        if (SectionBase* section = SectionOf(CurrentSection()))
-            section->ExitSection(true, true);
+        m_closings.append(closer->label);
+        const QStringList before = m_app->Texts();
+        m_app->TapAt(closer->point);
         m_app->Advance(2s);
+        if (m_app->Texts() == before)
+            useless.append(closer->label);
     }
     return AtHome();
 }

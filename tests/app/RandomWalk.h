@@ -67,6 +67,8 @@ private:
     /// The section on top, if one is open.
     QString CurrentSection() const;
     QList<Target> Targets() const;
+    /// The targets, for a failure's message.
+    QString Reachable() const;
 
     /// A uniform choice in [0, n).
     int Pick(int n);
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Driver> m_app;
     QStringList m_journal;
     QStringList m_sections;
+    /// What the last way home tapped, after the back key.
+    QStringList m_closings;
     bool m_faulty = false;
-    int m_trapped = 0;
 };

@@ -12,7 +12,9 @@ namespace {
 Driver::Options Options()
 {
     Driver::Options options;
-    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")}, {"Quieta", QUrl("qrc:/tests/Still.qml")}};
+    options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")},
+                      {"Quieta", QUrl("qrc:/tests/Still.qml")},
+                      {"Otra", QUrl("qrc:/tests/Still.qml")}};
     return options;
 }
 
@@ -49,6 +51,29 @@ TEST(SceneLoader, ALoadWhileTheSpinnerTurnsAddsNoTurningAndAForcedSpinnerOutlast
     EXPECT_FALSE(SceneLoader::isLoading);
     app.Advance(0.1s);
     EXPECT_EQ(Scenes::Instance()->Loaded(), (QStringList{"Start", "Login"}));
+}
+
+// A section that finishes sliding out after the user tapped another module keeps the spinner, and so every touch,
+// until the new one is in; a second tap would otherwise open a second module over the first.
+TEST(SceneLoader, ASceneThatClosesWhileAnotherLoadsLeavesTheSpinnerUp)
+{
+    Driver app(Options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Loaded().contains("Login"); }));
+    SceneLoader::SetNewScene(u"Quieta"_qs, true);
+    ASSERT_TRUE(app.AdvanceUntil([] { return SceneLoader::loadsUnderway == 0; }, 3s));
+    SceneLoader::instance->EnableLoading(false);
+
+    SceneLoader::SetNewScene(u"Otra"_qs, true);
+    app.Advance(0.1s);
+    SceneLoader::CloseScene(u"Quieta"_qs);
+    EXPECT_TRUE(SceneLoader::isLoading);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Otra") != nullptr; }, 3s));
+    app.Advance(0.1s);
+    EXPECT_EQ(Scenes::Instance()->Loaded(), (QStringList{"Start", "Login", "Otra"}));
+    EXPECT_TRUE(SceneLoader::isLoading);
+    // With nothing on its way, a close hides it as before.
+    SceneLoader::CloseScene(u"Otra"_qs);
+    EXPECT_FALSE(SceneLoader::isLoading);
 }
 
 TEST(CustomCoroutine, KeepsTheLastValueThatItsRoutineReportedAndEndsWithIt)

@@ -2,6 +2,7 @@
 
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
+#include "core/ui/GenericLoading.h"
 #include "engine/Scenes.h"
 #include "engine/VirtualClock.h"
 #include "server/Fault.h"
@@ -103,6 +104,46 @@ TEST_F(Sections, OpenWithTheirTimingsAndCloseByTheBackKey)
     EXPECT_EQ(HomeStub::calls, (QStringList{"canvas off", "canvas on", "close"}));
     app.Advance(0.55s);
     EXPECT_EQ(Scenes::Instance()->Root("Prueba"), nullptr);
+}
+
+// A send that never comes back leaves the section's busy indicator on; leaving the section by the back key must
+// not leave it over the home, where it would take every touch.
+TEST_F(Sections, ClosingTakesTheBusyIndicatorAlong)
+{
+    Driver app(options());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") != nullptr; }, 2s));
+    auto* section = root<PruebaManager>("Prueba");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !*section->isStarting; }, 2s));
+    GenericLoading::instance->EnableLoading(true);
+    app.Advance(0.2s);
+
+    app.Back();
+    app.Advance(0.6s);
+    EXPECT_EQ(Scenes::Instance()->Root("Prueba"), nullptr);
+    EXPECT_FALSE(*GenericLoading::instance->isEnabled);
+    EXPECT_EQ(*GenericLoading::instance->panel.alpha, 0);
+}
+
+// A first reply that never comes would keep the loader's spinner, and every touch, for good: the back key gives up
+// the wait, and nothing that arrives later opens the section again.
+TEST_F(Sections, TheBackKeyGivesUpAFirstLoadThatNeverAnswers)
+{
+    Driver app(options());
+    app.server().fault("pruebas/lista.php", StandIn::Fault::Never());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") != nullptr; }, 2s));
+    app.Advance(5s);
+    auto* section = root<PruebaManager>("Prueba");
+    ASSERT_TRUE(section);
+    EXPECT_FALSE(*section->hasInit);
+    EXPECT_TRUE(SceneLoader::isLoading);
+
+    app.Back();
+    EXPECT_FALSE(SceneLoader::isLoading);
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") == nullptr; }, 2s));
+    EXPECT_EQ(HomeStub::calls, (QStringList{"canvas on", "close"}));
+    EXPECT_TRUE(PruebaManager::replies.isEmpty());
 }
 
 TEST_F(Sections, AFirstLoadThatFailsClosesTheSectionOnceWithTheHomeWarning)

@@ -151,6 +151,29 @@ TEST_F(Lodging, OpensWithCountersAndAsksToRateTheFinishedRequests)
     EXPECT_EQ(app.TopScene(), "Hoteleria");
 }
 
+// The rating screen has no way out but its send: a send that is never answered fails after 10 s and can be sent
+// again, instead of keeping the user there for good.
+TEST_F(Lodging, ARatingSendThatIsNeverAnsweredFailsAndCanBeSentAgain)
+{
+    Driver app(options());
+    open(app);
+    HoteleriaQNManager* section = Section();
+    ASSERT_TRUE(section);
+    ASSERT_EQ(*section->evalueSolicitudX, 0);
+    app.server().fault("hoteleria/post_calificarsolicitud.php", Fault::Never().once());
+    app.Tap("Casco 3 de Rapidez");
+    app.Tap("Enviar evaluación");
+    app.Advance(9.5s);
+    EXPECT_FALSE(app.Shows("No se pudo enviar tu evaluación.\nInténtalo nuevamente."));
+    ASSERT_TRUE(app.WaitFor("No se pudo enviar tu evaluación.\nInténtalo nuevamente.", 1s));
+    app.Tap("Aceptar");
+    app.Advance(0.5s);
+    app.Tap("Enviar evaluación");
+    ASSERT_TRUE(app.WaitFor("¡Gracias por tu evaluación!", 3s));
+    const QJsonObject sent = Datos(app.server().last("hoteleria/post_calificarsolicitud.php"));
+    EXPECT_EQ(sent["calificaciones"].toArray()[0].toObject()["puntuacion"].toInt(), 3);
+}
+
 TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
 {
     Driver app(options());

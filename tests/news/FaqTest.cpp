@@ -113,6 +113,22 @@ TEST_F(Faq, AFailedRequestTakesTheCoverDownAndClosesWithTheHomeError)
     }
 }
 
+// The cover hides the header's arrow: with no answer coming, the back key is the way home.
+TEST_F(Faq, TheBackKeyLeavesWhileTheCoverWaitsForAReplyThatNeverComes)
+{
+    NewsHome::calls.clear();
+    Driver app(options());
+    ASSERT_TRUE(app.AdvanceUntil([] { return home() != nullptr; }));
+    app.server().fault("preguntasYRespuestas/get_preguntas_frecuentes.php", Fault::Never());
+    home()->Open(u"PreguntasFrecuentes"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return faq() != nullptr; }, 3s));
+    app.Advance(5s);
+    EXPECT_TRUE(loadingShown());
+    app.Back();
+    EXPECT_TRUE(app.AdvanceUntil([] { return !faq(); }, 3s));
+    EXPECT_FALSE(loadingShown());
+}
+
 TEST_F(Faq, TheAccordionRulesHeadersHeightsAndLinks)
 {
     Driver app(options());

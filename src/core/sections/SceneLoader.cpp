@@ -11,6 +11,7 @@ QPointer<SceneLoader> SceneLoader::instance;
 bool SceneLoader::isRotating = false;
 bool SceneLoader::isForcedLoading = false;
 bool SceneLoader::isLoading = false;
+int SceneLoader::loadsUnderway = 0;
 
 SceneLoader::SceneLoader(QQuickItem* parent)
     : Component(parent)
@@ -78,6 +79,13 @@ Routine SceneLoader::Load(QString sceneName, int buildIndex, bool isAdd)
     if (!scenes)
         co_return;
     QPointer<SceneLoad> load = buildIndex >= 0 ? scenes->Load(buildIndex, isAdd) : scenes->Load(sceneName, isAdd);
+    // Counted for as long as this routine lives, also when it is dropped on its way.
+    struct Underway {
+        Underway() { ++loadsUnderway; }
+        ~Underway() { --loadsUnderway; }
+        Underway(const Underway&) = delete;
+        Underway& operator=(const Underway&) = delete;
+    } underway;
     auto failed = std::make_shared<bool>(false);
     connect(load, &SceneLoad::done, this, [failed, from = load.data()] { *failed = from->Failed(); });
     while (load && !load->IsDone()) {
@@ -107,7 +115,8 @@ void SceneLoader::ForceLoading()
 
 void SceneLoader::CloseScene(const QString& sceneName)
 {
-    if (!isForcedLoading && instance)
+    // The section that slid out last must not take down the spinner of the one the user tapped meanwhile.
+    if (!isForcedLoading && instance && loadsUnderway == 0)
         instance->EnableLoading(false);
     if (Scenes* scenes = Scenes::Instance())
         scenes->Unload(sceneName);

@@ -29,6 +29,8 @@ public:
     static bool isRotating;
     /// While set, the next `CloseScene` leaves the spinner up.
     static bool isForcedLoading;
+    /// Scene loads not yet activated: a scene that closes meanwhile leaves their spinner up.
+    static int loadsUnderway;
     static bool isLoading;
 
     static void SetNewScene(const QString& sceneName, bool isAdd);

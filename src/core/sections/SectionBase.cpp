@@ -69,7 +69,15 @@ void SectionBase::BindHome(bool bind)
         return;
     m_bindings.append(connect(this, &SectionBase::OnLoadDataError, this, [this] { ErrorJSON(); }));
     m_bindings.append(connect(this, &SectionBase::OnLoadDataErrorID, this, [this](int mode) { ErrorJSONid(mode); }));
-    m_bindings.append(connect(Input::Instance(), &Input::backPressed, this, [this] { BackButton(); }));
+    m_bindings.append(connect(Input::Instance(), &Input::backPressed, this, [this] {
+        // Still behind the loader's spinner, waiting for what it shows first, the section has nothing on screen:
+        // the back key gives up the wait and the home comes back, as it would after a failed first load.
+        if (!*hasInit && !m_closing && SceneLoader::isLoading) {
+            ExitSection(true, true);
+            return;
+        }
+        BackButton();
+    }));
     if (mainInstance) {
         m_bindings.append(connect(mainInstance, &MainManager::OnConfirmExitScene, this, [this] { CloseSection(); }));
         m_bindings.append(
@@ -145,6 +153,10 @@ void SectionBase::CloseSection()
     m_closingScene = *mainInstance->currentSceneName;
     if (SceneLoader::instance)
         SceneLoader::instance->EnableLoading(false);
+    // The section's own busy indicator goes with it: over the home, a request that never came back would keep
+    // it, and every touch, for good.
+    if (GenericLoading::instance && *GenericLoading::instance->isEnabled)
+        GenericLoading::instance->EnableLoading(false);
     mainInstance->EnableMainCanvas(true);
     mainInstance->CloseScene();
     if (m_slide)

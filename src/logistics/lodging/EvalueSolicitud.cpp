@@ -120,7 +120,8 @@ Routine EvalueSolicitud::ResponderEncuesta()
 {
     m_sending = true;
     const Form form{{"datos", Json::Write(encuestaDataRespondida)}};
-    const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(23), form.encoded());
+    // The rating cannot be left unsent: a reply that never comes must end in the failure that lets it be sent again.
+    const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(23), form.encoded(), 10s);
     m_sending = false;
     if (!reply.ok()) {
         qCDebug(lcEvalue).noquote() << "error calificar " + reply.errorText;

@@ -82,6 +82,13 @@ void PreguntasFrecuentesManager::backToMain()
     ExitSection(true, true);
 }
 
+void PreguntasFrecuentesManager::BackButton()
+{
+    // A reply that never comes would otherwise keep the user under the cover for good.
+    if (!*isLoaded && !IsClosing())
+        backToMain();
+}
+
 void PreguntasFrecuentesManager::Kill()
 {
     SceneLoader::CloseScene(mainInstance ? *mainInstance->currentSceneName : QStringLiteral("PreguntasFrecuentes"));

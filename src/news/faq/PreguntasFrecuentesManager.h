@@ -30,8 +30,10 @@ public:
     using SectionBase::SetJSON;
     void SetJSON(const QString& json) override;
     void ErrorJSON() override;
-    /// The on-screen back control; the device back key does nothing here.
+    /// The on-screen back control; once the questions are in, the device back key does nothing here.
     Q_INVOKABLE void backToMain();
+    /// While the cover still waits for the questions, and hides that control, the back key leaves.
+    void BackButton() override;
     void Kill() override;
 
 protected:
