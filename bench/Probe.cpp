@@ -237,6 +237,16 @@ Routine Probe::Home()
     Print(QStringLiteral("peak_kb"), double(Measure::StatusKb("VmHWM")));
 }
 
+SectionBase* Probe::TopSection() const
+{
+    SectionBase* section = nullptr;
+    walk(m_window->contentItem(), [&section](QQuickItem* item) {
+        if (auto* found = qobject_cast<SectionBase*>(item))
+            section = found;
+    });
+    return section;
+}
+
 QString Probe::TopScene() const
 {
     const QStringList loaded = Scenes::Instance() ? Scenes::Instance()->Loaded() : QStringList();
@@ -274,12 +284,7 @@ Routine Probe::CloseSection(bool* closed)
     if (!back()) {
         // A section that holds the user until they act (a request to rate, say): it is left as its own code
         // leaves it, its panels closed at once, and the note says so.
-        SectionBase* section = nullptr;
-        walk(m_window->contentItem(), [&section](QQuickItem* item) {
-            if (auto* found = qobject_cast<SectionBase*>(item))
-                section = found;
-        });
-        if (section) {
+        if (SectionBase* section = TopSection()) {
             Note(QStringLiteral("%1 kept the user: left by its own exit").arg(TopScene()));
             section->ExitSection(true, false);
             Routine leaving = Settle(back, 3000);
@@ -344,7 +349,10 @@ Routine Probe::Sections()
 
 Routine Probe::Lists()
 {
+    const QString only = QString::fromLocal8Bit(qgetenv("BENCH_LIST")); ///< one list, to look into it
     for (const List& list : lists) {
+        if (!only.isEmpty() && only != QLatin1String(list.name))
+            continue;
         bool opened = false;
         Routine open = OpenSection(list.module, &opened);
         co_await open;
@@ -353,6 +361,19 @@ Routine Probe::Lists()
             Finish(1);
             co_return;
         }
+        // A still section is one that has come in: its first reply may take a while with many rows, and its
+        // loading spinner turns until then.
+        QElapsedTimer arriving;
+        arriving.start();
+        std::function<bool()> arrived = [this] {
+            const SectionBase* section = TopSection();
+            return section && !*section->isStarting;
+        };
+        Routine coming = Settle(arrived, 60000);
+        co_await coming;
+        Note(QStringLiteral("the %1 came in after %2 ms")
+                 .arg(QString::fromLatin1(list.name))
+                 .arg(arriving.elapsed()));
         co_await Wait(2s);
         const int before = m_frames;
         co_await Wait(10s);

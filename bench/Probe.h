@@ -12,6 +12,7 @@
 
 class App;
 class QQuickItem;
+class SectionBase;
 class QQuickWindow;
 class QTextStream;
 
@@ -48,6 +49,7 @@ private:
     /// The visible list with the most content; with `scrollable`, only one whose content overflows it.
     QQuickItem* LongestList(bool scrollable = true) const;
     QString TopScene() const;
+    SectionBase* TopSection() const; ///< the section drawn over the others, if any
     void Print(const QString& name, double value);
     void Note(const QString& text);
     void Finish(int code);
