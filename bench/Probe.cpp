@@ -85,7 +85,8 @@ double mean(const QList<double>& values)
 } // namespace
 
 Probe::Probe(App& app, QString mode)
-    : m_app(app)
+    : QObject(&app)
+    , m_app(app)
     , m_mode(std::move(mode))
     , m_window(app.Window())
     , m_out(new QTextStream(stdout))
@@ -371,9 +372,7 @@ Routine Probe::Lists()
         };
         Routine coming = Settle(arrived, 60000);
         co_await coming;
-        Note(QStringLiteral("the %1 came in after %2 ms")
-                 .arg(QString::fromLatin1(list.name))
-                 .arg(arriving.elapsed()));
+        Note(QStringLiteral("the %1 came in after %2 ms").arg(QString::fromLatin1(list.name)).arg(arriving.elapsed()));
         co_await Wait(2s);
         const int before = m_frames;
         co_await Wait(10s);
