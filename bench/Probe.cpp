@@ -34,6 +34,9 @@ const QString benchPassword = QStringLiteral("admin123");
 constexpr int firstModule = 2;
 constexpr int lastModule = 44;
 
+/// The library that the web pages' engine brings in.
+const QByteArray webEngine = QByteArrayLiteral("libQt6WebEngineCore");
+
 struct List {
     const char* name;
     int module;
@@ -154,7 +157,12 @@ void Probe::Finish(int code)
 Routine Probe::Run()
 {
     co_await Wait(0.1s);
-    Routine signIn = SignIn();
+    if (m_mode == u"failed-sign-in") {
+        Routine failed = FailedSignIn();
+        co_await failed;
+        co_return;
+    }
+    Routine signIn = SignIn(benchPassword);
     co_await signIn;
     if (m_mode == u"sections") {
         Routine sections = Sections();
@@ -177,7 +185,15 @@ Routine Probe::Settle(std::function<bool()> condition, int limitMs)
     co_await Until(done);
 }
 
-Routine Probe::SignIn()
+Routine Probe::FailedSignIn()
+{
+    Routine signIn = SignIn(benchPassword + QStringLiteral("x"));
+    co_await signIn;
+    Note(QStringLiteral("after a wrong password: ") + Shown().join(u" | "));
+    Finish(0);
+}
+
+Routine Probe::SignIn(QString password)
 {
     // The fields are tapped on their placeholders, which lie over the text they take.
     const QString rutField = QStringLiteral("12.345.678-9");
@@ -199,11 +215,18 @@ Routine Probe::SignIn()
     Type(benchRut);
     Tap(Find(passwordField));
     co_await Wait(0.2s);
-    Type(benchPassword);
+    Type(password);
     co_await Wait(0.2s);
     Tap(Find(QStringLiteral("Ingresar")));
 
     std::function<bool()> home = [] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; };
+    if (password != benchPassword) {
+        // The refusal comes from the server: the form stays. BENCH_QUIT_MS quits sooner, the reply on its way.
+        const int quitMs =
+            qEnvironmentVariableIsSet("BENCH_QUIT_MS") ? qEnvironmentVariableIntValue("BENCH_QUIT_MS") : 3000;
+        co_await Wait(std::chrono::milliseconds(quitMs));
+        co_return;
+    }
     Routine arriving = Settle(home, 20000);
     co_await arriving;
     if (!home()) {
@@ -311,10 +334,14 @@ Routine Probe::Sections()
                 continue;
             m_lastBeatNs = 0;
             m_longestStallMs = 0;
+            const bool engineBefore = Measure::Loaded(webEngine);
             bool opened = false;
             Routine open = OpenSection(id, &opened);
             co_await open;
             const QString scene = TopScene();
+            // The web pages' engine loads once, with the first section that shows a page: that stall is set
+            // aside and reported on its own.
+            const bool engineLoaded = !engineBefore && Measure::Loaded(webEngine);
             if (!opened) {
                 // A button that opens no scene here (a page in the browser, a module not built): passed over.
                 Note(QStringLiteral("module %1 opened no scene").arg(id));
@@ -323,7 +350,10 @@ Routine Probe::Sections()
             }
             if (round == 1)
                 Note(QStringLiteral("open %1 %2 stall_ms %3").arg(id).arg(scene).arg(m_longestStallMs, 0, 'f', 1));
-            if (m_longestStallMs > worstStall) {
+            if (engineLoaded) {
+                Note(QStringLiteral("the web engine first loaded with %1").arg(scene));
+                Print(QStringLiteral("web_engine_load_stall_ms"), m_longestStallMs);
+            } else if (m_longestStallMs > worstStall) {
                 worstStall = m_longestStallMs;
                 worstWhere = QStringLiteral("%1 (round %2)").arg(scene).arg(round);
             }
