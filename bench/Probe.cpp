@@ -133,8 +133,12 @@ void Probe::OnFrame()
 void Probe::OnBeat()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    if (m_lastBeatNs > 0)
-        m_longestStallMs = std::max(m_longestStallMs, double(now - m_lastBeatNs) / 1e6 - m_beat.interval());
+    if (m_lastBeatNs > 0) {
+        const double stall = double(now - m_lastBeatNs) / 1e6 - m_beat.interval();
+        m_longestStallMs = std::max(m_longestStallMs, stall);
+        if (stall > 15 && qEnvironmentVariableIsSet("BENCH_DEBUG"))
+            Note(QStringLiteral("stall %1 ms at %2 ms").arg(stall, 0, 'f', 1).arg(double(now) / 1e6, 0, 'f', 0));
+    }
     m_lastBeatNs = now;
 }
 
@@ -281,6 +285,8 @@ Routine Probe::OpenSection(int id, bool* opened)
 {
     const QString home = TopScene();
     *opened = false;
+    if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
+        Note(QStringLiteral("tap on module %1 at %2 ms").arg(id).arg(double(m_clock.nsecsElapsed()) / 1e6, 0, 'f', 0));
     if (!MainScreen::GetInstance()->OpenModule(id))
         co_return;
     std::function<bool()> changed = [this, home] { return TopScene() != home; };
