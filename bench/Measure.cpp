@@ -36,4 +36,10 @@ void TrimHeap()
     malloc_trim(0);
 }
 
+bool Loaded(const QByteArray& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 } // namespace Measure

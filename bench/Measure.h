@@ -12,6 +12,9 @@ double SinceStart();
 /// A field of /proc/self/status in kilobytes, such as "VmHWM" (the peak resident set) or "VmRSS".
 qint64 StatusKb(const QByteArray& field);
 
+/// Whether a library whose file name holds `name` is loaded into the process.
+bool Loaded(const QByteArray& name);
+
 /// Gives the heap's free pages back to the system, so that a reading counts what is held, not what the
 /// allocator keeps for later.
 void TrimHeap();

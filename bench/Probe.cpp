@@ -34,6 +34,9 @@ const QString benchPassword = QStringLiteral("admin123");
 constexpr int firstModule = 2;
 constexpr int lastModule = 44;
 
+/// The library that the web pages' engine brings in.
+const QByteArray webEngine = QByteArrayLiteral("libQt6WebEngineCore");
+
 struct List {
     const char* name;
     int module;
@@ -85,7 +88,8 @@ double mean(const QList<double>& values)
 } // namespace
 
 Probe::Probe(App& app, QString mode)
-    : m_app(app)
+    : QObject(&app)
+    , m_app(app)
     , m_mode(std::move(mode))
     , m_window(app.Window())
     , m_out(new QTextStream(stdout))
@@ -129,8 +133,12 @@ void Probe::OnFrame()
 void Probe::OnBeat()
 {
     const qint64 now = m_clock.nsecsElapsed();
-    if (m_lastBeatNs > 0)
-        m_longestStallMs = std::max(m_longestStallMs, double(now - m_lastBeatNs) / 1e6 - m_beat.interval());
+    if (m_lastBeatNs > 0) {
+        const double stall = double(now - m_lastBeatNs) / 1e6 - m_beat.interval();
+        m_longestStallMs = std::max(m_longestStallMs, stall);
+        if (stall > 15 && qEnvironmentVariableIsSet("BENCH_DEBUG"))
+            Note(QStringLiteral("stall %1 ms at %2 ms").arg(stall, 0, 'f', 1).arg(double(now) / 1e6, 0, 'f', 0));
+    }
     m_lastBeatNs = now;
 }
 
@@ -153,7 +161,12 @@ void Probe::Finish(int code)
 Routine Probe::Run()
 {
     co_await Wait(0.1s);
-    Routine signIn = SignIn();
+    if (m_mode == u"failed-sign-in") {
+        Routine failed = FailedSignIn();
+        co_await failed;
+        co_return;
+    }
+    Routine signIn = SignIn(benchPassword);
     co_await signIn;
     if (m_mode == u"sections") {
         Routine sections = Sections();
@@ -176,7 +189,15 @@ Routine Probe::Settle(std::function<bool()> condition, int limitMs)
     co_await Until(done);
 }
 
-Routine Probe::SignIn()
+Routine Probe::FailedSignIn()
+{
+    Routine signIn = SignIn(benchPassword + QStringLiteral("x"));
+    co_await signIn;
+    Note(QStringLiteral("after a wrong password: ") + Shown().join(u" | "));
+    Finish(0);
+}
+
+Routine Probe::SignIn(QString password)
 {
     // The fields are tapped on their placeholders, which lie over the text they take.
     const QString rutField = QStringLiteral("12.345.678-9");
@@ -198,11 +219,18 @@ Routine Probe::SignIn()
     Type(benchRut);
     Tap(Find(passwordField));
     co_await Wait(0.2s);
-    Type(benchPassword);
+    Type(password);
     co_await Wait(0.2s);
     Tap(Find(QStringLiteral("Ingresar")));
 
     std::function<bool()> home = [] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; };
+    if (password != benchPassword) {
+        // The refusal comes from the server: the form stays. BENCH_QUIT_MS quits sooner, the reply on its way.
+        const int quitMs =
+            qEnvironmentVariableIsSet("BENCH_QUIT_MS") ? qEnvironmentVariableIntValue("BENCH_QUIT_MS") : 3000;
+        co_await Wait(std::chrono::milliseconds(quitMs));
+        co_return;
+    }
     Routine arriving = Settle(home, 20000);
     co_await arriving;
     if (!home()) {
@@ -237,6 +265,16 @@ Routine Probe::Home()
     Print(QStringLiteral("peak_kb"), double(Measure::StatusKb("VmHWM")));
 }
 
+SectionBase* Probe::TopSection() const
+{
+    SectionBase* section = nullptr;
+    walk(m_window->contentItem(), [&section](QQuickItem* item) {
+        if (auto* found = qobject_cast<SectionBase*>(item))
+            section = found;
+    });
+    return section;
+}
+
 QString Probe::TopScene() const
 {
     const QStringList loaded = Scenes::Instance() ? Scenes::Instance()->Loaded() : QStringList();
@@ -247,6 +285,8 @@ Routine Probe::OpenSection(int id, bool* opened)
 {
     const QString home = TopScene();
     *opened = false;
+    if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
+        Note(QStringLiteral("tap on module %1 at %2 ms").arg(id).arg(double(m_clock.nsecsElapsed()) / 1e6, 0, 'f', 0));
     if (!MainScreen::GetInstance()->OpenModule(id))
         co_return;
     std::function<bool()> changed = [this, home] { return TopScene() != home; };
@@ -274,12 +314,7 @@ Routine Probe::CloseSection(bool* closed)
     if (!back()) {
         // A section that holds the user until they act (a request to rate, say): it is left as its own code
         // leaves it, its panels closed at once, and the note says so.
-        SectionBase* section = nullptr;
-        walk(m_window->contentItem(), [&section](QQuickItem* item) {
-            if (auto* found = qobject_cast<SectionBase*>(item))
-                section = found;
-        });
-        if (section) {
+        if (SectionBase* section = TopSection()) {
             Note(QStringLiteral("%1 kept the user: left by its own exit").arg(TopScene()));
             section->ExitSection(true, false);
             Routine leaving = Settle(back, 3000);
@@ -305,10 +340,14 @@ Routine Probe::Sections()
                 continue;
             m_lastBeatNs = 0;
             m_longestStallMs = 0;
+            const bool engineBefore = Measure::Loaded(webEngine);
             bool opened = false;
             Routine open = OpenSection(id, &opened);
             co_await open;
             const QString scene = TopScene();
+            // The web pages' engine loads once, with the first section that shows a page: that stall is set
+            // aside and reported on its own.
+            const bool engineLoaded = !engineBefore && Measure::Loaded(webEngine);
             if (!opened) {
                 // A button that opens no scene here (a page in the browser, a module not built): passed over.
                 Note(QStringLiteral("module %1 opened no scene").arg(id));
@@ -317,7 +356,10 @@ Routine Probe::Sections()
             }
             if (round == 1)
                 Note(QStringLiteral("open %1 %2 stall_ms %3").arg(id).arg(scene).arg(m_longestStallMs, 0, 'f', 1));
-            if (m_longestStallMs > worstStall) {
+            if (engineLoaded) {
+                Note(QStringLiteral("the web engine first loaded with %1").arg(scene));
+                Print(QStringLiteral("web_engine_load_stall_ms"), m_longestStallMs);
+            } else if (m_longestStallMs > worstStall) {
                 worstStall = m_longestStallMs;
                 worstWhere = QStringLiteral("%1 (round %2)").arg(scene).arg(round);
             }
@@ -344,7 +386,10 @@ Routine Probe::Sections()
 
 Routine Probe::Lists()
 {
+    const QString only = QString::fromLocal8Bit(qgetenv("BENCH_LIST")); ///< one list, to look into it
     for (const List& list : lists) {
+        if (!only.isEmpty() && only != QLatin1String(list.name))
+            continue;
         bool opened = false;
         Routine open = OpenSection(list.module, &opened);
         co_await open;
@@ -353,6 +398,17 @@ Routine Probe::Lists()
             Finish(1);
             co_return;
         }
+        // A still section is one that has come in: its first reply may take a while with many rows, and its
+        // loading spinner turns until then.
+        QElapsedTimer arriving;
+        arriving.start();
+        std::function<bool()> arrived = [this] {
+            const SectionBase* section = TopSection();
+            return section && !*section->isStarting;
+        };
+        Routine coming = Settle(arrived, 60000);
+        co_await coming;
+        Note(QStringLiteral("the %1 came in after %2 ms").arg(QString::fromLatin1(list.name)).arg(arriving.elapsed()));
         co_await Wait(2s);
         const int before = m_frames;
         co_await Wait(10s);

@@ -12,6 +12,7 @@
 
 class App;
 class QQuickItem;
+class SectionBase;
 class QQuickWindow;
 class QTextStream;
 
@@ -19,7 +20,8 @@ class QTextStream;
 /// back) and prints what it measures, one `name value` line each, for the runner to gather. BENCH_MODE picks the
 /// run: "home" (first frame and peak memory on the home screen), "sections" (stalls while each section opens, and
 /// memory over rounds of opening and closing them all) or "lists" (frame costs while the long lists scroll, and
-/// frames drawn on a still section).
+/// frames drawn on a still section). "failed-sign-in" signs in with a wrong password and quits: the app must end
+/// cleanly.
 class Probe : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +33,8 @@ protected:
 
 private:
     Routine Run();
-    Routine SignIn();
+    Routine SignIn(QString password);
+    Routine FailedSignIn();
     Routine Home();
     Routine Sections();
     Routine Lists();
@@ -48,6 +51,7 @@ private:
     /// The visible list with the most content; with `scrollable`, only one whose content overflows it.
     QQuickItem* LongestList(bool scrollable = true) const;
     QString TopScene() const;
+    SectionBase* TopSection() const; ///< the section drawn over the others, if any
     void Print(const QString& name, double value);
     void Note(const QString& text);
     void Finish(int code);

@@ -2,6 +2,7 @@
 
 #include "app/Registry.h"
 #include "core/net/PhpManager.h"
+#include "device/Device.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -9,8 +10,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTextStream>
 
 namespace {
 
@@ -144,6 +148,37 @@ QString App::Start(const Options& options)
     Input::Instance()->Watch(m_window);
     m_scenes->Load(0, false)->AllowActivation();
     return {};
+}
+
+int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
+{
+    // The web pages' engine shares its drawing context with the windows: asked for before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Velunda"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Talvora"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELUNDA_VERSION));
+
+    QString message;
+    int exitCode = 0;
+    const auto options = Parse(QGuiApplication::arguments(), &message, &exitCode);
+    if (!options) {
+        QTextStream(exitCode == 0 ? stdout : stderr) << message << Qt::endl;
+        return exitCode;
+    }
+    Device::UseDesktopForms();
+    App app;
+    if (const QString problem = app.Start(*options); !problem.isEmpty()) {
+        const QString program = QFileInfo(QGuiApplication::arguments().value(0)).fileName();
+        QTextStream(stderr) << program << ": " << problem << Qt::endl;
+        return 1;
+    }
+    QTextStream out(stdout);
+    for (const QString& line : app.Banner())
+        out << line << Qt::endl;
+    if (started)
+        started(app);
+    return QGuiApplication::exec();
 }
 
 QStringList App::Banner() const

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,11 @@ public:
     /// Reads the command line. Without options, gives nothing and sets `exitCode`/`message`: for --help and
     /// --version (code 0) and for a bad line (code 2).
     static std::optional<Options> Parse(const QStringList& arguments, QString* message, int* exitCode);
+
+    /// The program's whole start: the application object, the command line, the window and the event loop.
+    /// `started` runs once the window is open, before the loop (a benchmark hangs its probe there). Gives the
+    /// exit code.
+    static int Main(int argc, char** argv, const std::function<void(App&)>& started = {});
 
     explicit App(QObject* parent = nullptr);
     ~App() override;

@@ -66,14 +66,21 @@ TEST_F(Roster, ShowsTheShiftsInLandscapeAndItsButtonRestoresPortraitAndTheBars)
     EXPECT_EQ(roster()->botonesTurno->size(), 3);
     EXPECT_EQ(roster()->botonesTurno->at(0).toMap().value("segunda"), "1");
     EXPECT_EQ(roster()->mesesInstanced->size(), 12);
+    // Every strip is drawn by the time the cover goes.
+    EXPECT_EQ(roster()->meses.rowCount(), 12);
+    EXPECT_TRUE(app.Shows(roster()->mesesInstanced->first().toMap().value("fecha").toString()));
     app.Snap("turno-a", "turnos");
 
+    // A shift chosen while another is still coming in replaces it: its strips only, once each.
+    roster()->DesplegarCalendarioTurnos(1);
+    app.Advance(0.55s);
     roster()->DesplegarCalendarioTurnos(2);
     app.Advance(0.3s);
     EXPECT_TRUE(*roster()->coverShown);
     app.Advance(1s);
     EXPECT_FALSE(*roster()->coverShown);
     EXPECT_EQ(*roster()->selectedTurno, 2);
+    EXPECT_EQ(roster()->meses.rowCount(), 12);
     app.Snap("turno-c", "turnos");
 
     // The device back key does nothing here; the section's own button leaves.

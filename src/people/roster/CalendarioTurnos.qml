@@ -169,12 +169,14 @@ CalendarioTurnosManager {
             spacing: Theme.s2
 
             Repeater {
-                model: section.mesesInstanced
+                model: section.meses
 
                 delegate: Row {
                     id: mes
 
-                    required property var modelData
+                    required property string fecha
+                    required property int ancho
+                    required property var dias
 
                     spacing: Theme.s2
 
@@ -183,14 +185,14 @@ CalendarioTurnosManager {
                         anchors.verticalCenter: parent.verticalCenter
                         role: "rowTitle"
                         color: Theme.surface
-                        text: mes.modelData.fecha
+                        text: mes.fecha
                     }
 
                     Row {
-                        width: mes.modelData.ancho * section.escala
+                        width: mes.ancho * section.escala
 
                         Repeater {
-                            model: mes.modelData.dias
+                            model: mes.dias
 
                             delegate: Column {
                                 id: dia

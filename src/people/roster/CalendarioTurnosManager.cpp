@@ -153,4 +153,20 @@ void CalendarioTurnosManager::InstanciarCalendario(int turno)
         meses << viewer.ToMap();
     }
     mesesInstanced = meses;
+    delete m_mostrando; // a shift chosen while the last one was still coming in
+    m_mostrando = new QObject(this);
+    MostrarMeses();
+}
+
+Routine CalendarioTurnosManager::MostrarMeses()
+{
+    QPointer<QObject> owner = m_mostrando;
+    meses.Clear();
+    const QVariantList strips = *mesesInstanced;
+    for (const QVariant& mes : strips) {
+        meses.Append(mes.toMap());
+        co_await NextFrame();
+        if (!owner)
+            co_return;
+    }
 }

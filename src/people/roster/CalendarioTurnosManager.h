@@ -2,6 +2,7 @@
 
 #include "core/sections/SectionBase.h"
 #include "people/roster/CalendarioTurnosObject.h"
+#include "people/roster/MesesLista.h"
 
 #include <QPointer>
 #include <QVariantList>
@@ -17,6 +18,9 @@ class CalendarioTurnosManager : public SectionBase {
     STATE(int, selectedTurno, -1)
     /// The strips of the shift shown: `fecha`, `ancho` (reference units) and `dias`.
     STATE(QVariantList, mesesInstanced)
+    /// The same strips as the view draws them: one more each frame, under the cover, so that no frame builds
+    /// a whole year of day cells.
+    OWNED(MesesLista, meses)
     /// The loading cover and the modal indicator over it.
     STATE(bool, coverShown, false)
     STATE(bool, blackbackground, false)
@@ -50,6 +54,8 @@ private:
     Routine GetTurnos();
     Routine ObtenerCalendarioFromServer();
     Routine LoadElements(int turno);
+    Routine MostrarMeses();
 
     bool m_restored = false;
+    QPointer<QObject> m_mostrando; ///< owns the strips' reveal under way
 };
