@@ -13,7 +13,7 @@ TEST(CorporateHomeEntry, TheHomeOpensAndClosesEachSection)
         int id;
         const char* scene;
     };
-    Driver app(HomeOptions());
+    Driver app(RealHomeOptions());
     ASSERT_TRUE(
         app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }, 10s));
     for (const Module& module :

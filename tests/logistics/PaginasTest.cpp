@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override { ProfileManager::Clear(); }
 
-    static Driver::Options options() { return HomeOptions(); }
+    static Driver::Options options() { return RealHomeOptions(); }
 };
 
 } // namespace

@@ -15,7 +15,7 @@ class PeopleJourney : public testing::Test {
 protected:
     void SetUp() override { Device::UseTestForms(); }
 
-    static Driver::Options options() { return HomeOptions(); }
+    static Driver::Options options() { return RealHomeOptions(); }
 
     template <class T>
     static T* section(const QString& scene)

@@ -53,7 +53,7 @@ public:
         ProfileManager::SetModulos(QStringLiteral(R"({"modulos":[5,19,37]})"));
     }
 
-    static Driver::Options Options() { return HomeOptions(); }
+    static Driver::Options Options() { return RealHomeOptions(); }
 
     static BazarManager* Section() { return qobject_cast<BazarManager*>(Scenes::Instance()->Root("Bazar")); }
 

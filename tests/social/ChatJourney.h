@@ -18,7 +18,7 @@ class ChatJourney : public testing::Test {
 protected:
     void SetUp() override { Device::UseTestForms(); }
 
-    static Driver::Options options() { return HomeOptions(); }
+    static Driver::Options options() { return RealHomeOptions(); }
 
     static ChatManager* chat() { return qobject_cast<ChatManager*>(Scenes::Instance()->Root("Chat")); }
 

@@ -66,7 +66,7 @@ inline bool WaitForWarningClosed(Driver& app, Seconds limit = 5s)
 }
 
 /// The real home scene in place of the sign-in: with no one signed in it shows the packaged test profile.
-inline Driver::Options HomeOptions()
+inline Driver::Options RealHomeOptions()
 {
     Driver::Options options;
     options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
@@ -87,7 +87,7 @@ inline Driver::Options AdministratorHome(QSize window = Driver::Options{}.window
     for (const ModuleInfo& module : ModuleTable::All())
         ids << QString::number(module.id);
     ProfileManager::SetModulos(u"{\"modulos\":["_qs + ids.join(u',') + u"]}"_qs);
-    Driver::Options options = HomeOptions();
+    Driver::Options options = RealHomeOptions();
     options.window = window;
     return options;
 }
@@ -104,5 +104,5 @@ protected:
     void TearDown() override { ProfileManager::Clear(); }
 
 public:
-    static Driver::Options options() { return HomeOptions(); }
+    static Driver::Options options() { return RealHomeOptions(); }
 };
