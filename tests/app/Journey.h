@@ -7,9 +7,9 @@
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/login/LoginManager.h"
-#include "social/PartnerPhone.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
+#include "support/PartnerPhone.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>

@@ -33,26 +33,6 @@ void PrintTo(const Phone& phone, std::ostream* os)
     *os << phone.name;
 }
 
-/// The signed-in administrator, who has every module, on the given window.
-Driver::Options Administrator(QSize window)
-{
-    ProfileManager::Clear();
-    ProfileData profile;
-    profile.id = 1;
-    profile.nombres = {u"Camila"_qs, u"Andrea"_qs};
-    profile.apellidos = {u"Rojas"_qs, u"Tapia"_qs};
-    profile.privilegio = 1;
-    ProfileManager::SetProfileData(profile);
-    QStringList ids;
-    for (const ModuleInfo& module : ModuleTable::All())
-        ids << QString::number(module.id);
-    ProfileManager::SetModulos(u"{\"modulos\":["_qs + ids.join(u',') + u"]}"_qs);
-    Driver::Options options;
-    options.window = window;
-    options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
-    return options;
-}
-
 /// The texts of a scene that run past the bottom or the right edge of the window where nothing can scroll them in.
 QStringList CutTexts(QQuickItem* item, double bottom, bool scrolls = false)
 {
@@ -120,7 +100,7 @@ TEST_P(Sizes, EverySectionOpensAndIsSnapped)
 {
     const Phone& phone = GetParam();
     const QString folder = u"sizes-"_qs + QString::fromLatin1(phone.name);
-    Driver app(Administrator(phone.window));
+    Driver app(AdministratorHome(phone.window));
     ASSERT_EQ(app.window()->size(), phone.window);
     FillFromStandIn(app);
     ArriveHome(app);

@@ -28,25 +28,6 @@ void PrintTo(const Failure& failure, std::ostream* os)
     *os << failure.name;
 }
 
-/// The signed-in administrator, who has every module.
-Driver::Options Administrator()
-{
-    ProfileManager::Clear();
-    ProfileData profile;
-    profile.id = 1;
-    profile.nombres = {u"Camila"_qs, u"Andrea"_qs};
-    profile.apellidos = {u"Rojas"_qs, u"Tapia"_qs};
-    profile.privilegio = 1;
-    ProfileManager::SetProfileData(profile);
-    QStringList ids;
-    for (const ModuleInfo& module : ModuleTable::All())
-        ids << QString::number(module.id);
-    ProfileManager::SetModulos(u"{\"modulos\":["_qs + ids.join(u',') + u"]}"_qs);
-    Driver::Options options;
-    options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
-    return options;
-}
-
 SectionBase* Section(const QString& scene)
 {
     return qobject_cast<SectionBase*>(Scenes::Instance()->Root(scene));
@@ -64,7 +45,7 @@ protected:
 TEST_P(Sweep, EverySectionSurvivesAndTheHomeStaysUsable)
 {
     const Failure& failure = GetParam();
-    Driver app(Administrator());
+    Driver app(AdministratorHome());
     ArriveHome(app);
     app.server().faultServices(failure.fault);
     int opened = 0;

@@ -19,9 +19,7 @@ TEST(CorporateFromHome, EachModuleButtonOpensItsSectionAndBackReturnsHome)
         SCOPED_TRACE(label);
         ProfileManager::Clear();
         MainScreen::ResetShortcut();
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        Driver app(options);
+        Driver app(RealHomeOptions());
         ArriveHome(app);
         // The module grid turns its pages until the button shows.
         for (int page = 0; page < 8 && !app.Find(label); ++page) {

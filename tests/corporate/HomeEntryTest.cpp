@@ -2,6 +2,7 @@
 #include "engine/Scenes.h"
 #include "shell/home/MainScreen.h"
 #include "support/Driver.h"
+#include "support/HomeArrival.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@ TEST(CorporateHomeEntry, TheHomeOpensAndClosesEachSection)
         int id;
         const char* scene;
     };
-    Driver::Options options;
-    options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-    Driver app(options);
+    Driver app(RealHomeOptions());
     ASSERT_TRUE(
         app.AdvanceUntil([] { return MainScreen::GetInstance() && *MainScreen::GetInstance()->isLaidOut; }, 10s));
     for (const Module& module :

@@ -66,23 +66,8 @@ inline QString Field(const StandIn::RecordedRequest& request, const QString& fie
 
 /// Opens the equipment section from the real home screen for a demo colleague, and finds and taps its controls
 /// wherever they have scrolled.
-class EPPSection : public testing::Test {
+class EPPSection : public FromHome {
 public:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
-
     static EPPQNManager* section() { return qobject_cast<EPPQNManager*>(Scenes::Instance()->Root("EPP")); }
 
     /// Opens the section from the home screen and waits until its entry requests have settled.

@@ -81,23 +81,8 @@ inline QStringList Fields(const StandIn::RecordedRequest& request)
 }
 
 /// Opens the clothing section from the real home screen and finds and taps its controls wherever they scroll.
-class RopaSection : public testing::Test {
+class RopaSection : public FromHome {
 public:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
-
     static RopaCorporativaManager* section()
     {
         return qobject_cast<RopaCorporativaManager*>(Scenes::Instance()->Root("RopaCorporativa"));

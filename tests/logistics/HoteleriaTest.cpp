@@ -35,23 +35,8 @@ QJsonObject Datos(const StandIn::RecordedRequest& request)
     return QJsonDocument::fromJson(request.value("datos").toUtf8()).object();
 }
 
-class Lodging : public testing::Test {
+class Lodging : public FromHome {
 protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
-
     static void open(Driver& app)
     {
         ArriveHome(app);

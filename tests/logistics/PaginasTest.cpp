@@ -38,12 +38,7 @@ protected:
     }
     void TearDown() override { ProfileManager::Clear(); }
 
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
+    static Driver::Options options() { return RealHomeOptions(); }
 };
 
 } // namespace

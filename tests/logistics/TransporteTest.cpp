@@ -44,23 +44,8 @@ QString Weekday(int daysFromToday)
     return names[Clock::Today().addDays(daysFromToday).dayOfWeek() - 1];
 }
 
-class Transport : public testing::Test {
+class Transport : public FromHome {
 protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
-
     static TransporteQNManager* section()
     {
         return qobject_cast<TransporteQNManager*>(Scenes::Instance()->Root("Transporte"));

@@ -252,9 +252,7 @@ TEST_F(Tv, ALinkInANewsBodyOpensTheChannelOnItsVideo)
     MainScreen::ResetShortcut();
     // The stand-in home of the other journeys records deep links; the real one follows them.
     MainManager::shortcutHandler = &MainScreen::SetSectionShortcut;
-    Driver::Options options;
-    options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-    Driver app(options);
+    Driver app(RealHomeOptions());
     ArriveHome(app);
     ASSERT_TRUE(app.WaitFor("Noticias", 10s));
     app.Tap("Noticias");

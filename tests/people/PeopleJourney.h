@@ -15,12 +15,7 @@ class PeopleJourney : public testing::Test {
 protected:
     void SetUp() override { Device::UseTestForms(); }
 
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
+    static Driver::Options options() { return RealHomeOptions(); }
 
     template <class T>
     static T* section(const QString& scene)

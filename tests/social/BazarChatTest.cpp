@@ -1,5 +1,5 @@
 #include "BazarFixture.h"
-#include "PartnerPhone.h"
+#include "support/PartnerPhone.h"
 
 #include "core/ui/GenericLoading.h"
 

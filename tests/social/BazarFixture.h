@@ -53,12 +53,7 @@ public:
         ProfileManager::SetModulos(QStringLiteral(R"({"modulos":[5,19,37]})"));
     }
 
-    static Driver::Options Options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
+    static Driver::Options Options() { return RealHomeOptions(); }
 
     static BazarManager* Section() { return qobject_cast<BazarManager*>(Scenes::Instance()->Root("Bazar")); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PartnerPhone.h"
+#include "support/PartnerPhone.h"
 
 #include "core/sections/SectionBase.h"
 #include "device/TestDevice.h"
@@ -18,12 +18,7 @@ class ChatJourney : public testing::Test {
 protected:
     void SetUp() override { Device::UseTestForms(); }
 
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
+    static Driver::Options options() { return RealHomeOptions(); }
 
     static ChatManager* chat() { return qobject_cast<ChatManager*>(Scenes::Instance()->Root("Chat")); }
 

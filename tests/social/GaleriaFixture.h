@@ -23,24 +23,14 @@ inline const QString Imagenes = QStringLiteral("galeria/get_imagenes_galeria.php
 inline const QString Visto = QStringLiteral("galeria/post_visto_galeria.php");
 
 /// The gallery opened from the real home screen, as the test profile's user (id 1) would.
-class Gallery : public testing::Test {
+class Gallery : public FromHome {
 protected:
     void SetUp() override
     {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
+        FromHome::SetUp();
         TestDevice::album()->files.clear();
         TestDevice::album()->writable = true;
         TestDevice::analytics()->events.clear();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
     }
 
     static GaleriaManager* gallery() { return GaleriaManager::instance; }

@@ -39,23 +39,8 @@ QStringList Keys(const StandIn::RecordedRequest& request)
     return keys;
 }
 
-class Wall : public testing::Test {
+class Wall : public FromHome {
 protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-
-    static Driver::Options options()
-    {
-        Driver::Options options;
-        options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
-        return options;
-    }
-
     static ZozoVEManager* wall() { return qobject_cast<ZozoVEManager*>(Scenes::Instance()->Root("Muro")); }
 
     /// Opens the wall from the home screen, as a user would, and waits for it to have slid in.

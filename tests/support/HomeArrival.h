@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/profile/ProfileManager.h"
 #include "core/ui/PanelWarning.h"
+#include "device/TestDevice.h"
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
+#include "shell/home/ModuleTable.h"
 #include "shell/home/popups/MainPanelWarning.h"
 #include "support/Driver.h"
+
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -57,3 +64,45 @@ inline bool WaitForWarningClosed(Driver& app, Seconds limit = 5s)
         },
         limit);
 }
+
+/// The real home scene in place of the sign-in: with no one signed in it shows the packaged test profile.
+inline Driver::Options RealHomeOptions()
+{
+    Driver::Options options;
+    options.scenes = {{"Login", QUrl("qrc:/Velunda/Shell/home/Main.qml")}};
+    return options;
+}
+
+/// The home for the signed-in administrator, Camila Rojas, who has every module, on a window of this size.
+inline Driver::Options AdministratorHome(QSize window = Driver::Options{}.window)
+{
+    ProfileManager::Clear();
+    ProfileData profile;
+    profile.id = 1;
+    profile.nombres = {u"Camila"_qs, u"Andrea"_qs};
+    profile.apellidos = {u"Rojas"_qs, u"Tapia"_qs};
+    profile.privilegio = 1;
+    ProfileManager::SetProfileData(profile);
+    QStringList ids;
+    for (const ModuleInfo& module : ModuleTable::All())
+        ids << QString::number(module.id);
+    ProfileManager::SetModulos(u"{\"modulos\":["_qs + ids.join(u',') + u"]}"_qs);
+    Driver::Options options = RealHomeOptions();
+    options.window = window;
+    return options;
+}
+
+/// Journeys that start on the real home screen with no one signed in, on the phone's test forms.
+class FromHome : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Device::UseTestForms();
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override { ProfileManager::Clear(); }
+
+public:
+    static Driver::Options options() { return RealHomeOptions(); }
+};

@@ -17,26 +17,6 @@ using namespace EPPObject;
 
 namespace {
 
-/// What a catalogue item says under its name: its sizes, its limit, or that it is out of stock.
-QString Detalle(const EPPSelect& item)
-{
-    int total = EPPCatalogo::Sum(item.stock);
-    QStringList sizes;
-    for (const TallasDisponibles& size : item.tallas) {
-        total += EPPCatalogo::Sum(size.stock);
-        sizes << size.name_size;
-    }
-    if (total <= 0)
-        return QStringLiteral("Sin stock por ahora");
-    QString text = item.limit == 1 ? QStringLiteral("Máximo 1 por solicitud")
-                                   : QStringLiteral("Máximo %1 por solicitud").arg(item.limit);
-    if (sizes.size() > 1)
-        text = QStringLiteral("Tallas %1 a %2 · ").arg(sizes.first(), sizes.last()) + text;
-    else if (sizes.size() == 1)
-        text = QStringLiteral("Talla %1 · ").arg(sizes.first()) + text;
-    return text;
-}
-
 /// A review line: the name, "Nº " and the size when the line has one, the quantity, and whether it is the last.
 QVariantMap SetearInfoNew(const ListadoEPPFSend& source, bool ultima)
 {
@@ -258,8 +238,10 @@ void EPPNuevaSolicitud::ShowCatalogue()
 {
     QVariantList rows;
     for (const EPPSelect& item : eppList)
-        rows.append(QVariantMap{
-            {"idEpp", item.idEpp}, {"nombre", item.nombre}, {"detalle", Detalle(item)}, {"elegido", item.elegido}});
+        rows.append(QVariantMap{{"idEpp", item.idEpp},
+                                {"nombre", item.nombre},
+                                {"detalle", EPPCatalogo::Detalle(item, u"por solicitud"_qs, false)},
+                                {"elegido", item.elegido}});
     eppRows = rows;
 }
 

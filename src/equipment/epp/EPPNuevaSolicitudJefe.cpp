@@ -19,26 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// What a catalogue item says under its name: its sizes and limit, or that it is out of stock.
-QString Detalle(const EPPSelect& item)
-{
-    int total = EPPCatalogo::Sum(item.stock);
-    QStringList sizes;
-    for (const TallasDisponibles& size : item.tallas) {
-        total += EPPCatalogo::Sum(size.stock);
-        sizes << size.name_size;
-    }
-    if (total <= 0)
-        return QStringLiteral("Sin stock por ahora");
-    QString text = item.limit == 1 ? QStringLiteral("Máximo 1 por trabajador")
-                                   : QStringLiteral("Máximo %1 por trabajador").arg(item.limit);
-    if (sizes.size() > 1)
-        text = QStringLiteral("Tallas %1 a %2 · ").arg(sizes.first(), sizes.last()) + text;
-    else if (sizes.size() == 1)
-        text = QStringLiteral("Talla %1 · ").arg(sizes.first()) + text;
-    return text + QStringLiteral(" · %1 en stock").arg(total);
-}
-
 ListadoEPP Entrada(const QString& id, QList<ListEPPEnvioNew> lines = {})
 {
     ListadoEPP entry;
@@ -379,8 +359,10 @@ void EPPNuevaSolicitudJefe::ShowCatalogue()
 {
     QVariantList rows;
     for (const EPPSelect& item : std::as_const(eppList))
-        rows.append(QVariantMap{
-            {"idEpp", item.idEpp}, {"nombre", item.nombre}, {"detalle", Detalle(item)}, {"elegido", item.elegido}});
+        rows.append(QVariantMap{{"idEpp", item.idEpp},
+                                {"nombre", item.nombre},
+                                {"detalle", EPPCatalogo::Detalle(item, u"por trabajador"_qs, true)},
+                                {"elegido", item.elegido}});
     eppRows = rows;
 }
 

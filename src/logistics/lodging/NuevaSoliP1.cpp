@@ -149,32 +149,28 @@ int NuevaSoliP1::PabellonId(const Selector& selector) const
 
 Routine NuevaSoliP1::CargarPisosYHabs()
 {
-    if (HoteleriaQNManager* root = Root())
-        root->CargandoModulo();
-    const int idPabellon = PabellonId(iPabellon);
-    co_await GetPisos(idPabellon);
-    co_await GetHabitacion(idPabellon, FirstPiso());
-    PegarPisos();
-    PegarHabitaciones();
-    if (HoteleriaQNManager* root = Root())
-        root->CargaModuloFinalizada();
+    co_await CargarPisosYHabsDe(PabellonId(iPabellon));
 }
 
 Routine NuevaSoliP1::CargaHabitacion()
 {
-    if (HoteleriaQNManager* root = Root())
-        root->CargandoModulo();
-    co_await GetHabitacion(PabellonId(iPabellon), iPiso.Text().trimmed().toInt());
-    if (HoteleriaQNManager* root = Root())
-        root->CargaModuloFinalizada();
-    PegarHabitaciones();
+    co_await CargaHabitacionDe(PabellonId(iPabellon), iPiso.Text().trimmed().toInt());
 }
 
 Routine NuevaSoliP1::CargarPisosYHabsPopUp()
 {
+    co_await CargarPisosYHabsDe(PabellonId(dPabellon));
+}
+
+Routine NuevaSoliP1::CargaHabitacionPopUp()
+{
+    co_await CargaHabitacionDe(PabellonId(dPabellon), dPiso.Text().trimmed().toInt());
+}
+
+Routine NuevaSoliP1::CargarPisosYHabsDe(int idPabellon)
+{
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
-    const int idPabellon = PabellonId(dPabellon);
     co_await GetPisos(idPabellon);
     co_await GetHabitacion(idPabellon, FirstPiso());
     PegarPisos();
@@ -183,11 +179,11 @@ Routine NuevaSoliP1::CargarPisosYHabsPopUp()
         root->CargaModuloFinalizada();
 }
 
-Routine NuevaSoliP1::CargaHabitacionPopUp()
+Routine NuevaSoliP1::CargaHabitacionDe(int idPabellon, int piso)
 {
     if (HoteleriaQNManager* root = Root())
         root->CargandoModulo();
-    co_await GetHabitacion(PabellonId(dPabellon), dPiso.Text().trimmed().toInt());
+    co_await GetHabitacion(idPabellon, piso);
     if (HoteleriaQNManager* root = Root())
         root->CargaModuloFinalizada();
     PegarHabitaciones();

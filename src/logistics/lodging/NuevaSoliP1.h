@@ -87,6 +87,9 @@ private:
     Routine GetCloset();
     Routine GetPisos(int idPabellon);
     Routine GetHabitacion(int idPabellon, int piso);
+    /// The floors and rooms of a pavilion, or the rooms of one floor, for the selectors of either place.
+    Routine CargarPisosYHabsDe(int idPabellon);
+    Routine CargaHabitacionDe(int idPabellon, int piso);
     Routine PostNewMailPhone(bool correo);
     int PabellonId(const Selector& selector) const;
     int FirstPiso() const;

@@ -4,26 +4,18 @@
 
 void NoticiasLista::Clear()
 {
-    beginResetModel();
-    m_items.clear();
-    endResetModel();
-    Q_EMIT countChanged();
+    ResetRows({});
 }
 
 void NoticiasLista::AddNoticias(const QList<NoticiaObject::NoticiaItem>& items)
 {
-    if (items.isEmpty())
-        return;
-    beginInsertRows({}, Count(), Count() + static_cast<int>(items.size()) - 1);
-    m_items.append(items);
-    endInsertRows();
-    Q_EMIT countChanged();
+    InsertRows(Count(), items);
 }
 
 int NoticiasLista::IndexOf(int id) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (m_items[i].data.id == id)
+        if (m_rows[i].data.id == id)
             return i;
     return -1;
 }
@@ -32,16 +24,16 @@ void NoticiasLista::SetTextura(int index, const QImage& picture)
 {
     if (!Has(index))
         return;
-    m_items[index].textura = picture;
-    Changed(index, {Picture, HasPicture});
+    m_rows[index].textura = picture;
+    RowChanged(index, {Picture, HasPicture});
 }
 
 void NoticiasLista::SetInterval(int index, int slot)
 {
     if (!Has(index))
         return;
-    m_items[index].interval = slot;
-    Changed(index, {Slot});
+    m_rows[index].interval = slot;
+    RowChanged(index, {Slot});
 }
 
 void NoticiasLista::SetVistoOnList(int id)
@@ -49,26 +41,15 @@ void NoticiasLista::SetVistoOnList(int id)
     const int index = IndexOf(id);
     if (index < 0)
         return;
-    m_items[index].data.visto = true;
-    Changed(index, {IsNew});
-}
-
-void NoticiasLista::Changed(int index, const QList<int>& roles)
-{
-    const QModelIndex at = createIndex(index, 0);
-    Q_EMIT dataChanged(at, at, roles);
-}
-
-int NoticiasLista::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
+    m_rows[index].data.visto = true;
+    RowChanged(index, {IsNew});
 }
 
 QVariant NoticiasLista::data(const QModelIndex& index, int role) const
 {
     if (!Has(index.row()))
         return {};
-    const NoticiaObject::NoticiaItem& item = m_items.at(index.row());
+    const NoticiaObject::NoticiaItem& item = m_rows.at(index.row());
     switch (role) {
     case Id:
         return item.data.id;

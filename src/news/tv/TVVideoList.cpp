@@ -1,23 +1,5 @@
 #include "news/tv/TVVideoList.h"
 
-void TVVideoList::Set(const QList<TVObject::VideoData>& videos)
-{
-    beginResetModel();
-    m_videos = videos;
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
-const TVObject::VideoData* TVVideoList::At(int row) const
-{
-    return row >= 0 && row < m_videos.size() ? &m_videos[row] : nullptr;
-}
-
-int TVVideoList::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
-}
-
 QVariant TVVideoList::data(const QModelIndex& index, int role) const
 {
     const TVObject::VideoData* video = At(index.row());

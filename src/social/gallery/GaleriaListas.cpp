@@ -2,12 +2,11 @@
 
 void GaleriaListas::Fill(const QList<GaleriaObject::ListObj>& galerias)
 {
-    beginResetModel();
-    m_rows.clear();
+    QList<ListGaleriaBoton> rows;
+    rows.reserve(galerias.size());
     for (const GaleriaObject::ListObj& galeria : galerias)
-        m_rows.append({galeria.id, 0, galeria.nombre, galeria.videoUrl, galeria.cuenta, galeria.visto});
-    endResetModel();
-    Q_EMIT countChanged();
+        rows.append({galeria.id, 0, galeria.nombre, galeria.videoUrl, galeria.cuenta, galeria.visto});
+    ResetRows(std::move(rows));
 }
 
 void GaleriaListas::SetVisto(int row, bool seen)
@@ -15,18 +14,12 @@ void GaleriaListas::SetVisto(int row, bool seen)
     if (!Has(row))
         return;
     m_rows[row].hasVisto = seen;
-    const QModelIndex at = createIndex(row, 0);
-    Q_EMIT dataChanged(at, at, {IsNew});
+    RowChanged(row, {IsNew});
 }
 
 QString GaleriaListas::CounterText(int cuenta)
 {
     return cuenta == 1 ? QStringLiteral("1 foto") : QStringLiteral("%1 fotos").arg(std::max(cuenta, 0));
-}
-
-int GaleriaListas::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
 }
 
 QVariant GaleriaListas::data(const QModelIndex& index, int role) const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/ui/RecordRows.h"
 #include "social/gallery/GaleriaObject.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -19,35 +19,24 @@ struct ListGaleriaBoton {
 };
 
 /// The galleries of the month on show, in reply order, as the model of the gallery list.
-class GaleriaListas : public QAbstractListModel {
+class GaleriaListas : public RecordRows<ListGaleriaBoton> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The gallery has one")
-    Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
     enum Role { Id = Qt::UserRole + 1, Title, Cuenta, Counter, IsNew };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RecordRows::RecordRows;
 
     /// Replaces the rows with one for each gallery.
     void Fill(const QList<GaleriaObject::ListObj>& galerias);
     /// Sets a row's seen mark.
     void SetVisto(int row, bool seen);
-    bool Has(int row) const { return row >= 0 && row < Count(); }
-    const ListGaleriaBoton& At(int row) const { return m_rows.at(row); }
-    int Count() const { return static_cast<int>(m_rows.size()); }
 
     /// "1 foto", "12 fotos".
     Q_INVOKABLE static QString CounterText(int cuenta);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QList<ListGaleriaBoton> m_rows;
 };

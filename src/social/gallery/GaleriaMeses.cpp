@@ -57,32 +57,11 @@ QColor GaleriaMeses::ParseHtmlColor(const QString& text)
     return color;
 }
 
-void GaleriaMeses::Add(const GaleriaMesButton& button)
-{
-    beginInsertRows({}, Count(), Count());
-    m_buttons.append(button);
-    endInsertRows();
-    Q_EMIT countChanged();
-}
-
-void GaleriaMeses::Clear()
-{
-    beginResetModel();
-    m_buttons.clear();
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
-int GaleriaMeses::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
-}
-
 QVariant GaleriaMeses::data(const QModelIndex& index, int role) const
 {
     if (index.row() < 0 || index.row() >= Count())
         return {};
-    const GaleriaMesButton& button = m_buttons.at(index.row());
+    const GaleriaMesButton& button = m_rows.at(index.row());
     switch (role) {
     case Month:
         return button.month;

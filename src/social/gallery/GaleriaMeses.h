@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "core/ui/RecordRows.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -37,44 +38,33 @@ struct GaleriaMesButton {
 };
 
 /// The twelve month buttons of the gallery, January first, as the model of the month grid.
-class GaleriaMeses : public QAbstractListModel {
+class GaleriaMeses : public RecordRows<GaleriaMesButton> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The gallery has one")
-    Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:
     enum Role { Month = Qt::UserRole + 1, Name, HasGallery, IsNew, Front, Back };
 
-    using QAbstractListModel::QAbstractListModel;
+    using RecordRows::RecordRows;
 
     /// Adds the next button, once its colours and month are set.
-    void Add(const GaleriaMesButton& button);
-    void Clear();
-    int Count() const { return static_cast<int>(m_buttons.size()); }
-    const GaleriaMesButton& At(int i) const { return m_buttons.at(i); }
+    void Add(const GaleriaMesButton& button) { InsertRows(Count(), {button}); }
+    void Clear() { ResetRows({}); }
     /// Changes a button and redraws it.
     template <class Change>
     void Edit(int i, Change&& change)
     {
-        if (i < 0 || i >= Count())
+        if (!Has(i))
             return;
-        change(m_buttons[i]);
-        const QModelIndex at = createIndex(i, 0);
-        Q_EMIT dataChanged(at, at);
+        change(m_rows[i]);
+        RowChanged(i);
     }
 
     /// An HTML colour as a web page reads it: a name, "#RGB", "#RRGGBB" or "#RRGGBBAA" (opacity last). Invalid
     /// for anything else, and for fully transparent black.
     static QColor ParseHtmlColor(const QString& text);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-Q_SIGNALS:
-    void countChanged();
-
-private:
-    QList<GaleriaMesButton> m_buttons;
 };

@@ -11,33 +11,28 @@ void BazarScrollInfinite::SetData(const QList<BazarObject::BazarListItem>& items
     const int after = static_cast<int>(items.size());
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
-        m_items.resize(after);
+        m_rows.resize(after);
         endRemoveRows();
     }
     const int kept = std::min(before, after);
     for (int i = 0; i < kept; ++i)
-        m_items[i] = items[i];
+        m_rows[i] = items[i];
     if (kept > 0)
         Q_EMIT dataChanged(index(0), index(kept - 1));
     if (after > before) {
         beginInsertRows({}, before, after - 1);
-        m_items.append(items.mid(before));
+        m_rows.append(items.mid(before));
         endInsertRows();
     }
     if (after != before)
         Q_EMIT countChanged();
 }
 
-int BazarScrollInfinite::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
-}
-
 QVariant BazarScrollInfinite::data(const QModelIndex& index, int role) const
 {
     if (!Has(index.row()))
         return {};
-    const BazarObject::BazarListItem& item = m_items[index.row()];
+    const BazarObject::BazarListItem& item = m_rows[index.row()];
     switch (role) {
     case Id:
         return item.id;

@@ -2,13 +2,11 @@
 
 void MuroLista::Append(const QList<MuroObject::Muro>& posts)
 {
-    if (posts.isEmpty())
-        return;
-    beginInsertRows({}, Count(), Count() + static_cast<int>(posts.size()) - 1);
+    QList<MuroObject::MuroItem> items;
+    items.reserve(posts.size());
     for (const MuroObject::Muro& post : posts)
-        m_items.append(MuroObject::MuroItem{post, {}, {}, false});
-    endInsertRows();
-    Q_EMIT countChanged();
+        items.append(MuroObject::MuroItem{post, {}, {}, false});
+    InsertRows(Count(), items);
 }
 
 bool MuroLista::RemoveFirst(const QString& id)
@@ -16,11 +14,8 @@ bool MuroLista::RemoveFirst(const QString& id)
     if (id.isEmpty())
         return false;
     for (int i = 0; i < Count(); ++i) {
-        if (m_items[i].data.id_muro == id) {
-            beginRemoveRows({}, i, i);
-            m_items.removeAt(i);
-            endRemoveRows();
-            Q_EMIT countChanged();
+        if (m_rows[i].data.id_muro == id) {
+            RemoveRowsAt(i);
             return true;
         }
     }
@@ -29,7 +24,7 @@ bool MuroLista::RemoveFirst(const QString& id)
 
 MuroObject::MuroItem* MuroLista::Find(const QString& id)
 {
-    for (MuroObject::MuroItem& item : m_items)
+    for (MuroObject::MuroItem& item : m_rows)
         if (item.data.id_muro == id)
             return &item;
     return nullptr;
@@ -37,21 +32,16 @@ MuroObject::MuroItem* MuroLista::Find(const QString& id)
 
 void MuroLista::AgregarVistos(const QString& id)
 {
-    for (MuroObject::MuroItem& item : m_items)
+    for (MuroObject::MuroItem& item : m_rows)
         if (item.data.id_muro == id)
             item.data.visto = true;
-}
-
-int MuroLista::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
 }
 
 QVariant MuroLista::data(const QModelIndex& index, int role) const
 {
     if (!Has(index.row()))
         return {};
-    const MuroObject::Muro& post = m_items.at(index.row()).data;
+    const MuroObject::Muro& post = m_rows.at(index.row()).data;
     switch (role) {
     case IdMuro:
         return post.id_muro;
