@@ -188,7 +188,7 @@ double Scrolled(const QString& scene, const char* name)
 // On a phone too short for them, the club list and a club's information both scroll under the finger.
 TEST(SizesShort, TheClubListsScroll)
 {
-    Driver app(Administrator({1080, 1400}));
+    Driver app(AdministratorHome({1080, 1400}));
     ArriveHome(app);
     MainScreen::GetInstance()->EnterSection(41, false, u"ClubNardel"_qs);
     ASSERT_TRUE(app.WaitFor(u"Natación"_qs, 10s));
@@ -216,7 +216,7 @@ TEST(SizesShort, TheClubListsScroll)
 // A web-page module without an address says so, under its title, instead of showing a blank page.
 TEST(SizesShort, AWebPageModuleWithoutAnAddressSaysSo)
 {
-    Driver app(Administrator({1080, 1920}));
+    Driver app(AdministratorHome({1080, 1920}));
     ArriveHome(app);
     GenericIFrameManager::SetParameters(QString(), u"Intranet"_qs);
     MainScreen::GetInstance()->EnterSection(44, true, u"GenericIFrame"_qs);
@@ -230,7 +230,7 @@ TEST(SizesShort, AWebPageModuleWithoutAnAddressSaysSo)
 // section opens on a pending evaluation that has no way back of its own, so only the arrow's place is checked there.)
 TEST(SizesShort, APushNoticeLeavesTheWayBack)
 {
-    Driver app(Administrator({1080, 1920}));
+    Driver app(AdministratorHome({1080, 1920}));
     ArriveHome(app);
     struct Case {
         int id;
