@@ -516,6 +516,8 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
         app.Advance(1.2s);
         EXPECT_TRUE(c.line.isEmpty() || app.Shows(c.line));
         EXPECT_FALSE(c.id == 503 && app.Shows(cases[0].line)) << "no earlier contractor's boss";
+        // A contractor has no portrait: step 2 shows the person's initials, not a blank mark.
+        EXPECT_EQ(*two()->inicialesUsuario, c.shown.left(1) + c.shown.section(u' ', 1, 1).left(1));
         Choose(app, u"Conducta"_qs, u"Cuida los recursos de la faena como si fueran propios"_qs);
         WriteArgumento(app, u"Ordenó la bodega de repuestos"_qs);
         if (c.id == 501)
