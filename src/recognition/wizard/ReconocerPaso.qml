@@ -439,7 +439,7 @@ ReconScreenView {
                 Button {
                     tone: "outline"
                     icon: "add"
-                    iconColor: paso.masAgregarSigno
+                    iconColor: paso.masAgregarSigno.valid ? paso.masAgregarSigno : Theme.primary
                     text: "Buscar líderes"
                     onTapped: paso.BuscarFiltroJefe()
                 }
