@@ -148,10 +148,10 @@ protected:
         profile.apellidos = apellidos;
         ProfileManager::SetProfileData(profile);
     }
-    /// Step 1 for one member of staff: the modality, the team, and the person found by name.
+    /// Step 1, opened by the home's Individual button, for one member of staff: the team, and the person found by
+    /// name.
     static void ChooseStaff(Driver& app, const QString& equipo, const QString& typed, const QString& shown)
     {
-        Choose(app, u"Modalidad"_qs, u"Individual"_qs);
         Choose(app, u"Equipo"_qs, equipo);
         app.TypeInto(u"Nombre de la persona"_qs, typed);
         Press(app, u"Buscar"_qs);
@@ -206,7 +206,6 @@ TEST_F(RecoWizard, AnIndividualRecognitionGoesThroughTheThreeSteps)
     OpenStepOne(app);
     app.Snap(u"paso1-inicio"_qs);
 
-    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
     Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
     EXPECT_FALSE(*one()->selectZelta) << "staff, one by one: the family is chosen after the person";
 
@@ -256,7 +255,8 @@ TEST_F(RecoWizard, AGroupOfStaffGoesThroughTheThreeStepsWithAGroupPhoto)
 {
     Driver app(Options());
     OpenStepOne(app, u"Grupal"_qs);
-    Choose(app, u"Modalidad"_qs, u"Grupal"_qs);
+    EXPECT_EQ(*one()->tipoUsuario, 1) << "the home's Grupal button takes the group modality";
+    EXPECT_EQ(*one()->dropdownModalidad.id, 2);
     Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
     EXPECT_TRUE(*one()->selectZelta) << "a group is always of the ZELTA family";
     Choose(app, u"Valor"_qs, u"Trabajo en equipo"_qs);
@@ -458,7 +458,6 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
 {
     Driver app(Options());
     OpenStepOne(app);
-    Choose(app, u"Modalidad"_qs, u"Individual"_qs);
     Choose(app, u"Equipo"_qs, u"Empresas contratistas"_qs);
     EXPECT_TRUE(*one()->selectZelta);
 
@@ -516,6 +515,8 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
         app.Advance(1.2s);
         EXPECT_TRUE(c.line.isEmpty() || app.Shows(c.line));
         EXPECT_FALSE(c.id == 503 && app.Shows(cases[0].line)) << "no earlier contractor's boss";
+        // A contractor has no portrait: step 2 shows the person's initials, not a blank mark.
+        EXPECT_EQ(*two()->inicialesUsuario, c.shown.left(1) + c.shown.section(u' ', 1, 1).left(1));
         Choose(app, u"Conducta"_qs, u"Cuida los recursos de la faena como si fueran propios"_qs);
         WriteArgumento(app, u"Ordenó la bodega de repuestos"_qs);
         if (c.id == 501)
@@ -543,7 +544,6 @@ TEST_F(RecoWizard, AContractorIsSentWithTheBossFoundAndNoOtherBoss)
         if (c.id == 501) {
             Press(app, u"Individual"_qs);
             app.Advance(0.6s);
-            Choose(app, u"Modalidad"_qs, u"Individual"_qs);
             Choose(app, u"Equipo"_qs, u"Empresas contratistas"_qs);
         }
     }
@@ -625,6 +625,11 @@ TEST_F(RecoWizard, StepOneAsksForTheFirstMissingChoice)
         app.Advance(3.5s);
         return shown;
     };
+    // The home's Individual button took the modality; cleared, it is missing again.
+    EXPECT_EQ(*one()->dropdownModalidad.id, 1);
+    EXPECT_EQ(*one()->tipoUsuario, 0);
+    Press(app, u"Quitar Modalidad"_qs);
+    app.Advance(0.5s);
     EXPECT_TRUE(warns(u"Debes ingresar Modalidad para continuar"_qs));
     Choose(app, u"Modalidad"_qs, u"Individual"_qs);
     EXPECT_TRUE(warns(u"Debes ingresar Equipo para continuar"_qs)) << "the reset team is at option 0";
@@ -661,7 +666,7 @@ TEST_F(RecoWizard, TheFirstFormGivesAGroupRecognition)
     Driver app(options);
     OpenStepOne(app, u"Grupal"_qs);
     ASSERT_NE(Reco::ReconocerManager::reconocerManager, nullptr);
-    Choose(app, u"Modalidad"_qs, u"Grupal"_qs);
+    EXPECT_EQ(*Reco::ReconocerManager::reconocerManager->dropdownModalidad.id, 2) << "the first form takes it too";
     Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
     EXPECT_EQ(app.server().last(u"reconocimiento/post_valores_comportamiento_filtrado_nuevos.php"_qs).body,
               "num_tipo=2&num_trab=1&zelta_vovev=2");
@@ -766,12 +771,11 @@ TEST_F(RecoWizard, TheManagementTypeAheadNamesTheGroupsManagement)
 {
     Driver app(Options());
     OpenStepOne(app, u"Grupal"_qs);
-    Choose(app, u"Modalidad"_qs, u"Grupal"_qs);
     Choose(app, u"Equipo"_qs, u"Dotación Talvora"_qs);
     Choose(app, u"Valor"_qs, u"Trabajo en equipo"_qs);
 
-    Reveal(app, u"Escribe parte del nombre de la gerencia"_qs);
-    app.TypeInto(u"Escribe parte del nombre de la gerencia"_qs, u"MANTEN"_qs);
+    Reveal(app, u"Buscar gerencia por nombre"_qs);
+    app.TypeInto(u"Buscar gerencia por nombre"_qs, u"MANTEN"_qs);
     app.Advance(0.2s);
     EXPECT_TRUE(app.Shows(u"Gerencia Mantenimiento Mina"_qs));
     EXPECT_TRUE(app.Shows(u"Gerencia Mantenimiento Planta"_qs));

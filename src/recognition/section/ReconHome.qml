@@ -14,7 +14,8 @@ ReconScreenView {
 
     signal abrirPerfil
     signal abrirMiEquipo
-    signal reconocer
+    /// A give button: 1 individual, 2 group, 0 a button that names no modality.
+    signal reconocer(int modalidad)
     signal abrirTotales
 
     Header {
@@ -94,7 +95,7 @@ ReconScreenView {
                         tone: "copper"
                         icon: "person_add"
                         text: "Reconocer a un compañero"
-                        onTapped: root.reconocer()
+                        onTapped: root.reconocer(0)
                     }
 
                     Row {
@@ -108,7 +109,7 @@ ReconScreenView {
                             tone: "copper"
                             icon: "person"
                             text: "Individual"
-                            onTapped: root.reconocer()
+                            onTapped: root.reconocer(1)
                         }
 
                         Button {
@@ -117,7 +118,7 @@ ReconScreenView {
                             tone: "copper"
                             icon: "groups"
                             text: "Grupal"
-                            onTapped: root.reconocer()
+                            onTapped: root.reconocer(2)
                         }
                     }
 
@@ -127,7 +128,7 @@ ReconScreenView {
                         tone: "outline"
                         icon: "workspace_premium"
                         text: "Reconocer como líder"
-                        onTapped: root.reconocer()
+                        onTapped: root.reconocer(0)
                     }
                 }
             }

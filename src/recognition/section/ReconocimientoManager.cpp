@@ -2,6 +2,9 @@
 
 #include "core/sections/SceneLoader.h"
 #include "engine/Log.h"
+#include "recognition/wizard/RecoAjustes.h"
+#include "recognition/wizard/ReconocerManager.h"
+#include "recognition/wizard/ReconocerManager1.h"
 
 #include <QLoggingCategory>
 
@@ -73,6 +76,22 @@ void ReconocimientoManager::Entrar(int nivel, Pantalla* pantalla)
         return;
     ChangeSeccion(nivel);
     homeVentana->Moveon(pantalla);
+}
+
+void ReconocimientoManager::Reconocer(Pantalla* pasoUno, int modalidad)
+{
+    if (*scMain.moverOn || !homeVentana)
+        return;
+    Entrar(2, pasoUno);
+    // After the reset of step 1, as if the user had chosen it there.
+    if (modalidad == 0)
+        return;
+    if (RecoAjustes::PrimeraVersion()) {
+        if (ReconocerManager* first = ReconocerManager::reconocerManager)
+            first->dropdownModalidad.ActivarId(modalidad);
+    } else if (ReconocerManager1* one = ReconocerManager1::reconocerManager) {
+        one->dropdownModalidad.ActivarId(modalidad);
+    }
 }
 
 void ReconocimientoManager::MostrarMuro(bool externos)

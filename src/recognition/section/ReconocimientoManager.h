@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void ResetSeccion();
     /// A home button: the level of the screen opened, and the screen, slid in from the right.
     Q_INVOKABLE void Entrar(int nivel, Reco::Pantalla* pantalla);
+    /// A give button: step 1 slides in, with the button's modality taken (1 individual, 2 group, 0 none).
+    Q_INVOKABLE void Reconocer(Reco::Pantalla* pasoUno, int modalidad);
     /// The wall's tabs on the home.
     Q_INVOKABLE void MostrarMuro(bool externos);
 

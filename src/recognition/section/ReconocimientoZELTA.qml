@@ -127,7 +127,7 @@ ReconocimientoManager {
         slider: miMuro
         onAbrirPerfil: section.muro.AbrirPropio(1)
         onAbrirMiEquipo: section.Entrar(1, miEquipo)
-        onReconocer: section.Entrar(2, pasoUno)
+        onReconocer: modalidad => section.Reconocer(pasoUno, modalidad)
         onAbrirTotales: section.scMain.MostrarTotales(totales)
     }
 

@@ -85,6 +85,16 @@ void DropdownManager::Activar(int index, bool on)
         ReconScMain::scMain->ChangeColor(option.idItem);
 }
 
+void DropdownManager::ActivarId(int idItem)
+{
+    for (int i = 0; i < m_options.size(); ++i) {
+        if (m_options.at(i).id == idItem) {
+            Activar(i);
+            return;
+        }
+    }
+}
+
 void DropdownManager::Limpiar()
 {
     id = 0;

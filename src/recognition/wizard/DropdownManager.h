@@ -88,6 +88,8 @@ public:
     Q_INVOKABLE void Opcion(int idItem, const QString& tituloItem);
     /// The option at `index` was switched on (or off): the option row's own handling.
     Q_INVOKABLE void Activar(int index, bool on = true);
+    /// Takes the option whose id is `idItem`, as a tap on its row would; nothing when there is none.
+    void ActivarId(int idItem);
     /// Loses the choice and shows the placeholder, without reporting it.
     void Limpiar();
 

@@ -123,8 +123,8 @@ class ReconocerManager1 : public QObject, public StepOneScreen {
     /// The chips' scales: they shrink away when removed.
     STATE(double, trabajoEscala, 1)
     STATE(double, sociedadEscala, 1)
-    /// The plus sign of the leaders panel, in the family's colour.
-    STATE(QColor, masAgregarSigno, QColor(13, 15, 94, 190))
+    /// The plus sign of the leaders panel, in the family's colour once step 2 has been opened; none before.
+    STATE(QColor, masAgregarSigno)
     /// The family's back arrow: the first outside ZELTA, the second in it.
     STATE(bool, flechaAtras1, true)
     STATE(bool, flechaAtras2, false)

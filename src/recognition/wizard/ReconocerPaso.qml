@@ -132,7 +132,7 @@ ReconScreenView {
                 Field {
                     width: parent.width
                     icon: "search"
-                    placeholder: "Escribe parte del nombre de la gerencia"
+                    placeholder: "Buscar gerencia por nombre"
                     text: paso.trabajoText
                     onEdited: text => {
                         paso.trabajoText = text;
@@ -439,7 +439,7 @@ ReconScreenView {
                 Button {
                     tone: "outline"
                     icon: "add"
-                    iconColor: paso.masAgregarSigno
+                    iconColor: paso.masAgregarSigno.valid ? paso.masAgregarSigno : Theme.primary
                     text: "Buscar líderes"
                     onTapped: paso.BuscarFiltroJefe()
                 }

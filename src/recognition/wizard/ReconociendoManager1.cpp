@@ -5,6 +5,7 @@
 #include "recognition/client/ReconScWebservices.h"
 #include "recognition/home/ChangeVentana.h"
 #include "recognition/section/ReconocimientoManager.h"
+#include "recognition/wall/ReconMarkup.h"
 #include "recognition/wizard/ConfirmarManager.h"
 #include "recognition/wizard/ReconocerManager1.h"
 #include "recognition/wizard/ReglasReconocer.h"
@@ -54,6 +55,7 @@ void ReconociendoManager1::Init(const ReconocerItem& item)
         return;
     }
     fotoPerfil = QUrl(item.url_foto);
+    inicialesUsuario = Markup::Initials(item.nombre_usuario);
     SetNombres(u"<size=42><b>"_qs + item.nombre_usuario + u' ' + item.apellido_usuario
                + u"</b></size>\n<font=Text-Medium>"_qs + item.cargo + u"</font>\n"_qs + item.nombre_sucursal);
 }

@@ -51,6 +51,8 @@ class ReconociendoManager1 : public QObject, public StepTwoScreen {
     STATE(QString, nombreUsuarioText2)
     /// The recipient's picture; empty for a group, which shows the group picture.
     STATE(QUrl, fotoPerfil)
+    /// The recipient's initials, shown while there is no picture (contractors have none).
+    STATE(QString, inicialesUsuario)
     /// The group photo stands in for the group picture once one is set.
     STATE(bool, fotoPerfil2Grupo, false)
     // The bosses line.

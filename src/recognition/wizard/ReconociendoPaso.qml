@@ -66,7 +66,7 @@ ReconScreenView {
                     Avatar {
                         size: 168
                         image: portrait.image
-                        initials: "?"
+                        initials: paso.inicialesUsuario
                         visible: !paso.modoGrupo
                     }
 
