@@ -151,6 +151,26 @@ TEST_F(Lodging, OpensWithCountersAndAsksToRateTheFinishedRequests)
     EXPECT_EQ(app.TopScene(), "Hoteleria");
 }
 
+// The questionnaire covers the whole section and the back key does nothing here: its own back arrow leaves the
+// section, and the next visit asks for the ratings again.
+TEST_F(Lodging, TheRatingCanBeLeftForTheHomeAndComesBackOnTheNextVisit)
+{
+    Driver app(options());
+    open(app);
+    ASSERT_TRUE(Section());
+    ASSERT_EQ(*Section()->evalueSolicitudX, 0);
+    app.Tap("Volver");
+    ASSERT_TRUE(app.AdvanceUntil([] { return Section() == nullptr; }, 5s)) << "the section is left";
+    app.Advance(1s);
+    EXPECT_TRUE(app.Shows("Hotelería")) << "the home is back";
+    EXPECT_TRUE(app.server().all("hoteleria/post_calificarsolicitud.php").isEmpty()) << "nothing was rated";
+
+    open(app);
+    ASSERT_TRUE(Section());
+    EXPECT_EQ(*Section()->evalueSolicitudX, 0);
+    EXPECT_EQ(Section()->scEvalueSolicitud.queue.size(), 2);
+}
+
 TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
 {
     Driver app(options());
