@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QUrl>
 
 using StandIn::Fault;
@@ -394,6 +395,12 @@ TEST_F(Lodging, AQueryIsReadAnsweredAndANewSuggestionSent)
     EXPECT_TRUE(*cys.iconoSugerenciasPendientes);
     EXPECT_FALSE(cys.consultasInstanced->at(0).toMap()["icono"].toBool());
     EXPECT_TRUE(app.Shows("Los domingos atiende de 09:00 a 21:00."));
+    // The thread shows its whole subject, cut nowhere.
+    EXPECT_TRUE(app.Shows("Consulta"));
+    int subjects = 0;
+    for (; QQuickItem* item = app.Find("¿Hasta qué hora funciona la lavandería?", subjects); ++subjects)
+        EXPECT_FALSE(item->property("truncated").toBool()) << "match " << subjects;
+    EXPECT_GT(subjects, 0);
     app.TypeInto("Escriba un mensaje", "¡Gracias!");
     app.Tap("Enviar");
     settle(app);
