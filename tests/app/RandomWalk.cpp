@@ -484,11 +484,11 @@ bool RandomWalk::ReachHome()
         m_app->Back();
         m_app->Advance(1s);
     }
-    // Open finding: the lodging's pending rating, which by its rules only a successful send of every rating
-    // closes, was seen not to move on from its send. It is printed, and the walk leaves the section as its own
-    // back control would, so that the rest of the walk goes on.
-    if (!AtHome() && m_app->Shows(u"Evalúa tu solicitud"_qs)) {
-        std::fprintf(stderr, "walk seed %llu: the lodging's pending rating kept the user in %s\n",
+    // Open finding: a survey's trivia cannot be left before its last question is answered (its back key and
+    // arrow wait for the answers, and the walk does not answer them through). It is printed, and the walk leaves
+    // the section as its own back control would, so that the rest of the walk goes on.
+    if (!AtHome() && m_app->Shows(u"Trivia"_qs)) {
+        std::fprintf(stderr, "walk seed %llu: a trivia kept the user in %s\n",
                      static_cast<unsigned long long>(m_settings.seed), qPrintable(CurrentSection()));
         ++m_trapped;
         if (SectionBase* section = SectionOf(CurrentSection()))
