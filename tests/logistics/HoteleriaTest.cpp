@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QUrl>
 
 using StandIn::Fault;
@@ -157,6 +158,26 @@ TEST_F(Lodging, ARatingSendThatIsNeverAnsweredFailsAndCanBeSentAgain)
     ASSERT_TRUE(app.WaitFor("¡Gracias por tu evaluación!", 3s));
     const QJsonObject sent = Datos(app.server().last("hoteleria/post_calificarsolicitud.php"));
     EXPECT_EQ(sent["calificaciones"].toArray()[0].toObject()["puntuacion"].toInt(), 3);
+}
+
+// The questionnaire covers the whole section and the back key does nothing here: its own back arrow leaves the
+// section, and the next visit asks for the ratings again.
+TEST_F(Lodging, TheRatingCanBeLeftForTheHomeAndComesBackOnTheNextVisit)
+{
+    Driver app(options());
+    open(app);
+    ASSERT_TRUE(Section());
+    ASSERT_EQ(*Section()->evalueSolicitudX, 0);
+    app.Tap("Volver");
+    ASSERT_TRUE(app.AdvanceUntil([] { return Section() == nullptr; }, 5s)) << "the section is left";
+    app.Advance(1s);
+    EXPECT_TRUE(app.Shows("Hotelería")) << "the home is back";
+    EXPECT_TRUE(app.server().all("hoteleria/post_calificarsolicitud.php").isEmpty()) << "nothing was rated";
+
+    open(app);
+    ASSERT_TRUE(Section());
+    EXPECT_EQ(*Section()->evalueSolicitudX, 0);
+    EXPECT_EQ(Section()->scEvalueSolicitud.queue.size(), 2);
 }
 
 TEST_F(Lodging, ARequestGoesThroughTheFourStepsWithAPhoto)
@@ -382,6 +403,12 @@ TEST_F(Lodging, AQueryIsReadAnsweredAndANewSuggestionSent)
     EXPECT_TRUE(*cys.iconoSugerenciasPendientes);
     EXPECT_FALSE(cys.consultasInstanced->at(0).toMap()["icono"].toBool());
     EXPECT_TRUE(app.Shows("Los domingos atiende de 09:00 a 21:00."));
+    // The thread shows its whole subject, cut nowhere.
+    EXPECT_TRUE(app.Shows("Consulta"));
+    int subjects = 0;
+    for (; QQuickItem* item = app.Find("¿Hasta qué hora funciona la lavandería?", subjects); ++subjects)
+        EXPECT_FALSE(item->property("truncated").toBool()) << "match " << subjects;
+    EXPECT_GT(subjects, 0);
     app.TypeInto("Escriba un mensaje", "¡Gracias!");
     app.Tap("Enviar");
     settle(app);

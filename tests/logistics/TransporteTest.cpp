@@ -377,6 +377,30 @@ TEST_F(Transport, ShortContactDataKeepsThePanelClosed)
     EXPECT_EQ(*section()->solicitaX, 0);
 }
 
+// The RUT and company line shows what the profile has, with no separator left hanging.
+TEST_F(Transport, OwnDataShowsOnlyTheRutAndCompanyThatExist)
+{
+    const std::pair<const char*, const char*> cases[] = {{"16589669-6", ""}, {"", ""}};
+    for (const auto& [rut, sociedad] : cases) {
+        SCOPED_TRACE(rut);
+        ProfileManager::Clear();
+        ProfileData profile;
+        profile.id = 1;
+        profile.nombres = {u"Camila"_qs};
+        profile.apellidos = {u"Rojas"_qs};
+        profile.rut = QString::fromLatin1(rut);
+        profile.sociedad = QString::fromLatin1(sociedad);
+        ProfileManager::SetProfileData(profile);
+        ProfileManager::SetModulos(u"{\"modulos\":[4]}"_qs);
+        Driver app(options());
+        open(app);
+        EXPECT_FALSE(app.Shows(QString::fromLatin1(rut) + u"  ·  "_qs));
+        if (*rut) {
+            EXPECT_TRUE(app.Shows(QString::fromLatin1(rut)));
+        }
+    }
+}
+
 TEST_F(Transport, OnlyAConfirmedRowSetsTheLabelTheIdAndTheDate)
 {
     Driver app(options());

@@ -106,7 +106,7 @@ Rectangle {
             id: chatBar
 
             width: parent.width
-            title: root.manager.modalChat.titulo
+            title: root.kind === 0 ? "Consulta" : "Sugerencia"
             onBack: root.manager.modalChat.Cerrar()
         }
 
@@ -114,16 +114,27 @@ Rectangle {
             anchors.top: chatBar.bottom
             anchors.bottom: chatInput.top
             width: parent.width
-            contentHeight: thread.height + Theme.s4
+            contentHeight: subject.height + thread.height + Theme.s4
             clip: true
             // The newest message stands last: the thread opens on it, and follows what is sent.
             onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
 
+            // The whole subject, however long, above its messages.
+            TextLabel {
+                id: subject
+
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                topPadding: Theme.s3
+                role: "rowTitle"
+                wrapMode: Text.WordWrap
+                text: root.manager.modalChat.titulo
+            }
             ChatThread {
                 id: thread
 
                 x: Theme.margin
-                y: Theme.s3
+                y: subject.height + Theme.s3
                 width: parent.width - 2 * Theme.margin
                 rows: root.manager.modalChat.elChats.rows
             }

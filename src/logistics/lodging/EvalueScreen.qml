@@ -7,6 +7,9 @@ Rectangle {
 
     property var rating
 
+    /// Raised by the header's back arrow: the questionnaire covers the section's own back control.
+    signal leave
+
     color: Theme.page
 
     MouseArea {
@@ -18,7 +21,7 @@ Rectangle {
 
         width: parent.width
         title: "Evalúa tu solicitud"
-        canGoBack: false
+        onBack: root.leave()
     }
 
     Flickable {

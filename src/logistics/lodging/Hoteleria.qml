@@ -129,6 +129,7 @@ HoteleriaQNManager {
         height: parent.height
         visible: x < parent.width
         rating: section.scEvalueSolicitud
+        onLeave: section.backToMain()
     }
 
     // The photo-source chooser.

@@ -139,6 +139,14 @@ Column {
                     onTapped: root.section.conexionSelect(index)
                 }
             }
+            TextLabel {
+                width: parent.width
+                topPadding: Theme.s2
+                wrapMode: Text.WordWrap
+                visible: root.section.conSeatLayout > 0
+                role: "rowTitle"
+                text: "Elige tu asiento en el bus de conexión"
+            }
             BusSeatMap {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.section.conSeatLayout > 0

@@ -65,9 +65,12 @@ TransporteQNManager {
                             text: section.nombreData
                         }
                         TextLabel {
+                            width: parent.width
+                            visible: text !== ""
+                            wrapMode: Text.WordWrap
                             role: "caption"
                             color: Theme.muted
-                            text: section.rutData + "  ·  " + section.gerenciaData
+                            text: [section.rutData, section.gerenciaData].filter(part => part !== "").join("  ·  ")
                         }
                         Field {
                             width: parent.width

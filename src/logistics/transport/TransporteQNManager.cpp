@@ -102,7 +102,15 @@ void TransporteQNManager::Kill()
 
 QString TransporteQNManager::Styled(const QString& markup) const
 {
-    return RichText::ToStyled(markup).html;
+    // A line that holds two ("\n") shows them as two paragraphs, as far apart as the card's own lines.
+    const QStringList paragraphs = markup.split(u'\n');
+    if (paragraphs.size() == 1)
+        return RichText::ToStyled(markup).html;
+    QString html;
+    for (qsizetype i = 0; i < paragraphs.size(); ++i)
+        html += (i == 0 ? u"<div>"_qs : u"<div style=\"margin-top:14px\">"_qs) + RichText::ToStyled(paragraphs[i]).html
+            + u"</div>"_qs;
+    return html;
 }
 
 void TransporteQNManager::Warn(const QString& text)
