@@ -34,6 +34,9 @@ Reply::Error classify(QNetworkReply::NetworkError error)
 
 struct Http::Request::State {
     QPointer<QNetworkReply> network;
+    /// Our own handler of the reply's end: only it is cut when the request is dropped, so that the client's own
+    /// connections to the reply still carry the abort through and free the connection behind it.
+    QMetaObject::Connection finished;
     Reply reply;
     bool done = false;
     bool timedOut = false;
@@ -78,7 +81,7 @@ Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, 
     ++inFlight;
     state->network = network;
     std::weak_ptr<Http::Request::State> weak = state;
-    QObject::connect(network, &QNetworkReply::finished, network, [weak] {
+    state->finished = QObject::connect(network, &QNetworkReply::finished, network, [weak] {
         if (auto alive = weak.lock())
             alive->Finish();
     });
@@ -104,7 +107,7 @@ Http::Request::~Request()
         m_state->done = true;
         --inFlight;
         m_state->network = nullptr;
-        QObject::disconnect(network, nullptr, nullptr, nullptr);
+        QObject::disconnect(m_state->finished);
         network->abort();
         network->deleteLater();
     }

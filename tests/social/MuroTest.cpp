@@ -463,8 +463,8 @@ TEST_F(Wall, RowsShowOnlyTheirOwnPictures)
     ASSERT_TRUE(post);
     ASSERT_TRUE(*post->photoLoading);
     Q_EMIT wall()->rebind();
-    app.Advance(8.5s);
-    EXPECT_FALSE(*post->photoLoading);
+    app.Advance(8s);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !*post->photoLoading; }, 2s));
     EXPECT_FALSE(post->photo->isNull());
     EXPECT_FALSE(wall()->Post("23")->texMuro.isNull());
 

@@ -256,6 +256,7 @@ QPointF Driver::WindowPoint(QPointF canvasPoint) const
 
 Driver& Driver::TapItem(QQuickItem* item)
 {
+    Lay();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!item->isEnabled())
         ADD_FAILURE() << "tapped a disabled item";
