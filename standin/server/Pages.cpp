@@ -116,6 +116,13 @@ Reply complaints(const Request& request, Db& db, const QVariantMap& person, cons
                           "<button type=\"submit\">Enviar</button></form></div>"));
 }
 
+// A page's address: the page's name, then its token.
+const QRegularExpression& TokenPath()
+{
+    static const QRegularExpression shape("^/velunda/servicios/(inscripcion-desayuno|libro-digital)/([^/]*)/?$");
+    return shape;
+}
+
 } // namespace
 
 QString Pages::IssueToken(Db& db, const QString& page, qint64 userId)
@@ -143,8 +150,7 @@ std::optional<Reply> Pages::Serve(const Request& request, Db& db)
                  "<p class=\"muted\">Adjunte el certificado de notas y el de alumno regular. Plazo: 31 de marzo.</p>"
                  "</div>"));
     }
-    static const QRegularExpression shape("^/velunda/servicios/(inscripcion-desayuno|libro-digital)/([^/]*)/?$");
-    const QRegularExpressionMatch match = shape.match(request.path);
+    const QRegularExpressionMatch match = TokenPath().match(request.path);
     if (!match.hasMatch())
         return std::nullopt;
     const QString page = match.captured(1);
@@ -156,6 +162,14 @@ std::optional<Reply> Pages::Serve(const Request& request, Db& db)
     if (token.isEmpty() || person.isEmpty())
         return invalidToken();
     return page == Breakfast ? breakfast(request, db, person, token) : complaints(request, db, person, token);
+}
+
+QString Pages::LoggedPath(const QString& path)
+{
+    const QRegularExpressionMatch match = TokenPath().match(path);
+    if (!match.hasMatch() || match.capturedLength(2) == 0)
+        return path;
+    return path.left(match.capturedStart(2)) + QStringLiteral("***") + path.mid(match.capturedEnd(2));
 }
 
 QString Pages::Html(const QString& title, const QString& body)

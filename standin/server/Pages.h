@@ -24,6 +24,9 @@ public:
     /// The page at `request.path` (from the root), or nothing.
     static std::optional<Reply> Serve(const Request& request, Db& db);
 
+    /// `path` as it may be logged: a page's token is a key to a colleague's page, so it shows as "***".
+    static QString LoggedPath(const QString& path);
+
     /// Wraps `body` in a small page in the app's look; `title` and `body` must already be HTML.
     static QString Html(const QString& title, const QString& body);
 };

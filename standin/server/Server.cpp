@@ -339,7 +339,7 @@ void Server::handle(const QHttpServerRequest& incoming, QHttpServerResponder&& r
     const bool drop = faulted && fault.kind == Fault::Kind::Drop;
     record.status = never || drop ? 0 : reply.status;
     m_requests.append(record);
-    qCDebug(lcStandIn).noquote() << record.method << record.path << record.status;
+    qCDebug(lcStandIn).noquote() << record.method << Pages::LoggedPath(record.path) << record.status;
     emit received(record);
 
     if (never) {

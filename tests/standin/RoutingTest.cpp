@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include "server/Db.h"
+#include "server/Pages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -154,6 +155,19 @@ TEST_F(StandInTest, ResetBringsBackTheDemoDataAndForgetsTheRest)
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_EQ(client.get("pruebas/eco.php").status, 200);
     EXPECT_THAT(server.errors(), IsEmpty());
+}
+
+TEST(Pages, LogTheirAddressesWithoutTheToken)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/velunda/servicios/inscripcion-desayuno/a1b2c3", "/velunda/servicios/inscripcion-desayuno/***"},
+        {"/velunda/servicios/libro-digital/a1b2c3/", "/velunda/servicios/libro-digital/***/"},
+        {"/velunda/servicios/libro-digital/", "/velunda/servicios/libro-digital/"},
+        {"/WebBecasEscolares/", "/WebBecasEscolares/"},
+        {"noticias/get_noticias.php", "noticias/get_noticias.php"},
+    };
+    for (const auto& [path, logged] : cases)
+        EXPECT_EQ(Pages::LoggedPath(QString::fromUtf8(path)), QString::fromUtf8(logged)) << path;
 }
 
 TEST(Replies, JsonIsCompactForEveryKindOfValue)
