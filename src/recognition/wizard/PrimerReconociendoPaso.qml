@@ -117,7 +117,7 @@ ReconScreenView {
                     width: (parent.width - Theme.s2) / 2
                     tone: "outline"
                     icon: "photo_library"
-                    text: "Elegir de la galería"
+                    text: "Galería"
                     onTapped: root.actual.SetRecoPhotoMode(1)
                 }
             }
