@@ -122,10 +122,14 @@ QString App::Start(const Options& options)
             if (const SettingBase* setting = SettingBase::Find(key); setting && setting->value().toString().isEmpty())
                 SettingBase::Set(key, value);
         }
-        // The company's intranet is out of reach: the web-page module shows the stand-in's sample of it.
-        if (const SettingBase* intranet = SettingBase::Find(u"home.intranetUrl");
-            intranet && intranet->value() == intranet->defaultValue())
-            SettingBase::Set(u"home.intranetUrl", m_server->mediaUrl(u"comun/intranet.html"_qs));
+        // Pages out of reach without the company's network are played by the stand-in's samples of them: the
+        // intranet of the web-page module and the activities' map.
+        for (const auto& [key, page] : {std::pair{u"home.intranetUrl"_qs, u"comun/intranet.html"_qs},
+                                        std::pair{u"actividades.mapUrl"_qs, u"people/mapa-campamento.html"_qs}}) {
+            if (const SettingBase* setting = SettingBase::Find(key);
+                setting && setting->value() == setting->defaultValue())
+                SettingBase::Set(key, m_server->mediaUrl(page));
+        }
     }
     const QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || !(url.scheme() == u"http" || url.scheme() == u"https") || !base.endsWith(u'/'))

@@ -118,6 +118,15 @@ TEST_F(Tv, CategoriesWithTheirOwnIdsListTheirVideosAndSearchWithinThem)
     EXPECT_TRUE(*tv()->isSearch);
     EXPECT_EQ(Titles(tv()->Busqueda()),
               QStringList({"Cuidemos el agua en la faena", "Así funciona la planta solar del campamento"}));
+    // A tile's title is read whole, not cut short.
+    QQuickItem* longTitle = nullptr;
+    for (int nth = 0; !longTitle; ++nth) {
+        QQuickItem* found = app.Find(u"Así funciona la planta solar del campamento"_qs, nth);
+        ASSERT_NE(found, nullptr);
+        if (found->metaObject()->indexOfProperty("truncated") >= 0)
+            longTitle = found;
+    }
+    EXPECT_FALSE(longTitle->property("truncated").toBool());
     app.Snap("categoria", "tv");
 
     tv()->SetSearch(u"agua"_qs);

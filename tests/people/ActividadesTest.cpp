@@ -69,6 +69,9 @@ TEST_F(Activities, AMarkedDayListsItsActivitiesAndOneOpensWithItsSchedule)
     ASSERT_FALSE(TestDevice::analytics()->events.isEmpty());
     EXPECT_EQ(TestDevice::analytics()->events.last().value("name").toString(), "Actividades - ");
     EXPECT_FALSE(*activities()->loadingText) << "no banner address: the loading text goes";
+    // Without the company's network the map area shows the stand-in's map of the camp.
+    ASSERT_FALSE(TestDevice::webView()->loaded.isEmpty());
+    EXPECT_EQ(TestDevice::webView()->loaded.last().path(), "/media/people/mapa-campamento.html");
     app.Snap("detalle", "actividades");
     app.Back();
     app.Advance(0.8s);

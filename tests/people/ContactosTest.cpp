@@ -42,6 +42,20 @@ TEST_F(Contactos, AFilteredSearchOpensAPersonAndTheBackKeyClosesOnlyTheDetail)
     EXPECT_EQ(app.server().last(Search).body, "nombre=&param_u=1&filtro_v=1&filtro_s=1");
     ASSERT_GT(contacts()->contactos.Size(), 0);
     app.Advance(1s);
+    // The results come into view under the search button, not below the whole form.
+    QQuickItem* firstRow = app.Find(contacts()->contactos.At(0).value("nombre").toString());
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_LT(firstRow->mapToScene({0, 0}).y(), 800);
+    EXPECT_TRUE(app.Shows(u"Buscar"_qs));
+    // Long names wrap instead of being cut.
+    for (int row = 0; row < 4; ++row) {
+        const QString name = contacts()->contactos.At(row).value("nombre").toString();
+        for (int nth = 0; QQuickItem* found = app.Find(name, nth); ++nth) {
+            if (found->metaObject()->indexOfProperty("truncated") >= 0) {
+                EXPECT_FALSE(found->property("truncated").toBool()) << name.toStdString();
+            }
+        }
+    }
     app.Snap("resultados", "contactos");
 
     contacts()->Seleccionar(0);

@@ -103,6 +103,7 @@ TEST_F(Cumpleanyos, OnesOwnRowOpensNothingAndAnotherMonthEvenAFailedOneEmptiesTh
     ASSERT_EQ(born.month(), Clock::Today().month()) << "the demo user's birthday is today";
     tapDay(app, born.day());
     ASSERT_TRUE(app.WaitFor("Camila Rojas", 3s));
+    EXPECT_TRUE(app.Shows(u"¡Feliz cumpleaños!"_qs)) << "one's own row does not ask to greet oneself";
     const qsizetype lookups = app.server().all("chat/post_chat_existe.php").size();
     app.Tap("Camila Rojas");
     app.Advance(1s);

@@ -1,9 +1,9 @@
 #include "news/noticias/NoticiasManager.h"
 
+#include "core/analytics/AnalyticsSettings.h"
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/ui/PanelWarning.h"
-#include "device/Device.h"
 
 #include <QLoggingCategory>
 
@@ -139,10 +139,10 @@ void NoticiasManager::OpenShortcut(const QString& json)
 
 void NoticiasManager::RowTapped(const NoticiaObject::NoticiaItem& item)
 {
-    Device::analytics()->send(analyticsName + u" - "_qs, item.tituloConvert, 0);
+    AnalyticsSettings::Send(analyticsName + u" - "_qs, item.tituloConvert, 0);
 }
 
 void NoticiasManager::Stepped(const NoticiaObject::NoticiaItem& item)
 {
-    Device::analytics()->send(analyticsName + u" - "_qs, analyticsName, item.data.id);
+    AnalyticsSettings::Send(analyticsName + u" - "_qs, analyticsName, item.data.id);
 }

@@ -165,7 +165,7 @@ TVManager {
                 anchors.rightMargin: Theme.margin - Theme.cardGap / 2
                 topMargin: Theme.s2
                 cellWidth: width / 2
-                cellHeight: cellWidth * 9 / 16 + 210
+                cellHeight: cellWidth * 9 / 16 + 246
                 model: section.busqueda
                 clip: true
 
@@ -198,7 +198,7 @@ TVManager {
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.margin
                 visible: !section.isSearching && section.busqueda.count === 0
-                scene: "documentos"
+                icon: "search"
                 title: "Sin resultados"
                 text: "No encontramos videos para esta búsqueda."
             }

@@ -73,10 +73,14 @@ Rectangle {
         TextLabel {
             x: Theme.s3
             width: parent.width - 2 * Theme.s3
+            // Small tiles keep room for three lines, so that tiles side by side are of one height and a long
+            // title is read whole.
+            height: tile.wide ? implicitHeight : 3 * lineHeight
             role: tile.wide ? "title" : "label"
             text: tile.title
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: tile.wide ? 2 : 3
+            verticalAlignment: Text.AlignTop
         }
 
         TextLabel {

@@ -1,5 +1,6 @@
 #include "news/tv/TVManager.h"
 
+#include "core/analytics/AnalyticsSettings.h"
 #include "core/net/PhpManager.h"
 #include "core/sections/SceneLoader.h"
 #include "device/Device.h"
@@ -141,7 +142,7 @@ void TVManager::LoadVideo(const QString& i, const QString& u, const QString& t, 
     videoTitle = t;
     videoDesc = d;
     SendVisto(i);
-    Device::analytics()->send(u"ZELTA TV - "_qs, t, 0);
+    AnalyticsSettings::Send(u"ZELTA TV - "_qs, t, 0);
     EnableVideo(true, skipLean);
 }
 

@@ -283,16 +283,28 @@ ZORManager {
                 width: parent.width - 2 * Theme.margin
                 spacing: Theme.s3
 
-                Rectangle {
-                    width: 168
-                    height: 168
-                    radius: Theme.radiusCard
-                    color: Theme.copperLight
+                Row {
+                    width: parent.width
+                    spacing: Theme.s3
 
-                    ZORIcon {
-                        anchors.fill: parent
-                        anchors.margins: Theme.s2
-                        url: section.faqIcon
+                    Rectangle {
+                        width: 168
+                        height: 168
+                        radius: Theme.radiusCard
+                        color: Theme.copperLight
+
+                        ZORIcon {
+                            anchors.fill: parent
+                            anchors.margins: Theme.s2
+                            url: section.faqIcon
+                        }
+                    }
+
+                    TextLabel {
+                        width: parent.width - 168 - Theme.s3
+                        height: 168
+                        text: "Elige un tema para ver sus preguntas y respuestas."
+                        wrapMode: Text.WordWrap
                     }
                 }
 

@@ -1,5 +1,6 @@
 #include "news/zor/ZORManager.h"
 
+#include "core/analytics/AnalyticsSettings.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
@@ -194,7 +195,7 @@ void ZORManager::SetError(const QString& text)
 
 void ZORManager::SelectTile(int index)
 {
-    Device::analytics()->send(u"ZOR - "_qs, m_tiles.Value(index, "titulo").toString(), 0);
+    AnalyticsSettings::Send(u"ZOR - "_qs, m_tiles.Value(index, "titulo").toString(), 0);
     SelectMode(index);
     // The first two tiles hand their icon to the header of the panel they open.
     if (index == 0)
@@ -305,7 +306,7 @@ void ZORManager::EnableFormularios(bool show)
 void ZORManager::SelectForm(int row)
 {
     const QString title = m_formularios.Value(row, "titulo").toString();
-    Device::analytics()->send(u"ZOR - Formulario - "_qs, title, 0);
+    AnalyticsSettings::Send(u"ZOR - Formulario - "_qs, title, 0);
     formularioIframeTitle = title;
     const QString url = m_formularios.Value(row, "url").toString();
     if (Move(
@@ -332,7 +333,7 @@ void ZORManager::EnableVideoIframe(bool show)
     if (show) {
         if (IsIn(formularioVideoIframePanel) || m_animating.contains(&formularioIframePanel))
             return;
-        Device::analytics()->send(u"ZOR - Formulario - Video"_qs);
+        AnalyticsSettings::Send(u"ZOR - Formulario - Video"_qs);
         Move(
             formularioVideoIframePanel, true,
             [this] {
@@ -398,7 +399,7 @@ void ZORManager::EnableFAQs(bool show)
 void ZORManager::SelectFAQ(int row)
 {
     const ZORObject::FaqCategoria categoria = faqCategoriaData.categorias.value(row);
-    Device::analytics()->send(u"ZOR - FAQ - "_qs, categoria.titulo, 0);
+    AnalyticsSettings::Send(u"ZOR - FAQ - "_qs, categoria.titulo, 0);
     if (categoria.isHTML)
         LoadFaqHtml(categoria.url, categoria.titulo);
     else

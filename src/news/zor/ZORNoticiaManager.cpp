@@ -1,9 +1,9 @@
 #include "news/zor/ZORNoticiaManager.h"
 
+#include "core/analytics/AnalyticsSettings.h"
 #include "core/profile/ProfileManager.h"
 #include "core/sections/MainManager.h"
 #include "core/ui/PanelWarning.h"
-#include "device/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -152,10 +152,10 @@ void ZORNoticiaManager::OpenShortcut(const QString& json)
 
 void ZORNoticiaManager::RowTapped(const NoticiaObject::NoticiaItem& item)
 {
-    Device::analytics()->send(u"ZOR - "_qs, u"Noticias - "_qs, item.data.id);
+    AnalyticsSettings::Send(u"ZOR - "_qs, u"Noticias - "_qs, item.data.id);
 }
 
 void ZORNoticiaManager::Stepped(const NoticiaObject::NoticiaItem& item)
 {
-    Device::analytics()->send(QStringLiteral("%1 - %2").arg(analyticsName).arg(item.data.id));
+    AnalyticsSettings::Send(QStringLiteral("%1 - %2").arg(analyticsName).arg(item.data.id));
 }

@@ -26,7 +26,7 @@ CumpleManager::~CumpleManager() = default;
 
 QList<QByteArray> CumpleManager::Roles()
 {
-    return {"id", "fullName", "picURL", "token"};
+    return {"id", "fullName", "picURL", "token", "own"};
 }
 
 void CumpleManager::SetCalendar(CumpleCalendar* calendar)
@@ -148,7 +148,8 @@ void CumpleManager::DayReply(const QString& json)
         botonList.Append({{"id", person.id},
                           {"fullName", person.primer_nombre + u' ' + person.apellido_paterno},
                           {"picURL", hasPic ? person.url_img : QString()},
-                          {"token", person.token}});
+                          {"token", person.token},
+                          {"own", person.id == currentUserID}});
 }
 
 void CumpleManager::ErrorJSONid(int mode)

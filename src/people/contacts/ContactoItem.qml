@@ -14,7 +14,7 @@ Item {
 
     signal tapped
 
-    height: Theme.rowTall
+    height: Math.max(Theme.rowTall, texts.implicitHeight + 2 * Theme.s2)
     Accessible.role: Accessible.Button
     Accessible.name: nombre
 
@@ -41,6 +41,8 @@ Item {
     }
 
     Column {
+        id: texts
+
         anchors.left: photo.right
         anchors.leftMargin: Theme.s2
         anchors.right: parent.right
@@ -51,7 +53,8 @@ Item {
             width: parent.width
             role: "rowTitle"
             text: root.nombre
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
         }
 
         TextLabel {

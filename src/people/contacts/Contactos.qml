@@ -35,6 +35,8 @@ ContactosManager {
             model: section.contactos
             bottomMargin: Theme.margin
             header: Column {
+                property Item searchButton: buscar
+
                 width: list.width
                 padding: Theme.margin
                 spacing: Theme.s2
@@ -84,10 +86,29 @@ ContactosManager {
                 }
 
                 Button {
+                    id: buscar
+
                     width: parent.width - 2 * Theme.margin
                     text: "Buscar"
                     icon: "search"
                     onTapped: section.GetUser()
+                }
+            }
+
+            // Once a search's result is laid out it comes into view, under the search button; the rest of the
+            // form is one swipe up.
+            function showResults() {
+                if (count === 0)
+                    return positionViewAtEnd();
+                positionViewAtIndex(0, ListView.Beginning);
+                contentY = Math.max(originY, contentY - headerItem.height + headerItem.searchButton.y - Theme.s2);
+            }
+
+            Connections {
+                target: section.contactos
+
+                function onModelReset() {
+                    Qt.callLater(list.showResults);
                 }
             }
 
