@@ -26,6 +26,10 @@ TEST_F(EPPSection, ASupervisorRequestsANewOneForHisTeamWorkerByWorker)
     settle(app);
     EXPECT_TRUE(app.server().last(Team).query.contains({"id_area", "1"}));
     EXPECT_EQ(Wizard().trabajadorRows->size(), 9);
+    // A long name wraps instead of being cut.
+    const QQuickItem* longName = app.Find("Benjamín Contreras Fuentealba");
+    ASSERT_TRUE(longName);
+    EXPECT_FALSE(longName->property("truncated").toBool());
     app.Snap("equipo-trabajadores");
 
     // Next is pressable with nobody chosen, and says so.
@@ -143,6 +147,9 @@ TEST_F(EPPSection, ASupervisorRequestsByTemplateWithTheBulkFill)
     EXPECT_TRUE(query.contains({"is_complete", "False"}));
     EXPECT_TRUE(app.Shows("Plantilla: Ingreso a mina"));
     EXPECT_EQ(Wizard().listasTrabajadoresEpp.listado_epp, (QStringList{"1", "4", "2", "3", "6"}));
+    const QQuickItem* drop = app.Find("Quitar plantilla");
+    ASSERT_TRUE(drop);
+    EXPECT_FALSE(drop->property("truncated").toBool());
     app.Snap("equipo-plantilla");
     tap(app, "Continuar");
     settle(app);

@@ -117,17 +117,19 @@ SlidePanel {
                     visible: root.wizard.eppRows.length > 0
 
                     Button {
-                        width: root.wizard.plantillaS ? (parent.width - Theme.s2) / 2 : parent.width
+                        id: todosEpp
+
+                        width: root.wizard.plantillaS ? Math.min(implicitWidth, (parent.width - Theme.s2) / 2) : parent.width
                         tone: "outline"
                         icon: root.wizard.btnEPPTodos ? "remove_done" : "done_all"
                         text: root.wizard.btnEPPTodos ? "Quitar todos" : "Elegir todos"
                         onTapped: root.wizard.SeleccionarTodosLosEPPS()
                     }
                     Button {
-                        width: (parent.width - Theme.s2) / 2
+                        width: parent.width - Theme.s2 - todosEpp.width
                         visible: root.wizard.plantillaS
                         tone: "outline"
-                        icon: root.wizard.plantillaSelect ? "close" : "library_add_check"
+                        icon: root.wizard.plantillaSelect ? "" : "library_add_check"
                         text: root.wizard.plantillaSelect ? "Quitar plantilla" : "Plantillas"
                         onTapped: root.wizard.OpenPanelTemplates(true)
                     }
@@ -223,7 +225,7 @@ SlidePanel {
                         readonly property var modelData: root.wizard.userRows[index] ?? ({})
 
                         width: etapa3.width
-                        height: Theme.rowTall + 2 * Theme.s2
+                        height: Math.max(Theme.rowTall + 2 * Theme.s2, userInfo.implicitHeight + 2 * padding)
                         interactive: true
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.nombre
@@ -249,12 +251,16 @@ SlidePanel {
                                 initials: (modelData.nombre ?? "?").charAt(0)
                             }
                             Column {
+                                id: userInfo
+
                                 width: parent.width - 126 - Theme.icon - 2 * Theme.s3
                                 anchors.verticalCenter: parent.verticalCenter
 
                                 TextLabel {
                                     width: parent.width
                                     role: "rowTitle"
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
                                     elide: Text.ElideRight
                                     text: modelData.nombre
                                 }

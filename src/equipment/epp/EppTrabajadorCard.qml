@@ -10,7 +10,7 @@ Card {
     property var trabajador: ({})
     property bool seleccionable: true
 
-    height: Theme.rowTall + 2 * Theme.s2
+    height: Math.max(Theme.rowTall + 2 * Theme.s2, info.implicitHeight + 2 * padding)
     interactive: seleccionable
     border.color: trabajador.elegido ? Theme.primary : Theme.line
     Accessible.role: Accessible.CheckBox
@@ -37,12 +37,16 @@ Card {
             initials: (root.trabajador.nombre ?? "?").charAt(0)
         }
         Column {
+            id: info
+
             width: parent.width - 126 - 84 - 2 * Theme.s3
             anchors.verticalCenter: parent.verticalCenter
 
             TextLabel {
                 width: parent.width
                 role: "rowTitle"
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 text: root.trabajador.nombre ?? ""
             }
