@@ -288,6 +288,23 @@ TEST_F(EPPSection, TheSizePanelComesBackAfterAFailedSaveButNotForSizesNotOnOffer
     EXPECT_TRUE(app.Shows("Casco de seguridad blanco"));
 }
 
+TEST_F(EPPSection, WithoutTheSizesOnOfferTheRequestGoesStraightToTheCatalogue)
+{
+    // The sizes on offer never came: the panel would have no rows to give the missing size with.
+    for (const StandIn::Fault& fault : {StandIn::Fault::ServerError(), StandIn::Fault::HtmlError()}) {
+        ProfileManager::Clear();
+        SignIn(6);
+        Driver app(options());
+        app.server().fault("EPP/tallas/get_tallasEpp_Basic.php", fault);
+        open(app);
+        tap(app, "Solicitar EPP");
+        settle(app);
+        EXPECT_FALSE(*section()->panelSelectTallas);
+        EXPECT_TRUE(app.server().all(Route::Sizes).isEmpty());
+        EXPECT_TRUE(app.Shows("Casco de seguridad blanco"));
+    }
+}
+
 TEST_F(EPPSection, TheFrequencyCheckWarnsOfAnArticleAskedWithinItsPeriod)
 {
     SignIn(6);

@@ -52,10 +52,12 @@ Routine EPPNuevaSolicitud::Buscar()
     const Reply basic = co_await Http::Get(PhpManager::GetEPPWebService(18) + query);
     Log::Reply(lcEppSolicitud, u"tallas basicas ", basic.body);
     const auto read = basic.failed() ? std::nullopt : Json::Read<ListaEPPBasicSizes>(basic.body);
+    // Answered or not, the sizes on offer are settled for this visit: without them the panel has no row that
+    // could give a missing size, so it must not hold the request up.
+    tallasBasicasLeidas = true;
     if (!read)
         co_return;
     tallasBasicas = *read;
-    tallasBasicasLeidas = true;
     if (!tallasBasicas.epp.isEmpty())
         SetTallas();
 }

@@ -55,7 +55,7 @@ public:
     EPPObject::ListaEPPBasicSizes tallasBasicas;
     QList<EPPObject::EPPsByUserSelect> selectTallas;
     EPPObject::EPPSizes sizesEPP;
-    /// The sizes each EPP comes in have been read.
+    /// The request for the sizes each EPP comes in has ended, answered or not.
     bool tallasBasicasLeidas = false;
 
     // The request.
