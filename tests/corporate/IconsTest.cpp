@@ -1,0 +1,72 @@
+#include "shell/home/ModuleTable.h"
+#include "support/Printers.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const QString iconFace = u"Material Icons"_qs;
+
+/// How many glyphs the icon font draws for a name: one when the font knows it, one per letter when it does not
+/// (and then the button shows an empty disc).
+qsizetype GlyphsOf(const QString& name)
+{
+    QTextLayout layout(name, QFont(iconFace, 48));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    return glyphs;
+}
+
+/// Every icon that a corporate screen names by a fixed text.
+std::set<QString> CorporateIcons()
+{
+    std::set<QString> names;
+    const QRegularExpression literal(uR"re(\bicon:\s*"([a-z0-9_]+)")re"_qs);
+    QDirIterator files(u":/Velunda/Corporate"_qs, {u"*.qml"_qs}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto it = literal.globalMatch(text); it.hasNext();)
+            names.insert(it.next().captured(1));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(CorporateIcons, EveryTileAndScreenIconIsAGlyphOfTheIconFont)
+{
+    ASSERT_EQ(QFontInfo(QFont(iconFace)).family(), iconFace) << "the icon font is not installed";
+
+    // The home buttons of the sixteen corporate sections.
+    const std::set<int> corporate{18, 25, 26, 27, 28, 29, 30, 31, 32, 33, 38, 39, 40, 41, 42, 43};
+    std::size_t tiles = 0;
+    for (const ModuleInfo& module : ModuleTable::All()) {
+        if (!corporate.contains(module.id))
+            continue;
+        ++tiles;
+        EXPECT_EQ(GlyphsOf(module.icon), 1) << module.label.toStdString() << ": " << module.icon.toStdString();
+    }
+    EXPECT_EQ(tiles, corporate.size());
+
+    const std::set<QString> icons = CorporateIcons();
+    EXPECT_GT(icons.size(), 20u) << "the screens were not found among the resources";
+    for (const QString& icon : icons)
+        EXPECT_EQ(GlyphsOf(icon), 1) << icon.toStdString();
+}
