@@ -35,15 +35,25 @@ qsizetype GlyphsOf(const QString& name)
 std::set<QString> CorporateIcons()
 {
     std::set<QString> names;
-    const QRegularExpression literal(uR"re(\bicon:\s*"([a-z0-9_]+)")re"_qs);
+    // An icon property, a list of icons, or the first entry of a row of a fixed list (an icon and its texts).
+    const QRegularExpression single(uR"re("?\bicon"?\s*:\s*"([a-z0-9_]+)")re"_qs);
+    const QRegularExpression list(uR"re([Ii]cons\s*:\s*\[([^\]]*)\])re"_qs);
+    const QRegularExpression row(uR"re(\[\s*"([a-z0-9_]+)"\s*,\s*"[^"]*[A-Z ])re"_qs);
+    const QRegularExpression word(uR"re("([a-z0-9_]+)")re"_qs);
     QDirIterator files(u":/Velunda/Corporate"_qs, {u"*.qml"_qs}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        for (auto it = literal.globalMatch(text); it.hasNext();)
-            names.insert(it.next().captured(1));
+        for (const QRegularExpression* pattern : {&single, &row})
+            for (auto it = pattern->globalMatch(text); it.hasNext();)
+                names.insert(it.next().captured(1));
+        for (auto it = list.globalMatch(text); it.hasNext();) {
+            const QString entries = it.next().captured(1);
+            for (auto w = word.globalMatch(entries); w.hasNext();)
+                names.insert(w.next().captured(1));
+        }
     }
     return names;
 }
