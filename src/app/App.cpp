@@ -126,6 +126,10 @@ QString App::Start(const Options& options)
         if (const SettingBase* intranet = SettingBase::Find(u"home.intranetUrl");
             intranet && intranet->value() == intranet->defaultValue())
             SettingBase::Set(u"home.intranetUrl", m_server->mediaUrl(u"comun/intranet.html"_qs));
+        // Nor is the public web map: the site presence map shows the stand-in's drawing of the site's point.
+        if (const SettingBase* map = SettingBase::Find(u"presencia.webMapUrl");
+            map && map->value() == map->defaultValue())
+            SettingBase::Set(u"presencia.webMapUrl", m_server->mediaUrl(u"corporate/presencia/mapa.html#"_qs));
     }
     const QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || !(url.scheme() == u"http" || url.scheme() == u"https") || !base.endsWith(u'/'))
