@@ -123,9 +123,11 @@ QString App::Start(const Options& options)
                 SettingBase::Set(key, value);
         }
         // Pages out of reach without the company's network are played by the stand-in's samples of them: the
-        // intranet of the web-page module and the activities' map.
+        // intranet of the web-page module, the activities' map and the site presence map, which marks the site's
+        // point given after its "#".
         for (const auto& [key, page] : {std::pair{u"home.intranetUrl"_qs, u"comun/intranet.html"_qs},
-                                        std::pair{u"actividades.mapUrl"_qs, u"people/mapa-campamento.html"_qs}}) {
+                                        std::pair{u"actividades.mapUrl"_qs, u"people/mapa-campamento.html"_qs},
+                                        std::pair{u"presencia.webMapUrl"_qs, u"corporate/presencia/mapa.html#"_qs}}) {
             if (const SettingBase* setting = SettingBase::Find(key);
                 setting && setting->value() == setting->defaultValue())
                 SettingBase::Set(key, m_server->mediaUrl(page));

@@ -4,49 +4,74 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFont>
-#include <QFontMetricsF>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QRegularExpression>
-#include <QSet>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
-/// Every glyph name that a screen asks of the icon font: the icons written in the screens and the home's tiles.
-QSet<QString> IconNames()
+const QString iconFace = u"Material Icons"_qs;
+
+/// How many glyphs the icon font draws for a name: one when the font knows it, one per letter when it does not
+/// (and then the screen shows letters or an empty disc).
+qsizetype GlyphsOf(const QString& name)
 {
-    QSet<QString> names;
-    static const QRegularExpression written(QStringLiteral(R"re(\b(?:icon|iconName|name)\s*:\s*"([a-z0-9_]+)")re"));
-    for (QDirIterator it(u":/Velunda"_qs, {u"*.qml"_qs}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        QFile file(it.next());
+    QTextLayout layout(name, QFont(iconFace, 48));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    return glyphs;
+}
+
+/// Every icon that a screen names by a fixed text.
+std::set<QString> ScreenIcons()
+{
+    std::set<QString> names;
+    // An icon property, a list of icons, or the first entry of a row of a fixed list (an icon and its texts).
+    const QRegularExpression single(uR"re("?\b(?:icon|iconName|name)"?\s*:\s*"([a-z0-9_]+)")re"_qs);
+    const QRegularExpression list(uR"re([Ii]cons\s*:\s*\[([^\]]*)\])re"_qs);
+    const QRegularExpression row(uR"re(\[\s*"([a-z0-9_]+)"\s*,\s*"[^"]*[A-Z ])re"_qs);
+    const QRegularExpression word(uR"re("([a-z0-9_]+)")re"_qs);
+    QDirIterator files(u":/Velunda"_qs, {u"*.qml"_qs}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch& match : written.globalMatch(text))
-            names.insert(match.captured(1));
+        for (const QRegularExpression* pattern : {&single, &row})
+            for (auto it = pattern->globalMatch(text); it.hasNext();)
+                names.insert(it.next().captured(1));
+        for (auto it = list.globalMatch(text); it.hasNext();) {
+            const QString entries = it.next().captured(1);
+            for (auto w = word.globalMatch(entries); w.hasNext();)
+                names.insert(w.next().captured(1));
+        }
     }
-    for (const ModuleInfo& module : ModuleTable::All())
-        if (!module.icon.isEmpty())
-            names.insert(module.icon);
     return names;
 }
 
 } // namespace
 
-// A name that the icon font does not know is drawn as its letters, or as nothing in a small disc: each name must
-// become a single glyph, one em wide.
-TEST(Icons, EveryIconNameIsAGlyphOfTheIconFont)
+TEST(Icons, EveryTileAndScreenIconIsAGlyphOfTheIconFont)
 {
-    QFont face(u"Material Icons"_qs);
-    face.setPixelSize(72);
-    const QFontMetricsF metrics(face);
-    ASSERT_LE(metrics.horizontalAdvance(u"search"_qs), 80.0) << "the icon font is installed";
-    const QSet<QString> names = IconNames();
-    ASSERT_GT(names.size(), 40);
-    QStringList unknown;
-    for (const QString& name : names)
-        if (metrics.horizontalAdvance(name) > 80.0)
-            unknown << name;
-    unknown.sort();
-    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u", "_qs).toStdString();
+    ASSERT_EQ(QFontInfo(QFont(iconFace)).family(), iconFace) << "the icon font is not installed";
+
+    for (const ModuleInfo& module : ModuleTable::All()) {
+        if (!module.icon.isEmpty()) {
+            EXPECT_EQ(GlyphsOf(module.icon), 1) << module.label.toStdString() << ": " << module.icon.toStdString();
+        }
+    }
+
+    const std::set<QString> icons = ScreenIcons();
+    EXPECT_GT(icons.size(), 100u) << "the screens were not found among the resources";
+    for (const QString& icon : icons)
+        EXPECT_EQ(GlyphsOf(icon), 1) << icon.toStdString();
 }

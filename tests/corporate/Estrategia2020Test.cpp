@@ -108,3 +108,23 @@ TEST_F(Estrategia, TitlesAndShortFilesFillWhatTheyHave)
     openPanel(app, section, "Iniciativas", 3);
     EXPECT_EQ(*section->iniciativaStored.activeCount, 6);
 }
+
+TEST_F(Estrategia, OfTwoQuickTapsTheLastPanelOpensAndBackClosesIt)
+{
+    Driver app(options());
+    auto* section = open<EstrategiaTwoZeroManager>(app, "Estrategia2020");
+    ASSERT_TRUE(section);
+    // The second button is tapped while the first panel is still being filled.
+    app.Tap("Estrategia y misión");
+    app.Tap("Pilares estratégicos");
+    app.Advance(2s);
+    EXPECT_EQ(*section->currentPanelID, 2);
+    EXPECT_EQ(*section->panel(2)->minX, 0.0);
+    EXPECT_EQ(*section->panel(1)->minX, 1080.0);
+    EXPECT_EQ(*section->panel(1)->alpha, 0.0);
+    app.Back();
+    app.Advance(1s);
+    EXPECT_EQ(*section->panel(2)->minX, 1080.0);
+    EXPECT_EQ(*section->panel(1)->minX, 1080.0);
+    EXPECT_EQ(*section->currentPanelID, 0);
+}

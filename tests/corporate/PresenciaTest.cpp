@@ -151,13 +151,13 @@ TEST_F(Presencia, TheMapAddressNeedsBothCoordinates)
     struct Case {
         const char* name;
         const char* coordenadas;
-        QString map;
+        const char* map; // what follows the web map's address, or nothing without a map
     };
     const std::vector<Case> cases{
-        {"both", R"(["10.5","20.25"])", *PresenciaManager::webMapUrl + "@10.5,20.25,19.5z"},
-        {"one", R"(["10.5"])", {}},
-        {"none", "[]", {}},
-        {"missing", "null", {}},
+        {"both", R"(["10.5","20.25"])", "@10.5,20.25,19.5z"},
+        {"one", R"(["10.5"])", nullptr},
+        {"none", "[]", nullptr},
+        {"missing", "null", nullptr},
     };
     Files files;
     for (int i = 0; i < int(cases.size()); ++i)
@@ -177,10 +177,11 @@ TEST_F(Presencia, TheMapAddressNeedsBothCoordinates)
         SCOPED_TRACE(cases[i].name);
         step(app, section, sites[i], 5);
         EXPECT_TRUE(app.Shows(QStringLiteral("Calle %1").arg(i)));
-        EXPECT_EQ(*section->mapUrl, cases[i].map);
+        const bool hasMap = cases[i].map != nullptr;
+        EXPECT_EQ(*section->mapUrl, hasMap ? *PresenciaManager::webMapUrl + cases[i].map : QString());
         app.Advance(1s);
-        EXPECT_EQ(*section->isIFrameOpen, !cases[i].map.isEmpty());
-        EXPECT_EQ(app.Shows("Esta sede aún no tiene su ubicación en el mapa."), cases[i].map.isEmpty());
+        EXPECT_EQ(*section->isIFrameOpen, hasMap);
+        EXPECT_EQ(app.Shows("Esta sede aún no tiene su ubicación en el mapa."), !hasMap);
         if (i == 1)
             app.Snap("sin-mapa", "presencia");
         app.Back();

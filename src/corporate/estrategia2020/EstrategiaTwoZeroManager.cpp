@@ -117,7 +117,8 @@ void EstrategiaTwoZeroManager::SetJSON(const QString& json, int mode)
                 break;
             iniciativaStored.Activate(row, RowOf(EstrategiaIniciativaItem{item.titulo, item.info, false}));
         }
-        EnablePanel(true, &panel3);
+        if (*currentPanelID == 3)
+            EnablePanel(true, &panel3);
         break;
     }
     case 4: {
@@ -141,6 +142,9 @@ Routine EstrategiaTwoZeroManager::UpdateFitters(int fitters, int id)
     // Each fitter on, one a frame, then each off, one a frame; then the panel slides in.
     for (int step = 0; step < 2 * fitters; ++step)
         co_await NextFrame();
+    // Another button tapped meanwhile: that panel is the one to show, not this one.
+    if (id != *currentPanelID)
+        co_return;
     EnablePanel(true, Panel(id));
 }
 

@@ -60,7 +60,7 @@ QList<ModuleInfo> Build()
         Section(25, "Resultados", "insights", "Resultados"),
         Section(26, "Bienestar", "self_improvement", "BienestarQN"),
         Section(27, "Nosotros", "groups", "Nosotros"),
-        Section(28, "Quiénes somos", "badge", "QuienesSomos"),
+        Section(28, "Quiénes somos", "apartment", "QuienesSomos"),
         Section(29, "Cabañas", "cabin", "Cabanyas"),
         Section(30, "Liderazgo", "star", "Vovev"),
         Section(31, "Estrategia", "flag", "EstrategiaCorporativa"),
