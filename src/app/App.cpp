@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -27,6 +28,9 @@ const Setting<QString> pagesUrlSetting{
 App::App(QObject* parent)
     : QObject(parent)
 {
+    // Characters that the look's type face lacks, emoji above all, come from the colour emoji face (as on a phone)
+    // before any other face on the system, some of which draw emoji in outline.
+    QFont::insertSubstitution(QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji"));
 }
 
 App::~App()

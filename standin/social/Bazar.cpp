@@ -123,18 +123,11 @@ const QList<Demo> articulos = {
      "Audífonos con cancelación de ruido. Perfectos para el bus de cambio de turno.",
      55000,
      2,
-     {"parlante"},
+     {"audifonos"},
      7},
-    {12, 1, "Silla de escritorio", "Silla ergonómica con apoyo lumbar regulable.", 38000, 1, {"escritorio"}, 9},
+    {12, 1, "Silla de escritorio", "Silla ergonómica con apoyo lumbar regulable.", 38000, 1, {"silla"}, 9},
     {13, 5, "Balón de fútbol", "Balón número 5, nuevo, sin uso.", 12500, 4, {}, 9},
-    {14,
-     6,
-     "Termo de acero 1 litro",
-     "Mantiene el café caliente durante todo el turno.",
-     9900,
-     6,
-     {"herramientas"},
-     12},
+    {14, 6, "Termo de acero 1 litro", "Mantiene el café caliente durante todo el turno.", 9900, 6, {"termo"}, 12},
 };
 
 /// Orders on Camila's articles: article, buyer, quantity, state (1 pending, 2 accepted, 3 rejected).

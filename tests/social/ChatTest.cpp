@@ -2,6 +2,12 @@
 
 #include "server/Fault.h"
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QQuickItem>
+#include <QRawFont>
+#include <QTextLayout>
+
 using namespace ChatRoutes;
 
 namespace {
@@ -32,6 +38,21 @@ TEST_F(Chat, TwoColleaguesExchangeMessagesWithThePush)
 
     typeAndSend(app, u"Sí, les aviso hoy 👍"_qs);
     EXPECT_TRUE(app.Shows(u"Sí, les aviso hoy 👍"_qs)) << "the local echo";
+    {
+        // The bubble draws emoji from the colour face, as the emoji panel shows them, also the faces that some
+        // system type faces draw in outline.
+        QQuickItem* bubble = app.Find(u"Sí, les aviso hoy 👍"_qs, 1);
+        ASSERT_TRUE(bubble);
+        QTextLayout layout(u"Sí, les aviso hoy 😁"_qs, bubble->property("font").value<QFont>());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            faces << run.rawFont().familyName();
+        faces.sort();
+        EXPECT_EQ(faces, QStringList({"Inter", "Noto Color Emoji"}));
+    }
     EXPECT_TRUE(app.Shows("Hace un momento"));
     ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Push).isEmpty(); }, 3s));
     EXPECT_TRUE(app.server().last(Send).body.startsWith("id_chat=1&id_remitente=1&id_destinatario=2&texto="));

@@ -33,6 +33,18 @@ TEST_F(Gallery, BrowsesTheYearsByMonth)
         EXPECT_FALSE(gallery()->meses.At(m).hasGallery) << m;
         EXPECT_FALSE(gallery()->meses.At(m).ShowsNew()) << m;
     }
+    // The "Nuevo" mark leaves the month's name in line with the other names of its row, and covers none of it.
+    // (A month's button carries its name, and so does the name written on it.)
+    const int m = Clock::Today().month() - 1;
+    QQuickItem* plate = app.Find(thisMonth());
+    QQuickItem* name = app.Find(thisMonth(), 1);
+    QQuickItem* neighbour = app.Find(DateValuesMonth(m - m % 3 + (m % 3 + 1) % 3 + 1), 1);
+    ASSERT_TRUE(plate && name && neighbour);
+    QQuickItem* mark = plate->findChild<QQuickItem*>("nuevo");
+    ASSERT_TRUE(mark && mark->isVisible());
+    EXPECT_EQ(name->mapToScene({}).y(), neighbour->mapToScene({}).y());
+    const QRectF written = name->mapRectToScene(QRectF(0, 0, name->implicitWidth(), name->height()));
+    EXPECT_FALSE(written.intersects(mark->mapRectToScene(mark->boundingRect())));
 
     // The years run from this one down to the first.
     const QList<int> years = *gallery()->years;

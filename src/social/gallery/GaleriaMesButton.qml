@@ -3,7 +3,7 @@ import QtQuick.Shapes
 import Velunda.Design
 
 /// A month of the gallery's grid: a plate in the month's colour with a small mountain range in front, the
-/// month's name and, while it holds galleries not yet seen, the "Nuevo" mark. Months without galleries are
+/// month's name and, while it holds galleries not yet seen, the "Nuevo" mark at its foot. Months without galleries are
 /// drawn faint and take no taps.
 TapArea {
     id: root
@@ -104,17 +104,19 @@ TapArea {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.s2
-        anchors.topMargin: Theme.s3 + (root.showsNew ? 72 : 0)
+        anchors.topMargin: Theme.s3
         role: "label"
         text: root.monthName
         color: root.enabled ? Theme.ink : Theme.disabledInk
         elide: Text.ElideRight
     }
 
+    // At the plate's foot, over the range, so that every month's name keeps its place whatever the plate's height.
     Rectangle {
+        objectName: "nuevo"
         visible: root.showsNew
         x: Theme.s2
-        y: Theme.s2
+        y: root.height - height - Theme.s2
         width: newText.implicitWidth + 2 * Theme.s2
         height: Theme.badge
         radius: height / 2
