@@ -18,9 +18,13 @@ using namespace UvObject;
 UvManager::UvManager(QQuickItem* parent)
     : Component(parent)
 {
-    // An open drawer follows its content as the forecast fills it.
+    // An open drawer follows its content as the forecast fills it; one still opening heads for the new height.
     connect(this, &UvManager::openHeightChanged, this, [this] {
-        if (*isOpen && !(m_move && m_move->IsRunning()) && !m_dragging)
+        if (!*isOpen || m_dragging)
+            return;
+        if (m_move && m_move->IsRunning())
+            EnablePanel(true, 0.25, *openHeight);
+        else
             position = *openHeight;
     });
 }
