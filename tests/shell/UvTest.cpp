@@ -124,6 +124,44 @@ TEST_F(UvJourney, TheUvDrawerFindsThePositionFillsAndOpens)
     EXPECT_EQ(Events("Indice UV"), 2);
 }
 
+TEST_F(UvJourney, AForecastThatArrivesWhileTheDrawerOpensOpensItToItsFullHeight)
+{
+    Driver app(Options());
+    Arrive(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return TestDevice::location()->requests == 1; }, 2s));
+    app.Tap("Índice UV");
+    const double loadingHeight = *Drawer()->openHeight;
+    TestDevice::location()->answer({-23.6509, -70.3975, false});
+    ASSERT_TRUE(app.AdvanceUntil([] { return !Drawer()->days->isEmpty(); }, 3s));
+    app.Advance(1s);
+    EXPECT_GT(*Drawer()->openHeight, loadingHeight); // seven rows need more than the loading view
+    EXPECT_EQ(*Drawer()->position, *Drawer()->openHeight);
+    EXPECT_EQ(Events("Indice UV"), 1);
+}
+
+TEST_F(UvJourney, OnAShortScreenTheWeekScrollsInsideTheDrawer)
+{
+    Driver::Options options = Options();
+    options.window = {1080, 1700};
+    Driver app(options);
+    Arrive(app);
+    TestDevice::location()->answer({-23.6509, -70.3975, false});
+    ASSERT_TRUE(app.AdvanceUntil([] { return Drawer()->days->size() == 7; }, 3s));
+    app.Tap("UV 9 · Muy Alto");
+    app.Advance(1s);
+    const QString lastDay = Drawer()->days->last().dia;
+    const auto bottomOf = [&app, &lastDay] {
+        QQuickItem* row = app.Find(lastDay);
+        return row ? row->mapToScene(QPointF(0, row->height())).y() : 1e9;
+    };
+    EXPECT_GT(bottomOf(), 1700); // the last day starts below the screen
+    app.Swipe({540, 1500}, {540, 700});
+    app.Advance(1s);
+    EXPECT_LT(bottomOf(), 1700);
+    EXPECT_TRUE(*Drawer()->isOpen);
+    app.Snap("open-1080x1700", "uv");
+}
+
 TEST_F(UvJourney, TheUvDrawerKeepsItsLoadingViewWhenNoForecastCanBeHad)
 {
     struct Case {

@@ -64,139 +64,147 @@ UvManager {
                 blocking: true
             }
 
-            Column {
-                id: body
+            // On a short screen the week runs past the drawer: it scrolls.
+            Flickable {
+                anchors.fill: parent
+                contentHeight: body.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
 
-                width: parent.width
-                opacity: uv.infoAlpha
-                topPadding: Theme.s4
-                bottomPadding: Theme.s4
-                spacing: Theme.s1
+                Column {
+                    id: body
 
-                Row {
-                    x: Theme.margin
-                    spacing: Theme.s3
+                    width: parent.width
+                    opacity: uv.infoAlpha
+                    topPadding: Theme.s4
+                    bottomPadding: Theme.s4
+                    spacing: Theme.s1
 
-                    Rectangle {
-                        width: 216
-                        height: 216
-                        radius: 108
-                        color: uv.coloresUv[uv.uvBand]
-
-                        TextLabel {
-                            anchors.centerIn: parent
-                            role: "brand"
-                            text: uv.uvIndex_text
-                            color: Theme.surface
-                        }
-                    }
-
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.s1
-
-                        TextLabel {
-                            role: "label"
-                            color: Theme.muted
-                            text: "Índice UV de hoy"
-                        }
-
-                        TextLabel {
-                            role: "title"
-                            text: uv.uvStatus_text
-                            color: uv.coloresUv[uv.uvBand]
-                        }
-
-                        TextLabel {
-                            role: "caption"
-                            color: Theme.muted
-                            text: "En tu ubicación actual"
-                        }
-                    }
-                }
-
-                Rectangle {
-                    x: Theme.margin
-                    width: parent.width - 2 * Theme.margin
-                    height: Theme.border
-                    color: Theme.line
-                }
-
-                TextLabel {
-                    x: Theme.margin
-                    role: "label"
-                    text: "Próximos días"
-                }
-
-                Repeater {
-                    model: uv.days
-
-                    delegate: Item {
-                        id: day
-
-                        required property var modelData
-
+                    Row {
                         x: Theme.margin
-                        width: body.width - 2 * Theme.margin
-                        height: 150
-
-                        Column {
-                            anchors.left: parent.left
-                            anchors.right: dot.left
-                            anchors.rightMargin: Theme.s3
-                            anchors.verticalCenter: parent.verticalCenter
-
-                            TextLabel {
-                                width: parent.width
-                                role: "body"
-                                text: day.modelData.dia
-                                elide: Text.ElideRight
-                            }
-
-                            TextLabel {
-                                width: parent.width
-                                role: "caption"
-                                text: day.modelData.uvStatus_text
-                                color: uv.coloresUv[day.modelData.band]
-                            }
-                        }
+                        spacing: Theme.s3
 
                         Rectangle {
-                            id: dot
-
-                            anchors.right: temperature.left
-                            anchors.rightMargin: Theme.s3
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 84
-                            height: 84
-                            radius: 42
-                            color: uv.coloresUv[day.modelData.band]
+                            width: 216
+                            height: 216
+                            radius: 108
+                            color: uv.coloresUv[uv.uvBand]
 
                             TextLabel {
                                 anchors.centerIn: parent
-                                role: "label"
-                                text: day.modelData.uvIndex_text
+                                role: "brand"
+                                text: uv.uvIndex_text
                                 color: Theme.surface
                             }
                         }
 
-                        TextLabel {
-                            id: temperature
-
-                            anchors.right: parent.right
+                        Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 210
-                            horizontalAlignment: Text.AlignRight
-                            role: "body"
-                            color: Theme.muted
-                            text: day.modelData.temperatura_text
-                        }
+                            spacing: Theme.s1
 
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: Theme.border
-                            color: Theme.line
+                            TextLabel {
+                                role: "label"
+                                color: Theme.muted
+                                text: "Índice UV de hoy"
+                            }
+
+                            TextLabel {
+                                role: "title"
+                                text: uv.uvStatus_text
+                                color: uv.coloresUv[uv.uvBand]
+                            }
+
+                            TextLabel {
+                                role: "caption"
+                                color: Theme.muted
+                                text: "En tu ubicación actual"
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        height: Theme.border
+                        color: Theme.line
+                    }
+
+                    TextLabel {
+                        x: Theme.margin
+                        role: "label"
+                        text: "Próximos días"
+                    }
+
+                    Repeater {
+                        model: uv.days
+
+                        delegate: Item {
+                            id: day
+
+                            required property var modelData
+
+                            x: Theme.margin
+                            width: body.width - 2 * Theme.margin
+                            height: 150
+
+                            Column {
+                                anchors.left: parent.left
+                                anchors.right: dot.left
+                                anchors.rightMargin: Theme.s3
+                                anchors.verticalCenter: parent.verticalCenter
+
+                                TextLabel {
+                                    width: parent.width
+                                    role: "body"
+                                    text: day.modelData.dia
+                                    elide: Text.ElideRight
+                                }
+
+                                TextLabel {
+                                    width: parent.width
+                                    role: "caption"
+                                    text: day.modelData.uvStatus_text
+                                    color: uv.coloresUv[day.modelData.band]
+                                }
+                            }
+
+                            Rectangle {
+                                id: dot
+
+                                anchors.right: temperature.left
+                                anchors.rightMargin: Theme.s3
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 84
+                                height: 84
+                                radius: 42
+                                color: uv.coloresUv[day.modelData.band]
+
+                                TextLabel {
+                                    anchors.centerIn: parent
+                                    role: "label"
+                                    text: day.modelData.uvIndex_text
+                                    color: Theme.surface
+                                }
+                            }
+
+                            TextLabel {
+                                id: temperature
+
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 210
+                                horizontalAlignment: Text.AlignRight
+                                role: "body"
+                                color: Theme.muted
+                                text: day.modelData.temperatura_text
+                            }
+
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: Theme.border
+                                color: Theme.line
+                            }
                         }
                     }
                 }
