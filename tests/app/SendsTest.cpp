@@ -1,0 +1,204 @@
+#include "core/profile/ProfileManager.h"
+#include "core/sections/SectionBase.h"
+#include "device/TestDevice.h"
+#include "engine/Scenes.h"
+#include "server/Fault.h"
+#include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "social/wall/PostSinImagen.h"
+#include "support/Driver.h"
+#include "support/HomeArrival.h"
+#include "support/Reveal.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace StandIn;
+
+namespace {
+
+using Step = std::function<void(Driver&)>;
+using Check = std::function<bool(Driver&)>;
+
+/// One thing a user sends, failed once and then answered.
+struct Send {
+    const char* name;
+    /// The home screen's button of the section, and the scene it opens.
+    const char* module;
+    const char* scene;
+    QString route;
+    Fault fault;
+    /// Enters the least that makes the send go, from the section as it opens.
+    Step fill;
+    /// Sends what was entered.
+    Step send;
+    /// The warning that a failed send shows, if its screen shows one.
+    QString failure;
+    /// What the user entered, still on screen after the failure (looked for after `reopen`, when there is one).
+    QStringList entered;
+    /// Whether the screen shows the send as done.
+    Check done;
+    /// Brings back the screen that holds what was entered, when the failure put it away.
+    Step reopen = {};
+};
+
+void PrintTo(const Send& send, std::ostream* os)
+{
+    *os << send.name;
+}
+
+/// The first shown item with this object name under `root`.
+QQuickItem* Named(QQuickItem* root, const QString& objectName)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = Named(child, objectName))
+            return found;
+    return nullptr;
+}
+
+/// The post of the wall that holds this item.
+PostSinImagen* PostOf(QQuickItem* item)
+{
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (auto* post = qobject_cast<PostSinImagen*>(p))
+            return post;
+    return nullptr;
+}
+
+/// The wall's post whose comment field the user typed into.
+PostSinImagen* CommentedPost(Driver& app)
+{
+    return PostOf(FindAnywhere(app, u"Buen trabajo en la banda 3"_qs));
+}
+
+const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs;
+const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
+
+// Each row: what a user types or chooses before the send, so that a failed reply can be seen to lose nothing.
+const Send AllSends[] = {
+    {"comentario_del_muro", "Muro", "Muro", u"muro/postInsertComentario.php"_qs, Fault::ServerError(),
+     [](Driver& app) {
+         app.TypeInto("Escribe un comentario", u"Buen trabajo en la banda 3"_qs);
+     },
+     [](Driver& app) {
+         PostSinImagen* post = CommentedPost(app);
+         ASSERT_TRUE(post);
+         app.TapItem(Named(post, u"enviarComentario"_qs));
+     },
+     {}, {u"Buen trabajo en la banda 3"_qs},
+     [](Driver& app) {
+         // A stored comment shows under its post, signed by the user.
+         return FindAnywhere(app, u"<b>Camila Rojas</b>: Buen trabajo en la banda 3"_qs) != nullptr;
+     }},
+    {"publicacion_del_muro", "Muro", "Muro", u"muro/postMuro.php"_qs, Fault::Drop(),
+     [](Driver& app) {
+         app.Tap("Crear publicación");
+         app.Advance(0.3s);
+         app.TypeInto("Título", u"Cambio de turno"_qs);
+         app.TypeInto("Mensaje", u"El lunes entra el turno B a las 8."_qs);
+     },
+     [](Driver& app) { app.Tap("Publicar"); }, WallProblem,
+     {u"Cambio de turno"_qs, u"El lunes entra el turno B a las 8."_qs},
+     [](Driver& app) { return app.Shows(u"Tu publicación está pendiente de aprobación"_qs); }},
+    {"grupo_de_chat", "Chat", "Chat", u"chat/post_nuevo_grupo.php"_qs, Fault::ServerError(),
+     [](Driver& app) {
+         app.Tap("Grupos");
+         app.Advance(0.7s);
+         app.Tap("Crear grupo");
+         app.Advance(0.8s);
+         app.TypeInto("Nombre del grupo", u"Brigada Rajo Sur"_qs);
+     },
+     [](Driver& app) { app.Tap("Crear"); }, ChatProblem, {u"Brigada Rajo Sur"_qs},
+     [](Driver& app) {
+         // The new group is a row of the list, with the creation pop-up gone.
+         return FindAnywhere(app, u"Brigada Rajo Sur"_qs) && !app.Shows(u"Ingrese el nombre de su grupo"_qs);
+     },
+     [](Driver& app) {
+         app.Tap("Crear grupo");
+         app.Advance(0.8s);
+     }},
+};
+
+class Sends : public testing::TestWithParam<Send> {
+protected:
+    void SetUp() override
+    {
+        Device::UseTestForms();
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+    void TearDown() override { ProfileManager::Clear(); }
+};
+
+/// Opens the section from the home screen by its button, as a user would, and waits for it to have come in.
+void OpenFromHome(Driver& app, const Send& send)
+{
+    ArriveHome(app);
+    TapRevealed(app, QString::fromUtf8(send.module));
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            auto* section = qobject_cast<SectionBase*>(Scenes::Instance()->Root(QString::fromUtf8(send.scene)));
+            return section && !*section->isStarting;
+        },
+        5s));
+    app.Advance(0.5s);
+}
+
+/// Sends and waits for the request to have been answered and whatever it shows to have come in.
+void SendAndSettle(Driver& app, const Send& send)
+{
+    const qsizetype before = app.server().all(send.route).size();
+    send.send(app);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(send.route).size() > before; }, 5s))
+        << "the send went";
+    app.Advance(1s);
+}
+
+/// Puts away the warning of a failed send as the user would, with its button where it has one.
+void DismissWarning(Driver& app)
+{
+    if (app.Find("Aceptar"))
+        app.Tap("Aceptar");
+    WaitForWarningClosed(app);
+    app.Advance(0.5s);
+}
+
+} // namespace
+
+// A send that fails keeps what the user entered and does not show as done; answered, the same send goes through.
+TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
+{
+    const Send& send = GetParam();
+    Driver app(RealHomeOptions());
+    OpenFromHome(app, send);
+    send.fill(app);
+    app.server().fault(send.route, send.fault);
+    SendAndSettle(app, send);
+    if (!send.failure.isEmpty()) {
+        EXPECT_TRUE(app.WaitFor(send.failure, 3s)) << "the failure is told";
+    }
+    app.Snap(QString::fromUtf8(send.name) + u"-fallido"_qs, u"envios"_qs);
+    DismissWarning(app);
+    EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done";
+    if (send.reopen)
+        send.reopen(app);
+    for (const QString& entered : send.entered)
+        EXPECT_TRUE(FindAnywhere(app, entered)) << "still there: " << entered.toStdString();
+
+    app.server().clearFaults();
+    SendAndSettle(app, send);
+    EXPECT_TRUE(app.AdvanceUntil([&] { return send.done(app); }, 3s)) << "answered, it is done";
+    app.Snap(QString::fromUtf8(send.name) + u"-enviado"_qs, u"envios"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, Sends, testing::ValuesIn(AllSends),
+                         [](const testing::TestParamInfo<Send>& info) { return std::string(info.param.name); });
