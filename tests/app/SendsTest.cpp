@@ -1,6 +1,7 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SectionBase.h"
 #include "device/TestDevice.h"
+#include "engine/Clock.h"
 #include "engine/Scenes.h"
 #include "server/Fault.h"
 #include "server/Server.h"
@@ -10,6 +11,7 @@
 #include "support/HomeArrival.h"
 #include "support/Reveal.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -80,6 +82,25 @@ PostSinImagen* CommentedPost(Driver& app)
     return PostOf(FindAnywhere(app, u"Buen trabajo en la banda 3"_qs));
 }
 
+/// The first post on screen that the user has not liked.
+QPointer<PostSinImagen> likedPost;
+
+PostSinImagen* UnlikedPost(Driver& app)
+{
+    for (QQuickItem* field : FindAllAnywhere(app, u"Escribe un comentario"_qs))
+        if (PostSinImagen* post = PostOf(field); post && !*post->likeMuro && Named(post, u"like"_qs))
+            return post;
+    return nullptr;
+}
+
+/// The day of the week `days` from today, as the travel days are named.
+QString Weekday(int days)
+{
+    static const QStringList names = {u"Lunes"_qs,   u"Martes"_qs, u"Miércoles"_qs, u"Jueves"_qs,
+                                      u"Viernes"_qs, u"Sábado"_qs, u"Domingo"_qs};
+    return names[Clock::Today().addDays(days).dayOfWeek() - 1];
+}
+
 const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs;
 const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
 
@@ -109,6 +130,35 @@ const Send AllSends[] = {
      [](Driver& app) { app.Tap("Publicar"); }, WallProblem,
      {u"Cambio de turno"_qs, u"El lunes entra el turno B a las 8."_qs},
      [](Driver& app) { return app.Shows(u"Tu publicación está pendiente de aprobación"_qs); }},
+    {"me_gusta_del_muro", "Muro", "Muro", u"muro/postInsertLikeMuro.php"_qs, Fault::ServerError(),
+     [](Driver& app) {
+         // The rows are laid out as frames are drawn: wait for one to be there.
+         ASSERT_TRUE(app.AdvanceUntil(
+             [&] {
+                 app.window()->grabWindow();
+                 likedPost = UnlikedPost(app);
+                 return likedPost != nullptr;
+             },
+             3s));
+     },
+     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); }, {}, {},
+     [](Driver&) { return likedPost && *likedPost->likeMuro; }},
+    {"solicitud_de_transporte", "Transporte", "Transporte", u"transporte/new/guardarSolicitudNew.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         for (const QString& step : {u"Solicitar transporte"_qs, u"Comenzar"_qs, u"Turno"_qs, u"Turno A 7x7"_qs,
+                                     u"Confirmar"_qs, u"Team"_qs, u"Team Chancado"_qs, u"Confirmar"_qs,
+                                     u"Día de viaje"_qs, Weekday(2), u"Confirmar"_qs, u"Continuar"_qs,
+                                     u"Terrestre"_qs, u"Antofagasta/Rajo Norte"_qs, u"Elegir este tramo"_qs,
+                                     u"Asiento 4"_qs, u"Solo ida"_qs, u"Confirmar tramo"_qs, u"Revisar solicitud"_qs}) {
+             TapRevealed(app, step);
+             app.Advance(0.5s);
+         }
+     },
+     [](Driver& app) { TapRevealed(app, u"Enviar solicitud"_qs); }, u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {u"Turno: Turno A 7x7"_qs, u"Team: Team Chancado"_qs, u"Tramo: Antofagasta/Rajo Norte"_qs, u"Asiento: 4"_qs,
+      u"Solo ida"_qs},
+     [](Driver& app) { return app.Shows(u"¡Solicitud enviada!"_qs); }},
     {"grupo_de_chat", "Chat", "Chat", u"chat/post_nuevo_grupo.php"_qs, Fault::ServerError(),
      [](Driver& app) {
          app.Tap("Grupos");
@@ -181,6 +231,10 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
     Driver app(RealHomeOptions());
     OpenFromHome(app, send);
     send.fill(app);
+    if (HasFatalFailure()) {
+        app.Snap(QString::fromUtf8(send.name) + u"-sin-llenar"_qs, u"envios"_qs);
+        return;
+    }
     app.server().fault(send.route, send.fault);
     SendAndSettle(app, send);
     if (!send.failure.isEmpty()) {
@@ -192,7 +246,7 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
     if (send.reopen)
         send.reopen(app);
     for (const QString& entered : send.entered)
-        EXPECT_TRUE(FindAnywhere(app, entered)) << "still there: " << entered.toStdString();
+        EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
 
     app.server().clearFaults();
     SendAndSettle(app, send);
