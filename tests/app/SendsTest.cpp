@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,14 @@ QString Weekday(int days)
     return names[Clock::Today().addDays(days).dayOfWeek() - 1];
 }
 
+/// Opens the edit form of the open article and waits for its detail.
+void OpenArticleEdit(Driver& app)
+{
+    TapRevealed(app, u"Editar"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Guardar cambios"_qs, 3s));
+    app.Advance(0.5s);
+}
+
 const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs;
 const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
 
@@ -159,6 +168,24 @@ const Send AllSends[] = {
      {u"Turno: Turno A 7x7"_qs, u"Team: Team Chancado"_qs, u"Tramo: Antofagasta/Rajo Norte"_qs, u"Asiento: 4"_qs,
       u"Solo ida"_qs},
      [](Driver& app) { return app.Shows(u"¡Solicitud enviada!"_qs); }},
+    {"edicion_de_articulo", "Bazar", "Bazar", u"bazar/post_producto_edit_bazar.php"_qs, Fault::ServerError(),
+     [](Driver& app) {
+         app.Tap("Mis artículos");
+         app.Advance(0.6s);
+         app.Tap("Mis publicaciones");
+         ASSERT_TRUE(app.WaitFor(u"Escritorio con cajonera"_qs, 3s));
+         app.Advance(0.5s);
+         app.Tap("Escritorio con cajonera");
+         app.Advance(0.7s);
+         OpenArticleEdit(app);
+         app.Tap("45.000");
+         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
+         app.Type(u"52.000"_qs);
+     },
+     [](Driver& app) { TapRevealed(app, u"Guardar cambios"_qs); },
+     u"No se pudo actualizar los datos, vuelva a intentarlo mas tarde"_qs, {u"52.000"_qs},
+     [](Driver& app) { return app.Shows(u"Los datos de tu artículo han sido actualizados exitosamente"_qs); },
+     [](Driver& app) { OpenArticleEdit(app); }},
     {"grupo_de_chat", "Chat", "Chat", u"chat/post_nuevo_grupo.php"_qs, Fault::ServerError(),
      [](Driver& app) {
          app.Tap("Grupos");
