@@ -6,15 +6,18 @@
 #include "server/Fault.h"
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
+#include "shell/login/LoginManager.h"
 #include "social/wall/PostSinImagen.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
+#include "support/Printers.h"
 #include "support/Reveal.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -114,32 +117,47 @@ const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_
 const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
 
 // Each row: what a user types or chooses before the send, so that a failed reply can be seen to lose nothing.
+// Sends whose reply is only logged are not rows: a recognition's like, the leader's list of chosen team members
+// and the rating of a finished lodging request show as done at once, whatever the service answers. The password
+// recovery empties its e-mail after any failure, as its form is meant to.
 const Send AllSends[] = {
-    {"comentario_del_muro", "Muro", "Muro", u"muro/postInsertComentario.php"_qs, Fault::ServerError(),
-     [](Driver& app) {
-         app.TypeInto("Escribe un comentario", u"Buen trabajo en la banda 3"_qs);
-     },
+    {"comentario_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postInsertComentario.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) { app.TypeInto("Escribe un comentario", u"Buen trabajo en la banda 3"_qs); },
      [](Driver& app) {
          PostSinImagen* post = CommentedPost(app);
          ASSERT_TRUE(post);
          app.TapItem(Named(post, u"enviarComentario"_qs));
      },
-     {}, {u"Buen trabajo en la banda 3"_qs},
+     {},
+     {u"Buen trabajo en la banda 3"_qs},
      [](Driver& app) {
          // A stored comment shows under its post, signed by the user.
          return FindAnywhere(app, u"<b>Camila Rojas</b>: Buen trabajo en la banda 3"_qs) != nullptr;
      }},
-    {"publicacion_del_muro", "Muro", "Muro", u"muro/postMuro.php"_qs, Fault::Drop(),
+    {"publicacion_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postMuro.php"_qs,
+     Fault::Drop(),
      [](Driver& app) {
          app.Tap("Crear publicación");
          app.Advance(0.3s);
          app.TypeInto("Título", u"Cambio de turno"_qs);
          app.TypeInto("Mensaje", u"El lunes entra el turno B a las 8."_qs);
      },
-     [](Driver& app) { app.Tap("Publicar"); }, WallProblem,
+     [](Driver& app) { app.Tap("Publicar"); },
+     WallProblem,
      {u"Cambio de turno"_qs, u"El lunes entra el turno B a las 8."_qs},
      [](Driver& app) { return app.Shows(u"Tu publicación está pendiente de aprobación"_qs); }},
-    {"me_gusta_del_muro", "Muro", "Muro", u"muro/postInsertLikeMuro.php"_qs, Fault::ServerError(),
+    {"me_gusta_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postInsertLikeMuro.php"_qs,
+     Fault::ServerError(),
      [](Driver& app) {
          // The rows are laid out as frames are drawn: wait for one to be there.
          ASSERT_TRUE(app.AdvanceUntil(
@@ -150,25 +168,35 @@ const Send AllSends[] = {
              },
              3s));
      },
-     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); }, {}, {},
+     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
+     {},
+     {},
      [](Driver&) { return likedPost && *likedPost->likeMuro; }},
-    {"solicitud_de_transporte", "Transporte", "Transporte", u"transporte/new/guardarSolicitudNew.php"_qs,
+    {"solicitud_de_transporte",
+     "Transporte",
+     "Transporte",
+     u"transporte/new/guardarSolicitudNew.php"_qs,
      Fault::ServerError(),
      [](Driver& app) {
-         for (const QString& step : {u"Solicitar transporte"_qs, u"Comenzar"_qs, u"Turno"_qs, u"Turno A 7x7"_qs,
-                                     u"Confirmar"_qs, u"Team"_qs, u"Team Chancado"_qs, u"Confirmar"_qs,
-                                     u"Día de viaje"_qs, Weekday(2), u"Confirmar"_qs, u"Continuar"_qs,
-                                     u"Terrestre"_qs, u"Antofagasta/Rajo Norte"_qs, u"Elegir este tramo"_qs,
-                                     u"Asiento 4"_qs, u"Solo ida"_qs, u"Confirmar tramo"_qs, u"Revisar solicitud"_qs}) {
+         for (const QString& step :
+              {u"Solicitar transporte"_qs, u"Comenzar"_qs, u"Turno"_qs, u"Turno A 7x7"_qs, u"Confirmar"_qs, u"Team"_qs,
+               u"Team Chancado"_qs, u"Confirmar"_qs, u"Día de viaje"_qs, Weekday(2), u"Confirmar"_qs, u"Continuar"_qs,
+               u"Terrestre"_qs, u"Antofagasta/Rajo Norte"_qs, u"Elegir este tramo"_qs, u"Asiento 4"_qs, u"Solo ida"_qs,
+               u"Confirmar tramo"_qs, u"Revisar solicitud"_qs}) {
              TapRevealed(app, step);
              app.Advance(0.5s);
          }
      },
-     [](Driver& app) { TapRevealed(app, u"Enviar solicitud"_qs); }, u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     [](Driver& app) { TapRevealed(app, u"Enviar solicitud"_qs); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
      {u"Turno: Turno A 7x7"_qs, u"Team: Team Chancado"_qs, u"Tramo: Antofagasta/Rajo Norte"_qs, u"Asiento: 4"_qs,
       u"Solo ida"_qs},
      [](Driver& app) { return app.Shows(u"¡Solicitud enviada!"_qs); }},
-    {"edicion_de_articulo", "Bazar", "Bazar", u"bazar/post_producto_edit_bazar.php"_qs, Fault::ServerError(),
+    {"edicion_de_articulo",
+     "Bazar",
+     "Bazar",
+     u"bazar/post_producto_edit_bazar.php"_qs,
+     Fault::ServerError(),
      [](Driver& app) {
          app.Tap("Mis artículos");
          app.Advance(0.6s);
@@ -183,10 +211,15 @@ const Send AllSends[] = {
          app.Type(u"52.000"_qs);
      },
      [](Driver& app) { TapRevealed(app, u"Guardar cambios"_qs); },
-     u"No se pudo actualizar los datos, vuelva a intentarlo mas tarde"_qs, {u"52.000"_qs},
+     u"No se pudo actualizar los datos, vuelva a intentarlo mas tarde"_qs,
+     {u"52.000"_qs},
      [](Driver& app) { return app.Shows(u"Los datos de tu artículo han sido actualizados exitosamente"_qs); },
      [](Driver& app) { OpenArticleEdit(app); }},
-    {"grupo_de_chat", "Chat", "Chat", u"chat/post_nuevo_grupo.php"_qs, Fault::ServerError(),
+    {"grupo_de_chat",
+     "Chat",
+     "Chat",
+     u"chat/post_nuevo_grupo.php"_qs,
+     Fault::ServerError(),
      [](Driver& app) {
          app.Tap("Grupos");
          app.Advance(0.7s);
@@ -194,7 +227,9 @@ const Send AllSends[] = {
          app.Advance(0.8s);
          app.TypeInto("Nombre del grupo", u"Brigada Rajo Sur"_qs);
      },
-     [](Driver& app) { app.Tap("Crear"); }, ChatProblem, {u"Brigada Rajo Sur"_qs},
+     [](Driver& app) { app.Tap("Crear"); },
+     ChatProblem,
+     {u"Brigada Rajo Sur"_qs},
      [](Driver& app) {
          // The new group is a row of the list, with the creation pop-up gone.
          return FindAnywhere(app, u"Brigada Rajo Sur"_qs) && !app.Shows(u"Ingrese el nombre de su grupo"_qs);
@@ -235,8 +270,7 @@ void SendAndSettle(Driver& app, const Send& send)
 {
     const qsizetype before = app.server().all(send.route).size();
     send.send(app);
-    ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(send.route).size() > before; }, 5s))
-        << "the send went";
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(send.route).size() > before; }, 5s)) << "the send went";
     app.Advance(1s);
 }
 
@@ -283,3 +317,31 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
 
 INSTANTIATE_TEST_SUITE_P(Replies, Sends, testing::ValuesIn(AllSends),
                          [](const testing::TestParamInfo<Send>& info) { return std::string(info.param.name); });
+
+// The sign-in is a send too: a dropped connection gives the form back as typed, and the next tap signs in.
+TEST(SignInSend, AFailedSignInKeepsTheRutAndThePassword)
+{
+    LoginManager::skipLoad = false;
+    ProfileManager::Clear();
+    QTemporaryDir folder;
+    Driver::Options options;
+    options.settings = {u"login.folder="_qs + folder.path()};
+    Driver app(options);
+    ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
+    ASSERT_TRUE(app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }));
+    app.TypeInto(u"RUT"_qs, u"183914227"_qs);
+    app.TypeInto(u"Contraseña"_qs, u"jefe123"_qs);
+    app.server().fault(u"login/login.php"_qs, Fault::Drop());
+    app.Tap(u"Ingresar"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema. Inténtelo mas tarde"_qs, 5s));
+    WaitForWarningClosed(app);
+    EXPECT_EQ(LoginManager::instance->rutTextValue(), u"18.391.422-7"_qs);
+    EXPECT_EQ(LoginManager::instance->passTextValue(), u"jefe123"_qs);
+    EXPECT_TRUE(app.Shows(u"18.391.422-7"_qs)) << "the RUT is still shown";
+    EXPECT_FALSE(ProfileManager::CheckIfProfileExist());
+
+    app.server().clearFaults();
+    app.Tap(u"Ingresar"_qs);
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Loaded().contains(u"Main"_qs); }, 10s));
+    ProfileManager::Clear();
+}
