@@ -2,7 +2,9 @@
 #include "core/sections/SectionBase.h"
 #include "device/TestDevice.h"
 #include "engine/Clock.h"
+#include "engine/Http.h"
 #include "engine/Scenes.h"
+#include "recognition/RecoJourney.h"
 #include "server/Fault.h"
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
@@ -51,6 +53,8 @@ struct Send {
     Check done;
     /// Brings back the screen that holds what was entered, when the failure put it away.
     Step reopen = {};
+    /// What was chosen, when it is known only once the section has shown it.
+    Check kept = {};
 };
 
 void PrintTo(const Send& send, std::ostream* os)
@@ -105,6 +109,16 @@ QString Weekday(int days)
     return names[Clock::Today().addDays(days).dayOfWeek() - 1];
 }
 
+/// The member of the leader's team chosen before the send.
+QString chosenMember;
+
+/// Waits for the recognition programme's requests to be answered.
+void SettleReco(Driver& app)
+{
+    ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 5s));
+    app.Advance(0.7s);
+}
+
 /// Opens the edit form of the open article and waits for its detail.
 void OpenArticleEdit(Driver& app)
 {
@@ -117,9 +131,8 @@ const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_
 const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
 
 // Each row: what a user types or chooses before the send, so that a failed reply can be seen to lose nothing.
-// Sends whose reply is only logged are not rows: a recognition's like, the leader's list of chosen team members
-// and the rating of a finished lodging request show as done at once, whatever the service answers. The password
-// recovery empties its e-mail after any failure, as its form is meant to.
+// A recognition's like is not a row: its reply is only logged, and the like shows at once, whatever the service
+// answers. The password recovery empties its e-mail after any failure, as its form is meant to.
 const Send AllSends[] = {
     {"comentario_del_muro",
      "Muro",
@@ -215,6 +228,28 @@ const Send AllSends[] = {
      {u"52.000"_qs},
      [](Driver& app) { return app.Shows(u"Los datos de tu artículo han sido actualizados exitosamente"_qs); },
      [](Driver& app) { OpenArticleEdit(app); }},
+    {"seleccion_de_mi_equipo",
+     "Reconocimiento",
+     "ReconocimientoZELTA",
+     u"reconocimiento/miequipo/post_send_selected_users.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         SettleReco(app);
+         RecoJourney::DismissMedal(app);
+         app.Tap(u"Mi equipo"_qs);
+         SettleReco(app);
+         const QVariantList available = *RecoJourney::Section()->equipo.trabajadoresReconocidos;
+         ASSERT_FALSE(available.isEmpty());
+         chosenMember = available.first().toMap().value(u"nombre"_qs).toString();
+         app.Tap(u"Seleccionar a "_qs + chosenMember);
+         SettleReco(app);
+     },
+     [](Driver& app) { app.Tap(u"Enviar selección"_qs); },
+     {},
+     {},
+     [](Driver&) { return *RecoJourney::Section()->equipo.panelEquipoEnviado > 0.99; },
+     {},
+     [](Driver& app) { return FindAnywhere(app, u"Quitar a "_qs + chosenMember) != nullptr; }},
     {"grupo_de_chat",
      "Chat",
      "Chat",
@@ -308,6 +343,9 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
         send.reopen(app);
     for (const QString& entered : send.entered)
         EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
+    if (send.kept) {
+        EXPECT_TRUE(send.kept(app)) << "what was chosen is still chosen";
+    }
 
     app.server().clearFaults();
     SendAndSettle(app, send);
