@@ -5,10 +5,12 @@
 #include "engine/Http.h"
 #include "engine/Scenes.h"
 #include "recognition/RecoJourney.h"
+#include "server/Db.h"
 #include "server/Fault.h"
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/login/LoginManager.h"
+#include "social/chat/ChatManager.h"
 #include "social/wall/PostSinImagen.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
@@ -107,6 +109,12 @@ QString Weekday(int days)
     static const QStringList names = {u"Lunes"_qs,   u"Martes"_qs, u"Miércoles"_qs, u"Jueves"_qs,
                                       u"Viernes"_qs, u"Sábado"_qs, u"Domingo"_qs};
     return names[Clock::Today().addDays(days).dayOfWeek() - 1];
+}
+
+/// The chat section.
+ChatManager* Chat()
+{
+    return qobject_cast<ChatManager*>(Scenes::Instance()->Root(u"Chat"_qs));
 }
 
 /// The member of the leader's team chosen before the send.
@@ -273,18 +281,36 @@ const Send AllSends[] = {
          app.Tap("Crear grupo");
          app.Advance(0.8s);
      }},
+    {"miembro_quitado_del_grupo",
+     "Chat",
+     "Chat",
+     u"chat/post_remove_usuario_grupo.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         app.Tap("Grupos");
+         app.Advance(0.7s);
+         // Camila moderates the safety committee; one of its members is taken out.
+         app.Tap("Comité Paritario Cerro Alto");
+         ASSERT_TRUE(app.AdvanceUntil([] { return *Chat()->direct.isPanelChat && *Chat()->showAdmin; }, 5s));
+         app.Advance(0.6s);
+         app.Tap("Administrar grupo");
+         app.Advance(0.7s);
+         const QString member = app.server()
+                                    .db()
+                                    .scalar("SELECT primer_nombre || ' ' || segundo_nombre || ' ' || apellido_paterno"
+                                            " || ' ' || apellido_materno FROM personas WHERE id = 3")
+                                    .toString();
+         app.Tap(u"Quitar a "_qs + member);
+     },
+     [](Driver& app) { app.Tap("Guardar"); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {},
+     [](Driver&) { return !*Chat()->isComitePerfil && Chat()->PendingRemovals().isEmpty(); },
+     {},
+     [](Driver&) { return *Chat()->isComitePerfil && Chat()->PendingRemovals() == QList<int>{3}; }},
 };
 
-class Sends : public testing::TestWithParam<Send> {
-protected:
-    void SetUp() override
-    {
-        Device::UseTestForms();
-        ProfileManager::Clear();
-        MainScreen::ResetShortcut();
-    }
-    void TearDown() override { ProfileManager::Clear(); }
-};
+class Sends : public FromHome, public testing::WithParamInterface<Send> {};
 
 /// Opens the section from the home screen by its button, as a user would, and waits for it to have come in.
 void OpenFromHome(Driver& app, const Send& send)
@@ -324,7 +350,7 @@ void DismissWarning(Driver& app)
 TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
 {
     const Send& send = GetParam();
-    Driver app(RealHomeOptions());
+    Driver app(options());
     OpenFromHome(app, send);
     send.fill(app);
     if (HasFatalFailure()) {
