@@ -896,8 +896,8 @@ void ChatManager::SetPhotoMode(int m)
 
 void ChatManager::OpenAddGroup()
 {
+    // The name of a group whose creation failed is still in the field, to be sent again.
     isCreatingGroup = false;
-    grupoName = QString();
     if (*grupoAddPanel)
         grupoAddPanel->SetWarning(u"Ingrese el nombre de su grupo"_qs, false, true, false);
 }
@@ -925,6 +925,7 @@ Routine ChatManager::Create(QString name)
         Warn(DirectChat::ProblemText);
         co_return;
     }
+    grupoName = QString();
     LoadJSON(PhpManager::GetChatWebService(6) + u"?id_usuario="_qs + Query(currentUserID), 2);
 }
 

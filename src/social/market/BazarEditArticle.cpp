@@ -3,6 +3,7 @@
 #include "core/data/DataConverters.h"
 #include "core/download/PictureDownload.h"
 #include "core/net/PhpManager.h"
+#include "core/photo/PhotoItem.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
@@ -65,9 +66,34 @@ void BazarEditArticle::SetArticle(const BazarObject::DetalleBase& detalle, int g
     ChangeCategoria(detalle.categoria);
     cantidad = detalle.cantidad_disponible;
     cantidadText = QString::number(cantidad);
+    if (m_unsaved && m_unsaved->id == id)
+        Restore(*m_unsaved);
     for (int k = 0; k < detalle.imagenes.size() && k < 4; ++k)
         LoadPicture(k, BazarReglas::Address(detalle.imagenes[k].url), generation);
     loaded = true;
+}
+
+BazarEditArticle::Unsaved BazarEditArticle::Entered()
+{
+    Unsaved unsaved{id, *titulo, *descripcion, *cantidadText, *valorText, *categoria, {}};
+    for (int i = 0; i < 4; ++i) {
+        PhotoItem* slot = Foto(i);
+        if (*slot->canUpload && !slot->tex->isNull())
+            unsaved.fotos.append({i, *slot->tex});
+    }
+    return unsaved;
+}
+
+void BazarEditArticle::Restore(const Unsaved& unsaved)
+{
+    titulo = unsaved.titulo;
+    descripcion = unsaved.descripcion;
+    ChangeCategoria(unsaved.categoria);
+    cantidadText = unsaved.cantidadText;
+    valorText = unsaved.valorText;
+    // A photo picked in the failed edit takes its slot again, so the article's own picture stays out of it.
+    for (const auto& [slot, image] : unsaved.fotos)
+        Foto(slot)->SetData(image, true);
 }
 
 Routine BazarEditArticle::LoadPicture(int slot, QString url, int generation)
@@ -109,6 +135,7 @@ Routine BazarEditArticle::EditProducto(int articleId, QString nombre, int cat, Q
         form.add(QStringLiteral("image%1").arg(i + 1),
                  DataConverters::EncodeBytesBase64(Picture::EncodeJpeg(fotos[i], 80)));
     const QByteArray body = form.encoded();
+    const Unsaved entered = Entered();
     const Reply reply = co_await Http::Post(PhpManager::GetBazarService(5), body);
     Log::Reply(lcBazar, u"Edit: ", reply.body);
     isSaving = false;
@@ -117,8 +144,11 @@ Routine BazarEditArticle::EditProducto(int articleId, QString nombre, int cat, Q
         m_manager->Warn(QStringLiteral("Los datos de tu artículo han sido actualizados exitosamente"));
         m_manager->ShowPanelPublicacion(1);
         m_manager->ResetProductos(true);
+        m_unsaved.reset();
     } else {
         m_manager->Warn(QStringLiteral("No se pudo actualizar los datos, vuelva a intentarlo mas tarde"));
+        // The form closes all the same; what was entered waits for the next edit of this article.
+        m_unsaved = entered;
     }
     Forget();
     m_manager->EnableEditPanel(false);

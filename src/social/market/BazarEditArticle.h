@@ -4,6 +4,13 @@
 #include "social/market/BazarFormulario.h"
 #include "social/market/BazarObject.h"
 
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
 /// The edit form of one of the user's articles: it loads the article's detail and pictures, and saves the changed
 /// data with only the photos replaced in this edit.
 class BazarEditArticle : public BazarFormulario {
@@ -35,5 +42,19 @@ private:
     Routine EditProducto(int id, QString nombre, int categoria, QString descripcion, qint64 valor, QString cantidad,
                          QList<QImage> fotos);
 
+    /// What the user had entered in an edit that failed to save, put back when the same article is edited again.
+    struct Unsaved {
+        int id = 0;
+        QString titulo;
+        QString descripcion;
+        QString cantidadText;
+        QString valorText;
+        int categoria = -1;
+        QList<std::pair<int, QImage>> fotos;
+    };
+    Unsaved Entered();
+    void Restore(const Unsaved& unsaved);
+
     int m_generation = 0;
+    std::optional<Unsaved> m_unsaved;
 };

@@ -1,0 +1,411 @@
+#include "core/profile/ProfileManager.h"
+#include "core/sections/SectionBase.h"
+#include "device/TestDevice.h"
+#include "engine/Clock.h"
+#include "engine/Http.h"
+#include "engine/Scenes.h"
+#include "recognition/RecoJourney.h"
+#include "server/Db.h"
+#include "server/Fault.h"
+#include "server/Server.h"
+#include "shell/home/MainScreen.h"
+#include "shell/login/LoginManager.h"
+#include "social/chat/ChatManager.h"
+#include "social/wall/PostSinImagen.h"
+#include "support/Driver.h"
+#include "support/HomeArrival.h"
+#include "support/Printers.h"
+#include "support/Reveal.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace StandIn;
+
+namespace {
+
+using Step = std::function<void(Driver&)>;
+using Check = std::function<bool(Driver&)>;
+
+/// One thing a user sends, failed once and then answered.
+struct Send {
+    const char* name;
+    /// The home screen's button of the section, and the scene it opens.
+    const char* module;
+    const char* scene;
+    QString route;
+    Fault fault;
+    /// Enters the least that makes the send go, from the section as it opens.
+    Step fill;
+    /// Sends what was entered.
+    Step send;
+    /// The warning that a failed send shows, if its screen shows one.
+    QString failure;
+    /// What the user entered, still on screen after the failure (looked for after `reopen`, when there is one).
+    QStringList entered;
+    /// Whether the screen shows the send as done.
+    Check done;
+    /// Brings back the screen that holds what was entered, when the failure put it away.
+    Step reopen = {};
+    /// What was chosen, when it is known only once the section has shown it.
+    Check kept = {};
+};
+
+void PrintTo(const Send& send, std::ostream* os)
+{
+    *os << send.name;
+}
+
+/// The first shown item with this object name under `root`.
+QQuickItem* Named(QQuickItem* root, const QString& objectName)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = Named(child, objectName))
+            return found;
+    return nullptr;
+}
+
+/// The post of the wall that holds this item.
+PostSinImagen* PostOf(QQuickItem* item)
+{
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (auto* post = qobject_cast<PostSinImagen*>(p))
+            return post;
+    return nullptr;
+}
+
+/// The wall's post whose comment field the user typed into.
+PostSinImagen* CommentedPost(Driver& app)
+{
+    return PostOf(FindAnywhere(app, u"Buen trabajo en la banda 3"_qs));
+}
+
+/// The first post on screen that the user has not liked.
+QPointer<PostSinImagen> likedPost;
+
+PostSinImagen* UnlikedPost(Driver& app)
+{
+    for (QQuickItem* field : FindAllAnywhere(app, u"Escribe un comentario"_qs))
+        if (PostSinImagen* post = PostOf(field); post && !*post->likeMuro && Named(post, u"like"_qs))
+            return post;
+    return nullptr;
+}
+
+/// The day of the week `days` from today, as the travel days are named.
+QString Weekday(int days)
+{
+    static const QStringList names = {u"Lunes"_qs,   u"Martes"_qs, u"Miércoles"_qs, u"Jueves"_qs,
+                                      u"Viernes"_qs, u"Sábado"_qs, u"Domingo"_qs};
+    return names[Clock::Today().addDays(days).dayOfWeek() - 1];
+}
+
+/// The chat section.
+ChatManager* Chat()
+{
+    return qobject_cast<ChatManager*>(Scenes::Instance()->Root(u"Chat"_qs));
+}
+
+/// The member of the leader's team chosen before the send.
+QString chosenMember;
+
+/// Waits for the recognition programme's requests to be answered.
+void SettleReco(Driver& app)
+{
+    ASSERT_TRUE(app.AdvanceUntil([] { return Http::InFlight() == 0; }, 5s));
+    app.Advance(0.7s);
+}
+
+/// Opens the edit form of the open article and waits for its detail.
+void OpenArticleEdit(Driver& app)
+{
+    TapRevealed(app, u"Editar"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Guardar cambios"_qs, 3s));
+    app.Advance(0.5s);
+}
+
+const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs;
+const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
+
+// Each row: what a user types or chooses before the send, so that a failed reply can be seen to lose nothing.
+// A recognition's like is not a row: its reply is only logged, and the like shows at once, whatever the service
+// answers. The password recovery empties its e-mail after any failure, as its form is meant to.
+const Send AllSends[] = {
+    {"comentario_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postInsertComentario.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) { app.TypeInto("Escribe un comentario", u"Buen trabajo en la banda 3"_qs); },
+     [](Driver& app) {
+         PostSinImagen* post = CommentedPost(app);
+         ASSERT_TRUE(post);
+         app.TapItem(Named(post, u"enviarComentario"_qs));
+     },
+     {},
+     {u"Buen trabajo en la banda 3"_qs},
+     [](Driver& app) {
+         // A stored comment shows under its post, signed by the user.
+         return FindAnywhere(app, u"<b>Camila Rojas</b>: Buen trabajo en la banda 3"_qs) != nullptr;
+     }},
+    {"publicacion_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postMuro.php"_qs,
+     Fault::Drop(),
+     [](Driver& app) {
+         app.Tap("Crear publicación");
+         app.Advance(0.3s);
+         app.TypeInto("Título", u"Cambio de turno"_qs);
+         app.TypeInto("Mensaje", u"El lunes entra el turno B a las 8."_qs);
+     },
+     [](Driver& app) { app.Tap("Publicar"); },
+     WallProblem,
+     {u"Cambio de turno"_qs, u"El lunes entra el turno B a las 8."_qs},
+     [](Driver& app) { return app.Shows(u"Tu publicación está pendiente de aprobación"_qs); }},
+    {"me_gusta_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postInsertLikeMuro.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         // The rows are laid out as frames are drawn: wait for one to be there.
+         ASSERT_TRUE(app.AdvanceUntil(
+             [&] {
+                 app.window()->grabWindow();
+                 likedPost = UnlikedPost(app);
+                 return likedPost != nullptr;
+             },
+             3s));
+     },
+     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
+     {},
+     {},
+     [](Driver&) { return likedPost && *likedPost->likeMuro; }},
+    {"solicitud_de_transporte",
+     "Transporte",
+     "Transporte",
+     u"transporte/new/guardarSolicitudNew.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         for (const QString& step :
+              {u"Solicitar transporte"_qs, u"Comenzar"_qs, u"Turno"_qs, u"Turno A 7x7"_qs, u"Confirmar"_qs, u"Team"_qs,
+               u"Team Chancado"_qs, u"Confirmar"_qs, u"Día de viaje"_qs, Weekday(2), u"Confirmar"_qs, u"Continuar"_qs,
+               u"Terrestre"_qs, u"Antofagasta/Rajo Norte"_qs, u"Elegir este tramo"_qs, u"Asiento 4"_qs, u"Solo ida"_qs,
+               u"Confirmar tramo"_qs, u"Revisar solicitud"_qs}) {
+             TapRevealed(app, step);
+             app.Advance(0.5s);
+         }
+     },
+     [](Driver& app) { TapRevealed(app, u"Enviar solicitud"_qs); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {u"Turno: Turno A 7x7"_qs, u"Team: Team Chancado"_qs, u"Tramo: Antofagasta/Rajo Norte"_qs, u"Asiento: 4"_qs,
+      u"Solo ida"_qs},
+     [](Driver& app) { return app.Shows(u"¡Solicitud enviada!"_qs); }},
+    {"edicion_de_articulo",
+     "Bazar",
+     "Bazar",
+     u"bazar/post_producto_edit_bazar.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         app.Tap("Mis artículos");
+         app.Advance(0.6s);
+         app.Tap("Mis publicaciones");
+         ASSERT_TRUE(app.WaitFor(u"Escritorio con cajonera"_qs, 3s));
+         app.Advance(0.5s);
+         app.Tap("Escritorio con cajonera");
+         app.Advance(0.7s);
+         OpenArticleEdit(app);
+         app.Tap("45.000");
+         QTest::keyClick(app.window(), Qt::Key_A, Qt::ControlModifier);
+         app.Type(u"52.000"_qs);
+     },
+     [](Driver& app) { TapRevealed(app, u"Guardar cambios"_qs); },
+     u"No se pudo actualizar los datos, vuelva a intentarlo mas tarde"_qs,
+     {u"52.000"_qs},
+     [](Driver& app) { return app.Shows(u"Los datos de tu artículo han sido actualizados exitosamente"_qs); },
+     [](Driver& app) { OpenArticleEdit(app); }},
+    {"seleccion_de_mi_equipo",
+     "Reconocimiento",
+     "ReconocimientoZELTA",
+     u"reconocimiento/miequipo/post_send_selected_users.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         SettleReco(app);
+         RecoJourney::DismissMedal(app);
+         app.Tap(u"Mi equipo"_qs);
+         SettleReco(app);
+         const QVariantList available = *RecoJourney::Section()->equipo.trabajadoresReconocidos;
+         ASSERT_FALSE(available.isEmpty());
+         chosenMember = available.first().toMap().value(u"nombre"_qs).toString();
+         app.Tap(u"Seleccionar a "_qs + chosenMember);
+         SettleReco(app);
+     },
+     [](Driver& app) { app.Tap(u"Enviar selección"_qs); },
+     {},
+     {},
+     [](Driver&) { return *RecoJourney::Section()->equipo.panelEquipoEnviado > 0.99; },
+     {},
+     [](Driver& app) { return FindAnywhere(app, u"Quitar a "_qs + chosenMember) != nullptr; }},
+    {"grupo_de_chat",
+     "Chat",
+     "Chat",
+     u"chat/post_nuevo_grupo.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         app.Tap("Grupos");
+         app.Advance(0.7s);
+         app.Tap("Crear grupo");
+         app.Advance(0.8s);
+         app.TypeInto("Nombre del grupo", u"Brigada Rajo Sur"_qs);
+     },
+     [](Driver& app) { app.Tap("Crear"); },
+     ChatProblem,
+     {u"Brigada Rajo Sur"_qs},
+     [](Driver& app) {
+         // The new group is a row of the list, with the creation pop-up gone.
+         return FindAnywhere(app, u"Brigada Rajo Sur"_qs) && !app.Shows(u"Ingrese el nombre de su grupo"_qs);
+     },
+     [](Driver& app) {
+         app.Tap("Crear grupo");
+         app.Advance(0.8s);
+     }},
+    {"miembro_quitado_del_grupo",
+     "Chat",
+     "Chat",
+     u"chat/post_remove_usuario_grupo.php"_qs,
+     Fault::ServerError(),
+     [](Driver& app) {
+         app.Tap("Grupos");
+         app.Advance(0.7s);
+         // Camila moderates the safety committee; one of its members is taken out.
+         app.Tap("Comité Paritario Cerro Alto");
+         ASSERT_TRUE(app.AdvanceUntil([] { return *Chat()->direct.isPanelChat && *Chat()->showAdmin; }, 5s));
+         app.Advance(0.6s);
+         app.Tap("Administrar grupo");
+         app.Advance(0.7s);
+         const QString member = app.server()
+                                    .db()
+                                    .scalar("SELECT primer_nombre || ' ' || segundo_nombre || ' ' || apellido_paterno"
+                                            " || ' ' || apellido_materno FROM personas WHERE id = 3")
+                                    .toString();
+         app.Tap(u"Quitar a "_qs + member);
+     },
+     [](Driver& app) { app.Tap("Guardar"); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {},
+     [](Driver&) { return !*Chat()->isComitePerfil && Chat()->PendingRemovals().isEmpty(); },
+     {},
+     [](Driver&) { return *Chat()->isComitePerfil && Chat()->PendingRemovals() == QList<int>{3}; }},
+};
+
+class Sends : public FromHome, public testing::WithParamInterface<Send> {};
+
+/// Opens the section from the home screen by its button, as a user would, and waits for it to have come in.
+void OpenFromHome(Driver& app, const Send& send)
+{
+    ArriveHome(app);
+    TapRevealed(app, QString::fromUtf8(send.module));
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            auto* section = qobject_cast<SectionBase*>(Scenes::Instance()->Root(QString::fromUtf8(send.scene)));
+            return section && !*section->isStarting;
+        },
+        5s));
+    app.Advance(0.5s);
+}
+
+/// Sends and waits for the request to have been answered and whatever it shows to have come in.
+void SendAndSettle(Driver& app, const Send& send)
+{
+    const qsizetype before = app.server().all(send.route).size();
+    send.send(app);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(send.route).size() > before; }, 5s)) << "the send went";
+    app.Advance(1s);
+}
+
+/// Puts away the warning of a failed send as the user would, with its button where it has one.
+void DismissWarning(Driver& app)
+{
+    if (app.Find("Aceptar"))
+        app.Tap("Aceptar");
+    WaitForWarningClosed(app);
+    app.Advance(0.5s);
+}
+
+} // namespace
+
+// A send that fails keeps what the user entered and does not show as done; answered, the same send goes through.
+TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
+{
+    const Send& send = GetParam();
+    Driver app(options());
+    OpenFromHome(app, send);
+    send.fill(app);
+    if (HasFatalFailure()) {
+        app.Snap(QString::fromUtf8(send.name) + u"-sin-llenar"_qs, u"envios"_qs);
+        return;
+    }
+    app.server().fault(send.route, send.fault);
+    SendAndSettle(app, send);
+    if (!send.failure.isEmpty()) {
+        EXPECT_TRUE(app.WaitFor(send.failure, 3s)) << "the failure is told";
+    }
+    app.Snap(QString::fromUtf8(send.name) + u"-fallido"_qs, u"envios"_qs);
+    DismissWarning(app);
+    EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done";
+    if (send.reopen)
+        send.reopen(app);
+    for (const QString& entered : send.entered)
+        EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
+    if (send.kept) {
+        EXPECT_TRUE(send.kept(app)) << "what was chosen is still chosen";
+    }
+
+    app.server().clearFaults();
+    SendAndSettle(app, send);
+    EXPECT_TRUE(app.AdvanceUntil([&] { return send.done(app); }, 3s)) << "answered, it is done";
+    app.Snap(QString::fromUtf8(send.name) + u"-enviado"_qs, u"envios"_qs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, Sends, testing::ValuesIn(AllSends),
+                         [](const testing::TestParamInfo<Send>& info) { return std::string(info.param.name); });
+
+// The sign-in is a send too: a dropped connection gives the form back as typed, and the next tap signs in.
+TEST(SignInSend, AFailedSignInKeepsTheRutAndThePassword)
+{
+    LoginManager::skipLoad = false;
+    ProfileManager::Clear();
+    QTemporaryDir folder;
+    Driver::Options options;
+    options.settings = {u"login.folder="_qs + folder.path()};
+    Driver app(options);
+    ASSERT_TRUE(app.WaitFor(u"Ingresar"_qs));
+    ASSERT_TRUE(app.AdvanceUntil([] { return LoginManager::instance && LoginManager::instance->splashXValue() > 0; }));
+    app.TypeInto(u"RUT"_qs, u"183914227"_qs);
+    app.TypeInto(u"Contraseña"_qs, u"jefe123"_qs);
+    app.server().fault(u"login/login.php"_qs, Fault::Drop());
+    app.Tap(u"Ingresar"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Ha ocurrido un problema. Inténtelo mas tarde"_qs, 5s));
+    WaitForWarningClosed(app);
+    EXPECT_EQ(LoginManager::instance->rutTextValue(), u"18.391.422-7"_qs);
+    EXPECT_EQ(LoginManager::instance->passTextValue(), u"jefe123"_qs);
+    EXPECT_TRUE(app.Shows(u"18.391.422-7"_qs)) << "the RUT is still shown";
+    EXPECT_FALSE(ProfileManager::CheckIfProfileExist());
+
+    app.server().clearFaults();
+    app.Tap(u"Ingresar"_qs);
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Loaded().contains(u"Main"_qs); }, 10s));
+    ProfileManager::Clear();
+}
