@@ -94,27 +94,31 @@ ActividadManager {
         Flickable {
             anchors.fill: parent
             anchors.topMargin: detailBar.height
-            contentHeight: detail.height + Theme.margin
+            contentHeight: detail.height + Theme.s3 + Theme.margin
             clip: true
 
             Column {
                 id: detail
 
+                y: Theme.s3
                 width: parent.width
                 spacing: Theme.s2
 
                 Item {
-                    width: parent.width
+                    x: Theme.margin
+                    width: parent.width - 2 * Theme.margin
                     height: width / section.bannerRatio
 
                     Illustration {
                         anchors.fill: parent
                         visible: !section.hasBanner
+                        radius: Theme.radiusCard
                         scene: "campamento"
                     }
 
                     RoundImage {
                         anchors.fill: parent
+                        radius: Theme.radiusCard
                         image: section.bannerTex
                     }
 

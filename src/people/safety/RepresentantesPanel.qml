@@ -16,15 +16,28 @@ Column {
         text: root.titulo
     }
 
-    Repeater {
-        model: root.filas
+    Card {
+        width: root.width
+        height: members.height + 2 * padding
+        padding: Theme.s1
+        visible: root.filas.length > 0
 
-        delegate: SeguridadRepresentanteOBJ {
-            required property var modelData
+        Column {
+            id: members
 
-            width: root.width
-            nombre: modelData.nombre
-            colorIndex: modelData.color
+            width: parent.width
+
+            Repeater {
+                model: root.filas
+
+                delegate: SeguridadRepresentanteOBJ {
+                    required property var modelData
+
+                    width: members.width
+                    nombre: modelData.nombre
+                    colorIndex: modelData.color
+                }
+            }
         }
     }
 }

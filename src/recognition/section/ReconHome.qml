@@ -55,8 +55,9 @@ ReconScreenView {
                 Illustration {
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    width: 360
-                    height: 360
+                    anchors.margins: Theme.cardPadding
+                    width: 300
+                    height: 300
                     scene: "trofeo"
                 }
 
