@@ -125,6 +125,34 @@ TEST_F(Sections, ClosingTakesTheBusyIndicatorAlong)
     EXPECT_EQ(*GenericLoading::instance->panel.alpha, 0);
 }
 
+// A section whose own back key does nothing is still left by it while its busy indicator waits for a reply that
+// never comes; with the indicator down the key does nothing again.
+TEST_F(Sections, TheBackKeyLeavesASectionUnderABusyIndicator)
+{
+    Driver app(options());
+    app.server().fault("pruebas/eco.php", StandIn::Fault::Never());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
+    home()->Open("Carga");
+    ASSERT_TRUE(
+        app.AdvanceUntil([] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s));
+    CargaManager* section = root<CargaManager>("Carga");
+    app.Back();
+    app.Advance(0.6s);
+    ASSERT_EQ(root<CargaManager>("Carga"), section) << "the section's own back key does nothing";
+
+    GenericLoading::instance->EnableLoading(true);
+    Form form;
+    form.add(u"campo"_qs, u"valor"_qs);
+    section->LoadJSON(*PhpManager::webservices + u"pruebas/eco.php"_qs, form);
+    app.Advance(3s);
+    ASSERT_TRUE(*GenericLoading::instance->isEnabled);
+
+    app.Back();
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Carga") == nullptr; }, 1s));
+    EXPECT_FALSE(*GenericLoading::instance->isEnabled);
+    EXPECT_TRUE(HomeStub::calls.endsWith(u"close"_qs)) << HomeStub::calls.join(u", ").toStdString();
+}
+
 // A first reply that never comes would keep the loader's spinner, and every touch, for good: the back key gives up
 // the wait, and nothing that arrives later opens the section again.
 TEST_F(Sections, TheBackKeyGivesUpAFirstLoadThatNeverAnswers)

@@ -76,6 +76,13 @@ void SectionBase::BindHome(bool bind)
             ExitSection(true, true);
             return;
         }
+        // Requests have no time-out: under a busy indicator whose reply never comes the section would keep the
+        // user for good, whatever its own back key does. While it is up, the back key leaves.
+        if (!m_closing && GenericLoading::instance && *GenericLoading::instance->isEnabled) {
+            qCDebug(lcSection) << "Back under the busy indicator: leaving";
+            ExitSection(true, true);
+            return;
+        }
         BackButton();
     }));
     if (mainInstance) {
