@@ -1,5 +1,6 @@
 #include "RandomWalk.h"
 
+#include "core/download/PictureDownload.h"
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/sections/SectionBase.h"
@@ -41,24 +42,6 @@ extern "C" void SayWhereAndDie(int signal)
 }
 
 } // namespace
-
-Driver::Options RandomWalk::Administrator()
-{
-    ProfileManager::Clear();
-    ProfileData profile;
-    profile.id = 1;
-    profile.nombres = {u"Camila"_qs, u"Andrea"_qs};
-    profile.apellidos = {u"Rojas"_qs, u"Tapia"_qs};
-    profile.privilegio = 1;
-    ProfileManager::SetProfileData(profile);
-    QStringList ids;
-    for (const ModuleInfo& module : ModuleTable::All())
-        ids << QString::number(module.id);
-    ProfileManager::SetModulos(u"{\"modulos\":["_qs + ids.join(u',') + u"]}"_qs);
-    Driver::Options options;
-    options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
-    return options;
-}
 
 namespace {
 
@@ -234,9 +217,14 @@ void RandomWalk::Run()
     for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         std::signal(signal, SayWhereAndDie);
     Mark(0, u"start"_qs);
-    m_app = std::make_unique<Driver>(Administrator());
+    // Pictures kept from an earlier app in this process would show at once where this one waits for them.
+    PictureDownload::ClearCache();
+    m_app = std::make_unique<Driver>(AdministratorHome());
     ArriveHome(*m_app);
     ASSERT_FALSE(testing::Test::HasFailure()) << "the walk starts on the home, seed " << m_settings.seed;
+    // As the real program does, scenes may be built a few milliseconds a frame: a scene then takes frames to come.
+    if (m_settings.buildBudget > 0)
+        Scenes::SetBuildBudget(m_settings.buildBudget);
 
     QElapsedTimer took;
     took.start();
@@ -522,6 +510,15 @@ bool RandomWalk::ReachHome()
                 closer = &target;
                 rank = at;
             }
+        }
+        // A question that must be answered before going on: an alternative first, when none is chosen yet.
+        if (closer && (closer->label == u"Siguiente"_qs || closer->label == u"Finalizar"_qs)
+            && !m_app->Texts().contains(u"radio_button_checked"_qs)) {
+            for (const Target& target : targets)
+                if (target.label == u"radio_button_unchecked"_qs) {
+                    closer = &target;
+                    break;
+                }
         }
         // Else the dimmed backdrop of a list or a menu that is open, which a tap outside it puts away.
         if (!closer) {

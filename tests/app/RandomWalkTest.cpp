@@ -20,8 +20,8 @@ quint64 FromEnvironment(const char* name, quint64 fallback)
 
 // A walk over whatever the screen offers, from a fixed seed: every step survives, no QML warning appears, and from
 // wherever the walk stands the home is always within reach. VELUNDA_WALK_STEPS and VELUNDA_WALK_SEED make it
-// longer or another; VELUNDA_WALK_TRACE=1 prints every step and VELUNDA_WALK_SNAP_FROM=N saves a screenshot of
-// every step from the Nth on.
+// longer or another; VELUNDA_WALK_TRACE=1 prints every step, VELUNDA_WALK_SNAP_FROM=N saves a screenshot of
+// every step from the Nth on and VELUNDA_WALK_BUDGET=ms builds scenes that long a frame.
 TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
 {
     RandomWalk::Settings settings;
@@ -30,6 +30,8 @@ TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
     settings.checkEvery = static_cast<int>(FromEnvironment("VELUNDA_WALK_CHECK_EVERY", 40));
     settings.trace = qEnvironmentVariableIsSet("VELUNDA_WALK_TRACE");
     settings.snapFrom = static_cast<int>(FromEnvironment("VELUNDA_WALK_SNAP_FROM", 0));
+    // Every third seed builds its scenes a few milliseconds a frame, as the real program does.
+    settings.buildBudget = static_cast<int>(FromEnvironment("VELUNDA_WALK_BUDGET", settings.seed % 3 == 0 ? 3 : 0));
     RandomWalk walk(settings);
     walk.Run();
     EXPECT_GE(walk.sectionsVisited(), settings.steps >= 300 ? 5 : 1) << "the walk got into the sections";
