@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -497,8 +498,12 @@ bool RandomWalk::ReachHome()
     // away the question that the tap may have asked.
     // A control whose tap changed nothing on screen is not tried again: a timed quiz's arrow, say, which leaves
     // only its own "Finalizar" as the way on.
+    // Nor is one tapped again and again: a step that asks for a choice first answers its own button with a warning,
+    // and the way out is elsewhere.
     QStringList useless;
-    for (int tap = 0; tap < 16 && !AtHome(); ++tap) {
+    QStringList exhausted;
+    QHash<QString, int> tapped;
+    for (int tap = 0; tap < 30 && !AtHome(); ++tap) {
         const Target* closer = nullptr;
         qsizetype rank = Closers.size();
         const QList<Target> targets = Targets();
@@ -512,10 +517,11 @@ bool RandomWalk::ReachHome()
             }
         }
         // A question that must be answered before going on: an alternative first, when none is chosen yet.
+        const QStringList shown = m_app->Texts();
         if (closer && (closer->label == u"Siguiente"_qs || closer->label == u"Finalizar"_qs)
-            && !m_app->Texts().contains(u"radio_button_checked"_qs)) {
+            && !shown.contains(u"radio_button_checked"_qs) && !shown.contains(u"check_box"_qs)) {
             for (const Target& target : targets)
-                if (target.label == u"radio_button_unchecked"_qs) {
+                if (target.label == u"radio_button_unchecked"_qs || target.label == u"check_box_outline_blank"_qs) {
                     closer = &target;
                     break;
                 }
@@ -536,8 +542,17 @@ bool RandomWalk::ReachHome()
         const QStringList before = m_app->Texts();
         m_app->TapAt(closer->point);
         m_app->Advance(2s);
-        if (m_app->Texts() == before)
-            useless.append(closer->label);
+        // What changed nothing here may well do something on the screen that a tap brought.
+        const QString label = closer->label;
+        if (m_app->Texts() == before) {
+            useless.append(label);
+        } else {
+            useless = exhausted;
+            if (++tapped[label] >= 4) {
+                exhausted.append(label);
+                useless.append(label);
+            }
+        }
     }
     return AtHome();
 }
