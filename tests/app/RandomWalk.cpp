@@ -440,9 +440,14 @@ QString RandomWalk::ToggleFaults()
     const auto& [name, fault] = Faults[Pick(static_cast<int>(Faults.size()))];
     m_faulty = true;
     // Either one route that the app has used, failing once or for good, or every route.
-    const QList<RecordedRequest>& requests = server.requests();
-    if (!requests.isEmpty() && Chance(0.6)) {
-        const QString path = requests[Pick(static_cast<int>(requests.size()))].path;
+    // By name: requests made at the same time reach the server in an order that the threads decide.
+    QStringList paths;
+    for (const RecordedRequest& request : server.requests())
+        paths.append(request.path);
+    paths.removeDuplicates();
+    paths.sort();
+    if (!paths.isEmpty() && Chance(0.6)) {
+        const QString path = paths[Pick(static_cast<int>(paths.size()))];
         const bool once = Chance(0.5);
         server.fault(path, once ? fault.once() : fault);
         return u"%1 fails: %2%3"_qs.arg(path, QString::fromUtf8(name), once ? u" once"_qs : QString());

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include <cstdlib>
 
 namespace {
@@ -37,13 +35,14 @@ TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
     EXPECT_GE(walk.sectionsVisited(), settings.steps >= 300 ? 5 : 1) << "the walk got into the sections";
 }
 
-// A seed is a replay: the same seed takes the same steps, so a failure's seed and step number lead back to it.
+// A seed is a replay: the same seed takes the same steps, tapped at the same points, so a failure's seed and step
+// number lead back to it.
 TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
 {
     RandomWalk::Settings settings;
     settings.seed = 77;
-    settings.steps = 60;
-    settings.checkEvery = 30;
+    settings.steps = 120;
+    settings.checkEvery = 40;
     QStringList first;
     {
         RandomWalk walk(settings);
@@ -52,10 +51,7 @@ TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
     }
     RandomWalk again(settings);
     again.Run();
-    // Where a tap lands may move by a few pixels in a second app of the same process (a section keeps some state
-    // between runs); the steps themselves must be the same.
-    const auto chosen = [](QString line) { return line.remove(QRegularExpression(u" at \\(\\d+,\\d+\\)$"_qs)); };
     ASSERT_EQ(first.size(), again.journal().size());
     for (qsizetype i = 0; i < first.size(); ++i)
-        ASSERT_EQ(chosen(first[i]), chosen(again.journal()[i])) << "step " << i;
+        ASSERT_EQ(first[i].toStdString(), again.journal()[i].toStdString()) << "step " << i;
 }
