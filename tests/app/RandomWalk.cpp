@@ -4,6 +4,7 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/sections/SectionBase.h"
+#include "core/ui/GenericLoading.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "server/Fault.h"
@@ -494,6 +495,10 @@ bool RandomWalk::ReachHome()
         m_app->Advance(0.5s);
     }
     m_closings.clear();
+    // A busy indicator is waited out, as a user would before giving up on it: the back key leaves from under it
+    // only once it has been up longer than any request with a time-out waits.
+    for (int second = 0; second <= 21 && GenericLoading::instance && *GenericLoading::instance->isEnabled; ++second)
+        m_app->Advance(1s);
     // The back key, with time for each slide and each reply on its way.
     for (int press = 0; press < 12 && !AtHome(); ++press) {
         m_app->Back();

@@ -48,7 +48,8 @@ protected:
 
 // Requests have no time-out, so a reply that never comes keeps whatever cover waits for it: the loader's spinner of
 // a section's first load, or the busy indicator over a section that is in, here one whose own back key does
-// nothing. The back key leaves in both cases, and the home takes taps again.
+// nothing. The back key leaves in both cases (under the busy indicator once it has waited longer than a request
+// with a time-out would), and the home takes taps again.
 TEST_F(WayOut, TheBackKeyLeavesASectionWhoseReplyNeverComes)
 {
     struct Case {
@@ -77,7 +78,7 @@ TEST_F(WayOut, TheBackKeyLeavesASectionWhoseReplyNeverComes)
             app.server().faultServices(Fault::Never());
         app.Tap(c.button);
         ASSERT_TRUE(app.AdvanceUntil([&] { return Section(c.scene) != nullptr; }, 5s));
-        app.Advance(5s);
+        app.Advance(GenericLoading::LongestWait);
         if (c.slidIn) {
             ASSERT_TRUE(*Section(c.scene)->hasInit);
             ASSERT_TRUE(Busy());

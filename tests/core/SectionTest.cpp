@@ -125,8 +125,8 @@ TEST_F(Sections, ClosingTakesTheBusyIndicatorAlong)
     EXPECT_EQ(*GenericLoading::instance->panel.alpha, 0);
 }
 
-// A section whose own back key does nothing is still left by it while its busy indicator waits for a reply that
-// never comes; with the indicator down the key does nothing again.
+// A section whose own back key does nothing is still left by it once its busy indicator has waited longer than
+// any request with a time-out would; before that, or with the indicator down, the key does nothing.
 TEST_F(Sections, TheBackKeyLeavesASectionUnderABusyIndicator)
 {
     Driver app(options());
@@ -144,9 +144,13 @@ TEST_F(Sections, TheBackKeyLeavesASectionUnderABusyIndicator)
     Form form;
     form.add(u"campo"_qs, u"valor"_qs);
     section->LoadJSON(*PhpManager::webservices + u"pruebas/eco.php"_qs, form);
-    app.Advance(3s);
+    app.Advance(GenericLoading::LongestWait - 1s);
+    app.Back();
+    app.Advance(0.6s);
+    ASSERT_EQ(root<CargaManager>("Carga"), section) << "a wait that may still end on its own is not given up";
     ASSERT_TRUE(*GenericLoading::instance->isEnabled);
 
+    app.Advance(0.5s);
     app.Back();
     EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Carga") == nullptr; }, 1s));
     EXPECT_FALSE(*GenericLoading::instance->isEnabled);
