@@ -26,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <unistd.h>
 
 using namespace StandIn;
@@ -335,6 +336,12 @@ QList<RandomWalk::Target> RandomWalk::Targets() const
         if (top == item)
             targets.append({item, point, Label(item)});
     }
+    // In reading order: the order of an item among its siblings follows when it was made, which the order of
+    // replies that came together may change.
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        return std::tuple(qRound(a.point.y()), qRound(a.point.x()), a.label)
+            < std::tuple(qRound(b.point.y()), qRound(b.point.x()), b.label);
+    });
     return targets;
 }
 

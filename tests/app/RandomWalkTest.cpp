@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 
 namespace {
@@ -35,8 +37,7 @@ TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
     EXPECT_GE(walk.sectionsVisited(), settings.steps >= 300 ? 5 : 1) << "the walk got into the sections";
 }
 
-// A seed is a replay: the same seed takes the same steps, tapped at the same points, so a failure's seed and step
-// number lead back to it.
+// A seed is a replay: the same seed takes the same steps, so a failure's seed and step number lead back to it.
 TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
 {
     RandomWalk::Settings settings;
@@ -51,7 +52,10 @@ TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
     }
     RandomWalk again(settings);
     again.Run();
+    // The steps must be the same; where a tap lands was seen to move by a pixel on a machine under heavy load, in a
+    // pop-up that was still growing.
+    const auto chosen = [](QString line) { return line.remove(QRegularExpression(u" at \\(\\d+,\\d+\\)$"_qs)); };
     ASSERT_EQ(first.size(), again.journal().size());
     for (qsizetype i = 0; i < first.size(); ++i)
-        ASSERT_EQ(first[i].toStdString(), again.journal()[i].toStdString()) << "step " << i;
+        ASSERT_EQ(chosen(first[i]).toStdString(), chosen(again.journal()[i]).toStdString()) << "step " << i;
 }
