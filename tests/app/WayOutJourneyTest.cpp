@@ -57,7 +57,7 @@ TEST_F(WayOut, TheBackKeyLeavesASectionWhoseReplyNeverComes)
         QString button;
         QString scene;
         QStringList never; ///< empty: every route
-        bool slidIn; ///< the section is in, under its busy indicator, rather than still behind the spinner
+        bool slidIn;       ///< the section is in, under its busy indicator, rather than still behind the spinner
     };
     const QList<Case> cases{
         {"first load", u"Noticias"_qs, u"Noticias"_qs, {}, false},

@@ -252,8 +252,9 @@ void EPPQNManager::SlideIn(State<double>& x, State<double>& alpha)
     if (QPointer<Tween> running = m_slides.value(&x))
         running->Stop();
     alpha = 1;
-    m_slides.insert(&x, Tween::Run(
-                            this, *x, 0, 0.5s, Curve::InSine, [&x](double v) { x = v; }, [this] { mainAlpha = 0; }));
+    m_slides.insert(&x,
+                    Tween::Run(
+                        this, *x, 0, 0.5s, Curve::InSine, [&x](double v) { x = v; }, [this] { mainAlpha = 0; }));
 }
 
 void EPPQNManager::SlideOut(State<double>& x, State<double>& alpha, Curve curve)
@@ -261,8 +262,9 @@ void EPPQNManager::SlideOut(State<double>& x, State<double>& alpha, Curve curve)
     if (QPointer<Tween> running = m_slides.value(&x))
         running->Stop();
     mainAlpha = 1;
-    m_slides.insert(&x, Tween::Run(
-                            this, *x, baseOffsetX, 0.5s, curve, [&x](double v) { x = v; }, [&alpha] { alpha = 0; }));
+    m_slides.insert(&x,
+                    Tween::Run(
+                        this, *x, baseOffsetX, 0.5s, curve, [&x](double v) { x = v; }, [&alpha] { alpha = 0; }));
 }
 
 void EPPQNManager::goSolicita()

@@ -56,7 +56,6 @@ Item {
             view.pane.BeginDrag()
         onContentYChanged: if (dragging)
             view.pane.Dragging()
-
     }
 
     TextLabel {
