@@ -64,6 +64,18 @@ protected:
         return qobject_cast<T*>(Scenes::Instance()->Root(scene));
     }
 
+    /// Opens the section that slides in at once and returns it once it is in (none if it never is).
+    CargaManager* openCarga(Driver& app)
+    {
+        EXPECT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
+        if (!home())
+            return nullptr;
+        home()->Open("Carga");
+        const bool in = app.AdvanceUntil(
+            [] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s);
+        return in ? root<CargaManager>("Carga") : nullptr;
+    }
+
     /// Opens the section and returns the time at which its load was allowed to activate.
     void open(Driver& app)
     {
@@ -131,11 +143,8 @@ TEST_F(Sections, TheBackKeyLeavesASectionUnderABusyIndicator)
 {
     Driver app(options());
     app.server().fault("pruebas/eco.php", StandIn::Fault::Never());
-    ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
-    home()->Open("Carga");
-    ASSERT_TRUE(
-        app.AdvanceUntil([] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s));
-    CargaManager* section = root<CargaManager>("Carga");
+    CargaManager* section = openCarga(app);
+    ASSERT_TRUE(section);
     app.Back();
     app.Advance(0.6s);
     ASSERT_EQ(root<CargaManager>("Carga"), section) << "the section's own back key does nothing";
@@ -260,11 +269,8 @@ TEST_F(Sections, EachFormOfTheLoadDeliversItsReplyOrItsFailureWithItsMode)
 {
     Driver app(options());
     app.server().fault("pruebas/roto.php", StandIn::Fault::ServerError());
-    ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
-    home()->Open("Carga");
-    ASSERT_TRUE(
-        app.AdvanceUntil([] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s));
-    CargaManager* section = root<CargaManager>("Carga");
+    CargaManager* section = openCarga(app);
+    ASSERT_TRUE(section);
 
     // Packaged data files begin with the byte-order mark, which is never part of the text.
     QTemporaryDir dir;
