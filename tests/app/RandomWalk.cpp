@@ -553,6 +553,13 @@ bool RandomWalk::ReachHome()
                                             QSizeF(screen.width(), screen.height() * 0.8))))
                     closer = &target;
         }
+        // Else an entry of a list that is open with nothing around it to tap: choosing one closes it.
+        if (!closer && !targets.isEmpty() && m_app->Shows(u"expand_less"_qs))
+            for (const Target& target : targets)
+                if (!useless.contains(target.label)) {
+                    closer = &target;
+                    break;
+                }
         if (!closer)
             break;
         m_closings.append(closer->label);
