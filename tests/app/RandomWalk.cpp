@@ -1,8 +1,10 @@
 #include "RandomWalk.h"
 
+#include "core/download/PictureDownload.h"
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
 #include "core/sections/SectionBase.h"
+#include "core/ui/GenericLoading.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "server/Fault.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <unistd.h>
 
 using namespace StandIn;
@@ -41,24 +45,6 @@ extern "C" void SayWhereAndDie(int signal)
 }
 
 } // namespace
-
-Driver::Options RandomWalk::Administrator()
-{
-    ProfileManager::Clear();
-    ProfileData profile;
-    profile.id = 1;
-    profile.nombres = {u"Camila"_qs, u"Andrea"_qs};
-    profile.apellidos = {u"Rojas"_qs, u"Tapia"_qs};
-    profile.privilegio = 1;
-    ProfileManager::SetProfileData(profile);
-    QStringList ids;
-    for (const ModuleInfo& module : ModuleTable::All())
-        ids << QString::number(module.id);
-    ProfileManager::SetModulos(u"{\"modulos\":["_qs + ids.join(u',') + u"]}"_qs);
-    Driver::Options options;
-    options.scenes = {{u"Login"_qs, QUrl(u"qrc:/Velunda/Shell/home/Main.qml"_qs)}};
-    return options;
-}
 
 namespace {
 
@@ -234,9 +220,14 @@ void RandomWalk::Run()
     for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
         std::signal(signal, SayWhereAndDie);
     Mark(0, u"start"_qs);
-    m_app = std::make_unique<Driver>(Administrator());
+    // Pictures kept from an earlier app in this process would show at once where this one waits for them.
+    PictureDownload::ClearCache();
+    m_app = std::make_unique<Driver>(AdministratorHome());
     ArriveHome(*m_app);
     ASSERT_FALSE(testing::Test::HasFailure()) << "the walk starts on the home, seed " << m_settings.seed;
+    // As the real program does, scenes may be built a few milliseconds a frame: a scene then takes frames to come.
+    if (m_settings.buildBudget > 0)
+        Scenes::SetBuildBudget(m_settings.buildBudget);
 
     QElapsedTimer took;
     took.start();
@@ -345,6 +336,12 @@ QList<RandomWalk::Target> RandomWalk::Targets() const
         if (top == item)
             targets.append({item, point, Label(item)});
     }
+    // In reading order: the order of an item among its siblings follows when it was made, which the order of
+    // replies that came together may change.
+    std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+        return std::tuple(qRound(a.point.y()), qRound(a.point.x()), a.label)
+            < std::tuple(qRound(b.point.y()), qRound(b.point.x()), b.label);
+    });
     return targets;
 }
 
@@ -451,9 +448,14 @@ QString RandomWalk::ToggleFaults()
     const auto& [name, fault] = Faults[Pick(static_cast<int>(Faults.size()))];
     m_faulty = true;
     // Either one route that the app has used, failing once or for good, or every route.
-    const QList<RecordedRequest>& requests = server.requests();
-    if (!requests.isEmpty() && Chance(0.6)) {
-        const QString path = requests[Pick(static_cast<int>(requests.size()))].path;
+    // By name: requests made at the same time reach the server in an order that the threads decide.
+    QStringList paths;
+    for (const RecordedRequest& request : server.requests())
+        paths.append(request.path);
+    paths.removeDuplicates();
+    paths.sort();
+    if (!paths.isEmpty() && Chance(0.6)) {
+        const QString path = paths[Pick(static_cast<int>(paths.size()))];
         const bool once = Chance(0.5);
         server.fault(path, once ? fault.once() : fault);
         return u"%1 fails: %2%3"_qs.arg(path, QString::fromUtf8(name), once ? u" once"_qs : QString());
@@ -500,6 +502,10 @@ bool RandomWalk::ReachHome()
         m_app->Advance(0.5s);
     }
     m_closings.clear();
+    // A busy indicator is waited out, as a user would before giving up on it: the back key leaves from under it
+    // only once it has been up longer than any request with a time-out waits.
+    for (int second = 0; second <= 21 && GenericLoading::instance && *GenericLoading::instance->isEnabled; ++second)
+        m_app->Advance(1s);
     // The back key, with time for each slide and each reply on its way.
     for (int press = 0; press < 12 && !AtHome(); ++press) {
         m_app->Back();
@@ -509,8 +515,12 @@ bool RandomWalk::ReachHome()
     // away the question that the tap may have asked.
     // A control whose tap changed nothing on screen is not tried again: a timed quiz's arrow, say, which leaves
     // only its own "Finalizar" as the way on.
+    // Nor is one tapped again and again: a step that asks for a choice first answers its own button with a warning,
+    // and the way out is elsewhere.
     QStringList useless;
-    for (int tap = 0; tap < 16 && !AtHome(); ++tap) {
+    QStringList exhausted;
+    QHash<QString, int> tapped;
+    for (int tap = 0; tap < 30 && !AtHome(); ++tap) {
         const Target* closer = nullptr;
         qsizetype rank = Closers.size();
         const QList<Target> targets = Targets();
@@ -523,6 +533,16 @@ bool RandomWalk::ReachHome()
                 rank = at;
             }
         }
+        // A question that must be answered before going on: an alternative first, when none is chosen yet.
+        const QStringList shown = m_app->Texts();
+        if (closer && (closer->label == u"Siguiente"_qs || closer->label == u"Finalizar"_qs)
+            && !shown.contains(u"radio_button_checked"_qs) && !shown.contains(u"check_box"_qs)) {
+            for (const Target& target : targets)
+                if (target.label == u"radio_button_unchecked"_qs || target.label == u"check_box_outline_blank"_qs) {
+                    closer = &target;
+                    break;
+                }
+        }
         // Else the dimmed backdrop of a list or a menu that is open, which a tap outside it puts away.
         if (!closer) {
             const QSizeF screen = m_app->window()->size();
@@ -533,14 +553,30 @@ bool RandomWalk::ReachHome()
                                             QSizeF(screen.width(), screen.height() * 0.8))))
                     closer = &target;
         }
+        // Else an entry of a list that is open with nothing around it to tap: choosing one closes it.
+        if (!closer && !targets.isEmpty() && m_app->Shows(u"expand_less"_qs))
+            for (const Target& target : targets)
+                if (!useless.contains(target.label)) {
+                    closer = &target;
+                    break;
+                }
         if (!closer)
             break;
         m_closings.append(closer->label);
         const QStringList before = m_app->Texts();
         m_app->TapAt(closer->point);
         m_app->Advance(2s);
-        if (m_app->Texts() == before)
-            useless.append(closer->label);
+        // What changed nothing here may well do something on the screen that a tap brought.
+        const QString label = closer->label;
+        if (m_app->Texts() == before) {
+            useless.append(label);
+        } else {
+            useless = exhausted;
+            if (++tapped[label] >= 4) {
+                exhausted.append(label);
+                useless.append(label);
+            }
+        }
     }
     return AtHome();
 }

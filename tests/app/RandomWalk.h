@@ -28,10 +28,9 @@ public:
         bool trace = false;
         /// Saves a screenshot after every step from this one on (0: none).
         int snapFrom = 0;
+        /// Milliseconds a frame may spend building scenes, as in the real program (0: each scene in one go).
+        int buildBudget = 0;
     };
-
-    /// The signed-in administrator, who has every module, on the real home.
-    static Driver::Options Administrator();
 
     explicit RandomWalk(Settings settings);
     ~RandomWalk();

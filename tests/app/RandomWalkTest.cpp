@@ -20,8 +20,8 @@ quint64 FromEnvironment(const char* name, quint64 fallback)
 
 // A walk over whatever the screen offers, from a fixed seed: every step survives, no QML warning appears, and from
 // wherever the walk stands the home is always within reach. VELUNDA_WALK_STEPS and VELUNDA_WALK_SEED make it
-// longer or another; VELUNDA_WALK_TRACE=1 prints every step and VELUNDA_WALK_SNAP_FROM=N saves a screenshot of
-// every step from the Nth on.
+// longer or another; VELUNDA_WALK_TRACE=1 prints every step, VELUNDA_WALK_SNAP_FROM=N saves a screenshot of
+// every step from the Nth on and VELUNDA_WALK_BUDGET=ms builds scenes that long a frame.
 TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
 {
     RandomWalk::Settings settings;
@@ -30,6 +30,8 @@ TEST(RandomWalk, EveryStepSurvivesAndTheHomeStaysWithinReach)
     settings.checkEvery = static_cast<int>(FromEnvironment("VELUNDA_WALK_CHECK_EVERY", 40));
     settings.trace = qEnvironmentVariableIsSet("VELUNDA_WALK_TRACE");
     settings.snapFrom = static_cast<int>(FromEnvironment("VELUNDA_WALK_SNAP_FROM", 0));
+    // Every third seed builds its scenes a few milliseconds a frame, as the real program does.
+    settings.buildBudget = static_cast<int>(FromEnvironment("VELUNDA_WALK_BUDGET", settings.seed % 3 == 0 ? 3 : 0));
     RandomWalk walk(settings);
     walk.Run();
     EXPECT_GE(walk.sectionsVisited(), settings.steps >= 300 ? 5 : 1) << "the walk got into the sections";
@@ -40,8 +42,8 @@ TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
 {
     RandomWalk::Settings settings;
     settings.seed = 77;
-    settings.steps = 60;
-    settings.checkEvery = 30;
+    settings.steps = 120;
+    settings.checkEvery = 40;
     QStringList first;
     {
         RandomWalk walk(settings);
@@ -50,10 +52,10 @@ TEST(RandomWalk, TheSameSeedTakesTheSameSteps)
     }
     RandomWalk again(settings);
     again.Run();
-    // Where a tap lands may move by a few pixels in a second app of the same process (a section keeps some state
-    // between runs); the steps themselves must be the same.
+    // The steps must be the same; where a tap lands was seen to move by a pixel on a machine under heavy load, in a
+    // pop-up that was still growing.
     const auto chosen = [](QString line) { return line.remove(QRegularExpression(u" at \\(\\d+,\\d+\\)$"_qs)); };
     ASSERT_EQ(first.size(), again.journal().size());
     for (qsizetype i = 0; i < first.size(); ++i)
-        ASSERT_EQ(chosen(first[i]), chosen(again.journal()[i])) << "step " << i;
+        ASSERT_EQ(chosen(first[i]).toStdString(), chosen(again.journal()[i]).toStdString()) << "step " << i;
 }

@@ -1,5 +1,3 @@
-#include "RandomWalk.h"
-
 #include "core/sections/SectionBase.h"
 #include "engine/Scenes.h"
 #include "shell/home/MainScreen.h"
@@ -13,7 +11,7 @@
 // controls, opens nothing of the home's beneath it.
 TEST(SectionSheet, TapsOnASectionNeverReachTheHomeBeneath)
 {
-    Driver app(RandomWalk::Administrator());
+    Driver app(AdministratorHome());
     ArriveHome(app);
     MainScreen* home = MainScreen::GetInstance();
     QQuickItem* avatar = app.Find("CR");

@@ -64,6 +64,18 @@ protected:
         return qobject_cast<T*>(Scenes::Instance()->Root(scene));
     }
 
+    /// Opens the section that slides in at once and returns it once it is in (none if it never is).
+    CargaManager* openCarga(Driver& app)
+    {
+        EXPECT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
+        if (!home())
+            return nullptr;
+        home()->Open("Carga");
+        const bool in = app.AdvanceUntil(
+            [] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s);
+        return in ? root<CargaManager>("Carga") : nullptr;
+    }
+
     /// Opens the section and returns the time at which its load was allowed to activate.
     void open(Driver& app)
     {
@@ -123,6 +135,35 @@ TEST_F(Sections, ClosingTakesTheBusyIndicatorAlong)
     EXPECT_EQ(Scenes::Instance()->Root("Prueba"), nullptr);
     EXPECT_FALSE(*GenericLoading::instance->isEnabled);
     EXPECT_EQ(*GenericLoading::instance->panel.alpha, 0);
+}
+
+// A section whose own back key does nothing is still left by it once its busy indicator has waited longer than
+// any request with a time-out would; before that, or with the indicator down, the key does nothing.
+TEST_F(Sections, TheBackKeyLeavesASectionUnderABusyIndicator)
+{
+    Driver app(options());
+    app.server().fault("pruebas/eco.php", StandIn::Fault::Never());
+    CargaManager* section = openCarga(app);
+    ASSERT_TRUE(section);
+    app.Back();
+    app.Advance(0.6s);
+    ASSERT_EQ(root<CargaManager>("Carga"), section) << "the section's own back key does nothing";
+
+    GenericLoading::instance->EnableLoading(true);
+    Form form;
+    form.add(u"campo"_qs, u"valor"_qs);
+    section->LoadJSON(*PhpManager::webservices + u"pruebas/eco.php"_qs, form);
+    app.Advance(GenericLoading::LongestWait - 1s);
+    app.Back();
+    app.Advance(0.6s);
+    ASSERT_EQ(root<CargaManager>("Carga"), section) << "a wait that may still end on its own is not given up";
+    ASSERT_TRUE(*GenericLoading::instance->isEnabled);
+
+    app.Advance(0.5s);
+    app.Back();
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Carga") == nullptr; }, 1s));
+    EXPECT_FALSE(*GenericLoading::instance->isEnabled);
+    EXPECT_TRUE(HomeStub::calls.endsWith(u"close"_qs)) << HomeStub::calls.join(u", ").toStdString();
 }
 
 // A first reply that never comes would keep the loader's spinner, and every touch, for good: the back key gives up
@@ -228,11 +269,8 @@ TEST_F(Sections, EachFormOfTheLoadDeliversItsReplyOrItsFailureWithItsMode)
 {
     Driver app(options());
     app.server().fault("pruebas/roto.php", StandIn::Fault::ServerError());
-    ASSERT_TRUE(app.AdvanceUntil([&] { return home() != nullptr; }));
-    home()->Open("Carga");
-    ASSERT_TRUE(
-        app.AdvanceUntil([] { return root<CargaManager>("Carga") && !*root<CargaManager>("Carga")->isStarting; }, 3s));
-    CargaManager* section = root<CargaManager>("Carga");
+    CargaManager* section = openCarga(app);
+    ASSERT_TRUE(section);
 
     // Packaged data files begin with the byte-order mark, which is never part of the text.
     QTemporaryDir dir;

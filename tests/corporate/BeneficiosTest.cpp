@@ -204,3 +204,25 @@ TEST_F(Beneficios, AFailedPictureHidesItsSpinnerAndShowsNothing)
     EXPECT_FALSE(*section->loadingPic);
     EXPECT_TRUE(app.Shows("Más información"));
 }
+
+// A detail that comes after its list was closed by the back key is not opened over the menu, where no back step
+// would close it: the section goes on as the menu, and the back key leaves it.
+TEST_F(Beneficios, ADetailThatComesAfterItsListClosedIsNotOpened)
+{
+    Driver app(options());
+    auto* section = open<BeneficiosQnManager>(app, "BeneficiosQN");
+    ASSERT_TRUE(section);
+    app.Tap("Salud");
+    ASSERT_TRUE(app.WaitFor("Atención dental"));
+    settle(app);
+    app.server().fault(detalle, Fault::Late(2s));
+    app.Tap("Atención dental");
+    app.Advance(0.3s);
+    app.Back();
+    app.Advance(3s);
+    EXPECT_FALSE(*section->isList);
+    EXPECT_FALSE(*section->isBeneficio);
+    EXPECT_FALSE(*GenericLoading::instance->isEnabled);
+    app.Back();
+    EXPECT_TRUE(app.AdvanceUntil([] { return left(); }, 2s));
+}

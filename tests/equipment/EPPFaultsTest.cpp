@@ -319,3 +319,34 @@ TEST_F(EPPSection, TheFrequencyCheckWarnsOfAnArticleAskedWithinItsPeriod)
     tap(app, "Entendido");
     EXPECT_FALSE(*section()->panelAlerta);
 }
+
+// A panel opened again while it is still leaving, or left while it is still coming, ends where the last tap sent
+// it: neither it nor the menu is left hidden with the other.
+TEST_F(EPPSection, APanelTurnedBackInMidSlideEndsWhereTheLastTapSentIt)
+{
+    SignIn(6);
+    Driver app(options());
+    open(app);
+    tap(app, "Retiro de EPP");
+    app.Advance(1s);
+    ASSERT_EQ(*section()->retiroX, 0);
+
+    section()->goOutRetiro();
+    app.Advance(0.2s);
+    section()->goRetiro();
+    app.Advance(1.5s);
+    EXPECT_EQ(*section()->retiroX, 0);
+    EXPECT_EQ(*section()->retiroAlpha, 1);
+    EXPECT_EQ(*section()->mainAlpha, 0);
+
+    section()->goRetiro();
+    app.Advance(1s);
+    section()->goOutRetiro();
+    section()->goRetiro();
+    section()->goOutRetiro();
+    app.Advance(1.5s);
+    EXPECT_EQ(*section()->retiroX, 1080);
+    EXPECT_EQ(*section()->retiroAlpha, 0);
+    EXPECT_EQ(*section()->mainAlpha, 1);
+    EXPECT_TRUE(app.Shows("Retiro de EPP"));
+}

@@ -146,6 +146,11 @@ void Driver::Settle()
     // Lets the stand-in and the client talk until every request has an answer or is held back on purpose.
     QElapsedTimer waited;
     waited.start();
+    QElapsedTimer still;
+    still.start();
+    qsizetype lastRequests = -1;
+    int lastInFlight = -1;
+    bool quietBefore = false;
     for (;;) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -156,8 +161,29 @@ void Driver::Settle()
         // The client talks to one server over at most six connections: with six replies held back, the requests
         // behind them wait for a connection that only the clock can free.
         const bool saturated = held >= 6;
-        if ((Http::InFlight() <= held || saturated) && building == 0 && decoding == 0)
+        const bool quiet = (Http::InFlight() <= held || saturated) && building == 0 && decoding == 0;
+        // Work that a thread ended just before the check has posted its result: a second quiet look, after one
+        // more turn of the loop, delivers it in this frame whatever the threads' timing.
+        if (quiet && quietBefore)
             break;
+        quietBefore = quiet;
+        if (quiet)
+            continue;
+        // With replies held back, requests queued behind them in the client's connections make no progress
+        // until the clock frees one: that is a wait on the network, not a busy app.
+        // Found once, the same wait is not timed again on every frame.
+        const qsizetype requests = m_app->Server() ? m_app->Server()->requests().size() : 0;
+        const std::tuple parked{Http::InFlight(), held, requests};
+        if (held > 0 && building == 0 && decoding == 0 && parked == m_parked)
+            break;
+        if (requests != lastRequests || Http::InFlight() != lastInFlight || building > 0 || decoding > 0) {
+            lastRequests = requests;
+            lastInFlight = Http::InFlight();
+            still.restart();
+        } else if (held > 0 && still.elapsed() > 1000) {
+            m_parked = parked;
+            break;
+        }
         if (waited.elapsed() > 5000) {
             ADD_FAILURE() << "the app did not settle: " << Http::InFlight() << " requests in flight, " << held
                           << " held, " << building << " scenes building, " << decoding << " pictures decoding";

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <tuple>
 
 class App;
 class QQuickItem;
@@ -79,6 +80,8 @@ private:
     void Polish() const;
     QPointF WindowPoint(QPointF canvasPoint) const;
 
+    /// Requests in flight, replies held and requests received when the client last waited on held replies.
+    std::tuple<int, int, qsizetype> m_parked{-1, -1, -1};
     std::unique_ptr<VirtualClock> m_clock;
     std::unique_ptr<App> m_app;
 };

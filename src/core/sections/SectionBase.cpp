@@ -76,6 +76,15 @@ void SectionBase::BindHome(bool bind)
             ExitSection(true, true);
             return;
         }
+        // Requests have no time-out: under a busy indicator whose reply never comes the section would keep the
+        // user for good, whatever its own back key does. Once it has been up for longer than any wait with a
+        // time-out lasts, the back key leaves.
+        if (!m_closing && GenericLoading::instance
+            && GenericLoading::instance->ShownFor() >= GenericLoading::LongestWait) {
+            qCDebug(lcSection) << "Back under the busy indicator: leaving";
+            ExitSection(true, true);
+            return;
+        }
         BackButton();
     }));
     if (mainInstance) {

@@ -25,6 +25,8 @@ void GenericLoading::OnStarted()
 
 void GenericLoading::EnableLoading(bool tog)
 {
+    if (tog && !*isEnabled)
+        m_shownAt = Clock::Elapsed();
     isEnabled = tog;
     panel.SetOffset(tog ? 0 : *offset, 1);
     panel.EnableCanvas(tog);

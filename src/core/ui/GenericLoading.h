@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/GenericPanel.h"
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -25,10 +26,18 @@ public:
 
     Q_INVOKABLE void EnableLoading(bool tog);
 
+    /// Longer than any request with a time-out of its own waits: a cover up for longer waits for a reply that may
+    /// never come.
+    static constexpr Seconds LongestWait = 20s;
+    /// How long the indicator has been up without a break (0 while down).
+    Seconds ShownFor() const { return *isEnabled ? Clock::Elapsed() - m_shownAt : Seconds(0); }
+
 protected:
     void OnCreated() override;
     void OnStarted() override;
 
 private:
     Routine Turn();
+
+    Seconds m_shownAt{0};
 };

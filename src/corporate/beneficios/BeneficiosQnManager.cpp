@@ -213,6 +213,11 @@ Routine BeneficiosQnManager::ShowDetail()
     // The texts settle in the layout before the detail slides in.
     co_await NextFrame();
     co_await NextFrame();
+    // The list it was asked from was closed while it came: over the menu no back step would close it again.
+    if (!*isList) {
+        HideLoading();
+        co_return;
+    }
     LoadPic(infoData.beneficio.img_url_beneficio, ++m_picSerial);
     EnableBeneficio(true);
 }

@@ -245,18 +245,26 @@ void EPPQNManager::backToMain()
     ExitSection(true, true);
 }
 
+// A panel has one slide at a time: a panel opened again while it leaves (or left while it comes) turns back from
+// where it stands, and the slide it cuts short does not hide it, or the menu, when it would have ended.
 void EPPQNManager::SlideIn(State<double>& x, State<double>& alpha)
 {
+    if (QPointer<Tween> running = m_slides.value(&x))
+        running->Stop();
     alpha = 1;
-    Tween::Run(
-        this, *x, 0, 0.5s, Curve::InSine, [&x](double v) { x = v; }, [this] { mainAlpha = 0; });
+    m_slides.insert(&x,
+                    Tween::Run(
+                        this, *x, 0, 0.5s, Curve::InSine, [&x](double v) { x = v; }, [this] { mainAlpha = 0; }));
 }
 
 void EPPQNManager::SlideOut(State<double>& x, State<double>& alpha, Curve curve)
 {
+    if (QPointer<Tween> running = m_slides.value(&x))
+        running->Stop();
     mainAlpha = 1;
-    Tween::Run(
-        this, *x, baseOffsetX, 0.5s, curve, [&x](double v) { x = v; }, [&alpha] { alpha = 0; });
+    m_slides.insert(&x,
+                    Tween::Run(
+                        this, *x, baseOffsetX, 0.5s, curve, [&x](double v) { x = v; }, [&alpha] { alpha = 0; }));
 }
 
 void EPPQNManager::goSolicita()

@@ -11,6 +11,7 @@
 #include "equipment/epp/EPPRetiro.h"
 #include "equipment/epp/PlantillasEPP.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -177,5 +178,6 @@ private:
     void Recount();
 
     QMetaObject::Connection m_start;
-    QPointer<Tween> m_solicitaSlide, m_estadoSlide, m_retiroSlide;
+    /// The slide under way of each panel, by its offset.
+    QHash<const void*, QPointer<Tween>> m_slides;
 };

@@ -318,9 +318,10 @@ MainScreen {
         home: home
     }
 
-    // Above every section: the home canvas is transparent while a section is shown.
+    // Above every section and its busy indicator (a question asked while a reply is awaited must be answerable),
+    // below the warning pop-up: the home canvas is transparent while a section is shown.
     Overlay {
-        level: Overlay.AboveScenes
+        level: Overlay.AboveScenes + 1.8
 
         PanelView {
             panel: home.confirmPanel

@@ -56,11 +56,6 @@ Item {
             view.pane.BeginDrag()
         onContentYChanged: if (dragging)
             view.pane.Dragging()
-
-        Binding on contentY  {
-            when: view.pane.drivingScroll && list.contentHeight > list.height
-            value: list.originY + (list.contentHeight - list.height) * (1 - view.pane.drivenScroll)
-        }
     }
 
     TextLabel {
@@ -79,6 +74,12 @@ Item {
 
         function onJumpToNewest() {
             list.positionViewAtEnd();
+        }
+
+        // Set, not bound: placing the list may change its estimated height, which a binding would feed back.
+        function onDrivenScrollChanged() {
+            if (view.pane.drivingScroll && list.contentHeight > list.height)
+                list.contentY = list.originY + (list.contentHeight - list.height) * (1 - view.pane.drivenScroll);
         }
     }
 
