@@ -1,4 +1,5 @@
 #include "engine/Clock.h"
+#include "engine/VirtualClock.h"
 #include "support/Printers.h"
 
 #include <QDir>
@@ -308,6 +309,39 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<QQuickPaintedItem*>();
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(scaled->textureSize(), QSize(120, 120));
+}
+
+// A picture that starts small and grows, by its own scale or by that of an item it sits in, is painted again at
+// the size it reaches once the grow stands still.
+TEST_F(Page, APictureThatGrowsIsPaintedAtItsNewSize)
+{
+    VirtualClock running(QDateTime(QDate(2027, 4, 14), QTime(8, 0)));
+    Clock::Install(&running);
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QQuickItem* const grower = Find(QStringLiteral("grower"));
+    auto* const picture = Find<QQuickPaintedItem>(QStringLiteral("growing"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->textureSize(), QSize(50, 25));
+
+    // A grow that the scale animates in small steps, as a tween does, ends painted at the full size.
+    for (int step = 1; step <= 30; ++step) {
+        grower->setScale(0.25 + 0.75 * step / 30);
+        running.Advance(16ms);
+    }
+    EXPECT_LT(picture->textureSize().width(), 200) << "not painted again on every frame";
+    running.Advance(0.3s);
+    EXPECT_EQ(picture->textureSize(), QSize(200, 100));
+
+    // Its own scale counts too; a shrink keeps the larger picture.
+    picture->setScale(1.5);
+    running.Advance(0.3s);
+    EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    picture->setScale(1);
+    running.Advance(0.3s);
+    EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    Snap(QStringLiteral("dibujo-que-crece"));
+    view.reset();
+    Clock::Install(&clock);
 }
 
 TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)

@@ -63,6 +63,20 @@ Rectangle {
             }
         }
 
+        Item {
+            objectName: "grower"
+            width: 200
+            height: 100
+            scale: 0.25
+            transformOrigin: Item.TopLeft
+
+            Illustration {
+                objectName: "growing"
+                anchors.fill: parent
+                scene: "mina"
+            }
+        }
+
         Toggle {
             objectName: "toggle"
             width: parent.width
