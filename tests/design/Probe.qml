@@ -17,6 +17,15 @@ Rectangle {
         width: 984
         spacing: 36
 
+        TextArea {
+            objectName: "message"
+            width: parent.width
+            label: "Mensaje"
+            minimumLines: 2
+            maximumLines: 4
+            maximumLength: 400
+        }
+
         Field {
             objectName: "field"
             width: parent.width
