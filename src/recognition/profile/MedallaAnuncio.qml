@@ -31,11 +31,16 @@ Rectangle {
             width: 600
             height: 600
 
-            Illustration {
+            // Drawn at its full size once, so that it stays sharp while it grows and turns.
+            Image {
                 id: medal
 
                 anchors.fill: parent
-                scene: "medalla"
+                source: "qrc:/Velunda/Design/art/medalla.svg"
+                sourceSize: Qt.size(600, 600)
+                smooth: true
+                antialiasing: true
+                Accessible.ignored: true
                 scale: root.estado === "" ? 0.2 : root.estado === "MedallaOro_out" ? 0.4 : 1
                 rotation: root.estado === "MedallaOro_in" ? 360 : 0
 
