@@ -83,8 +83,8 @@ void RoundImage::followScale()
 void RoundImage::scaleMoved()
 {
     // A scale that animates moves on every frame; painting a drawing again each time would cost a decode a
-    // frame. A grow by a quarter or more is painted at once; the rest waits until the scale has stood still, and
-    // a shrink keeps the larger picture.
+    // frame. A grow by a quarter or more is painted at once, a shrink keeps the larger picture for the while, and
+    // the exact size waits until the scale has stood still.
     m_lastScaleChange = Clock::Elapsed();
     const QSize onScreen = sizeOnScreen();
     const QSize now = textureSize();
@@ -107,12 +107,8 @@ void RoundImage::settleScale()
         return;
     }
     m_settling = false;
-    const QSize onScreen = sizeOnScreen();
-    const QSize now = textureSize();
-    if (!onScreen.isEmpty() && (onScreen.width() > now.width() || onScreen.height() > now.height())) {
-        setTextureSize(onScreen.expandedTo(now));
-        update();
-    }
+    // Standing still, the picture is painted at its size on the screen: pixel for pixel, neither soft nor wasted.
+    followScale();
 }
 
 void RoundImage::setSource(const QUrl& source)

@@ -11,7 +11,8 @@
 ///
 /// It shows `image` when the app hands one over, else the local file or resource at `source`, cropped to fill.
 /// It paints at its size on the screen, following the window, its own scale and the scales of the items it sits
-/// in; a picture that grows is painted again at the largest size it is given, not on every frame of the grow.
+/// in; a picture whose scale animates is painted again when the scale stands still (and at once when it has
+/// grown by a quarter), not on every frame.
 class RoundImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -363,13 +363,15 @@ TEST_F(Page, APictureThatGrowsIsPaintedAtItsNewSize)
     running.Advance(300ms);
     EXPECT_EQ(picture->textureSize(), QSize(200, 100));
 
-    // Its own scale counts too; a shrink keeps the larger picture.
+    // Its own scale counts too; a shrink keeps the larger picture until the scale stands still.
     picture->setScale(1.5);
     running.Advance(300ms);
     EXPECT_EQ(picture->textureSize(), QSize(300, 150));
     picture->setScale(1);
-    running.Advance(300ms);
+    running.Advance(100ms);
     EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    running.Advance(200ms);
+    EXPECT_EQ(picture->textureSize(), QSize(200, 100));
     Snap(QStringLiteral("dibujo-que-crece"));
     view.reset();
     Clock::Install(&clock);
