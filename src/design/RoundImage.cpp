@@ -103,7 +103,9 @@ void RoundImage::settleScale()
 {
     const Seconds still = Clock::Elapsed() - m_lastScaleChange;
     if (still < SettleTime) {
-        Clock::After(SettleTime - still, this, [this] { settleScale(); });
+        // Checked again no sooner than a frame on: a wait that rounds to nothing would come due at once, for ever.
+        const Seconds rest = std::max<Seconds>(SettleTime - still, Clock::FrameTime);
+        Clock::After(rest, this, [this] { settleScale(); });
         return;
     }
     m_settling = false;
