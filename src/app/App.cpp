@@ -89,6 +89,21 @@ std::optional<App::Options> App::Parse(const QStringList& arguments, QString* me
     return options;
 }
 
+std::optional<QString> App::Answer(const QStringList& arguments)
+{
+    // Only the words before a "--" are options.
+    const QStringList options = arguments.mid(0, arguments.indexOf(u"--"_qs));
+    for (const QString& flag : {u"--help"_qs, u"-h"_qs, u"--version"_qs}) {
+        if (options.indexOf(flag, 1) < 1)
+            continue;
+        QString message;
+        int exitCode = -1;
+        Parse({arguments.value(0), flag}, &message, &exitCode);
+        return message;
+    }
+    return std::nullopt;
+}
+
 QString App::Start(const Options& options)
 {
     if (!options.config.isEmpty()) {
@@ -162,15 +177,25 @@ QString App::Start(const Options& options)
 
 int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Velunda"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Talvora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELUNDA_VERSION));
+    QString message;
+    int exitCode = 0;
+    // The help and the version need no display: answered before the application object, which opens one.
+    QStringList line;
+    for (int i = 0; i < argc; ++i)
+        line << QString::fromLocal8Bit(argv[i]);
+    if (Answer(line)) {
+        // A bare core application gives the help its program name.
+        const QCoreApplication core(argc, argv);
+        QTextStream(stdout) << *Answer(line) << Qt::endl;
+        return 0;
+    }
+
     // The web pages' engine shares its drawing context with the windows: asked for before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Velunda"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Talvora"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(VELUNDA_VERSION));
-
-    QString message;
-    int exitCode = 0;
     const auto options = Parse(QGuiApplication::arguments(), &message, &exitCode);
     if (!options) {
         QTextStream(exitCode == 0 ? stdout : stderr) << message << Qt::endl;

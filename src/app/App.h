@@ -34,6 +34,9 @@ public:
     /// Reads the command line. Without options, gives nothing and sets `exitCode`/`message`: for --help and
     /// --version (code 0) and for a bad line (code 2).
     static std::optional<Options> Parse(const QStringList& arguments, QString* message, int* exitCode);
+    /// The text for a line that asks for the help or the version, whatever else it holds; nothing for any other
+    /// line. It needs no application object, so it can answer where there is no display.
+    static std::optional<QString> Answer(const QStringList& arguments);
 
     /// The program's whole start: the application object, the command line, the window and the event loop.
     /// `started` runs once the window is open, before the loop (a benchmark hangs its probe there). Gives the

@@ -6,10 +6,13 @@ Rectangle {
     id: root
 
     property string text
+    // The pill's height; a badge on a shrunken tile takes the tile's size here rather than by a scale, so that the
+    // pill and its text are drawn at their own size, whole and with their margins.
+    property real size: Theme.badge
 
     visible: text !== ""
-    implicitWidth: Math.max(Theme.badge, label.implicitWidth + Theme.s2)
-    implicitHeight: Theme.badge
+    implicitWidth: Math.max(size, Math.ceil(label.implicitWidth) + Math.round(Theme.s2 * size / Theme.badge))
+    implicitHeight: size
     radius: height / 2
     color: Theme.copper
     Accessible.role: Accessible.StaticText
@@ -20,8 +23,9 @@ Rectangle {
 
         anchors.centerIn: parent
         role: "chip"
+        font.pixelSize: Math.round(Theme.size.chip * root.size / Theme.badge)
         text: root.text
         color: Theme.surface
-        lineHeight: Theme.badge
+        lineHeight: root.size
     }
 }

@@ -1,6 +1,7 @@
 #include "RoundImage.h"
 
 #include <QImageReader>
+#include <QLineF>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +10,9 @@
 Q_LOGGING_CATEGORY(lcRoundImage, "velunda.design.roundimage", QtInfoMsg)
 
 namespace {
+
+/// How long a scale stands still before the picture is painted at its new size.
+constexpr Seconds SettleTime = 0.2s;
 
 /// The file behind a packaged or local picture; downloads go through the app's picture loader instead.
 QString LocalPath(const QUrl& url)
@@ -37,20 +41,76 @@ void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemParentHasChanged) {
+        followAncestors();
+        return;
+    }
     if (change != ItemSceneChange || !value.window)
         return;
     // The canvas is scaled to the window: paint at the size on the screen, not at the size in canvas units.
     connect(value.window, &QWindow::widthChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
     connect(value.window, &QWindow::heightChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
+    followAncestors();
     followScale();
+}
+
+void RoundImage::followAncestors()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_ancestors))
+        disconnect(connection);
+    m_ancestors.clear();
+    for (QQuickItem* item = this; item; item = item->parentItem())
+        m_ancestors << connect(item, &QQuickItem::scaleChanged, this, &RoundImage::scaleMoved);
+}
+
+QSize RoundImage::sizeOnScreen() const
+{
+    // The length on the screen of the item's own axes: a turned picture needs no more pixels than a straight one.
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const qreal across = QLineF(origin, mapToScene(QPointF(1, 0))).length();
+    const qreal down = QLineF(origin, mapToScene(QPointF(0, 1))).length();
+    return QSizeF(width() * across, height() * down).toSize();
 }
 
 void RoundImage::followScale()
 {
-    const QSize onScreen = mapRectToScene(boundingRect()).size().toSize();
+    const QSize onScreen = sizeOnScreen();
     if (!onScreen.isEmpty() && onScreen != textureSize())
         setTextureSize(onScreen);
     update();
+}
+
+void RoundImage::scaleMoved()
+{
+    // A scale that animates moves on every frame; painting a drawing again each time would cost a decode a
+    // frame. A grow by a quarter or more is painted at once, a shrink keeps the larger picture for the while, and
+    // the exact size waits until the scale has stood still.
+    m_lastScaleChange = Clock::Elapsed();
+    const QSize onScreen = sizeOnScreen();
+    const QSize now = textureSize();
+    if (!onScreen.isEmpty()
+        && (now.isEmpty() || onScreen.width() > now.width() * 1.25 || onScreen.height() > now.height() * 1.25)) {
+        setTextureSize(onScreen);
+        update();
+    }
+    if (!m_settling) {
+        m_settling = true;
+        Clock::After(SettleTime, this, [this] { settleScale(); });
+    }
+}
+
+void RoundImage::settleScale()
+{
+    const Seconds still = Clock::Elapsed() - m_lastScaleChange;
+    if (still < SettleTime) {
+        // Checked again no sooner than a frame on: a wait that rounds to nothing would come due at once, for ever.
+        const Seconds rest = std::max<Seconds>(SettleTime - still, Clock::FrameTime);
+        Clock::After(rest, this, [this] { settleScale(); });
+        return;
+    }
+    m_settling = false;
+    // Standing still, the picture is painted at its size on the screen: pixel for pixel, neither soft nor wasted.
+    followScale();
 }
 
 void RoundImage::setSource(const QUrl& source)

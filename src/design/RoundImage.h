@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/Clock.h"
+
 #include <QImage>
+#include <QList>
 #include <QQuickPaintedItem>
 #include <QUrl>
 
 /// A picture cut to a circle (or to a rounded box), drawn by the software renderer as well as by the GPU.
 ///
 /// It shows `image` when the app hands one over, else the local file or resource at `source`, cropped to fill.
+/// It paints at its size on the screen, following the window, its own scale and the scales of the items it sits
+/// in; a picture whose scale animates is painted again when the scale stands still (and at once when it has
+/// grown by a quarter), not on every frame.
 class RoundImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +57,10 @@ private:
     void load();
     void decode(QSize box);
     void followScale();
+    void followAncestors();
+    void scaleMoved();
+    void settleScale();
+    QSize sizeOnScreen() const;
     void setCrop(qreal& field, qreal crop);
     const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
 
@@ -61,4 +71,7 @@ private:
     qreal m_radius = -1;
     qreal m_cropX = 0.5;
     qreal m_cropY = 0.5;
+    QList<QMetaObject::Connection> m_ancestors;
+    Seconds m_lastScaleChange{};
+    bool m_settling = false;
 };

@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,6 +41,34 @@ TEST(CommandLine, AnswersHelpVersionAndBadLinesWithOneClearMessage)
         EXPECT_EQ(exitCode, line.exitCode);
         EXPECT_TRUE(message.contains(QString::fromUtf8(line.says))) << message.toStdString();
     }
+}
+
+// The help and the version are answered where there is no display at all, whatever else the line holds.
+TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+{
+    const QString program = QCoreApplication::applicationDirPath() + u"/velunda"_qs;
+    ASSERT_TRUE(QFileInfo::exists(program)) << program.toStdString();
+    struct Case {
+        QStringList arguments;
+        const char* says;
+    };
+    for (const Case& c : {Case{{"--help"}, "web.baseUrl"}, Case{{"--version"}, "Velunda "},
+                          Case{{"-platform", "xcb", "-h"}, "--base-url"}}) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(u"DISPLAY"_qs);
+        env.remove(u"WAYLAND_DISPLAY"_qs);
+        env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+        run.setProcessEnvironment(env);
+        run.start(program, c.arguments);
+        ASSERT_TRUE(run.waitForFinished(20000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.readAllStandardOutput()).contains(QString::fromUtf8(c.says)));
+    }
+    EXPECT_EQ(App::Answer({"velunda", "--base-url", "http://a/"}), std::nullopt);
+    EXPECT_EQ(App::Answer({"velunda", "--", "--help"}), std::nullopt) << "after -- nothing is an option";
 }
 
 TEST(CommandLine, ABadSettingEndsStartUpWithOneLine)

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -15,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <memory>
 
 using testing::ElementsAre;
@@ -46,6 +48,36 @@ protected:
 
 private:
     QDateTime m_now;
+};
+
+/// A clock that moves only when told to and runs what comes due; it leaves Qt's animations alone.
+class SteppedClock final : public Clock {
+public:
+    void Advance(std::chrono::milliseconds span)
+    {
+        m_now += span;
+        for (auto due = m_queue.begin(); due != m_queue.end() && due->first <= m_now; due = m_queue.begin()) {
+            auto [when, task] = std::move(*due);
+            m_queue.erase(due);
+            if (task.first)
+                task.second();
+        }
+    }
+
+protected:
+    QDateTime CurrentTime() const override
+    {
+        return QDateTime(QDate(2027, 4, 14), QTime(8, 0)).addMSecs(m_now.count());
+    }
+    std::chrono::milliseconds Uptime() const override { return m_now; }
+    void Schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> action) override
+    {
+        m_queue.emplace(m_now + delay, std::pair{QPointer<QObject>(context), std::move(action)});
+    }
+
+private:
+    std::chrono::milliseconds m_now{};
+    std::multimap<std::chrono::milliseconds, std::pair<QPointer<QObject>, std::function<void()>>> m_queue;
 };
 
 /// Shows a QML page of the gallery in a canvas-sized window and fails the test on any QML warning.
@@ -308,6 +340,84 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<QQuickPaintedItem*>();
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(scaled->textureSize(), QSize(120, 120));
+}
+
+// A picture that starts small and grows, by its own scale or by that of an item it sits in, is painted again at
+// the size it reaches once the grow stands still.
+TEST_F(Page, APictureThatGrowsIsPaintedAtItsNewSize)
+{
+    SteppedClock running;
+    Clock::Install(&running);
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QQuickItem* const grower = Find(QStringLiteral("grower"));
+    auto* const picture = Find<QQuickPaintedItem>(QStringLiteral("growing"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->textureSize(), QSize(50, 25));
+
+    // A grow that the scale animates in small steps, as a tween does, ends painted at the full size.
+    for (int step = 1; step <= 30; ++step) {
+        grower->setScale(0.25 + 0.75 * step / 30);
+        running.Advance(16ms);
+    }
+    EXPECT_LT(picture->textureSize().width(), 200) << "not painted again on every frame";
+    running.Advance(300ms);
+    EXPECT_EQ(picture->textureSize(), QSize(200, 100));
+
+    // Its own scale counts too; a shrink keeps the larger picture until the scale stands still.
+    picture->setScale(1.5);
+    running.Advance(300ms);
+    EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    picture->setScale(1);
+    running.Advance(100ms);
+    EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    running.Advance(200ms);
+    EXPECT_EQ(picture->textureSize(), QSize(200, 100));
+    Snap(QStringLiteral("dibujo-que-crece"));
+    view.reset();
+    Clock::Install(&clock);
+}
+
+// A box of several lines grows with its text up to its last line, then scrolls with the cursor; it cuts what
+// runs past its length.
+TEST_F(Page, ATextAreaGrowsToItsLinesThenScrollsWithTheCursor)
+{
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QQuickItem* const area = Find(QStringLiteral("message"));
+    QQuickItem* input = nullptr;
+    for (QQuickItem* item : area->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickTextEdit"))
+            input = item;
+    ASSERT_NE(input, nullptr);
+    auto* const scroller = input->parentItem()->parentItem();
+    ASSERT_TRUE(scroller->inherits("QQuickFlickable"));
+    QQuickItem* const box = scroller->parentItem();
+    const qreal empty = box->height();
+
+    input->setProperty("text", u"Una línea"_qs);
+    Settle();
+    EXPECT_EQ(box->height(), empty) << "two lines stand ready";
+
+    input->setProperty("text", u"Línea 1\nLínea 2\nLínea 3"_qs);
+    Settle();
+    const qreal three = box->height();
+    EXPECT_GT(three, empty);
+
+    QString many;
+    for (int i = 1; i <= 12; ++i)
+        many += QStringLiteral("Línea %1\n").arg(i);
+    input->setProperty("text", many);
+    QMetaObject::invokeMethod(input, "forceActiveFocus");
+    input->setProperty("cursorPosition", many.size());
+    Settle();
+    const qreal full = box->height();
+    EXPECT_GT(full, three);
+    EXPECT_LT(full, scroller->property("contentHeight").toReal()) << "four lines at most, then it scrolls";
+    EXPECT_GT(scroller->property("contentY").toReal(), 0) << "the cursor at the end is in view";
+    Snap(QStringLiteral("texto-largo"));
+
+    input->setProperty("text", QString(500, u'a'));
+    Settle();
+    EXPECT_EQ(input->property("text").toString().size(), 400);
 }
 
 TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)

@@ -17,6 +17,15 @@ Rectangle {
         width: 984
         spacing: 36
 
+        TextArea {
+            objectName: "message"
+            width: parent.width
+            label: "Mensaje"
+            minimumLines: 2
+            maximumLines: 4
+            maximumLength: 400
+        }
+
         Field {
             objectName: "field"
             width: parent.width
@@ -60,6 +69,20 @@ Rectangle {
                 transformOrigin: Item.TopLeft
                 size: 60
                 source: "qrc:/Velunda/Design/art/grupo.svg"
+            }
+        }
+
+        Item {
+            objectName: "grower"
+            width: 200
+            height: 100
+            scale: 0.25
+            transformOrigin: Item.TopLeft
+
+            Illustration {
+                objectName: "growing"
+                anchors.fill: parent
+                scene: "mina"
             }
         }
 

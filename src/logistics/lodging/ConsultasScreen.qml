@@ -186,10 +186,9 @@ Rectangle {
                 text: root.manager.nueva.inputAsunto
                 onEdited: text => root.manager.nueva.inputAsunto = text
             }
-            Field {
+            TextArea {
                 width: parent.width
                 label: "Mensaje"
-                icon: "edit_note"
                 text: root.manager.nueva.inputMensaje
                 onEdited: text => root.manager.nueva.inputMensaje = text
             }

@@ -161,10 +161,14 @@ MainScreen {
                 width: parent.width
                 height: 3 * gridArea.cellHeight + 2 * gridArea.gap
 
-                // The highlight band across the first row of the first page, with its two arrows.
+                // The highlight band across the first row of the first page. Its arrow points to the page a swipe
+                // to the left brings; a swipe never turns back from the first page, so there is no arrow at its left
+                // end. Leaving the first page tucks the arrow away outwards and fades it, so that it never shows over
+                // the next page.
                 Rectangle {
                     id: band
 
+                    objectName: "band"
                     x: -Theme.s2
                     y: gridArea.cellHeight / 2 - height / 2
                     width: gridArea.width + 2 * Theme.s2
@@ -175,17 +179,11 @@ MainScreen {
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        x: -Theme.s3 - home.arrowShift
-                        name: "chevron_left"
-                        color: Theme.action
-                        opacity: 0.7
-                    }
-
-                    Icon {
-                        anchors.verticalCenter: parent.verticalCenter
                         x: parent.width - width + Theme.s3 + home.arrowShift
                         name: "chevron_right"
                         color: Theme.action
+                        opacity: Math.max(0, 1 - home.arrowShift / 128)
+                        visible: opacity > 0
                     }
                 }
 

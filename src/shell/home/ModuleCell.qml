@@ -72,14 +72,6 @@ Item {
             }
         }
 
-        // The module has unseen content: a pulsing mark in the tile's corner.
-        Badge {
-            x: parent.width - width - Theme.s2
-            y: Theme.s2
-            text: root.highlight ? "Nuevo" : ""
-            scale: root.popups.badgeScale
-        }
-
         Connections {
             target: root.owner
 
@@ -87,6 +79,20 @@ Item {
                 pumpAnimation.restart();
             }
         }
+    }
+
+    // The module has unseen content: a breathing mark in the tile's corner. It sits beside the tile rather than in
+    // it and takes the tile's size as its own, on whole pixels: a pill drawn through a scale shows a seam and its
+    // text swells to the pill's ends. It breathes as one picture of itself, drawn at twice its size.
+    Badge {
+        layer.enabled: visible
+        layer.smooth: true
+        layer.textureSize: Qt.size(2 * width, 2 * height)
+        size: Math.round(Theme.badge * root.fit)
+        x: Math.round(tile.x + tile.width / 2 + (tile.width / 2 - Theme.s2) * tile.scale) - width
+        y: Math.round(tile.y + tile.height / 2 - (tile.height / 2 - Theme.s2) * tile.scale)
+        text: root.highlight && !root.empty ? "Nuevo" : ""
+        scale: pump.value * root.popups.badgeScale
     }
 
     // A blocked module keeps its place, tinted, and takes no taps.

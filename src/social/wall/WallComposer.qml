@@ -95,8 +95,10 @@ PanelView {
                 width: parent.width
                 spacing: Theme.s1
 
-                WallTextArea {
+                TextArea {
                     width: parent.width
+                    minimumLines: 6
+                    maximumLines: 8
                     label: "Mensaje"
                     placeholder: "Cuéntales a tus compañeros"
                     maximumLength: root.wall.mensajeMax
