@@ -124,6 +124,22 @@ TEST_F(Inputs, ClearingSwallowsOneEndOfEditing)
     EXPECT_EQ(sent.count(), 1);
 }
 
+TEST_F(Inputs, ClearedTextDoesNotComeBackWhenTheKeyboardNextOpens)
+{
+    // An emoji picked and sent with the bar's button, without the keyboard: the field is cleared, and the
+    // next message starts empty instead of with that emoji again.
+    Driver app(options());
+    auto* event = find<InputViewerEvent>(app, "evento");
+    event->field->setProperty("text", u"Listo 👍"_qs);
+    event->AddText(u"👍"_qs);
+    event->ClearText();
+    EXPECT_TRUE(event->tempText.isEmpty());
+
+    app.Tap("Escriba un mensaje");
+    ASSERT_TRUE(app.AdvanceUntil([] { return viewer() && *viewer()->isEnabled && !*viewer()->delayEnd; }, 1s));
+    EXPECT_EQ(shown(*viewer()->mainInput), QString());
+}
+
 TEST_F(Inputs, TheSignInReadOutShowsWhatIsTypedAndGrowsWithIt)
 {
     Driver app(options());
