@@ -169,7 +169,7 @@ TEST_F(Inputs, TheSignInReadOutShowsWhatIsTypedAndGrowsWithIt)
     const double oneLine = *readout->rectHeight;
     EXPECT_DOUBLE_EQ(oneLine, 87.7 + 74.47 + *readout->textHeight);
 
-    readout->UpdateText(QString(60, u'7'), false);
+    readout->UpdateText(QString(60, u'7'), true); // a long password: asterisks, as the sign-in shows it
     app.Advance(0.1s);
     EXPECT_GT(*readout->textHeight, *readout->rectHeight - oneLine);
     EXPECT_DOUBLE_EQ(*readout->rectHeight, 87.7 + 74.47 + *readout->textHeight);
