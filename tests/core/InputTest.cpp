@@ -124,6 +124,22 @@ TEST_F(Inputs, ClearingSwallowsOneEndOfEditing)
     EXPECT_EQ(sent.count(), 1);
 }
 
+TEST_F(Inputs, ClearedTextDoesNotComeBackWhenTheKeyboardNextOpens)
+{
+    // An emoji picked and sent with the bar's button, without the keyboard: the field is cleared, and the
+    // next message starts empty instead of with that emoji again.
+    Driver app(options());
+    auto* event = find<InputViewerEvent>(app, "evento");
+    event->field->setProperty("text", u"Listo 👍"_qs);
+    event->AddText(u"👍"_qs);
+    event->ClearText();
+    EXPECT_TRUE(event->tempText.isEmpty());
+
+    app.Tap("Escriba un mensaje");
+    ASSERT_TRUE(app.AdvanceUntil([] { return viewer() && *viewer()->isEnabled && !*viewer()->delayEnd; }, 1s));
+    EXPECT_EQ(shown(*viewer()->mainInput), QString());
+}
+
 TEST_F(Inputs, TheSignInReadOutShowsWhatIsTypedAndGrowsWithIt)
 {
     Driver app(options());
@@ -153,7 +169,7 @@ TEST_F(Inputs, TheSignInReadOutShowsWhatIsTypedAndGrowsWithIt)
     const double oneLine = *readout->rectHeight;
     EXPECT_DOUBLE_EQ(oneLine, 87.7 + 74.47 + *readout->textHeight);
 
-    readout->UpdateText(QString(60, u'7'), false);
+    readout->UpdateText(QString(60, u'7'), true); // a long password: asterisks, as the sign-in shows it
     app.Advance(0.1s);
     EXPECT_GT(*readout->textHeight, *readout->rectHeight - oneLine);
     EXPECT_DOUBLE_EQ(*readout->rectHeight, 87.7 + 74.47 + *readout->textHeight);

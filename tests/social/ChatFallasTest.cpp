@@ -1,5 +1,6 @@
 #include "ChatJourney.h"
 
+#include "core/input/GenericChatInputViewer.h"
 #include "core/profile/ProfileManager.h"
 #include "core/ui/GenericLoading.h"
 #include "core/ui/PanelWarning.h"
@@ -380,6 +381,13 @@ TEST_F(ChatFallas, TheEmojiPanelSwitchesSets)
     const QString glyph = GridViewDemoScript::Glyph(GridViewDemoScript::Set(0).value(1));
     app.Tap(glyph);
     app.Advance(0.1s);
+    EXPECT_EQ(chat()->mainChat.GetInputText(), glyph);
+    // The keyboard then opens with the emoji once, as the box shows it, and cancelling keeps it there.
+    app.Tap("Escriba un mensaje");
+    GenericChatInputViewer* viewer = GenericChatInputViewer::instance;
+    ASSERT_TRUE(app.AdvanceUntil([&] { return viewer && *viewer->isEnabled && !*viewer->delayEnd; }, 1s));
+    EXPECT_EQ((*viewer->mainInput)->property("text").toString(), glyph);
+    app.Tap("Cancelar");
     EXPECT_EQ(chat()->mainChat.GetInputText(), glyph);
     chat()->SendChat();
     ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Send).isEmpty(); }, 2s));

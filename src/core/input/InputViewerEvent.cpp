@@ -62,6 +62,9 @@ void InputViewerEvent::ClearText()
 {
     qCDebug(lcInputEvent) << "ClearText";
     dontSend = true;
+    // Text that was waiting for the keyboard belonged to what is now cleared (an emoji picked and sent with the
+    // button): it must not come back in the next message.
+    tempText.clear();
     if (*field)
         field->setProperty("text", QString());
 }

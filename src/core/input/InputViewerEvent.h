@@ -41,7 +41,7 @@ public:
     /// The user tapped the field: the viewer takes it over.
     Q_INVOKABLE void SelectInput();
     Q_INVOKABLE void AddText(const QString& t);
-    /// Empties the field; the next end of editing sends nothing.
+    /// Empties the field and drops the text waiting for the keyboard; the next end of editing sends nothing.
     Q_INVOKABLE void ClearText();
     /// The viewer ended the editing: sends the field's text, or only shows it.
     Q_INVOKABLE void EndEdit(bool canSend);

@@ -205,10 +205,9 @@ void ChatPane::ShowEmojis()
 
 void ChatPane::AddEmoji(const QString& e)
 {
-    const QString character = DataConverters::DecodeUTF16(e);
-    SetFieldText(FieldText() + character);
-    if (*inputChat)
-        inputChat->AddText(character);
+    // Into the input box only: the keyboard's viewer starts from the box's text, so handing the emoji to it as
+    // pending text as well would show it twice.
+    SetFieldText(FieldText() + DataConverters::DecodeUTF16(e));
 }
 
 void ChatPane::SelectEmoji(int index)
