@@ -157,15 +157,68 @@ void Scenes::Activate(SceneLoad* load)
     root->setZ(++m_stacked);
     if (m_layer) {
         root->setSize(m_layer->size());
-        const auto fit = [root, layer = m_layer] {
-            if (root && layer)
-                root->setSize(layer->size());
-        };
+        const auto fit = [this, root] { Fit(root); };
         connect(m_layer, &QQuickItem::widthChanged, root, fit);
         connect(m_layer, &QQuickItem::heightChanged, root, fit);
     }
     qCDebug(lcScenes) << "activated" << load->m_name;
+    Restack();
     Q_EMIT sceneActivated(load->m_name);
+}
+
+void Scenes::Fit(QQuickItem* root)
+{
+    if (!root || !m_layer)
+        return;
+    // A covered scene is laid out at the new size when it shows again: a turn of the window under a full-screen
+    // section would otherwise lay out and draw, unseen, everything beneath it.
+    for (const Entry& entry : std::as_const(m_loaded))
+        if (entry.root == root && entry.covered)
+            return;
+    root->setSize(m_layer->size());
+}
+
+void Scenes::SetCovering(QQuickItem* root, bool covering)
+{
+    for (Entry& entry : m_loaded) {
+        if (entry.root == root && entry.covering != covering) {
+            entry.covering = covering;
+            Restack();
+        }
+    }
+}
+
+bool Scenes::IsCovered(const QString& name) const
+{
+    for (const Entry& entry : m_loaded)
+        if (entry.name == name)
+            return entry.covered;
+    return false;
+}
+
+void Scenes::Restack()
+{
+    qsizetype top = -1;
+    for (qsizetype i = 0; i < m_loaded.size(); ++i)
+        if (m_loaded[i].covering && m_loaded[i].root)
+            top = i;
+    for (qsizetype i = 0; i < m_loaded.size(); ++i) {
+        Entry& entry = m_loaded[i];
+        const bool covered = i < top;
+        if (!entry.root || covered == entry.covered)
+            continue;
+        entry.covered = covered;
+        // Not hidden: a hidden scene's components would be deactivated, and the home keeps its timers, its pushes
+        // and its badges while covered. At no opacity the renderer paints none of it.
+        if (covered) {
+            entry.opacity = entry.root->opacity();
+            entry.root->setOpacity(0);
+        } else {
+            entry.root->setOpacity(entry.opacity);
+            Fit(entry.root);
+        }
+        qCDebug(lcScenes) << entry.name << (covered ? "covered" : "shown again");
+    }
 }
 
 void Scenes::Unload(const QString& name)
@@ -179,6 +232,7 @@ void Scenes::Unload(const QString& name)
             root->setParentItem(nullptr); // deactivates its components while they are whole
             root->deleteLater();
         }
+        Restack();
         qCDebug(lcScenes) << "unloaded" << name;
         Q_EMIT sceneUnloaded(name);
         return;
