@@ -388,3 +388,38 @@ TEST_F(Sections, AClosingSectionUnloadsItsOwnSceneAndIgnoresLaterReplies)
     EXPECT_NE(root<CargaManager>("Carga"), nullptr);
     EXPECT_EQ(HomeStub::calls, (QStringList{"error", "canvas on", "close", "canvas off"}));
 }
+
+// Once a section has slid in, the home beneath it is not drawn and keeps its size, though it stays active; it is
+// drawn again, at the layer's size of the moment, before the section starts sliding out.
+TEST_F(Sections, TheCoveredHomeIsNotDrawnUntilTheSectionLeaves)
+{
+    Driver app(options());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") != nullptr; }, 2s));
+    auto* section = root<PruebaManager>("Prueba");
+    app.Advance(0.25s); // sliding in: the home shows beside it
+    EXPECT_GT(section->x(), 0);
+    EXPECT_FALSE(Scenes::Instance()->IsCovered("Login"));
+    EXPECT_EQ(home()->opacity(), 1);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !*section->isStarting; }, 1s));
+    EXPECT_TRUE(Scenes::Instance()->IsCovered("Login"));
+    EXPECT_EQ(home()->opacity(), 0);
+    EXPECT_TRUE(home()->IsActive());
+
+    // The window turns: the section takes the new size, the covered home keeps its own.
+    QQuickItem* layer = Scenes::Instance()->Layer();
+    const QSizeF portrait = layer->size();
+    layer->setSize(portrait.transposed());
+    EXPECT_EQ(section->size(), portrait.transposed());
+    EXPECT_EQ(home()->size(), portrait);
+
+    app.Back();
+    EXPECT_FALSE(Scenes::Instance()->IsCovered("Login"));
+    EXPECT_EQ(home()->opacity(), 1);
+    EXPECT_EQ(home()->size(), portrait.transposed());
+    EXPECT_EQ(section->x(), 0);
+    layer->setSize(portrait);
+    EXPECT_EQ(home()->size(), portrait);
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") == nullptr; }, 1s));
+    EXPECT_EQ(home()->opacity(), 1);
+}
