@@ -31,7 +31,11 @@ RoundImage::RoundImage(QQuickItem* parent)
 void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // A move alone changes nothing that is painted.
+    if (newGeometry.size() == oldGeometry.size())
+        return;
     followScale();
+    update();
 }
 
 void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
@@ -43,14 +47,18 @@ void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
     connect(value.window, &QWindow::widthChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
     connect(value.window, &QWindow::heightChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
     followScale();
+    update();
 }
 
 void RoundImage::followScale()
 {
+    // A window that only turns keeps the canvas's scale: the picture is painted again only when its size on the
+    // screen changes.
     const QSize onScreen = mapRectToScene(boundingRect()).size().toSize();
-    if (!onScreen.isEmpty() && onScreen != textureSize())
+    if (!onScreen.isEmpty() && onScreen != textureSize()) {
         setTextureSize(onScreen);
-    update();
+        update();
+    }
 }
 
 void RoundImage::setSource(const QUrl& source)
