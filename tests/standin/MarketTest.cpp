@@ -13,8 +13,10 @@ QMap<QString, QString> Covers(const Answer& answer)
 {
     QMap<QString, QString> covers;
     const QJsonArray rows = QJsonDocument::fromJson(answer.body).object().value("productos").toArray();
-    for (const auto& row : rows)
-        covers.insert(row["nombre"].toString(), row["portada"].toString());
+    for (const auto& value : rows) {
+        const QJsonObject row = value.toObject();
+        covers.insert(row.value("nombre").toString(), row.value("portada").toString());
+    }
     return covers;
 }
 
@@ -59,6 +61,6 @@ TEST_F(StandInTest, CatalogueCoversAreEachArticlesFirstPicture)
     const Answer search = client.get("bazar/get_busqueda_bazar.php?nombre=Zzz&id_categoria=2");
     const QJsonArray found = QJsonDocument::fromJson(search.body).object().value("productos").toArray();
     ASSERT_EQ(found.size(), 2);
-    EXPECT_EQ(found[0]["id"].toInteger(), bare);
-    EXPECT_EQ(found[1]["portada"].toString(), server.mediaUrl("social/bazar/segunda.png"));
+    EXPECT_EQ(found[0].toObject().value("id").toInteger(), bare);
+    EXPECT_EQ(found[1].toObject().value("portada").toString(), server.mediaUrl("social/bazar/segunda.png"));
 }
