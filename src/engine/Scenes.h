@@ -73,12 +73,13 @@ private:
     struct Entry {
         QString name;
         QPointer<QQuickItem> root;
+        /// What the root stands in, sized and hidden by the stack; a root that fills its parent fills it.
+        QPointer<QQuickItem> frame;
         bool covering = false;
         bool covered = false;
-        double opacity = 1; ///< the root's own, kept while it is covered
     };
     void Activate(SceneLoad* load);
-    void Fit(QQuickItem* root);
+    void Fit(const Entry& entry);
     void Restack();
 
     QPointer<QQmlEngine> m_engine;

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 STANDIN_AREA(pruebas)
@@ -400,26 +401,26 @@ TEST_F(Sections, TheCoveredHomeIsNotDrawnUntilTheSectionLeaves)
     app.Advance(0.25s); // sliding in: the home shows beside it
     EXPECT_GT(section->x(), 0);
     EXPECT_FALSE(Scenes::Instance()->IsCovered("Login"));
-    EXPECT_EQ(home()->opacity(), 1);
+    EXPECT_EQ(home()->parentItem()->opacity(), 1);
     ASSERT_TRUE(app.AdvanceUntil([&] { return !*section->isStarting; }, 1s));
     EXPECT_TRUE(Scenes::Instance()->IsCovered("Login"));
-    EXPECT_EQ(home()->opacity(), 0);
+    EXPECT_EQ(home()->parentItem()->opacity(), 0);
     EXPECT_TRUE(home()->IsActive());
 
     // The window turns: the section takes the new size, the covered home keeps its own.
-    QQuickItem* layer = Scenes::Instance()->Layer();
-    const QSizeF portrait = layer->size();
-    layer->setSize(portrait.transposed());
-    EXPECT_EQ(section->size(), portrait.transposed());
+    const QSizeF portrait = home()->size();
+    app.window()->resize(app.window()->size().transposed());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return section->size() == portrait.transposed(); }, 1s));
     EXPECT_EQ(home()->size(), portrait);
 
+    // It is drawn again, at the size of the moment, before the section has moved.
+    double shownAt = -1;
+    QObject::connect(home()->parentItem(), &QQuickItem::opacityChanged, section, [&] { shownAt = section->x(); });
     app.Back();
+    EXPECT_EQ(shownAt, 0);
     EXPECT_FALSE(Scenes::Instance()->IsCovered("Login"));
-    EXPECT_EQ(home()->opacity(), 1);
+    EXPECT_EQ(home()->parentItem()->opacity(), 1);
     EXPECT_EQ(home()->size(), portrait.transposed());
-    EXPECT_EQ(section->x(), 0);
-    layer->setSize(portrait);
-    EXPECT_EQ(home()->size(), portrait);
     EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") == nullptr; }, 1s));
-    EXPECT_EQ(home()->opacity(), 1);
+    EXPECT_EQ(home()->parentItem()->opacity(), 1);
 }
