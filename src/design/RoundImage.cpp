@@ -35,19 +35,29 @@ void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     if (newGeometry.size() == oldGeometry.size())
         return;
     followScale();
-    update();
+    repaint();
 }
 
 void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && m_repaintWhenShown)
+        repaint();
     if (change != ItemSceneChange || !value.window)
         return;
     // The canvas is scaled to the window: paint at the size on the screen, not at the size in canvas units.
     connect(value.window, &QWindow::widthChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
     connect(value.window, &QWindow::heightChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
     followScale();
-    update();
+    repaint();
+}
+
+void RoundImage::repaint()
+{
+    // A hidden painted item is painted all the same when it asks to be: a hidden picture waits until it shows.
+    m_repaintWhenShown = !isVisible();
+    if (!m_repaintWhenShown)
+        update();
 }
 
 void RoundImage::followScale()
@@ -57,7 +67,7 @@ void RoundImage::followScale()
     const QSize onScreen = mapRectToScene(boundingRect()).size().toSize();
     if (!onScreen.isEmpty() && onScreen != textureSize()) {
         setTextureSize(onScreen);
-        update();
+        repaint();
     }
 }
 
@@ -77,7 +87,7 @@ void RoundImage::setImage(const QImage& image)
     emit imageChanged();
     if (wasReady != isReady())
         emit readyChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::setRadius(qreal radius)
@@ -86,7 +96,7 @@ void RoundImage::setRadius(qreal radius)
         return;
     m_radius = radius;
     emit radiusChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::setCropX(qreal crop)
@@ -106,7 +116,7 @@ void RoundImage::setCrop(qreal& field, qreal crop)
         return;
     field = crop;
     emit cropChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::load()
@@ -120,7 +130,7 @@ void RoundImage::load()
         decode(textureSize().isEmpty() ? boundingRect().size().toSize() : textureSize());
     if (wasReady != isReady())
         emit readyChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::decode(QSize box)

@@ -51,6 +51,7 @@ private:
     void load();
     void decode(QSize box);
     void followScale();
+    void repaint();
     void setCrop(qreal& field, qreal crop);
     const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
 
@@ -58,6 +59,7 @@ private:
     QImage m_image;
     QImage m_loaded;
     QSize m_decodedFor;
+    bool m_repaintWhenShown = false;
     qreal m_radius = -1;
     qreal m_cropX = 0.5;
     qreal m_cropY = 0.5;
