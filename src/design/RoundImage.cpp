@@ -35,7 +35,11 @@ RoundImage::RoundImage(QQuickItem* parent)
 void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // A move alone changes nothing that is painted.
+    if (newGeometry.size() == oldGeometry.size())
+        return;
     followScale();
+    repaint();
 }
 
 void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
@@ -45,6 +49,8 @@ void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
         followAncestors();
         return;
     }
+    if (change == ItemVisibleHasChanged && value.boolValue && m_repaintWhenShown)
+        repaint();
     if (change != ItemSceneChange || !value.window)
         return;
     // The canvas is scaled to the window: paint at the size on the screen, not at the size in canvas units.
@@ -52,6 +58,15 @@ void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
     connect(value.window, &QWindow::heightChanged, this, &RoundImage::followScale, Qt::UniqueConnection);
     followAncestors();
     followScale();
+    repaint();
+}
+
+void RoundImage::repaint()
+{
+    // A hidden painted item is painted all the same when it asks to be: a hidden picture waits until it shows.
+    m_repaintWhenShown = !isVisible();
+    if (!m_repaintWhenShown)
+        update();
 }
 
 void RoundImage::followAncestors()
@@ -74,10 +89,13 @@ QSize RoundImage::sizeOnScreen() const
 
 void RoundImage::followScale()
 {
+    // A window that only turns keeps the canvas's scale: the picture is painted again only when its size on the
+    // screen changes.
     const QSize onScreen = sizeOnScreen();
-    if (!onScreen.isEmpty() && onScreen != textureSize())
+    if (!onScreen.isEmpty() && onScreen != textureSize()) {
         setTextureSize(onScreen);
-    update();
+        repaint();
+    }
 }
 
 void RoundImage::scaleMoved()
@@ -91,7 +109,7 @@ void RoundImage::scaleMoved()
     if (!onScreen.isEmpty()
         && (now.isEmpty() || onScreen.width() > now.width() * 1.25 || onScreen.height() > now.height() * 1.25)) {
         setTextureSize(onScreen);
-        update();
+        repaint();
     }
     if (!m_settling) {
         m_settling = true;
@@ -129,7 +147,7 @@ void RoundImage::setImage(const QImage& image)
     emit imageChanged();
     if (wasReady != isReady())
         emit readyChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::setRadius(qreal radius)
@@ -138,7 +156,7 @@ void RoundImage::setRadius(qreal radius)
         return;
     m_radius = radius;
     emit radiusChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::setCropX(qreal crop)
@@ -158,7 +176,7 @@ void RoundImage::setCrop(qreal& field, qreal crop)
         return;
     field = crop;
     emit cropChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::load()
@@ -172,7 +190,7 @@ void RoundImage::load()
         decode(textureSize().isEmpty() ? boundingRect().size().toSize() : textureSize());
     if (wasReady != isReady())
         emit readyChanged();
-    update();
+    repaint();
 }
 
 void RoundImage::decode(QSize box)

@@ -61,6 +61,7 @@ private:
     void scaleMoved();
     void settleScale();
     QSize sizeOnScreen() const;
+    void repaint();
     void setCrop(qreal& field, qreal crop);
     const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
 
@@ -68,6 +69,7 @@ private:
     QImage m_image;
     QImage m_loaded;
     QSize m_decodedFor;
+    bool m_repaintWhenShown = false;
     qreal m_radius = -1;
     qreal m_cropX = 0.5;
     qreal m_cropY = 0.5;

@@ -85,8 +85,10 @@ Scenes::Scenes(QQmlEngine* engine, QObject* parent)
 
 Scenes::~Scenes()
 {
-    for (const Entry& entry : std::as_const(m_loaded))
+    for (const Entry& entry : std::as_const(m_loaded)) {
         delete entry.root;
+        delete entry.frame;
+    }
     if (m_engine && m_engine->incubationController() == m_incubation.get())
         m_engine->setIncubationController(nullptr);
 }
@@ -96,8 +98,10 @@ void Scenes::Close()
     for (SceneLoad* load : findChildren<SceneLoad*>(Qt::FindDirectChildrenOnly))
         delete load;
     const auto loaded = std::exchange(m_loaded, {});
-    for (const Entry& entry : loaded)
+    for (const Entry& entry : loaded) {
         delete entry.root;
+        delete entry.frame;
+    }
 }
 
 void Scenes::SetBuildBudget(int milliseconds)
@@ -152,20 +156,77 @@ void Scenes::Activate(SceneLoad* load)
             Unload(entry.name);
     }
     QQuickItem* root = load->m_root;
-    m_loaded.append({load->m_name, root});
-    root->setParentItem(m_layer);
-    root->setZ(++m_stacked);
+    auto* frame = new QQuickItem(m_layer);
+    frame->setZ(++m_stacked);
+    root->setZ(m_stacked);
+    m_loaded.append({load->m_name, root, frame});
+    Fit(m_loaded.last());
+    root->setParentItem(frame);
     if (m_layer) {
-        root->setSize(m_layer->size());
-        const auto fit = [root, layer = m_layer] {
-            if (root && layer)
-                root->setSize(layer->size());
+        const auto fit = [this, frame] {
+            for (const Entry& entry : std::as_const(m_loaded))
+                if (entry.frame == frame)
+                    Fit(entry);
         };
-        connect(m_layer, &QQuickItem::widthChanged, root, fit);
-        connect(m_layer, &QQuickItem::heightChanged, root, fit);
+        connect(m_layer, &QQuickItem::widthChanged, frame, fit);
+        connect(m_layer, &QQuickItem::heightChanged, frame, fit);
     }
     qCDebug(lcScenes) << "activated" << load->m_name;
+    Restack();
     Q_EMIT sceneActivated(load->m_name);
+}
+
+void Scenes::Fit(const Entry& entry)
+{
+    // A covered scene is laid out at the new size when it shows again: a turn of the window under a full-screen
+    // section would otherwise lay out and draw, unseen, everything beneath it.
+    if (!m_layer || entry.covered)
+        return;
+    if (entry.frame)
+        entry.frame->setSize(m_layer->size());
+    if (entry.root)
+        entry.root->setSize(m_layer->size());
+}
+
+void Scenes::SetCovering(QQuickItem* root, bool covering)
+{
+    for (Entry& entry : m_loaded) {
+        if (entry.root == root) {
+            if (entry.covering == covering)
+                return;
+            entry.covering = covering;
+            break;
+        }
+    }
+    Restack();
+}
+
+bool Scenes::IsCovered(const QString& name) const
+{
+    for (const Entry& entry : m_loaded)
+        if (entry.name == name)
+            return entry.covered;
+    return false;
+}
+
+void Scenes::Restack()
+{
+    qsizetype top = -1;
+    for (qsizetype i = 0; i < m_loaded.size(); ++i)
+        if (m_loaded[i].covering && m_loaded[i].root)
+            top = i;
+    for (qsizetype i = 0; i < m_loaded.size(); ++i) {
+        Entry& entry = m_loaded[i];
+        const bool covered = i < top;
+        if (!entry.frame || covered == entry.covered)
+            continue;
+        entry.covered = covered;
+        // Not hidden: a hidden scene's components would be deactivated, and the home keeps its timers, its pushes
+        // and its badges while covered. At no opacity the renderer paints none of it.
+        entry.frame->setOpacity(covered ? 0 : 1);
+        Fit(entry);
+        qCDebug(lcScenes) << entry.name << (covered ? "covered" : "shown again");
+    }
 }
 
 void Scenes::Unload(const QString& name)
@@ -173,12 +234,15 @@ void Scenes::Unload(const QString& name)
     for (qsizetype i = 0; i < m_loaded.size(); ++i) {
         if (m_loaded[i].name != name)
             continue;
-        const QPointer<QQuickItem> root = m_loaded.takeAt(i).root;
-        if (root) {
+        const Entry entry = m_loaded.takeAt(i);
+        if (QQuickItem* root = entry.root) {
             Overlay::DetachAll(root);
             root->setParentItem(nullptr); // deactivates its components while they are whole
             root->deleteLater();
         }
+        if (entry.frame)
+            entry.frame->deleteLater();
+        Restack();
         qCDebug(lcScenes) << "unloaded" << name;
         Q_EMIT sceneUnloaded(name);
         return;

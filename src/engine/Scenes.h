@@ -50,6 +50,14 @@ public:
     /// The stacking level of the scene shown on top (scenes stand at 1 and up, below the overlays).
     double TopLevel() const;
 
+    /// Tells that a loaded scene's root now covers the whole layer with an opaque sheet (or no longer does). The
+    /// scenes beneath the top-most covering one are not drawn and keep their size while covered: they stay
+    /// loaded, visible and active, only their drawing and their layout at a new window size wait until they show
+    /// again, when they are fitted to the layer first.
+    void SetCovering(QQuickItem* root, bool covering);
+    /// Whether the scene is beneath one that covers it.
+    bool IsCovered(const QString& name) const;
+
     /// Loads still being built: the test driver lets them finish before time moves on.
     int Building() const;
 
@@ -65,8 +73,14 @@ private:
     struct Entry {
         QString name;
         QPointer<QQuickItem> root;
+        /// What the root stands in, sized and hidden by the stack; a root that fills its parent fills it.
+        QPointer<QQuickItem> frame;
+        bool covering = false;
+        bool covered = false;
     };
     void Activate(SceneLoad* load);
+    void Fit(const Entry& entry);
+    void Restack();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_layer;

@@ -167,17 +167,23 @@ QList<QVariantMap> Pictures(Db& db, qint64 producto)
 /// The catalogue rows of the articles that `where` selects.
 Reply Catalogue(const Request& request, Db& db, const QString& where, const QVariantList& values)
 {
+    // Each article's cover is its first picture in their order, taken in the same statement: one query per
+    // article made a long catalogue answer in seconds.
     QJsonArray productos;
     for (const QVariantMap& row :
-         db.query("SELECT id, nombre, valor, id_categoria FROM bazar_productos WHERE activo = 1 " + where
-                      + " ORDER BY fecha DESC, id DESC",
+         db.query("SELECT p.id, p.nombre, p.valor, p.id_categoria, c.id AS portada_id, c.ruta AS portada_ruta "
+                  "FROM bazar_productos p LEFT JOIN (SELECT id, id_producto, ruta, row_number() OVER "
+                  "(PARTITION BY id_producto ORDER BY orden, id) AS n FROM bazar_imagenes) c "
+                  "ON c.id_producto = p.id AND c.n = 1 WHERE p.activo = 1 "
+                      + where + " ORDER BY p.fecha DESC, p.id DESC",
                   values)) {
-        const QList<QVariantMap> fotos = Pictures(db, row.value("id").toLongLong());
+        const QVariant cover = row.value("portada_id");
+        const QVariantMap picture{{"id", cover}, {"ruta", row.value("portada_ruta")}};
         productos.append(QJsonObject{{"id", row.value("id").toInt()},
                                      {"nombre", row.value("nombre").toString()},
                                      {"valor", QString::number(row.value("valor").toLongLong())},
                                      {"categoria", row.value("id_categoria").toInt()},
-                                     {"portada", fotos.isEmpty() ? QString() : PictureUrl(request, fotos.first())}});
+                                     {"portada", cover.isNull() ? QString() : PictureUrl(request, picture)}});
     }
     return Reply::Json(QJsonObject{{"productos", productos}});
 }
@@ -261,8 +267,8 @@ STANDIN_AREA(bazar)
         const int categoria = request.number("id_categoria").value_or(0);
         const QString pattern = u'%' + request.value("nombre").trimmed() + u'%';
         if (categoria > 0)
-            return Catalogue(request, db, "AND nombre LIKE ? AND id_categoria = ?", {pattern, categoria});
-        return Catalogue(request, db, "AND nombre LIKE ?", {pattern});
+            return Catalogue(request, db, "AND p.nombre LIKE ? AND p.id_categoria = ?", {pattern, categoria});
+        return Catalogue(request, db, "AND p.nombre LIKE ?", {pattern});
     });
 
     area.get("bazar/get_producto_detalle.php", [](const Request& request, Db& db) {

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 STANDIN_AREA(pruebas)
@@ -425,4 +426,39 @@ TEST_F(Sections, AClosingSectionUnloadsItsOwnSceneAndIgnoresLaterReplies)
     app.Advance(1s);
     EXPECT_NE(root<CargaManager>("Carga"), nullptr);
     EXPECT_EQ(HomeStub::calls, (QStringList{"error", "canvas on", "close", "canvas off"}));
+}
+
+// Once a section has slid in, the home beneath it is not drawn and keeps its size, though it stays active; it is
+// drawn again, at the layer's size of the moment, before the section starts sliding out.
+TEST_F(Sections, TheCoveredHomeIsNotDrawnUntilTheSectionLeaves)
+{
+    Driver app(options());
+    open(app);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") != nullptr; }, 2s));
+    auto* section = root<PruebaManager>("Prueba");
+    app.Advance(0.25s); // sliding in: the home shows beside it
+    EXPECT_GT(section->x(), 0);
+    EXPECT_FALSE(Scenes::Instance()->IsCovered("Login"));
+    EXPECT_EQ(home()->parentItem()->opacity(), 1);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !*section->isStarting; }, 1s));
+    EXPECT_TRUE(Scenes::Instance()->IsCovered("Login"));
+    EXPECT_EQ(home()->parentItem()->opacity(), 0);
+    EXPECT_TRUE(home()->IsActive());
+
+    // The window turns: the section takes the new size, the covered home keeps its own.
+    const QSizeF portrait = home()->size();
+    app.window()->resize(app.window()->size().transposed());
+    ASSERT_TRUE(app.AdvanceUntil([&] { return section->size() == portrait.transposed(); }, 1s));
+    EXPECT_EQ(home()->size(), portrait);
+
+    // It is drawn again, at the size of the moment, before the section has moved.
+    double shownAt = -1;
+    QObject::connect(home()->parentItem(), &QQuickItem::opacityChanged, section, [&] { shownAt = section->x(); });
+    app.Back();
+    EXPECT_EQ(shownAt, 0);
+    EXPECT_FALSE(Scenes::Instance()->IsCovered("Login"));
+    EXPECT_EQ(home()->parentItem()->opacity(), 1);
+    EXPECT_EQ(home()->size(), portrait.transposed());
+    EXPECT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root("Prueba") == nullptr; }, 1s));
+    EXPECT_EQ(home()->parentItem()->opacity(), 1);
 }

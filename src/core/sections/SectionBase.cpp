@@ -6,6 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -18,7 +19,10 @@ SectionBase::SectionBase(QQuickItem* parent)
 {
     // Created off-screen to the right, so that not even its first frame covers the home screen.
     setX(baseOffsetX);
-    connect(this, &SectionBase::baseXChanged, this, [this] { setX(*baseX); });
+    connect(this, &SectionBase::baseXChanged, this, [this] {
+        setX(*baseX);
+        UpdateCover();
+    });
     setAcceptedMouseButtons(Qt::AllButtons);
 }
 
@@ -51,6 +55,7 @@ void SectionBase::OnActivated()
     if (!mainInstance)
         mainInstance = MainManager::instance;
     BindHome(true);
+    UpdateCover();
 }
 
 void SectionBase::OnDeactivated()
@@ -58,6 +63,14 @@ void SectionBase::OnDeactivated()
     if (!mainInstance)
         mainInstance = MainManager::instance;
     BindHome(false);
+    UpdateCover();
+}
+
+void SectionBase::UpdateCover()
+{
+    // In place and not leaving, the section's sheet hides all that is beneath it, which need not be drawn then.
+    if (Scenes* scenes = Scenes::Instance())
+        scenes->SetCovering(this, IsActive() && !m_closing && *baseX == 0);
 }
 
 void SectionBase::BindHome(bool bind)
@@ -155,6 +168,7 @@ void SectionBase::CloseSection()
     if (m_closing)
         return;
     m_closing = true;
+    UpdateCover(); // the home is drawn again before the slide-out's first frame
     if (!mainInstance)
         mainInstance = MainManager::instance;
     isStarting = true;

@@ -104,6 +104,7 @@ private:
     void KillScene();
     void PushExit(bool popUp);
     void BindHome(bool bind);
+    void UpdateCover();
 
     bool m_closing = false;
     QString m_closingScene;

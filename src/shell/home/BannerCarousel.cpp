@@ -13,6 +13,8 @@
 #include "shell/home/MainScreen.h"
 #include "shell/home/NoticiaStart.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -105,7 +107,9 @@ Routine BannerCarousel::LoadPictures()
             const QString address = imagen.isEmpty() ? Resolved(*placeholderUrl) : imagen;
             const Reply reply = co_await Http::Get(address);
             QImage picture;
-            if (reply.ok() && picture.loadFromData(reply.body))
+            if (reply.ok())
+                picture = Decode(reply.body);
+            if (!picture.isNull())
                 small = picture;
             else
                 qCDebug(lcBanners) << "Banner picture failed:" << reply.errorText;
@@ -126,6 +130,20 @@ Routine BannerCarousel::LoadPictures()
         slot0.SetOffset(sequenceOffsetX);
         MeasureTitle(1, 0);
     }
+}
+
+QImage BannerCarousel::Decode(const QByteArray& bytes) const
+{
+    // Scaled while it is read, so that the full picture is never held; the slot crops it to its box.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    const QSize box = *pictureSize;
+    if (full.isValid() && !box.isEmpty() && full.width() > box.width() && full.height() > box.height())
+        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatioByExpanding));
+    return reader.read();
 }
 
 void BannerCarousel::Fill(int s, int k)

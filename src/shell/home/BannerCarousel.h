@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -53,6 +54,8 @@ class BannerCarousel : public QObject {
     OWNED(SequenceObject, slot1)
     STATE(int, count, 0)
     STATE(bool, isSequenceMoving, false)
+    /// The pixels that a banner covers on the screen: its picture is decoded to that size, not kept at its own.
+    INPUT(QSize, pictureSize)
 
 public:
     explicit BannerCarousel(QObject* parent = nullptr);
@@ -78,6 +81,8 @@ public:
     Q_INVOKABLE void OpenBannerNoticia(int idBanner);
     void OnEndImageSequenceMoving() { isSequenceMoving = false; }
     SequenceObject* Slot(int s) { return s == 0 ? &slot0 : &slot1; }
+    /// A banner's picture, at the size it is shown once that is known; null for bytes that are no picture.
+    QImage Decode(const QByteArray& bytes) const;
     /// The item a slot shows, or -1.
     int ItemOf(int s) const;
 

@@ -98,6 +98,8 @@ MainScreen {
         Item {
             id: banners
 
+            readonly property real unit: Math.min(Window.width, Window.height) / 1080
+
             objectName: "banners"
             x: Theme.margin
             y: header.height + Theme.s4
@@ -106,6 +108,13 @@ MainScreen {
             height: home.carousel.count > 0 ? Math.round(Math.min(Theme.news, parent.height * 0.25, parent.height - 1360)) : 0
             visible: home.carousel.count > 0
             clip: true
+
+            // The pictures are decoded at the pixels they cover: the canvas is scaled to the window's shorter side.
+            Binding {
+                target: home.carousel
+                property: "pictureSize"
+                value: Qt.size(Math.ceil(banners.width * banners.unit), Math.ceil(banners.height * banners.unit))
+            }
 
             Repeater {
                 model: [home.carousel.slot0, home.carousel.slot1]
