@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 using namespace StandIn;
@@ -521,4 +522,24 @@ TEST_F(LoginJourney, RecoversThePasswordByMail)
     ASSERT_TRUE(app.AdvanceUntil([] { return LoginManager::instance->loginAlphaValue() == 1; }, 8s));
     EXPECT_TRUE(app.Shows(u"Ingresar"_qs));
     EXPECT_FALSE(app.Shows(u"Enviar correo"_qs));
+}
+
+TEST_F(LoginJourney, TheValleyStandsOnTheSheetAtEveryScreenHeight)
+{
+    for (const int height : {1920, 2400}) {
+        SCOPED_TRACE(height);
+        Driver::Options options = Options();
+        options.window = QSize(1080, height);
+        Driver app(options);
+        ReachForm(app);
+        auto* valley = LoginManager::instance->findChild<QQuickItem*>(u"valley"_qs);
+        auto* sheet = LoginManager::instance->findChild<QQuickItem*>(u"sheet"_qs);
+        ASSERT_TRUE(valley && sheet);
+        const double ground = valley->mapToScene(QPointF(0, valley->height())).y();
+        const double sheetTop = sheet->mapToScene(QPointF(0, 0)).y();
+        // The ground runs on under the sheet's rounded top: no band of bare sky between them.
+        EXPECT_GT(ground, sheetTop);
+        EXPECT_LT(ground, sheetTop + sheet->height() / 4);
+        app.Snap(u"form-"_qs + QString::number(height), u"Login"_qs);
+    }
 }

@@ -24,8 +24,10 @@ LoginManager {
             color: Theme.primary
         }
 
+        // On a tall screen the valley comes down to stand on the sheet, its ground under the sheet's rounded top.
         Illustration {
-            y: 220
+            objectName: "valley"
+            y: Math.max(220, sheet.y + 80 - height)
             width: parent.width
             height: 600
             scene: "mina-noche"
@@ -46,6 +48,7 @@ LoginManager {
         Rectangle {
             id: sheet
 
+            objectName: "sheet"
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1180 + section.loginExtraHeight
