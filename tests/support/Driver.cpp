@@ -148,6 +148,7 @@ void Driver::Settle()
     // Lets the stand-in and the client talk until every request has an answer or is held back on purpose.
     QElapsedTimer waited;
     waited.start();
+    bool quietBefore = false;
     for (;;) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -158,8 +159,15 @@ void Driver::Settle()
         // The client talks to one server over at most six connections: with six replies held back, the requests
         // behind them wait for a connection that only the clock can free.
         const bool saturated = held >= 6;
-        if ((Http::InFlight() <= held || saturated) && building == 0 && decoding == 0)
-            break;
+        if ((Http::InFlight() <= held || saturated) && building == 0 && decoding == 0) {
+            // A picture decoded on the pool posts its result before its thread counts as idle: one more turn
+            // delivers it, whatever the thread's timing, and anything that result starts keeps the loop going.
+            if (quietBefore)
+                break;
+            quietBefore = true;
+            continue;
+        }
+        quietBefore = false;
         if (waited.elapsed() > 5000) {
             QStringList open;
             for (const QNetworkReply* reply : Http::Network()->findChildren<QNetworkReply*>())
