@@ -81,7 +81,7 @@ TEST_P(PushJourney, ReachesTheOtherPhoneAndOpensItsModuleThere)
     sent.act(app);
     ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Push).isEmpty(); }, 5s));
     EXPECT_EQ(app.server().last(Push).value("token"), matias.subscription);
-    ASSERT_TRUE(app.AdvanceUntil([&] { return !matias.notifications().isEmpty(); }, 3s));
+    ASSERT_TRUE(app.WaitOutside([&] { return !matias.notifications().isEmpty(); }));
     const QJsonObject notification = matias.notifications().constLast();
     EXPECT_EQ(notification.value("data").toObject().value("id_modulo").toInt(), sent.module);
     app.Snap(QStringLiteral("%1-enviado").arg(sent.name), u"recorridos"_qs);

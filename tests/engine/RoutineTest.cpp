@@ -6,7 +6,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +57,28 @@ TEST_F(Routines, EndWithTheirOwnerInEveryKindOfWait)
 {
     QTcpServer silent; // accepts and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QPointer<QTcpSocket>> connections;
+    QObject::connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            connections.append(socket);
+    });
+    // The client talks on a thread of its own: what it does on the wire is waited for on real time.
+    const auto onTheWire = [](const std::function<bool()>& condition) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return condition();
+    };
+    const auto asked = [&] {
+        return std::ranges::any_of(
+            connections, [](const QPointer<QTcpSocket>& socket) { return socket && socket->bytesAvailable() > 0; });
+    };
+    const auto open = [&] {
+        return std::ranges::count_if(connections, [](const QPointer<QTcpSocket>& socket) {
+            return socket && socket->state() == QAbstractSocket::ConnectedState;
+        });
+    };
     const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
     bool flag = false;
 
@@ -70,12 +97,23 @@ TEST_F(Routines, EndWithTheirOwnerInEveryKindOfWait)
         owner->Steps(kind.wait);
         EXPECT_EQ(owner->reached, 1);
         Advance(0.1s);
+        const bool request = kind.name == std::string_view("request");
+        if (request) {
+            ASSERT_TRUE(onTheWire(asked)) << "the request reached the server";
+        }
         delete owner;
+        // A request dropped once it was sent cuts its connection, before the program can end with it half torn
+        // down.
+        if (request) {
+            EXPECT_TRUE(onTheWire([&] { return open() == 0; })) << "the request was aborted";
+        }
         flag = true;
         Advance(2s);
         flag = false;
         EXPECT_EQ(Http::InFlight(), 0);
     }
+    // The client keeps the cut connection for reuse on its own thread; it goes now, while that thread runs.
+    Http::Network()->clearConnectionCache();
 }
 
 TEST_F(Routines, ResumeWhenTheirWaitEnds)

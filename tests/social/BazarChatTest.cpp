@@ -61,7 +61,7 @@ TEST_F(BazarChat, TheBuyerAsksTheSellerWhoAnswersThroughThePoll)
     EXPECT_EQ(push.value("token"), seller.subscription);
     EXPECT_EQ(push.value("titulo"), "Camila Rojas");
     EXPECT_EQ(push.value("id_modulo"), "19");
-    ASSERT_TRUE(app.AdvanceUntil([&] { return !seller.notifications().isEmpty(); }, 3s));
+    ASSERT_TRUE(app.WaitOutside([&] { return !seller.notifications().isEmpty(); }));
     EXPECT_EQ(seller.notifications().constLast().value("message").toString(),
               u"Hola, ¿la guitarra sigue disponible? La retiro el viernes."_qs);
     app.Snap("chat-vendedor", "bazar");

@@ -60,7 +60,7 @@ TEST_F(Chat, TwoColleaguesExchangeMessagesWithThePush)
     EXPECT_EQ(app.server().last(Push).value("token"), matias.subscription);
     EXPECT_EQ(app.server().last(Push).value("titulo"), "Camila Rojas");
     EXPECT_EQ(app.server().last(Push).value("id_modulo"), "9");
-    ASSERT_TRUE(app.AdvanceUntil([&] { return !matias.notifications().isEmpty(); }, 3s));
+    ASSERT_TRUE(app.WaitOutside([&] { return !matias.notifications().isEmpty(); }));
     EXPECT_EQ(matias.notifications().constLast().value("message").toString(), u"Sí, les aviso hoy 👍"_qs);
 
     // Matías answers from his phone; the 5-s poll brings it into the open conversation.

@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -185,8 +187,13 @@ void Driver::Settle()
             break;
         }
         if (waited.elapsed() > 5000) {
+            QStringList open;
+            for (const QNetworkReply* reply : Http::Network()->findChildren<QNetworkReply*>())
+                if (!reply->isFinished())
+                    open.append(reply->url().path());
             ADD_FAILURE() << "the app did not settle: " << Http::InFlight() << " requests in flight, " << held
-                          << " held, " << building << " scenes building, " << decoding << " pictures decoding";
+                          << " held, " << building << " scenes building, " << decoding << " pictures decoding"
+                          << "\nunanswered: " << open.join(u", ").toStdString();
             break;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
@@ -209,6 +216,23 @@ bool Driver::AdvanceUntil(const std::function<bool()>& condition, Seconds limit)
     const bool met = condition();
     EXPECT_TRUE(met) << "waited in vain for " << limit.count() << " s";
     return met;
+}
+
+bool Driver::WaitOutside(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (condition())
+            return true;
+        if (waited.elapsed() > limit.count()) {
+            ADD_FAILURE() << "waited in vain for " << limit.count() << " ms of real time";
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+    }
 }
 
 bool Driver::WaitFor(const QString& text, Seconds limit)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -44,6 +46,10 @@ public:
     Driver& Advance(Seconds span);
     /// Advances until `condition` holds, at most `limit`; fails the test if it never does.
     bool AdvanceUntil(const std::function<bool()>& condition, Seconds limit = 30s);
+    /// Lets the network and the stand-in work, on real time and with the clock standing still, until `condition`
+    /// holds, at most `limit` of real time; fails the test if it never does. For what happens outside the app
+    /// (another phone's request, a socket of the test's own), whose pace must not decide how much app time passes.
+    bool WaitOutside(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5));
     /// Advances until a visible, enabled item shows or is named `text`.
     bool WaitFor(const QString& text, Seconds limit = 30s);
 

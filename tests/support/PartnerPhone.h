@@ -32,7 +32,8 @@ inline void TypeAndSend(Driver& app, const QString& text)
     app.Advance(0.1s);
 }
 
-/// A request of another user's phone to the services, answered on the app's event loop.
+/// A request of another user's phone to the services, answered on the app's event loop while the app's clock
+/// stands still: however long the exchange takes, no app time passes.
 inline QByteArray PhonePost(Driver& app, const QString& path, const QList<std::pair<QString, QString>>& fields)
 {
     static QNetworkAccessManager network;
@@ -42,7 +43,7 @@ inline QByteArray PhonePost(Driver& app, const QString& path, const QList<std::p
     QNetworkRequest request(QUrl(app.server().baseUrl().toString() + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QPointer<QNetworkReply> reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-    app.AdvanceUntil([&] { return !reply || reply->isFinished(); }, 5s);
+    app.WaitOutside([&] { return !reply || reply->isFinished(); });
     const QByteArray body = reply ? reply->readAll() : QByteArray();
     if (reply)
         reply->deleteLater();
@@ -58,10 +59,10 @@ public:
             m_messages.append(QJsonDocument::fromJson(message.toUtf8()).object());
         });
         m_socket.open(app.server().pushUrl());
-        app.AdvanceUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, 5s);
+        app.WaitOutside([this] { return m_socket.state() == QAbstractSocket::ConnectedState; });
         m_socket.sendTextMessage(
             QStringLiteral(R"({"subscribe":"3f2b8c1e-7d4a-4e59-9b61-0c5d2a7e8f13","device":"%1"})").arg(device));
-        app.AdvanceUntil([this] { return !m_messages.isEmpty(); }, 5s);
+        app.WaitOutside([this] { return !m_messages.isEmpty(); });
         subscription = m_messages.isEmpty() ? QString() : m_messages.takeFirst().value("subscription").toString();
         app.server().db().exec("UPDATE personas SET token = ? WHERE id = ?", {subscription, userId});
     }
