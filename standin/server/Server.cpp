@@ -426,6 +426,17 @@ void Server::send(QHttpServerResponder& responder, const Reply& reply)
         responder.write(reply.body, {{"Content-Type", reply.contentType}}, status);
 }
 
+void Server::cutHeld()
+{
+    QList<QTcpSocket*> sockets;
+    for (const auto& [id, open] : m_open)
+        sockets.append(open.socket);
+    // Each cut socket takes its responder along as it disconnects.
+    for (QTcpSocket* socket : sockets)
+        socket->abort();
+    m_open.clear();
+}
+
 quint64 Server::keepOpen(QHttpServerResponder&& responder)
 {
     QTcpSocket* socket = responder.socket();

@@ -80,6 +80,8 @@ public:
     void faultServices(std::optional<Fault> fault) { m_servicesFault = std::move(fault); }
     /// Replies held back on purpose (late or never) that have not gone yet: a test driver waits for all others.
     int heldCount() const { return static_cast<int>(m_open.size()); }
+    /// Cuts the connections of every reply held back, as a server that goes away would.
+    void cutHeld();
     void clearFaults();
 
     /// A fresh database with the demo rows, and no records, faults or analytics.

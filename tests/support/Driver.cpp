@@ -127,8 +127,23 @@ Driver::~Driver()
         EXPECT_TRUE(m_app->Server()->unknownRoutes().isEmpty())
             << "routes the stand-in does not know: " << m_app->Server()->unknownRoutes().join(u", ").toStdString();
     }
+    // Replies held back for good are cut first, so that the client's own thread ends their requests while it still
+    // runs: a request torn down half way with the program is reported as a leak at exit.
+    // Faults go first, or the requests queued behind the cut ones would be held in their turn.
+    if (m_app->Server() && m_app->Server()->heldCount() > 0) {
+        m_app->Server()->clearFaults();
+        m_app->Server()->faultServices(std::nullopt);
+        m_app->Server()->cutHeld();
+        QElapsedTimer waited;
+        waited.start();
+        while (Http::InFlight() > 0 && waited.elapsed() < 2000) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
+        }
+    }
     m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Http::Network()->clearConnectionCache();
     Device::Uninstall();
     qInstallMessageHandler(previousHandler);
 }
