@@ -1,3 +1,4 @@
+#include "engine/Http.h"
 #include "engine/VirtualClock.h"
 #include "recognition/client/ReconScWebservices.h"
 #include "recognition/wizard/ConfirmarManager.h"
@@ -7,6 +8,8 @@
 #include "recognition/wizard/ReglasReconocer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +296,18 @@ TEST(RecoSelector, AnOptionIsTakenWholeEvenWhenItsReactionRebuildsTheOptions)
 /// The giving screens on their own, over a client whose replies the test writes.
 class RecoSteps : public testing::Test {
 protected:
+    // The steps ask the services for pictures and lists that nobody answers here: those requests end on the
+    // client's own thread before the program does, or they are reported as leaks at exit.
+    void TearDown() override
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (Http::InFlight() > 0 && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        Http::Network()->clearConnectionCache();
+        QCoreApplication::processEvents();
+    }
+
     Reco::ReconScWebservices client;
     Reco::ReconocerManager1 one;
     Reco::ReconociendoManager1 two;
