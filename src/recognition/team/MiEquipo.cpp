@@ -113,9 +113,29 @@ void MiEquipo::ActivarPeriodo(int indexValue)
     }
     periodos = buttons;
     const QString date = *fechaActual;
+    CargarCantidadDisponiblesParaSeleccionar(date);
+    VerificarPersonasEnviadas();
+    CargarTrabajadoresSeleccionados(date);
+    CargarTrabajadoresReconocidos(date);
+}
+
+void MiEquipo::CargarCantidadDisponiblesParaSeleccionar(const QString& date)
+{
     m_client->GetTeamMaxQuant(date);
-    m_client->GetTeamStatus(date);
+}
+
+void MiEquipo::VerificarPersonasEnviadas()
+{
+    m_client->GetTeamStatus(*fechaActual);
+}
+
+void MiEquipo::CargarTrabajadoresSeleccionados(const QString& date)
+{
     m_client->GetUserListSelected(date);
+}
+
+void MiEquipo::CargarTrabajadoresReconocidos(const QString& date)
+{
     m_client->GetUserListAvailable(date);
 }
 

@@ -82,6 +82,11 @@ public:
     Q_INVOKABLE void LimpiarPeriodos();
 
 private:
+    // What a period asks when it is shown: how many may be chosen, whether it was sent, and both lists.
+    void CargarCantidadDisponiblesParaSeleccionar(const QString& date);
+    void VerificarPersonasEnviadas();
+    void CargarTrabajadoresSeleccionados(const QString& date);
+    void CargarTrabajadoresReconocidos(const QString& date);
     void SetCantidadText();
     void StatusRoutine();
     bool Sin() const;
