@@ -3,12 +3,14 @@ import Velunda.Design
 
 /// A header, 156 high, that opens to the measured height of its content in 0.5 s (ease-out sine).
 ///
-/// The owner sets `open` on `tapped()`; `animating` is true while the height moves.
+/// The owner sets `open` on `tapped()`; `animating` is true while the height moves. An owner that moves the
+/// height itself turns `animates` off and sets `height`.
 Rectangle {
     id: root
 
     property string title
     property bool open: false
+    property bool animates: true
     default property alias content: body.data
     readonly property real closedHeight: Theme.accordion
     readonly property real openHeight: closedHeight + body.childrenRect.height + Theme.cardPadding
@@ -26,6 +28,8 @@ Rectangle {
     border.color: open ? Theme.action : Theme.line
 
     Behavior on height  {
+        enabled: root.animates
+
         NumberAnimation {
             id: grow
 

@@ -71,10 +71,27 @@ TEST(SharedViews, AnAccordionOpensToTheMeasuredHeightOfItsText)
     EXPECT_TRUE(app.Shows(*entry->contenidoText));
     app.Snap("acordeon-abierto", "core");
 
+    // New content is measured by itself; an open entry at rest follows it.
+    const double shorter = *entry->finalSize;
+    entry->contenidoText = *entry->contenidoText + " Registre su nombre con el monitor de emergencia.";
+    app.Advance(0.1s);
+    EXPECT_GT(*entry->finalSize, shorter);
+    EXPECT_EQ(entry->height(), *entry->finalSize);
+
     app.Tap("¿Qué hago si suena la alarma de evacuación?");
     EXPECT_EQ(*entry->arrowIndex, 0);
     app.Advance(0.55s);
     EXPECT_EQ(entry->height(), 156);
+
+    // Toggled before a new measure is done, it opens to the height it holds, then takes the measure.
+    const double held = *entry->finalSize;
+    entry->contenidoText = u"Deje su equipo en un lugar seguro."_qs;
+    entry->Toggle();
+    app.Advance(0.25s);
+    EXPECT_LT(*entry->finalSize, held) << "measured while it moves";
+    EXPECT_GT(entry->height(), *entry->finalSize) << "still on its way to the height it held";
+    app.Advance(0.3s);
+    EXPECT_EQ(entry->height(), *entry->finalSize);
 }
 
 TEST(SharedViews, ATappedLinkIsReportedByItsIndexAndAMissByMinusOne)

@@ -1,5 +1,6 @@
 #include "CorporateJourney.h"
 
+#include "core/ui/GenericResizable.h"
 #include "corporate/common/RowMap.h"
 #include "corporate/culturanardel/CulturaNardelManager.h"
 
@@ -58,7 +59,14 @@ TEST_F(CulturaNardel, OpensEveryPanelAndTurnsTheBeliefCards)
     EXPECT_EQ(intervals, (QList<int>{0, 1, 0, 1, 0}));
     app.Tap("Cuando algo no está bien");
     app.Advance(0.6s);
-    EXPECT_TRUE(section->vivimosStored.At(1).toMap()["open"].toBool());
+    QQuickItem* entry = app.Find("Cuando algo no está bien");
+    while (entry && !qobject_cast<GenericResizable*>(entry))
+        entry = entry->parentItem();
+    ASSERT_TRUE(entry);
+    auto* accordion = qobject_cast<GenericResizable*>(entry);
+    EXPECT_TRUE(*accordion->isActive);
+    EXPECT_GT(*accordion->finalSize, *accordion->startSize);
+    EXPECT_EQ(accordion->height(), *accordion->finalSize) << "open to the height of its text";
     app.Snap("vivimos", "cultura-nardel");
     closePanel(app, section);
 

@@ -51,11 +51,14 @@ TEST_F(Safety, IncidentsOpenTheirDetailOnceAndTheBackKeyWalksBack)
     EXPECT_EQ(*safety()->hora, "08:30 hrs");
     EXPECT_FALSE(safety()->fecha->isEmpty());
     EXPECT_FALSE(safety()->incidentePic->isNull());
-    safety()->ToggleCausas();
-    app.Advance(0.6s);
     app.Snap("detalle", "seguridad");
+    const QString causa = safety()->posteriorCausas->at(0).toMap().value("texto").toString();
     app.Swipe({540, 1700}, {540, 300});
     app.Advance(1.5s);
+    EXPECT_FALSE(app.Shows(causa)) << "the block starts closed";
+    app.Tap("Causas y acciones posteriores");
+    app.Advance(0.6s);
+    EXPECT_TRUE(app.Shows(causa));
     app.Snap("detalle-acciones", "seguridad");
 
     app.Back();

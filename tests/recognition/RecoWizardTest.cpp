@@ -111,6 +111,8 @@ protected:
         const QQuickItem* focused = app.window()->activeFocusItem();
         EXPECT_TRUE(focused && focused->inherits("QQuickTextInput")) << "the editor opens ready to type";
         app.TypeInto(u"Escribe tu argumento"_qs, text);
+        app.Advance(0.1s);
+        EXPECT_EQ(app.Texts().count(QString::number(text.size()) + u"/300"_qs), 1) << "one counter under the field";
         app.Tap(u"Listo"_qs);
         app.Advance(0.6s);
     }

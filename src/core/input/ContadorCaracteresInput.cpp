@@ -21,6 +21,10 @@ ContadorCaracteresInput::~ContadorCaracteresInput() = default;
 
 void ContadorCaracteresInput::Contar()
 {
-    const int typed = *inputTexto ? inputTexto->property("text").toString().size() : 0;
-    me = QStringLiteral("%1/%2").arg(typed).arg(*maxCantidad);
+    me = Texto(*inputTexto ? inputTexto->property("text").toString() : QString(), *maxCantidad);
+}
+
+QString ContadorCaracteresInput::Texto(const QString& text, int max)
+{
+    return QStringLiteral("%1/%2").arg(text.size()).arg(max);
 }

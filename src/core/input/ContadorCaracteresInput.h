@@ -23,6 +23,9 @@ public:
     /// Counts again; follows every change of the field's text by itself.
     Q_INVOKABLE void Contar();
 
+    /// What a counter shows for `text` under a limit of `max` characters: "12/150".
+    static QString Texto(const QString& text, int max);
+
 private:
     QPointer<QQuickItem> m_counted;
 };

@@ -4,7 +4,8 @@
 #include "engine/Routine.h"
 
 /// An accordion entry with a title and a content text: `GetFinalSize` measures its open height once the texts
-/// are set, as the title's height plus the content's.
+/// are set, as the title's height plus the content's; it runs by itself whenever the texts or the content's
+/// height change.
 class GenericResizable : public ResizablePanelButton {
     Q_OBJECT
     QML_ELEMENT

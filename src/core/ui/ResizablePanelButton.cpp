@@ -5,6 +5,11 @@ using namespace std::chrono_literals;
 ResizablePanelButton::ResizablePanelButton(QQuickItem* parent)
     : Component(parent)
 {
+    // An open panel at rest follows a new measure of its content, so that nothing is cut off or left blank.
+    connect(this, &ResizablePanelButton::finalSizeChanged, this, [this] {
+        if (*isActive && !*isAnimating)
+            setHeight(*finalSize);
+    });
 }
 
 void ResizablePanelButton::setRectTitulo(QQuickItem* item)
@@ -33,5 +38,10 @@ void ResizablePanelButton::Toggle()
     const double to = *isActive ? *finalSize : *startSize;
     m_tween = Tween::Run(
         this, from, to, 0.5s, Curve::OutSine, [this](double h) { setSize(QSizeF(newSize->width(), h)); },
-        [this] { isAnimating = false; });
+        [this] {
+            isAnimating = false;
+            // A measure that arrived during the movement is taken now.
+            if (*isActive)
+                setHeight(*finalSize);
+        });
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Velunda.Design
+import Velunda.Core
 import Velunda.Corporate
 
 CulturaNardelManager {
@@ -189,32 +190,22 @@ CulturaNardelManager {
             Item {
                 id: vivimos
 
-                required property int index
                 required property string titulo
                 required property string contenido
                 required property int interval
-                required property bool open
                 required property bool active
 
                 width: 984
                 height: active ? entry.height : 0
                 visible: active
 
-                Accordion {
+                AccordionEntry {
                     id: entry
 
                     width: parent.width
-                    title: vivimos.titulo
-                    open: vivimos.open
-                    border.color: section.intervalColors[vivimos.interval]
-                    onTapped: section.ToggleVivimos(vivimos.index)
-
-                    TextLabel {
-                        width: parent.width
-                        role: "body"
-                        wrapMode: Text.WordWrap
-                        text: vivimos.contenido
-                    }
+                    tituloText: vivimos.titulo
+                    contenidoText: vivimos.contenido
+                    accordion.border.color: section.intervalColors[vivimos.interval]
                 }
 
                 Rectangle {

@@ -143,8 +143,7 @@ void CulturaNardelManager::SetJSON(const QString& json, int mode)
             const int row = vivimosStored.GetObjP();
             if (row < 0)
                 break;
-            vivimosStored.Activate(
-                row, RowOf(ItemVivimos{data->vivimos[i].titulo, data->vivimos[i].contenido, i % 2, false}));
+            vivimosStored.Activate(row, RowOf(ItemVivimos{data->vivimos[i].titulo, data->vivimos[i].contenido, i % 2}));
         }
         hasVivimos = true;
         EnablePanel(true);
@@ -184,15 +183,6 @@ Routine CulturaNardelManager::WaitForPrincipiosCreated(int count)
     std::function<bool()> laidOut = [this, count] { return *updateCounter >= count; };
     co_await Until(laidOut);
     co_await UpdateFitters(1);
-}
-
-void CulturaNardelManager::ToggleVivimos(int row)
-{
-    if (!vivimosStored.IsActive(row))
-        return;
-    auto item = RowAs<ItemVivimos>(vivimosStored.At(row));
-    item.open = !item.open;
-    vivimosStored.UpdateRow(row, RowOf(item));
 }
 
 void CulturaNardelManager::BackButton()

@@ -25,7 +25,7 @@ class CulturaNardelManager : public SectionBase {
     STATE(QString, queEsText)
     STATE(QString, enQueCreemosText)
     OWNED(RowPool, principiosStored, QStringList{u"titulo"_qs, u"contenido"_qs})
-    OWNED(RowPool, vivimosStored, QStringList{u"titulo"_qs, u"contenido"_qs, u"interval"_qs, u"open"_qs})
+    OWNED(RowPool, vivimosStored, QStringList{u"titulo"_qs, u"contenido"_qs, u"interval"_qs})
     STATE(QString, liderazgoText)
     STATE(int, updateCounter, 0)
 
@@ -51,8 +51,6 @@ public:
     Q_INVOKABLE void EnablePanel(bool tog);
     /// A principle block has laid itself out.
     Q_INVOKABLE void AddUpdateCounter();
-    /// The how-we-live-it entry's header tap.
-    Q_INVOKABLE void ToggleVivimos(int row);
     using SectionBase::SetJSON;
     void SetJSON(const QString& json, int mode) override;
     void ErrorJSONid(int mode) override;

@@ -39,18 +39,16 @@ struct LiderazgoData {
     FIELD(QString, liderazgo)
 };
 
-/// A how-we-live-it entry as shown: `interval` picks its colour, `open` is the accordion's state.
+/// A how-we-live-it entry as shown: `interval` picks its colour.
 struct ItemVivimos {
     Q_GADGET
     Q_PROPERTY(QString titulo MEMBER titulo)
     Q_PROPERTY(QString contenido MEMBER contenido)
     Q_PROPERTY(int interval MEMBER interval)
-    Q_PROPERTY(bool open MEMBER open)
 public:
     QString titulo;
     QString contenido;
     int interval = 0;
-    bool open = false;
 };
 
 } // namespace CulturaNardelObject

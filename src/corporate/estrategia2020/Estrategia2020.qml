@@ -1,5 +1,6 @@
 import QtQuick
 import Velunda.Design
+import Velunda.Core
 import Velunda.Corporate
 
 EstrategiaTwoZeroManager {
@@ -194,30 +195,20 @@ EstrategiaTwoZeroManager {
             Item {
                 id: iniciativa
 
-                required property int index
                 required property string titulo
                 required property string info
-                required property bool open
                 required property bool active
 
                 width: 984
                 height: active ? entry.height : 0
                 visible: active
 
-                Accordion {
+                AccordionEntry {
                     id: entry
 
                     width: parent.width
-                    title: iniciativa.titulo
-                    open: iniciativa.open
-                    onTapped: section.ToggleIniciativa(iniciativa.index)
-
-                    TextLabel {
-                        width: parent.width
-                        role: "body"
-                        wrapMode: Text.WordWrap
-                        text: iniciativa.info
-                    }
+                    tituloText: iniciativa.titulo
+                    contenidoText: iniciativa.info
                 }
             }
         }

@@ -115,7 +115,7 @@ void EstrategiaTwoZeroManager::SetJSON(const QString& json, int mode)
             const int row = iniciativaStored.GetObjP();
             if (row < 0)
                 break;
-            iniciativaStored.Activate(row, RowOf(EstrategiaIniciativaItem{item.titulo, item.info, false}));
+            iniciativaStored.Activate(row, RowOf(EstrategiaIniciativaItem{item.titulo, item.info}));
         }
         if (*currentPanelID == 3)
             EnablePanel(true, &panel3);
@@ -154,15 +154,6 @@ void EstrategiaTwoZeroManager::EnablePanel(bool tog, GenericPanel* p)
         return;
     isAnimating = true;
     PanelMotion::Slide(this, p, tog, baseOffsetX, Curve::InSine, [this] { isAnimating = false; });
-}
-
-void EstrategiaTwoZeroManager::ToggleIniciativa(int row)
-{
-    if (!iniciativaStored.IsActive(row))
-        return;
-    auto item = RowAs<EstrategiaIniciativaItem>(iniciativaStored.At(row));
-    item.open = !item.open;
-    iniciativaStored.UpdateRow(row, RowOf(item));
 }
 
 void EstrategiaTwoZeroManager::BackButton()

@@ -27,7 +27,7 @@ class EstrategiaTwoZeroManager : public SectionBase {
     STATE(QString, pilaresInfo)
     /// The title lines of the pillars panel: a line keeps its text when the title has fewer parts.
     STATE(QStringList, pilaresTitleLines)
-    OWNED(RowPool, iniciativaStored, QStringList{u"titulo"_qs, u"info"_qs, u"open"_qs})
+    OWNED(RowPool, iniciativaStored, QStringList{u"titulo"_qs, u"info"_qs})
     STATE(QString, culturaText)
 
 public:
@@ -45,7 +45,6 @@ public:
 
     /// The four buttons, 1 to 4.
     Q_INVOKABLE void SetPanels(int id);
-    Q_INVOKABLE void ToggleIniciativa(int row);
     using SectionBase::SetJSON;
     void SetJSON(const QString& json, int mode) override;
     void ErrorJSONid(int mode) override;

@@ -48,16 +48,14 @@ struct CulturaOrgData {
     FIELD(QList<InfoItem>, aspectos)
 };
 
-/// An initiative entry as shown, with its accordion state.
+/// An initiative entry as shown.
 struct EstrategiaIniciativaItem {
     Q_GADGET
     Q_PROPERTY(QString titulo MEMBER titulo)
     Q_PROPERTY(QString info MEMBER info)
-    Q_PROPERTY(bool open MEMBER open)
 public:
     QString titulo;
     QString info;
-    bool open = false;
 };
 
 } // namespace EstrategiaTwoZeroObject

@@ -148,11 +148,10 @@ PanelView {
                 }
             }
 
-            Accordion {
+            AccordionEntry {
+                objectName: "causas"
                 width: parent.width
-                title: "Causas y acciones posteriores"
-                open: root.manager.causasOpen
-                onTapped: root.manager.ToggleCausas()
+                tituloText: "Causas y acciones posteriores"
 
                 Column {
                     width: parent.width
@@ -182,11 +181,10 @@ PanelView {
                 }
             }
 
-            Accordion {
+            AccordionEntry {
+                objectName: "aprendizajes"
                 width: parent.width
-                title: "Aprendizajes"
-                open: root.manager.aprendizajeOpen
-                onTapped: root.manager.ToggleAprendizaje()
+                tituloText: "Aprendizajes"
 
                 TextRows {
                     width: parent.width

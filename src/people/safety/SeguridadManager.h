@@ -50,8 +50,6 @@ class SeguridadManager : public SectionBase {
     STATE(QVariantList, posteriorCausas)
     STATE(QVariantList, posteriorAcciones)
     STATE(QVariantList, aprendizaje)
-    STATE(bool, causasOpen, false)
-    STATE(bool, aprendizajeOpen, false)
 
     OWNED(PeopleRows, campaniasList, QStringList{u"id"_qs, u"titulo"_qs, u"url"_qs, u"modo"_qs})
     /// The title of the campaign on the page panel.
@@ -96,8 +94,6 @@ public:
     Q_INVOKABLE void OpenCampania(int row);
     /// The campaign that the page panel opens once it has slid in.
     void SetCampaniasValue(const QString& url, const QString& mode);
-    Q_INVOKABLE void ToggleCausas() { causasOpen = !*causasOpen; }
-    Q_INVOKABLE void ToggleAprendizaje() { aprendizajeOpen = !*aprendizajeOpen; }
     void EnableList(int index, bool show);
     void EnableContent(int index, bool show);
 

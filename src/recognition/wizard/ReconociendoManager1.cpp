@@ -1,5 +1,6 @@
 #include "recognition/wizard/ReconociendoManager1.h"
 
+#include "core/input/ContadorCaracteresInput.h"
 #include "core/photo/PhotoManager.h"
 #include "engine/Tween.h"
 #include "recognition/client/ReconScWebservices.h"
@@ -354,7 +355,7 @@ void ReconociendoManager1::ArgumentoOff()
 
 void ReconociendoManager1::EditComentario()
 {
-    caracteresText = QString::number(comentarioInput->size()) + u'/' + QString::number(*limite);
+    caracteresText = ContadorCaracteresInput::Texto(*comentarioInput, *limite);
 }
 
 // The photos.

@@ -350,7 +350,7 @@ ReconScreenView {
 
                     width: parent.width
                     placeholder: "Escribe tu argumento"
-                    maximumLength: paso.limite
+                    input.maximumLength: paso.limite
                     text: paso.comentarioInput
                     onEdited: text => {
                         paso.comentarioInput = text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/input/ContadorCaracteresInput.h"
 #include "core/photo/PhotoItem.h"
 #include "core/ui/GenericPanel.h"
 #include "engine/State.h"
@@ -22,8 +23,8 @@ class BazarFormulario : public QObject {
     INPUT(QString, descripcion)
     INPUT(QString, cantidadText)
     INPUT(QString, valorText)
-    DERIVED(QString, tituloCount, QStringLiteral("%1/%2").arg(titulo->size()).arg(tituloLimit))
-    DERIVED(QString, descripcionCount, QStringLiteral("%1/%2").arg(descripcion->size()).arg(descripcionLimit))
+    DERIVED(QString, tituloCount, ContadorCaracteresInput::Texto(*titulo, tituloLimit))
+    DERIVED(QString, descripcionCount, ContadorCaracteresInput::Texto(*descripcion, descripcionLimit))
     OWNED(PhotoItem, foto0)
     OWNED(PhotoItem, foto1)
     OWNED(PhotoItem, foto2)

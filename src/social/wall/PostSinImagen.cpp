@@ -1,6 +1,7 @@
 #include "social/wall/PostSinImagen.h"
 
 #include "core/download/PictureDownload.h"
+#include "core/input/ContadorCaracteresInput.h"
 #include "core/profile/ProfileManager.h"
 #include "device/Device.h"
 #include "social/wall/MuroMarkup.h"
@@ -116,7 +117,7 @@ void PostSinImagen::SetData(MuroObject::MuroItem& item)
     }
     verMasText = QStringLiteral("Ver más comentarios");
     comentarioField = QString();
-    comentarioCount = QStringLiteral("0/300");
+    comentarioCount = ContadorCaracteresInput::Texto({}, ZozoVEManager::ComentarioMax);
     sendEnabled = false;
     m_sending = false;
 
@@ -296,7 +297,7 @@ void PostSinImagen::SetButton(const QString& text)
 {
     comentarioField = text.left(ZozoVEManager::ComentarioMax);
     sendEnabled = comentarioField->size() > 1 && !m_sending;
-    comentarioCount = QString::number(comentarioField->size()) + u"/300"_qs;
+    comentarioCount = ContadorCaracteresInput::Texto(*comentarioField, ZozoVEManager::ComentarioMax);
 }
 
 void PostSinImagen::SendComentarioPost()
@@ -333,7 +334,7 @@ void PostSinImagen::SetComentariosNew(const MuroObject::Comentarios& comentario)
         AddRow(comentario);
     }
     comentarioField = QString();
-    comentarioCount = QStringLiteral("0/300");
+    comentarioCount = ContadorCaracteresInput::Texto({}, ZozoVEManager::ComentarioMax);
 }
 
 // Deleting.

@@ -1,6 +1,7 @@
 #include "social/wall/ZozoVEManager.h"
 
 #include "core/data/DataConverters.h"
+#include "core/input/ContadorCaracteresInput.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
 #include "engine/Form.h"
@@ -184,7 +185,7 @@ void ZozoVEManager::AddFoto()
 void ZozoVEManager::SetTitulo(const QString& text)
 {
     escribeTitulo = text.left(TituloMax);
-    countTitulo = QString::number(escribeTitulo->size()) + u"/75"_qs;
+    countTitulo = ContadorCaracteresInput::Texto(*escribeTitulo, TituloMax);
     const bool can = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
     sendInteractable = can;
     buttonActive = can;
@@ -193,7 +194,7 @@ void ZozoVEManager::SetTitulo(const QString& text)
 void ZozoVEManager::SetButton(const QString& text)
 {
     escribeMensaje = text.left(MensajeMax);
-    countMensaje = QString::number(escribeMensaje->size()) + u"/500"_qs;
+    countMensaje = ContadorCaracteresInput::Texto(*escribeMensaje, MensajeMax);
     const bool can = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
     sendInteractable = can;
     buttonActive = can;
@@ -243,8 +244,8 @@ void ZozoVEManager::BackPhoto()
     RemoveFotoElegida();
     escribeTitulo = QString();
     escribeMensaje = QString();
-    countTitulo = QStringLiteral("0/75");
-    countMensaje = QStringLiteral("0/500");
+    countTitulo = ContadorCaracteresInput::Texto({}, TituloMax);
+    countMensaje = ContadorCaracteresInput::Texto({}, MensajeMax);
     sendInteractable = false;
     buttonActive = false;
 }
