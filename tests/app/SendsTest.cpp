@@ -10,8 +10,10 @@
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/login/LoginManager.h"
+#include "shell/profile/MiPerfilManager.h"
 #include "social/chat/ChatManager.h"
 #include "social/wall/PostSinImagen.h"
+#include "social/wall/RespuestaPost.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 #include "support/Printers.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
 using namespace StandIn;
 
@@ -42,7 +45,8 @@ struct Send {
     const char* module;
     const char* scene;
     QString route;
-    Fault fault;
+    /// The ways the send is failed, one after the other, before it is answered.
+    QList<Fault> faults;
     /// Enters the least that makes the send go, from the section as it opens.
     Step fill;
     /// Sends what was entered.
@@ -57,6 +61,8 @@ struct Send {
     Step reopen = {};
     /// What was chosen, when it is known only once the section has shown it.
     Check kept = {};
+    /// What to tap after the home's button, when the section is reached through a menu.
+    const char* via = nullptr;
 };
 
 void PrintTo(const Send& send, std::ostream* os)
@@ -92,15 +98,83 @@ PostSinImagen* CommentedPost(Driver& app)
     return PostOf(FindAnywhere(app, u"Buen trabajo en la banda 3"_qs));
 }
 
-/// The first post on screen that the user has not liked.
+/// The post whose like is sent, and its count before the send.
 QPointer<PostSinImagen> likedPost;
+int likesBefore = 0;
 
-PostSinImagen* UnlikedPost(Driver& app)
+/// The first post on screen that the user likes, or does not.
+PostSinImagen* PostLiked(Driver& app, bool liked)
 {
     for (QQuickItem* field : FindAllAnywhere(app, u"Escribe un comentario"_qs))
-        if (PostSinImagen* post = PostOf(field); post && !*post->likeMuro && Named(post, u"like"_qs))
+        if (PostSinImagen* post = PostOf(field); post && *post->likeMuro == liked && Named(post, u"like"_qs))
             return post;
     return nullptr;
+}
+
+/// Waits for the rows to be laid out, as frames are drawn, and takes the first post that the user likes, or not.
+void TakePost(Driver& app, bool liked)
+{
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            app.window()->grabWindow();
+            likedPost = PostLiked(app, liked);
+            return likedPost != nullptr;
+        },
+        3s));
+    likesBefore = *likedPost->countLikes;
+}
+
+/// Whether the taken post shows the like as the user last asked, with the count moved by one.
+bool PostShowsLike(bool liked)
+{
+    return likedPost && *likedPost->likeMuro == liked && *likedPost->countLikes == likesBefore + (liked ? 1 : -1);
+}
+
+/// Whether the taken post still shows the like as it was, with its button usable again.
+bool PostKeptLike(bool liked)
+{
+    return likedPost && *likedPost->likeMuro == liked && *likedPost->countLikes == likesBefore
+        && *likedPost->likeEnabled;
+}
+
+/// The comment whose like is sent, its like button, and its count before the send.
+QPointer<RespuestaPost> likedComment;
+QPointer<QQuickItem> commentLikeButton;
+int commentLikesBefore = 0;
+
+/// The comment row that holds this item.
+RespuestaPost* CommentOf(QQuickItem* item)
+{
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (auto* row = qobject_cast<RespuestaPost*>(p->property("row").value<QObject*>()))
+            return row;
+    return nullptr;
+}
+
+/// Opens the comments of the first post on screen that has some, and takes its first comment the user does not
+/// like.
+void TakeComment(Driver& app)
+{
+    PostSinImagen* post = nullptr;
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            app.window()->grabWindow();
+            for (QQuickItem* field : FindAllAnywhere(app, u"Escribe un comentario"_qs))
+                if (PostSinImagen* cell = PostOf(field); cell && *cell->verMasVisible && Named(cell, u"verMas"_qs)) {
+                    post = cell;
+                    break;
+                }
+            return post != nullptr;
+        },
+        3s));
+    app.TapItem(Named(post, u"verMas"_qs));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *post->comentariosShown; }, 2s));
+    Reveal(app, u"Me gusta el comentario"_qs);
+    commentLikeButton = FindAnywhere(app, u"Me gusta el comentario"_qs);
+    ASSERT_TRUE(commentLikeButton);
+    likedComment = CommentOf(commentLikeButton);
+    ASSERT_TRUE(likedComment);
+    commentLikesBefore = *likedComment->countLikes;
 }
 
 /// The day of the week `days` from today, as the travel days are named.
@@ -115,6 +189,35 @@ QString Weekday(int days)
 ChatManager* Chat()
 {
     return qobject_cast<ChatManager*>(Scenes::Instance()->Root(u"Chat"_qs));
+}
+
+/// Opens the group that Camila moderates and its profile.
+void OpenCommittee(Driver& app)
+{
+    app.Tap("Grupos");
+    app.Advance(0.7s);
+    app.Tap("Comité Paritario Cerro Alto");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *Chat()->direct.isPanelChat && *Chat()->showAdmin; }, 5s));
+    app.Advance(0.6s);
+    app.Tap("Administrar grupo");
+    app.Advance(0.7s);
+}
+
+/// A colleague who is in none of Camila's groups, and his id.
+const QString Nicolas = u"Nicolás Esteban Muñoz Pinto"_qs;
+
+int NicolasId(Driver& app)
+{
+    return app.server()
+        .db()
+        .scalar("SELECT id FROM personas WHERE primer_nombre = 'Nicolás' AND apellido_paterno = 'Muñoz'")
+        .toInt();
+}
+
+/// The profile section.
+MiPerfilManager* Profile()
+{
+    return qobject_cast<MiPerfilManager*>(Scenes::Instance()->Root(u"Profile"_qs));
 }
 
 /// The member of the leader's team chosen before the send.
@@ -146,7 +249,7 @@ const Send AllSends[] = {
      "Muro",
      "Muro",
      u"muro/postInsertComentario.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) { app.TypeInto("Escribe un comentario", u"Buen trabajo en la banda 3"_qs); },
      [](Driver& app) {
          PostSinImagen* post = CommentedPost(app);
@@ -163,7 +266,7 @@ const Send AllSends[] = {
      "Muro",
      "Muro",
      u"muro/postMuro.php"_qs,
-     Fault::Drop(),
+     {Fault::Drop()},
      [](Driver& app) {
          app.Tap("Crear publicación");
          app.Advance(0.3s);
@@ -178,26 +281,48 @@ const Send AllSends[] = {
      "Muro",
      "Muro",
      u"muro/postInsertLikeMuro.php"_qs,
-     Fault::ServerError(),
-     [](Driver& app) {
-         // The rows are laid out as frames are drawn: wait for one to be there.
-         ASSERT_TRUE(app.AdvanceUntil(
-             [&] {
-                 app.window()->grabWindow();
-                 likedPost = UnlikedPost(app);
-                 return likedPost != nullptr;
-             },
-             3s));
-     },
+     {Fault::ServerError()},
+     [](Driver& app) { TakePost(app, false); },
      [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
      {},
      {},
-     [](Driver&) { return likedPost && *likedPost->likeMuro; }},
+     [](Driver&) { return PostShowsLike(true); },
+     {},
+     [](Driver&) { return PostKeptLike(false); }},
+    {"ya_no_me_gusta_del_muro",
+     "Muro",
+     "Muro",
+     u"muro/postRemoveLikeMuro.php"_qs,
+     {Fault::ServerError(), Fault::Drop(), Fault::Says(R"({"eliminar":"false"})"), Fault::Garbage()},
+     [](Driver& app) { TakePost(app, true); },
+     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
+     {},
+     {},
+     [](Driver&) { return PostShowsLike(false); },
+     {},
+     [](Driver&) { return PostKeptLike(true); }},
+    {"me_gusta_de_un_comentario",
+     "Muro",
+     "Muro",
+     u"muro/postInsertLikeComentario.php"_qs,
+     {Fault::ServerError(), Fault::Drop(), Fault::Says(R"({"muro":"false"})"), Fault::HtmlError()},
+     [](Driver& app) { TakeComment(app); },
+     [](Driver& app) { app.TapItem(commentLikeButton); },
+     {},
+     {},
+     [](Driver&) {
+         return likedComment && *likedComment->like_comentario && *likedComment->countLikes == commentLikesBefore + 1;
+     },
+     {},
+     [](Driver&) {
+         return likedComment && !*likedComment->like_comentario && *likedComment->countLikes == commentLikesBefore
+             && *likedComment->likeEnabled && commentLikeButton && commentLikeButton->isEnabled();
+     }},
     {"solicitud_de_transporte",
      "Transporte",
      "Transporte",
      u"transporte/new/guardarSolicitudNew.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          for (const QString& step :
               {u"Solicitar transporte"_qs, u"Comenzar"_qs, u"Turno"_qs, u"Turno A 7x7"_qs, u"Confirmar"_qs, u"Team"_qs,
@@ -217,7 +342,7 @@ const Send AllSends[] = {
      "Bazar",
      "Bazar",
      u"bazar/post_producto_edit_bazar.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          app.Tap("Mis artículos");
          app.Advance(0.6s);
@@ -240,7 +365,7 @@ const Send AllSends[] = {
      "Reconocimiento",
      "ReconocimientoZELTA",
      u"reconocimiento/miequipo/post_send_selected_users.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          SettleReco(app);
          RecoJourney::DismissMedal(app);
@@ -262,7 +387,7 @@ const Send AllSends[] = {
      "Chat",
      "Chat",
      u"chat/post_nuevo_grupo.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          app.Tap("Grupos");
          app.Advance(0.7s);
@@ -285,7 +410,7 @@ const Send AllSends[] = {
      "Chat",
      "Chat",
      u"chat/post_remove_usuario_grupo.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          app.Tap("Grupos");
          app.Advance(0.7s);
@@ -308,6 +433,86 @@ const Send AllSends[] = {
      [](Driver&) { return !*Chat()->isComitePerfil && Chat()->PendingRemovals().isEmpty(); },
      {},
      [](Driver&) { return *Chat()->isComitePerfil && Chat()->PendingRemovals() == QList<int>{3}; }},
+    {"miembro_agregado_al_grupo",
+     "Chat",
+     "Chat",
+     u"chat/post_edit_grupo.php"_qs,
+     {Fault::ServerError(), Fault::Says("error"), Fault::Empty(), Fault::Drop()},
+     [](Driver& app) {
+         OpenCommittee(app);
+         // Nicolás is not in the committee yet.
+         app.Tap("Agregar");
+         app.Advance(0.6s);
+         app.TypeInto("Nombre del colega", u"Nicolás"_qs);
+         app.PressKey(Qt::Key_Return);
+         ASSERT_TRUE(app.WaitFor(Nicolas, 3s));
+         app.Tap(Nicolas);
+         app.Advance(0.6s);
+     },
+     [](Driver& app) { app.Tap("Guardar"); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {},
+     [](Driver&) {
+         // Saved, the profile closes with nothing left pending.
+         return !*Chat()->isComitePerfil && Chat()->PendingAdditions().isEmpty();
+     },
+     {},
+     [](Driver& app) {
+         return *Chat()->isComitePerfil && Chat()->PendingAdditions() == QList<int>{NicolasId(app)}
+         && FindAnywhere(app, u"Quitar a "_qs + Nicolas) && !*Chat()->isSaving;
+     }},
+    {"grupo_eliminado",
+     "Chat",
+     "Chat",
+     u"chat/put_remove_grupo.php"_qs,
+     {Fault::ServerError(), Fault::Drop(), Fault::Empty(), Fault::Says("false")},
+     [](Driver& app) { OpenCommittee(app); },
+     [](Driver& app) {
+         app.Tap("Eliminar grupo");
+         app.Advance(0.8s);
+         app.Tap("Eliminar");
+     },
+     ChatProblem,
+     {},
+     [](Driver& app) {
+         // Deleted, the conversation closes and the group leaves the list.
+         return !*Chat()->direct.isPanelChat && !*Chat()->isDeletingGroup
+             && !FindAnywhere(app, u"Comité Paritario Cerro Alto"_qs);
+     },
+     {},
+     [](Driver& app) {
+         return *Chat()->isComitePerfil && *Chat()->direct.isPanelChat && !*Chat()->isDeletingGroup
+             && !app.Shows(u"¿Estás seguro de querer eliminar este grupo?"_qs) && app.Shows(u"Eliminar grupo"_qs);
+     }},
+    {"cambio_de_contrasena",
+     "Mi cuenta",
+     "Profile",
+     u"login/post_actualizar_pass_usuario.php"_qs,
+     {Fault::Drop(), Fault::ServerError(), Fault::Says("false"), Fault::Empty()},
+     [](Driver& app) {
+         app.Tap("Editar");
+         app.Advance(0.3s);
+         // The password rows are below the fold of the page.
+         for (const QString& row : {u"Nueva contraseña"_qs, u"Repite la contraseña"_qs}) {
+             Reveal(app, row);
+             app.TypeInto(row, u"Cobre2027"_qs);
+         }
+     },
+     // After a failure the button reads "Editar" again, and saves.
+     [](Driver& app) { app.Tap(app.Find(u"Guardar"_qs) ? u"Guardar"_qs : u"Editar"_qs); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {},
+     [](Driver& app) {
+         // Stored, the section leaves edit mode with both rows emptied, and says so.
+         return app.Shows(u"Los datos fueron cambiados con éxito"_qs)
+             || (Profile() && !*Profile()->isEdit && Profile()->passInput.fieldText->isEmpty());
+     },
+     {},
+     [](Driver&) {
+         return Profile() && *Profile()->isEdit && *Profile()->passInput.fieldText == u"Cobre2027"
+             && *Profile()->repePassInput.fieldText == u"Cobre2027";
+     },
+     "Mi perfil"},
 };
 
 class Sends : public FromHome, public testing::WithParamInterface<Send> {};
@@ -317,6 +522,10 @@ void OpenFromHome(Driver& app, const Send& send)
 {
     ArriveHome(app);
     TapRevealed(app, QString::fromUtf8(send.module));
+    if (send.via) {
+        app.Advance(0.4s);
+        app.Tap(QString::fromUtf8(send.via));
+    }
     ASSERT_TRUE(app.AdvanceUntil(
         [&] {
             auto* section = qobject_cast<SectionBase*>(Scenes::Instance()->Root(QString::fromUtf8(send.scene)));
@@ -333,6 +542,30 @@ void SendAndSettle(Driver& app, const Send& send)
     send.send(app);
     ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(send.route).size() > before; }, 5s)) << "the send went";
     app.Advance(1s);
+}
+
+/// How a fault reads in a failure message.
+std::string FaultName(const Fault& fault)
+{
+    switch (fault.kind) {
+    case Fault::Kind::ServerError:
+        return "HTTP 500";
+    case Fault::Kind::Empty:
+        return "an empty reply";
+    case Fault::Kind::Garbage:
+        return "a cut reply";
+    case Fault::Kind::HtmlError:
+        return "an HTML page";
+    case Fault::Kind::Late:
+        return "a late reply";
+    case Fault::Kind::Never:
+        return "no reply";
+    case Fault::Kind::Says:
+        return "the reply " + fault.body.toStdString();
+    case Fault::Kind::Drop:
+        return "a dropped connection";
+    }
+    return "a fault";
 }
 
 /// Puts away the warning of a failed send as the user would, with its button where it has one.
@@ -357,20 +590,26 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
         app.Snap(QString::fromUtf8(send.name) + u"-sin-llenar"_qs, u"envios"_qs);
         return;
     }
-    app.server().fault(send.route, send.fault);
-    SendAndSettle(app, send);
-    if (!send.failure.isEmpty()) {
-        EXPECT_TRUE(app.WaitFor(send.failure, 3s)) << "the failure is told";
-    }
-    app.Snap(QString::fromUtf8(send.name) + u"-fallido"_qs, u"envios"_qs);
-    DismissWarning(app);
-    EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done";
-    if (send.reopen)
-        send.reopen(app);
-    for (const QString& entered : send.entered)
-        EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
-    if (send.kept) {
-        EXPECT_TRUE(send.kept(app)) << "what was chosen is still chosen";
+    for (const Fault& fault : send.faults) {
+        SCOPED_TRACE(FaultName(fault));
+        app.server().fault(send.route, fault);
+        SendAndSettle(app, send);
+        if (!send.failure.isEmpty()) {
+            EXPECT_TRUE(app.WaitFor(send.failure, 3s)) << "the failure is told";
+        }
+        EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done, even for a moment";
+        app.Snap(QString::fromUtf8(send.name) + u"-fallido"_qs, u"envios"_qs);
+        DismissWarning(app);
+        EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done";
+        if (send.reopen)
+            send.reopen(app);
+        for (const QString& entered : send.entered)
+            EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
+        if (send.kept) {
+            EXPECT_TRUE(send.kept(app)) << "what was chosen is still chosen";
+        }
+        if (HasFailure())
+            return;
     }
 
     app.server().clearFaults();
