@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -459,7 +460,7 @@ const Send AllSends[] = {
      {},
      [](Driver& app) {
          return *Chat()->isComitePerfil && Chat()->PendingAdditions() == QList<int>{NicolasId(app)}
-         && FindAnywhere(app, u"Quitar a "_qs + Nicolas) && !*Chat()->isSaving;
+         && FindAnywhere(app, u"Quitar a "_qs + Nicolas) && FindAnywhere(app, u"Por agregar"_qs) && !*Chat()->isSaving;
      }},
     {"grupo_eliminado",
      "Chat",
@@ -620,6 +621,41 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
 
 INSTANTIATE_TEST_SUITE_P(Replies, Sends, testing::ValuesIn(AllSends),
                          [](const testing::TestParamInfo<Send>& info) { return std::string(info.param.name); });
+
+// Someone added in this visit is a member once saved: taking that row out again is a removal that is sent, not one
+// that only hides the row.
+TEST_F(FromHome, AMemberSavedInTheVisitIsRemovedByTheNextSave)
+{
+    const Send& adding = *std::find_if(std::begin(AllSends), std::end(AllSends), [](const Send& send) {
+        return send.name == std::string("miembro_agregado_al_grupo");
+    });
+    Driver app(options());
+    OpenFromHome(app, adding);
+    adding.fill(app);
+    ASSERT_FALSE(HasFatalFailure());
+    Reveal(app, u"Quitar a "_qs + Nicolas);
+    app.Snap(u"miembro-por-agregar"_qs, u"envios"_qs);
+    ASSERT_TRUE(FindAnywhere(app, u"Por agregar"_qs)) << "a colleague only chosen is not shown as a member";
+    SendAndSettle(app, adding);
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->isComitePerfil; }, 3s));
+
+    app.Tap("Administrar grupo");
+    app.Advance(0.7s);
+    EXPECT_FALSE(FindAnywhere(app, u"Por agregar"_qs)) << "saved, the colleague is a member like the others";
+    app.Tap(u"Quitar a "_qs + Nicolas);
+    EXPECT_EQ(Chat()->PendingRemovals(), QList<int>{NicolasId(app)});
+    app.Tap("Guardar");
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->isComitePerfil; }, 3s));
+    EXPECT_EQ(app.server().last(u"chat/post_remove_usuario_grupo.php"_qs).value(u"id_usuario"_qs),
+              QString::number(NicolasId(app)));
+    EXPECT_EQ(app.server()
+                  .db()
+                  .scalar("SELECT COUNT(*) FROM grupo_miembros m JOIN grupos g ON g.id = m.id_grupo"
+                          " WHERE g.nombre = 'Comité Paritario Cerro Alto' AND m.id_usuario = ?",
+                          {NicolasId(app)})
+                  .toInt(),
+              0);
+}
 
 // The sign-in is a send too: a dropped connection gives the form back as typed, and the next tap signs in.
 TEST(SignInSend, AFailedSignInKeepsTheRutAndThePassword)
