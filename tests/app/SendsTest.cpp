@@ -1,9 +1,11 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SectionBase.h"
+#include "core/ui/GenericLoading.h"
 #include "device/TestDevice.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
 #include "engine/Scenes.h"
+#include "equipment/EPPSection.h"
 #include "recognition/RecoJourney.h"
 #include "server/Db.h"
 #include "server/Fault.h"
@@ -366,7 +368,8 @@ const Send AllSends[] = {
      "Reconocimiento",
      "ReconocimientoZELTA",
      u"reconocimiento/miequipo/post_send_selected_users.php"_qs,
-     {Fault::ServerError()},
+     {Fault::ServerError(), Fault::Drop(), Fault::Empty(),
+      Fault::Says(R"({"err":"500","message":"Error al guardar"})")},
      [](Driver& app) {
          SettleReco(app);
          RecoJourney::DismissMedal(app);
@@ -655,6 +658,56 @@ TEST_F(FromHome, AMemberSavedInTheVisitIsRemovedByTheNextSave)
                           {NicolasId(app)})
                   .toInt(),
               0);
+}
+
+// A supervisor's team request waits up to two minutes under the busy indicator, while the back key leaves any
+// section whose indicator has been up for 20 s. Leaving so takes the indicator away with the section, and the
+// reply that comes later shows nothing, on the home or on the next visit.
+class TeamSendLeft : public EPPSection {};
+
+TEST_F(TeamSendLeft, LeavingUnderTheIndicatorTakesItAwayAndTheLateReplyShowsNothing)
+{
+    const QString teamSend = u"EPP/jefe/post_request_epp_new.php"_qs;
+    SignIn(2);
+    Driver app(options());
+    open(app);
+    tap(app, "Solicitar para mi equipo");
+    tap(app, "Repetir última solicitud");
+    settle(app);
+    tap(app, "Continuar");
+    settle(app);
+    tap(app, "Continuar");
+    settle(app);
+    tap(app, "Revisar");
+    ASSERT_EQ(*section()->nuevaSolicJefe.etapa, 4);
+
+    app.server().fault(teamSend, Fault::Late(60s));
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(teamSend).isEmpty(); }, 2s));
+    app.Back();
+    app.Advance(0.5s);
+    EXPECT_TRUE(section() && *section()->isLoadingShown) << "before 20 s the back key does not leave";
+    app.Advance(20s);
+    app.Back();
+    ASSERT_TRUE(app.AdvanceUntil([] { return !section(); }, 5s)) << "after 20 s it does";
+    app.Advance(0.5s);
+    EXPECT_FALSE(GenericLoading::instance && *GenericLoading::instance->isEnabled) << "the indicator left too";
+    EXPECT_TRUE(app.Find(u"EPP"_qs)) << "the home's buttons take taps";
+
+    // The late reply finds no section: nothing shows as sent, nothing breaks, and the home takes taps.
+    app.Advance(45s);
+    EXPECT_FALSE(app.Shows(u"Tu número de solicitud es 21004"_qs));
+    EXPECT_FALSE(GenericLoading::instance && *GenericLoading::instance->isEnabled);
+    app.Snap(u"equipo-abandonado"_qs, u"envios"_qs);
+
+    // The next visit starts afresh, without the panel of the send that was given up.
+    app.server().clearFaults();
+    TapRevealed(app, u"EPP"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return section() && *section()->menuListo; }, 10s));
+    settle(app);
+    EXPECT_FALSE(*section()->veloExitoEnvio) << "the success panel of the abandoned send does not come back";
+    EXPECT_FALSE(*section()->veloNotExitoEnvio);
+    EXPECT_FALSE(*section()->isLoadingShown);
 }
 
 // The sign-in is a send too: a dropped connection gives the form back as typed, and the next tap signs in.
