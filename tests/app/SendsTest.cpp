@@ -241,6 +241,24 @@ void OpenArticleEdit(Driver& app)
     app.Advance(0.5s);
 }
 
+/// A post's like (`like`) or its taking back, failed as the service can fail it: nothing but the button changes.
+Send PostLike(const char* name, const QString& route, bool like)
+{
+    const QByteArray refused = like ? R"({"muro":"false"})" : R"({"eliminar":"false"})";
+    return {name,
+            "Muro",
+            "Muro",
+            route,
+            {Fault::ServerError(), Fault::Drop(), Fault::Says(refused), Fault::Garbage()},
+            [like](Driver& app) { TakePost(app, !like); },
+            [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
+            {},
+            {},
+            [like](Driver&) { return PostShowsLike(like); },
+            {},
+            [like](Driver&) { return PostKeptLike(!like); }};
+}
+
 const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs;
 const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
 
@@ -280,30 +298,8 @@ const Send AllSends[] = {
      WallProblem,
      {u"Cambio de turno"_qs, u"El lunes entra el turno B a las 8."_qs},
      [](Driver& app) { return app.Shows(u"Tu publicación está pendiente de aprobación"_qs); }},
-    {"me_gusta_del_muro",
-     "Muro",
-     "Muro",
-     u"muro/postInsertLikeMuro.php"_qs,
-     {Fault::ServerError()},
-     [](Driver& app) { TakePost(app, false); },
-     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
-     {},
-     {},
-     [](Driver&) { return PostShowsLike(true); },
-     {},
-     [](Driver&) { return PostKeptLike(false); }},
-    {"ya_no_me_gusta_del_muro",
-     "Muro",
-     "Muro",
-     u"muro/postRemoveLikeMuro.php"_qs,
-     {Fault::ServerError(), Fault::Drop(), Fault::Says(R"({"eliminar":"false"})"), Fault::Garbage()},
-     [](Driver& app) { TakePost(app, true); },
-     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
-     {},
-     {},
-     [](Driver&) { return PostShowsLike(false); },
-     {},
-     [](Driver&) { return PostKeptLike(true); }},
+    PostLike("me_gusta_del_muro", u"muro/postInsertLikeMuro.php"_qs, true),
+    PostLike("ya_no_me_gusta_del_muro", u"muro/postRemoveLikeMuro.php"_qs, false),
     {"me_gusta_de_un_comentario",
      "Muro",
      "Muro",
@@ -416,14 +412,8 @@ const Send AllSends[] = {
      u"chat/post_remove_usuario_grupo.php"_qs,
      {Fault::ServerError()},
      [](Driver& app) {
-         app.Tap("Grupos");
-         app.Advance(0.7s);
-         // Camila moderates the safety committee; one of its members is taken out.
-         app.Tap("Comité Paritario Cerro Alto");
-         ASSERT_TRUE(app.AdvanceUntil([] { return *Chat()->direct.isPanelChat && *Chat()->showAdmin; }, 5s));
-         app.Advance(0.6s);
-         app.Tap("Administrar grupo");
-         app.Advance(0.7s);
+         // One of the committee's members is taken out.
+         OpenCommittee(app);
          const QString member = app.server()
                                     .db()
                                     .scalar("SELECT primer_nombre || ' ' || segundo_nombre || ' ' || apellido_paterno"
