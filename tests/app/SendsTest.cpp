@@ -1,17 +1,21 @@
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SectionBase.h"
+#include "core/ui/GenericLoading.h"
 #include "device/TestDevice.h"
 #include "engine/Clock.h"
 #include "engine/Http.h"
 #include "engine/Scenes.h"
+#include "equipment/EPPSection.h"
 #include "recognition/RecoJourney.h"
 #include "server/Db.h"
 #include "server/Fault.h"
 #include "server/Server.h"
 #include "shell/home/MainScreen.h"
 #include "shell/login/LoginManager.h"
+#include "shell/profile/MiPerfilManager.h"
 #include "social/chat/ChatManager.h"
 #include "social/wall/PostSinImagen.h"
+#include "social/wall/RespuestaPost.h"
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 #include "support/Printers.h"
@@ -26,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 
 using namespace StandIn;
 
@@ -42,7 +48,8 @@ struct Send {
     const char* module;
     const char* scene;
     QString route;
-    Fault fault;
+    /// The ways the send is failed, one after the other, before it is answered.
+    QList<Fault> faults;
     /// Enters the least that makes the send go, from the section as it opens.
     Step fill;
     /// Sends what was entered.
@@ -57,6 +64,8 @@ struct Send {
     Step reopen = {};
     /// What was chosen, when it is known only once the section has shown it.
     Check kept = {};
+    /// What to tap after the home's button, when the section is reached through a menu.
+    const char* via = nullptr;
 };
 
 void PrintTo(const Send& send, std::ostream* os)
@@ -92,15 +101,83 @@ PostSinImagen* CommentedPost(Driver& app)
     return PostOf(FindAnywhere(app, u"Buen trabajo en la banda 3"_qs));
 }
 
-/// The first post on screen that the user has not liked.
+/// The post whose like is sent, and its count before the send.
 QPointer<PostSinImagen> likedPost;
+int likesBefore = 0;
 
-PostSinImagen* UnlikedPost(Driver& app)
+/// The first post on screen that the user likes, or does not.
+PostSinImagen* PostLiked(Driver& app, bool liked)
 {
     for (QQuickItem* field : FindAllAnywhere(app, u"Escribe un comentario"_qs))
-        if (PostSinImagen* post = PostOf(field); post && !*post->likeMuro && Named(post, u"like"_qs))
+        if (PostSinImagen* post = PostOf(field); post && *post->likeMuro == liked && Named(post, u"like"_qs))
             return post;
     return nullptr;
+}
+
+/// Waits for the rows to be laid out, as frames are drawn, and takes the first post that the user likes, or not.
+void TakePost(Driver& app, bool liked)
+{
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            app.window()->grabWindow();
+            likedPost = PostLiked(app, liked);
+            return likedPost != nullptr;
+        },
+        3s));
+    likesBefore = *likedPost->countLikes;
+}
+
+/// Whether the taken post shows the like as the user last asked, with the count moved by one.
+bool PostShowsLike(bool liked)
+{
+    return likedPost && *likedPost->likeMuro == liked && *likedPost->countLikes == likesBefore + (liked ? 1 : -1);
+}
+
+/// Whether the taken post still shows the like as it was, with its button usable again.
+bool PostKeptLike(bool liked)
+{
+    return likedPost && *likedPost->likeMuro == liked && *likedPost->countLikes == likesBefore
+        && *likedPost->likeEnabled;
+}
+
+/// The comment whose like is sent, its like button, and its count before the send.
+QPointer<RespuestaPost> likedComment;
+QPointer<QQuickItem> commentLikeButton;
+int commentLikesBefore = 0;
+
+/// The comment row that holds this item.
+RespuestaPost* CommentOf(QQuickItem* item)
+{
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (auto* row = qobject_cast<RespuestaPost*>(p->property("row").value<QObject*>()))
+            return row;
+    return nullptr;
+}
+
+/// Opens the comments of the first post on screen that has some, and takes its first comment the user does not
+/// like.
+void TakeComment(Driver& app)
+{
+    PostSinImagen* post = nullptr;
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] {
+            app.window()->grabWindow();
+            for (QQuickItem* field : FindAllAnywhere(app, u"Escribe un comentario"_qs))
+                if (PostSinImagen* cell = PostOf(field); cell && *cell->verMasVisible && Named(cell, u"verMas"_qs)) {
+                    post = cell;
+                    break;
+                }
+            return post != nullptr;
+        },
+        3s));
+    app.TapItem(Named(post, u"verMas"_qs));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return *post->comentariosShown; }, 2s));
+    Reveal(app, u"Me gusta el comentario"_qs);
+    commentLikeButton = FindAnywhere(app, u"Me gusta el comentario"_qs);
+    ASSERT_TRUE(commentLikeButton);
+    likedComment = CommentOf(commentLikeButton);
+    ASSERT_TRUE(likedComment);
+    commentLikesBefore = *likedComment->countLikes;
 }
 
 /// The day of the week `days` from today, as the travel days are named.
@@ -115,6 +192,35 @@ QString Weekday(int days)
 ChatManager* Chat()
 {
     return qobject_cast<ChatManager*>(Scenes::Instance()->Root(u"Chat"_qs));
+}
+
+/// Opens the group that Camila moderates and its profile.
+void OpenCommittee(Driver& app)
+{
+    app.Tap("Grupos");
+    app.Advance(0.7s);
+    app.Tap("Comité Paritario Cerro Alto");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *Chat()->direct.isPanelChat && *Chat()->showAdmin; }, 5s));
+    app.Advance(0.6s);
+    app.Tap("Administrar grupo");
+    app.Advance(0.7s);
+}
+
+/// A colleague who is in none of Camila's groups, and his id.
+const QString Nicolas = u"Nicolás Esteban Muñoz Pinto"_qs;
+
+int NicolasId(Driver& app)
+{
+    return app.server()
+        .db()
+        .scalar("SELECT id FROM personas WHERE primer_nombre = 'Nicolás' AND apellido_paterno = 'Muñoz'")
+        .toInt();
+}
+
+/// The profile section.
+MiPerfilManager* Profile()
+{
+    return qobject_cast<MiPerfilManager*>(Scenes::Instance()->Root(u"Profile"_qs));
 }
 
 /// The member of the leader's team chosen before the send.
@@ -135,6 +241,24 @@ void OpenArticleEdit(Driver& app)
     app.Advance(0.5s);
 }
 
+/// A post's like (`like`) or its taking back, failed as the service can fail it: nothing but the button changes.
+Send PostLike(const char* name, const QString& route, bool like)
+{
+    const QByteArray refused = like ? R"({"muro":"false"})" : R"({"eliminar":"false"})";
+    return {name,
+            "Muro",
+            "Muro",
+            route,
+            {Fault::ServerError(), Fault::Drop(), Fault::Says(refused), Fault::Garbage()},
+            [like](Driver& app) { TakePost(app, !like); },
+            [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
+            {},
+            {},
+            [like](Driver&) { return PostShowsLike(like); },
+            {},
+            [like](Driver&) { return PostKeptLike(!like); }};
+}
+
 const QString ChatProblem = u"Ha ocurrido un problema.\nInténtelo nuevamente."_qs;
 const QString WallProblem = u"Ha ocurrido un error, intentelo denuevo"_qs;
 
@@ -146,7 +270,7 @@ const Send AllSends[] = {
      "Muro",
      "Muro",
      u"muro/postInsertComentario.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) { app.TypeInto("Escribe un comentario", u"Buen trabajo en la banda 3"_qs); },
      [](Driver& app) {
          PostSinImagen* post = CommentedPost(app);
@@ -163,7 +287,7 @@ const Send AllSends[] = {
      "Muro",
      "Muro",
      u"muro/postMuro.php"_qs,
-     Fault::Drop(),
+     {Fault::Drop()},
      [](Driver& app) {
          app.Tap("Crear publicación");
          app.Advance(0.3s);
@@ -174,30 +298,30 @@ const Send AllSends[] = {
      WallProblem,
      {u"Cambio de turno"_qs, u"El lunes entra el turno B a las 8."_qs},
      [](Driver& app) { return app.Shows(u"Tu publicación está pendiente de aprobación"_qs); }},
-    {"me_gusta_del_muro",
+    PostLike("me_gusta_del_muro", u"muro/postInsertLikeMuro.php"_qs, true),
+    PostLike("ya_no_me_gusta_del_muro", u"muro/postRemoveLikeMuro.php"_qs, false),
+    {"me_gusta_de_un_comentario",
      "Muro",
      "Muro",
-     u"muro/postInsertLikeMuro.php"_qs,
-     Fault::ServerError(),
-     [](Driver& app) {
-         // The rows are laid out as frames are drawn: wait for one to be there.
-         ASSERT_TRUE(app.AdvanceUntil(
-             [&] {
-                 app.window()->grabWindow();
-                 likedPost = UnlikedPost(app);
-                 return likedPost != nullptr;
-             },
-             3s));
+     u"muro/postInsertLikeComentario.php"_qs,
+     {Fault::ServerError(), Fault::Drop(), Fault::Says(R"({"muro":"false"})"), Fault::HtmlError()},
+     [](Driver& app) { TakeComment(app); },
+     [](Driver& app) { app.TapItem(commentLikeButton); },
+     {},
+     {},
+     [](Driver&) {
+         return likedComment && *likedComment->like_comentario && *likedComment->countLikes == commentLikesBefore + 1;
      },
-     [](Driver& app) { app.TapItem(Named(likedPost, u"like"_qs)); },
      {},
-     {},
-     [](Driver&) { return likedPost && *likedPost->likeMuro; }},
+     [](Driver&) {
+         return likedComment && !*likedComment->like_comentario && *likedComment->countLikes == commentLikesBefore
+             && *likedComment->likeEnabled && commentLikeButton && commentLikeButton->isEnabled();
+     }},
     {"solicitud_de_transporte",
      "Transporte",
      "Transporte",
      u"transporte/new/guardarSolicitudNew.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          for (const QString& step :
               {u"Solicitar transporte"_qs, u"Comenzar"_qs, u"Turno"_qs, u"Turno A 7x7"_qs, u"Confirmar"_qs, u"Team"_qs,
@@ -217,7 +341,7 @@ const Send AllSends[] = {
      "Bazar",
      "Bazar",
      u"bazar/post_producto_edit_bazar.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          app.Tap("Mis artículos");
          app.Advance(0.6s);
@@ -240,7 +364,8 @@ const Send AllSends[] = {
      "Reconocimiento",
      "ReconocimientoZELTA",
      u"reconocimiento/miequipo/post_send_selected_users.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError(), Fault::Drop(), Fault::Empty(),
+      Fault::Says(R"({"err":"500","message":"Error al guardar"})")},
      [](Driver& app) {
          SettleReco(app);
          RecoJourney::DismissMedal(app);
@@ -262,7 +387,7 @@ const Send AllSends[] = {
      "Chat",
      "Chat",
      u"chat/post_nuevo_grupo.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
          app.Tap("Grupos");
          app.Advance(0.7s);
@@ -285,16 +410,10 @@ const Send AllSends[] = {
      "Chat",
      "Chat",
      u"chat/post_remove_usuario_grupo.php"_qs,
-     Fault::ServerError(),
+     {Fault::ServerError()},
      [](Driver& app) {
-         app.Tap("Grupos");
-         app.Advance(0.7s);
-         // Camila moderates the safety committee; one of its members is taken out.
-         app.Tap("Comité Paritario Cerro Alto");
-         ASSERT_TRUE(app.AdvanceUntil([] { return *Chat()->direct.isPanelChat && *Chat()->showAdmin; }, 5s));
-         app.Advance(0.6s);
-         app.Tap("Administrar grupo");
-         app.Advance(0.7s);
+         // One of the committee's members is taken out.
+         OpenCommittee(app);
          const QString member = app.server()
                                     .db()
                                     .scalar("SELECT primer_nombre || ' ' || segundo_nombre || ' ' || apellido_paterno"
@@ -308,6 +427,86 @@ const Send AllSends[] = {
      [](Driver&) { return !*Chat()->isComitePerfil && Chat()->PendingRemovals().isEmpty(); },
      {},
      [](Driver&) { return *Chat()->isComitePerfil && Chat()->PendingRemovals() == QList<int>{3}; }},
+    {"miembro_agregado_al_grupo",
+     "Chat",
+     "Chat",
+     u"chat/post_edit_grupo.php"_qs,
+     {Fault::ServerError(), Fault::Says("error"), Fault::Empty(), Fault::Drop()},
+     [](Driver& app) {
+         OpenCommittee(app);
+         // Nicolás is not in the committee yet.
+         app.Tap("Agregar");
+         app.Advance(0.6s);
+         app.TypeInto("Nombre del colega", u"Nicolás"_qs);
+         app.PressKey(Qt::Key_Return);
+         ASSERT_TRUE(app.WaitFor(Nicolas, 3s));
+         app.Tap(Nicolas);
+         app.Advance(0.6s);
+     },
+     [](Driver& app) { app.Tap("Guardar"); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {},
+     [](Driver&) {
+         // Saved, the profile closes with nothing left pending.
+         return !*Chat()->isComitePerfil && Chat()->PendingAdditions().isEmpty();
+     },
+     {},
+     [](Driver& app) {
+         return *Chat()->isComitePerfil && Chat()->PendingAdditions() == QList<int>{NicolasId(app)}
+         && FindAnywhere(app, u"Quitar a "_qs + Nicolas) && FindAnywhere(app, u"Por agregar"_qs) && !*Chat()->isSaving;
+     }},
+    {"grupo_eliminado",
+     "Chat",
+     "Chat",
+     u"chat/put_remove_grupo.php"_qs,
+     {Fault::ServerError(), Fault::Drop(), Fault::Empty(), Fault::Says("false")},
+     [](Driver& app) { OpenCommittee(app); },
+     [](Driver& app) {
+         app.Tap("Eliminar grupo");
+         app.Advance(0.8s);
+         app.Tap("Eliminar");
+     },
+     ChatProblem,
+     {},
+     [](Driver& app) {
+         // Deleted, the conversation closes and the group leaves the list.
+         return !*Chat()->direct.isPanelChat && !*Chat()->isDeletingGroup
+             && !FindAnywhere(app, u"Comité Paritario Cerro Alto"_qs);
+     },
+     {},
+     [](Driver& app) {
+         return *Chat()->isComitePerfil && *Chat()->direct.isPanelChat && !*Chat()->isDeletingGroup
+             && !app.Shows(u"¿Estás seguro de querer eliminar este grupo?"_qs) && app.Shows(u"Eliminar grupo"_qs);
+     }},
+    {"cambio_de_contrasena",
+     "Mi cuenta",
+     "Profile",
+     u"login/post_actualizar_pass_usuario.php"_qs,
+     {Fault::Drop(), Fault::ServerError(), Fault::Says("false"), Fault::Empty()},
+     [](Driver& app) {
+         app.Tap("Editar");
+         app.Advance(0.3s);
+         // The password rows are below the fold of the page.
+         for (const QString& row : {u"Nueva contraseña"_qs, u"Repite la contraseña"_qs}) {
+             Reveal(app, row);
+             app.TypeInto(row, u"Cobre2027"_qs);
+         }
+     },
+     // After a failure the button reads "Editar" again, and saves.
+     [](Driver& app) { app.Tap(app.Find(u"Guardar"_qs) ? u"Guardar"_qs : u"Editar"_qs); },
+     u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
+     {},
+     [](Driver& app) {
+         // Stored, the section leaves edit mode with both rows emptied, and says so.
+         return app.Shows(u"Los datos fueron cambiados con éxito"_qs)
+             || (Profile() && !*Profile()->isEdit && Profile()->passInput.fieldText->isEmpty());
+     },
+     {},
+     [](Driver&) {
+         return Profile() && *Profile()->isEdit && *Profile()->passInput.fieldText == u"Cobre2027"
+             && *Profile()->repePassInput.fieldText == u"Cobre2027";
+     },
+     "Mi perfil"},
 };
 
 class Sends : public FromHome, public testing::WithParamInterface<Send> {};
@@ -317,6 +516,10 @@ void OpenFromHome(Driver& app, const Send& send)
 {
     ArriveHome(app);
     TapRevealed(app, QString::fromUtf8(send.module));
+    if (send.via) {
+        app.Advance(0.4s);
+        app.Tap(QString::fromUtf8(send.via));
+    }
     ASSERT_TRUE(app.AdvanceUntil(
         [&] {
             auto* section = qobject_cast<SectionBase*>(Scenes::Instance()->Root(QString::fromUtf8(send.scene)));
@@ -333,6 +536,30 @@ void SendAndSettle(Driver& app, const Send& send)
     send.send(app);
     ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all(send.route).size() > before; }, 5s)) << "the send went";
     app.Advance(1s);
+}
+
+/// How a fault reads in a failure message.
+std::string FaultName(const Fault& fault)
+{
+    switch (fault.kind) {
+    case Fault::Kind::ServerError:
+        return "HTTP 500";
+    case Fault::Kind::Empty:
+        return "an empty reply";
+    case Fault::Kind::Garbage:
+        return "a cut reply";
+    case Fault::Kind::HtmlError:
+        return "an HTML page";
+    case Fault::Kind::Late:
+        return "a late reply";
+    case Fault::Kind::Never:
+        return "no reply";
+    case Fault::Kind::Says:
+        return "the reply " + fault.body.toStdString();
+    case Fault::Kind::Drop:
+        return "a dropped connection";
+    }
+    return "a fault";
 }
 
 /// Puts away the warning of a failed send as the user would, with its button where it has one.
@@ -357,20 +584,26 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
         app.Snap(QString::fromUtf8(send.name) + u"-sin-llenar"_qs, u"envios"_qs);
         return;
     }
-    app.server().fault(send.route, send.fault);
-    SendAndSettle(app, send);
-    if (!send.failure.isEmpty()) {
-        EXPECT_TRUE(app.WaitFor(send.failure, 3s)) << "the failure is told";
-    }
-    app.Snap(QString::fromUtf8(send.name) + u"-fallido"_qs, u"envios"_qs);
-    DismissWarning(app);
-    EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done";
-    if (send.reopen)
-        send.reopen(app);
-    for (const QString& entered : send.entered)
-        EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
-    if (send.kept) {
-        EXPECT_TRUE(send.kept(app)) << "what was chosen is still chosen";
+    for (const Fault& fault : send.faults) {
+        SCOPED_TRACE(FaultName(fault));
+        app.server().fault(send.route, fault);
+        SendAndSettle(app, send);
+        if (!send.failure.isEmpty()) {
+            EXPECT_TRUE(app.WaitFor(send.failure, 3s)) << "the failure is told";
+        }
+        EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done, even for a moment";
+        app.Snap(QString::fromUtf8(send.name) + u"-fallido"_qs, u"envios"_qs);
+        DismissWarning(app);
+        EXPECT_FALSE(send.done(app)) << "a failed send is not shown as done";
+        if (send.reopen)
+            send.reopen(app);
+        for (const QString& entered : send.entered)
+            EXPECT_TRUE(FindAnywhere(app, entered) || app.Shows(entered)) << "still there: " << entered.toStdString();
+        if (send.kept) {
+            EXPECT_TRUE(send.kept(app)) << "what was chosen is still chosen";
+        }
+        if (HasFailure())
+            return;
     }
 
     app.server().clearFaults();
@@ -381,6 +614,91 @@ TEST_P(Sends, AFailedSendKeepsWhatWasEnteredAndIsNotShownAsDone)
 
 INSTANTIATE_TEST_SUITE_P(Replies, Sends, testing::ValuesIn(AllSends),
                          [](const testing::TestParamInfo<Send>& info) { return std::string(info.param.name); });
+
+// Someone added in this visit is a member once saved: taking that row out again is a removal that is sent, not one
+// that only hides the row.
+TEST_F(FromHome, AMemberSavedInTheVisitIsRemovedByTheNextSave)
+{
+    const Send& adding = *std::find_if(std::begin(AllSends), std::end(AllSends), [](const Send& send) {
+        return send.name == std::string("miembro_agregado_al_grupo");
+    });
+    Driver app(options());
+    OpenFromHome(app, adding);
+    adding.fill(app);
+    ASSERT_FALSE(HasFatalFailure());
+    Reveal(app, u"Quitar a "_qs + Nicolas);
+    app.Snap(u"miembro-por-agregar"_qs, u"envios"_qs);
+    ASSERT_TRUE(FindAnywhere(app, u"Por agregar"_qs)) << "a colleague only chosen is not shown as a member";
+    SendAndSettle(app, adding);
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->isComitePerfil; }, 3s));
+
+    app.Tap("Administrar grupo");
+    app.Advance(0.7s);
+    EXPECT_FALSE(FindAnywhere(app, u"Por agregar"_qs)) << "saved, the colleague is a member like the others";
+    app.Tap(u"Quitar a "_qs + Nicolas);
+    EXPECT_EQ(Chat()->PendingRemovals(), QList<int>{NicolasId(app)});
+    app.Tap("Guardar");
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->isComitePerfil; }, 3s));
+    EXPECT_EQ(app.server().last(u"chat/post_remove_usuario_grupo.php"_qs).value(u"id_usuario"_qs),
+              QString::number(NicolasId(app)));
+    EXPECT_EQ(app.server()
+                  .db()
+                  .scalar("SELECT COUNT(*) FROM grupo_miembros m JOIN grupos g ON g.id = m.id_grupo"
+                          " WHERE g.nombre = 'Comité Paritario Cerro Alto' AND m.id_usuario = ?",
+                          {NicolasId(app)})
+                  .toInt(),
+              0);
+}
+
+// A supervisor's team request waits up to two minutes under the busy indicator, while the back key leaves any
+// section whose indicator has been up for 20 s. Leaving so takes the indicator away with the section, and the
+// reply that comes later shows nothing, on the home or on the next visit.
+class TeamSendLeft : public EPPSection {};
+
+TEST_F(TeamSendLeft, LeavingUnderTheIndicatorTakesItAwayAndTheLateReplyShowsNothing)
+{
+    const QString teamSend = u"EPP/jefe/post_request_epp_new.php"_qs;
+    SignIn(2);
+    Driver app(options());
+    open(app);
+    tap(app, "Solicitar para mi equipo");
+    tap(app, "Repetir última solicitud");
+    settle(app);
+    tap(app, "Continuar");
+    settle(app);
+    tap(app, "Continuar");
+    settle(app);
+    tap(app, "Revisar");
+    ASSERT_EQ(*section()->nuevaSolicJefe.etapa, 4);
+
+    app.server().fault(teamSend, Fault::Late(60s));
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(teamSend).isEmpty(); }, 2s));
+    app.Back();
+    app.Advance(0.5s);
+    EXPECT_TRUE(section() && *section()->isLoadingShown) << "before 20 s the back key does not leave";
+    app.Advance(20s);
+    app.Back();
+    ASSERT_TRUE(app.AdvanceUntil([] { return !section(); }, 5s)) << "after 20 s it does";
+    app.Advance(0.5s);
+    EXPECT_FALSE(GenericLoading::instance && *GenericLoading::instance->isEnabled) << "the indicator left too";
+    EXPECT_TRUE(app.Find(u"EPP"_qs)) << "the home's buttons take taps";
+
+    // The late reply finds no section: nothing shows as sent, nothing breaks, and the home takes taps.
+    app.Advance(45s);
+    EXPECT_FALSE(app.Shows(u"Tu número de solicitud es 21004"_qs));
+    EXPECT_FALSE(GenericLoading::instance && *GenericLoading::instance->isEnabled);
+    app.Snap(u"equipo-abandonado"_qs, u"envios"_qs);
+
+    // The next visit starts afresh, without the panel of the send that was given up.
+    app.server().clearFaults();
+    TapRevealed(app, u"EPP"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return section() && *section()->menuListo; }, 10s));
+    settle(app);
+    EXPECT_FALSE(*section()->veloExitoEnvio) << "the success panel of the abandoned send does not come back";
+    EXPECT_FALSE(*section()->veloNotExitoEnvio);
+    EXPECT_FALSE(*section()->isLoadingShown);
+}
 
 // The sign-in is a send too: a dropped connection gives the form back as typed, and the next tap signs in.
 TEST(SignInSend, AFailedSignInKeepsTheRutAndThePassword)

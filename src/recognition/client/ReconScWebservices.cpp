@@ -12,6 +12,8 @@
 #include "recognition/home/NotificationsManager.h"
 #include "recognition/home/ReconScMain.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
@@ -26,6 +28,15 @@ namespace {
 bool Contains(const Reply& reply, const char* word)
 {
     return reply.body.contains(word);
+}
+
+/// A reply that stored nothing: a transport error, no body, or a record whose `err` names an error.
+bool NotStored(const Reply& reply)
+{
+    if (reply.failed())
+        return true;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
+    return document.isObject() && !document.object().value(u"err"_qs).toVariant().toString().isEmpty();
 }
 
 /// A body whose list maps to rows is data, whatever words its texts hold; the word tests judge only the rest.
@@ -914,7 +925,8 @@ Routine ReconScWebservices::SendUsersSelected(QString date)
             + QString::number(u.type_selection);
     const Reply reply = co_await Http::Post(ReconPhpManager::enviarListaUsuariosSeleccionados(), form.encoded());
     Log::Reply(lcReco, u""_qs, reply.body);
-    if (!reply.ok()) {
+    // Only a selection the service stored shows as sent; any other stays to be sent again.
+    if (NotStored(reply)) {
         qCDebug(lcReco).noquote() << reply.errorText;
         if (ReconScreens::team && IsCurrentPeriod(date))
             ReconScreens::team->RequestFailed();

@@ -72,7 +72,7 @@ QList<QByteArray> ChatManager::GroupRoles()
 
 QList<QByteArray> ChatManager::MemberRoles()
 {
-    return {"id", "fullName", "isAdmin", "canDelete"};
+    return {"id", "fullName", "isAdmin", "canDelete", "pending"};
 }
 
 QList<QByteArray> ChatManager::FoundRoles()
@@ -549,9 +549,10 @@ void ChatManager::GetGrupoUsers(int id, int idMod, const QString& titulo, const 
     OpenGroup(++m_groupSerial, id);
 }
 
-void ChatManager::AddMemberRow(int id, const QString& name, bool admin)
+void ChatManager::AddMemberRow(int id, const QString& name, bool admin, bool pending)
 {
-    comiteUserList.Append({{"id", id}, {"fullName", name}, {"isAdmin", admin}, {"canDelete", !admin}});
+    comiteUserList.Append(
+        {{"id", id}, {"fullName", name}, {"isAdmin", admin}, {"canDelete", !admin}, {"pending", pending}});
 }
 
 Routine ChatManager::OpenGroup(int serial, int group)
@@ -759,7 +760,7 @@ void ChatManager::AddComiteMember(int row)
         return;
     const int id = person.value("id").toInt();
     const QString name = person.value("nombre").toString();
-    AddMemberRow(id, name, false);
+    AddMemberRow(id, name, false, true);
     EnableComiteContactSearch(false);
     qCDebug(lcChat).noquote() << u"Adding user "_qs + name;
     comitePerfilAddUsers.append(id);
@@ -823,6 +824,12 @@ Routine ChatManager::Save(int serial, int group)
             isSaving = false;
             co_return;
         }
+        // Those added are members now: a row of theirs taken out later is a removal to send.
+        for (const int id : std::as_const(comitePerfilAddUsers))
+            if (!m_members.contains(id))
+                m_members << id;
+        for (int row = 0; row < comiteUserList.Count(); ++row)
+            comiteUserList.Set(row, u"pending"_qs, false);
         comitePerfilAddUsers.clear();
         CountPending();
     }

@@ -171,7 +171,8 @@ private:
     void ResetContactSearch();
     void ClearPending();
     void CountPending();
-    void AddMemberRow(int id, const QString& name, bool admin);
+    /// A row of the group profile; `pending` for someone chosen to join whom no save has added yet.
+    void AddMemberRow(int id, const QString& name, bool admin, bool pending = false);
 
     Routine OpenGroup(int serial, int group);
     Routine PollGroup(int serial, int group);

@@ -92,9 +92,10 @@ Item {
                 required property string fullName
                 required property bool isAdmin
                 required property bool canDelete
+                required property bool pending
 
                 title: fullName
-                subtitle: isAdmin ? "Moderador" : ""
+                subtitle: isAdmin ? "Moderador" : pending ? "Por agregar" : ""
                 interactive: false
 
                 IconButton {
