@@ -43,13 +43,13 @@ namespace {
 
 PanelDrag* OpenCajon(Driver& app)
 {
-    qmlRegisterType<CajonPrueba>("Pruebas", 1, 0, "CajonPrueba");
     EXPECT_TRUE(app.WaitFor("Abrir menú"));
     return Scenes::Instance()->Root("Login")->findChild<PanelDrag*>("cajon");
 }
 
 Driver::Options CajonOptions()
 {
+    qmlRegisterType<CajonPrueba>("Pruebas", 1, 0, "CajonPrueba");
     Driver::Options options;
     options.scenes = {{"Login", QUrl("qrc:/tests/Cajon.qml")}};
     return options;
