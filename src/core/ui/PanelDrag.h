@@ -105,3 +105,37 @@ private:
     double m_grabbedAt = 0;
     bool m_prepared = false;
 };
+
+/// A component's hold on a handle's announcements: held while the component is active, let go while it is not,
+/// and moved along when the component is given another handle.
+template <typename Owner>
+class DropSubscription {
+public:
+    using Handler = void (Owner::*)(bool, QQuickItem*, double, double);
+
+    DropSubscription(Owner* owner, Handler handler)
+        : m_owner(owner)
+        , m_handler(handler)
+    {
+    }
+
+    PanelDrag* Handle() const { return m_handle; }
+    void SetHandle(PanelDrag* handle)
+    {
+        m_handle = handle;
+        Listen(m_owner->IsActive());
+    }
+    void Listen(bool on)
+    {
+        QObject::disconnect(m_connection);
+        m_connection = {};
+        if (on && m_handle)
+            m_connection = QObject::connect(m_handle, &PanelDrag::OnSuccessfulDrop, m_owner, m_handler);
+    }
+
+private:
+    Owner* m_owner;
+    Handler m_handler;
+    QPointer<PanelDrag> m_handle;
+    QMetaObject::Connection m_connection;
+};

@@ -17,11 +17,7 @@ void DragMenuManager::setPanel(GenericPanel* panel)
 
 void DragMenuManager::setPanelDrag(PanelDrag* drag)
 {
-    const bool subscribed = bool(m_drop);
-    Subscribe(false);
-    m_panelDrag = drag;
-    if (subscribed || IsActive())
-        Subscribe(true);
+    m_drop.SetHandle(drag);
     Q_EMIT referencesChanged();
 }
 
@@ -33,21 +29,12 @@ void DragMenuManager::OnCreated()
 
 void DragMenuManager::OnActivated()
 {
-    Subscribe(true);
+    m_drop.Listen(true);
 }
 
 void DragMenuManager::OnDeactivated()
 {
-    Subscribe(false);
-}
-
-void DragMenuManager::Subscribe(bool on)
-{
-    if (m_drop)
-        disconnect(m_drop);
-    m_drop = {};
-    if (on && m_panelDrag)
-        m_drop = connect(m_panelDrag, &PanelDrag::OnSuccessfulDrop, this, &DragMenuManager::EnablePanel);
+    m_drop.Listen(false);
 }
 
 void DragMenuManager::EnablePanel(bool tog, QQuickItem* r, double timer, double pos)

@@ -22,7 +22,7 @@ public:
 
     GenericPanel* panel() const { return m_panel; }
     void setPanel(GenericPanel* panel);
-    PanelDrag* panelDrag() const { return m_panelDrag; }
+    PanelDrag* panelDrag() const { return m_drop.Handle(); }
     void setPanelDrag(PanelDrag* drag);
 
     /// The handle's announcement: slides `r` horizontally to `pos` in `timer` seconds.
@@ -37,9 +37,6 @@ protected:
     void OnDeactivated() override;
 
 private:
-    void Subscribe(bool on);
-
     QPointer<GenericPanel> m_panel;
-    QPointer<PanelDrag> m_panelDrag;
-    QMetaObject::Connection m_drop;
+    DropSubscription<DragMenuManager> m_drop{this, &DragMenuManager::EnablePanel};
 };

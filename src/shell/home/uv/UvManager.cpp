@@ -74,21 +74,8 @@ QString UvManager::newUrl()
 
 void UvManager::setPanelDrag(PanelDrag* drag)
 {
-    const bool subscribed = bool(m_drop);
-    Subscribe(false);
-    m_panelDrag = drag;
-    if (subscribed || IsActive())
-        Subscribe(true);
+    m_drop.SetHandle(drag);
     Q_EMIT panelDragChanged();
-}
-
-void UvManager::Subscribe(bool on)
-{
-    if (m_drop)
-        disconnect(m_drop);
-    m_drop = {};
-    if (on && m_panelDrag)
-        m_drop = connect(m_panelDrag, &PanelDrag::OnSuccessfulDrop, this, &UvManager::EnablePanel);
 }
 
 void UvManager::OnCreated()
@@ -98,12 +85,12 @@ void UvManager::OnCreated()
 
 void UvManager::OnActivated()
 {
-    Subscribe(true);
+    m_drop.Listen(true);
 }
 
 void UvManager::OnDeactivated()
 {
-    Subscribe(false);
+    m_drop.Listen(false);
 }
 
 void UvManager::OnStarted()
@@ -240,6 +227,6 @@ void UvManager::EnablePanel(bool tog, QQuickItem* r, double timer, double pos)
 
 void UvManager::Toggle()
 {
-    if (m_panelDrag)
-        m_panelDrag->EnablePanel(!*m_panelDrag->isEnabled);
+    if (PanelDrag* handle = panelDrag())
+        handle->EnablePanel(!*handle->isEnabled);
 }

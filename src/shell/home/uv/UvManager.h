@@ -67,7 +67,7 @@ public:
     QString latitud;
     QString longitud;
 
-    PanelDrag* panelDrag() const { return m_panelDrag; }
+    PanelDrag* panelDrag() const { return m_drop.Handle(); }
     void setPanelDrag(PanelDrag* drag);
 
     /// The handle's announcement that the drawer opens (`tog`) or closes: moves the handle `r` to `pos` in
@@ -96,8 +96,5 @@ private:
 
     DevicePermission::Answer p = DevicePermission::ShouldAsk;
     std::optional<UvObject::NewUvClass> newUvClass;
-    void Subscribe(bool on);
-
-    QPointer<PanelDrag> m_panelDrag;
-    QMetaObject::Connection m_drop;
+    DropSubscription<UvManager> m_drop{this, &UvManager::EnablePanel};
 };
