@@ -173,6 +173,27 @@ TEST(PanelDrag, ALetGoHandleOpensOrClosesPastItsThresholdAndElseSpringsBackUnann
     }
 }
 
+TEST(PanelDrag, TakesAFingersWayOnTheWindowIntoItsOwnUnits)
+{
+    // The canvas is drawn at half size: a finger that moves 100 pixels moves the handle 200 units.
+    QQuickItem canvas;
+    canvas.setScale(0.5);
+    for (const PanelDrag::Axis axis : {PanelDrag::X, PanelDrag::Y}) {
+        SCOPED_TRACE(axis);
+        QQuickItem travel(&canvas);
+        travel.setSize(QSizeF(800, 800));
+        PanelDrag drag(&canvas);
+        drag.axis = axis;
+        drag.setMainCanvas(&travel);
+        drag.Prepare();
+        // Rightwards opens a drawer on X; upwards one on Y. The way across the axis does not count.
+        drag.DragAlong(axis == PanelDrag::X ? QVector2D(100, 40) : QVector2D(40, -100));
+        EXPECT_DOUBLE_EQ(*drag.position, 200);
+        drag.DragAlong(axis == PanelDrag::X ? QVector2D(-30, 0) : QVector2D(0, 30));
+        EXPECT_DOUBLE_EQ(*drag.position, 0);
+    }
+}
+
 namespace {
 
 void Frames(SwipeScroll& swipe, int count)

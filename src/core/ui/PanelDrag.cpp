@@ -186,6 +186,14 @@ void PanelDrag::DragTo(double offset)
     position = m_grabbedAt + offset;
 }
 
+void PanelDrag::DragAlong(QVector2D sceneTranslation)
+{
+    // Only the scale of the way from the window to the handle counts: the difference of two mapped points.
+    const QQuickItem* frame = parentItem() ? parentItem() : this;
+    const QPointF along = frame->mapFromScene(sceneTranslation.toPointF()) - frame->mapFromScene(QPointF());
+    DragTo(*axis == X ? along.x() : -along.y());
+}
+
 void PanelDrag::Release()
 {
     if (!*isGrabbed)

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QVector2D>
 
 #include <functional>
 
@@ -73,6 +74,9 @@ public:
     /// The finger stands `offset` along the axis from where it took the handle. The first call takes it: the
     /// movement stops and the drawer's content shows, so that the user sees what is pulled out.
     Q_INVOKABLE void DragTo(double offset);
+    /// The same for a drag handler's translation, in window coordinates: taken into the handle's own units (the
+    /// canvas is scaled to the window) and along its axis, where a drawer that moves on `Y` opens upwards.
+    Q_INVOKABLE void DragAlong(QVector2D sceneTranslation);
     /// The finger let go: opens or closes past `dropThreshold`, else springs back in the time the distance takes.
     Q_INVOKABLE void Release();
 
