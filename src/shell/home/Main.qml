@@ -292,7 +292,7 @@ MainScreen {
             DragHandler {
                 target: null
                 yAxis.enabled: false
-                onTranslationChanged: menuDrag.DragTo(translation.x)
+                onTranslationChanged: menuDrag.DragAlong(translation)
                 onActiveChanged: if (!active)
                     menuDrag.Release()
             }

@@ -125,7 +125,7 @@ DragMenuManager {
         DragHandler {
             target: null
             yAxis.enabled: false
-            onTranslationChanged: root.panelDrag.DragTo(translation.x)
+            onTranslationChanged: root.panelDrag.DragAlong(translation)
             onActiveChanged: if (!active)
                 root.panelDrag.Release()
         }

@@ -64,7 +64,7 @@ UvManager {
             DragHandler {
                 target: null
                 xAxis.enabled: false
-                onTranslationChanged: uvDrag.DragTo(-translation.y)
+                onTranslationChanged: uvDrag.DragAlong(translation)
                 onActiveChanged: if (!active)
                     uvDrag.Release()
             }
