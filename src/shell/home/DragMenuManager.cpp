@@ -43,8 +43,8 @@ void DragMenuManager::EnablePanel(bool tog, QQuickItem* r, double timer, double 
     auto* handle = qobject_cast<PanelDrag*>(r);
     if (!handle)
         return;
-    handle->Slide(pos, timer, [this, tog] {
-        if (!tog && m_panel)
-            m_panel->alpha = 0;
+    handle->Slide(pos, timer, [panel = m_panel, tog] {
+        if (!tog && panel)
+            panel->alpha = 0;
     });
 }

@@ -351,11 +351,15 @@ void MainScreen::EnableSideMenu(bool tog)
 
 void MainScreen::setSideMenuDrag(PanelDrag* drag)
 {
-    if (m_sideMenuDrag)
+    if (m_sideMenuDrag) {
         disconnect(m_sideMenuDrag, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_sideMenuDrag, nullptr);
+    }
     m_sideMenuDrag = drag;
     if (drag) {
         const auto follow = [this] {
+            if (!m_sideMenuDrag)
+                return;
             isSideMenuOpen = *m_sideMenuDrag->isEnabled;
             sideMenuX = *m_sideMenuDrag->position - *sideMenuWidth;
         };

@@ -215,12 +215,15 @@ void UvManager::EnablePanel(bool tog, QQuickItem* r, double timer, double pos)
     auto* handle = qobject_cast<PanelDrag*>(r);
     if (!handle)
         return;
-    handle->Slide(pos, timer, [this, tog] {
+    // The handle may outlive the drawer's owner by a frame when the home goes.
+    handle->Slide(pos, timer, [self = QPointer<UvManager>(this), tog] {
+        if (!self)
+            return;
         if (tog) {
             if (Device::analytics())
                 Device::analytics()->send(u"Indice UV"_qs);
         } else {
-            PanelKill();
+            self->PanelKill();
         }
     });
 }
