@@ -69,8 +69,8 @@ class MainScreen : public MainManager {
     /// Width of the user panel's plate, measured by the scene.
     INPUT(double, miniUserWidth, 720)
 
-    /// The side menu, dragged or tapped open from the left: the content of its handle, its left edge and whether
-    /// it is open (or opening).
+    /// The side menu, dragged or tapped open from the left: the panel that follows its handle, the menu's left edge,
+    /// and whether it is open or on its way there.
     OWNED(GenericPanel, sideMenu)
     STATE(double, sideMenuX, -900)
     STATE(bool, isSideMenuOpen, false)

@@ -16,8 +16,10 @@ DragMenuManager {
     anchors.fill: parent
     panel: home.sideMenu
 
+    // It darkens with the menu coming in; once the menu is on its way out, touches pass to the home again.
     Scrim {
         opacity: root.veil.alpha
+        enabled: root.home.isSideMenuOpen
         onTapped: root.home.EnableSideMenu(false)
     }
 
