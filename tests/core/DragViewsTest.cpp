@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,6 +124,74 @@ TEST(PanelDrag, ADrawerWithoutTravelStaysPutAndFinite)
     bare.position = 10;
     bare.EnablePanel(true);
     EXPECT_EQ(*bare.position, 0);
+}
+
+TEST(PanelDrag, ALetGoHandleOpensOrClosesPastItsThresholdAndElseSpringsBackUnannounced)
+{
+    struct Case {
+        const char* name;
+        bool open;     // the state before the drag
+        double offset; // how far the finger took the handle along the axis
+        bool opens;    // the state after the release
+        double timer;  // announced on release; none when negative
+    };
+    const Case cases[] = {
+        {"half out opens in the rest of a movement", false, 400, true, 0.25},
+        {"a short pull springs back shut", false, 120, false, -1},
+        {"just past the threshold opens", false, 240, true, 0.35},
+        {"half in closes", true, -400, false, 0.25},
+        {"a short push springs back open", true, -80, true, -1},
+        {"pushed past the open end stays open", true, 300, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawer drawer(PanelDrag::Positive);
+        drawer.drag.dropThreshold = 0.25;
+        if (c.open) {
+            drawer.drag.EnablePanel(true);
+            drawer.drag.position = 800;
+        }
+        const double from = *drawer.drag.position;
+        QSignalSpy drops(&drawer.drag, &PanelDrag::OnSuccessfulDrop);
+        drawer.drag.DragTo(c.offset / 2);
+        EXPECT_TRUE(*drawer.drag.isGrabbed);
+        EXPECT_EQ(*drawer.content.alpha, 1) << "what is pulled shows";
+        drawer.drag.DragTo(c.offset);
+        EXPECT_EQ(*drawer.drag.position, std::clamp(from + c.offset, 0.0, 800.0));
+        drawer.drag.Release();
+        EXPECT_FALSE(*drawer.drag.isGrabbed);
+        EXPECT_EQ(*drawer.drag.isEnabled, c.opens);
+        ASSERT_EQ(drops.size(), c.timer < 0 ? 0 : 1);
+        if (c.timer >= 0) {
+            EXPECT_EQ(drops[0][0].toBool(), c.opens);
+            EXPECT_DOUBLE_EQ(drops[0][2].toDouble(), c.timer);
+        } else {
+            EXPECT_EQ(drawer.drag.IsSliding(), *drawer.drag.position != (c.opens ? 800 : 0)) << "it springs back";
+        }
+        drawer.drag.Release(); // a second let-go without a grab does nothing
+        EXPECT_EQ(drops.size(), c.timer < 0 ? 0 : 1);
+    }
+}
+
+TEST(PanelDrag, TakesAFingersWayOnTheWindowIntoItsOwnUnits)
+{
+    // The canvas is drawn at half size: a finger that moves 100 pixels moves the handle 200 units.
+    QQuickItem canvas;
+    canvas.setScale(0.5);
+    for (const PanelDrag::Axis axis : {PanelDrag::X, PanelDrag::Y}) {
+        SCOPED_TRACE(axis);
+        QQuickItem travel(&canvas);
+        travel.setSize(QSizeF(800, 800));
+        PanelDrag drag(&canvas);
+        drag.axis = axis;
+        drag.setMainCanvas(&travel);
+        drag.Prepare();
+        // Rightwards opens a drawer on X; upwards one on Y. The way across the axis does not count.
+        drag.DragAlong(axis == PanelDrag::X ? QVector2D(100, 40) : QVector2D(40, -100));
+        EXPECT_DOUBLE_EQ(*drag.position, 200);
+        drag.DragAlong(axis == PanelDrag::X ? QVector2D(-30, 0) : QVector2D(0, 30));
+        EXPECT_DOUBLE_EQ(*drag.position, 0);
+    }
 }
 
 namespace {

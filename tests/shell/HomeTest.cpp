@@ -489,9 +489,9 @@ TEST_F(Home, FitsEveryScreenAndOpensItsSideMenuByADrag)
     EXPECT_FALSE(app.Shows("Inicio"));
     // The back key closes the menu and the user panel.
     app.Tap("Menú");
-    app.Advance(0.4s);
+    app.Advance(0.55s);
     app.Back();
-    app.Advance(0.4s);
+    app.Advance(0.55s);
     EXPECT_FALSE(app.Shows("Inicio"));
     app.Tap("Mi cuenta");
     app.Advance(0.4s);
@@ -500,7 +500,7 @@ TEST_F(Home, FitsEveryScreenAndOpensItsSideMenuByADrag)
     EXPECT_FALSE(app.Shows("Cerrar sesión"));
     // The menu button opens it too, and its profile entry opens the profile section.
     app.Tap("Menú");
-    app.Advance(0.4s);
+    app.Advance(0.55s);
     app.Tap("Mi perfil");
     waitShown(app, "Profile");
     EXPECT_EQ(home()->CurrentIDSection(), 37);

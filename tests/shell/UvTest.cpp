@@ -16,6 +16,11 @@ UvManager* Drawer()
     return home ? home->findChild<UvManager*>() : nullptr;
 }
 
+PanelDrag* Handle()
+{
+    return Drawer() ? Drawer()->panelDrag() : nullptr;
+}
+
 } // namespace
 
 TEST(UvBands, FollowTheIndex)
@@ -79,7 +84,7 @@ TEST_F(UvJourney, TheUvDrawerFindsThePositionFillsAndOpens)
 
     // Loading until the position and the forecast have come.
     app.Tap("Índice UV");
-    app.Advance(0.5s);
+    app.Advance(0.55s);
     EXPECT_EQ(Events("Indice UV"), 1);
     app.Snap("loading", "uv");
     TestDevice::location()->answer({-23.6509, -70.3975, false});
@@ -104,23 +109,23 @@ TEST_F(UvJourney, TheUvDrawerFindsThePositionFillsAndOpens)
 
     // Closing hides the drawer only once the move has ended; each opening is counted.
     app.Tap("UV 9 · Muy Alto");
+    app.Advance(0.4s);
+    EXPECT_EQ(*Drawer()->canvas.alpha, 1);
     app.Advance(0.15s);
-    EXPECT_EQ(*Drawer()->canvasAlpha, 1);
-    app.Advance(0.3s);
-    EXPECT_EQ(*Drawer()->canvasAlpha, 0);
-    EXPECT_EQ(*Drawer()->position, 0);
+    EXPECT_EQ(*Drawer()->canvas.alpha, 0);
+    EXPECT_EQ(*Handle()->position, 0);
     app.Snap("closed", "uv");
 
     // A drag up past a third opens it; a short one falls back.
     const double bottom = 1920 - 60;
     app.Swipe({540, bottom}, {540, bottom - 150});
     app.Advance(0.4s);
-    EXPECT_FALSE(*Drawer()->isOpen);
-    EXPECT_EQ(*Drawer()->position, 0);
+    EXPECT_FALSE(*Handle()->isEnabled);
+    EXPECT_EQ(*Handle()->position, 0);
     app.Swipe({540, bottom}, {540, bottom - 700});
     app.Advance(0.4s);
-    EXPECT_TRUE(*Drawer()->isOpen);
-    EXPECT_EQ(*Drawer()->position, *Drawer()->openHeight);
+    EXPECT_TRUE(*Handle()->isEnabled);
+    EXPECT_EQ(*Handle()->position, *Drawer()->openHeight);
     EXPECT_EQ(Events("Indice UV"), 2);
 }
 
@@ -135,7 +140,7 @@ TEST_F(UvJourney, AForecastThatArrivesWhileTheDrawerOpensOpensItToItsFullHeight)
     ASSERT_TRUE(app.AdvanceUntil([] { return !Drawer()->days->isEmpty(); }, 3s));
     app.Advance(1s);
     EXPECT_GT(*Drawer()->openHeight, loadingHeight); // seven rows need more than the loading view
-    EXPECT_EQ(*Drawer()->position, *Drawer()->openHeight);
+    EXPECT_EQ(*Handle()->position, *Drawer()->openHeight);
     EXPECT_EQ(Events("Indice UV"), 1);
 }
 
@@ -158,7 +163,7 @@ TEST_F(UvJourney, OnAShortScreenTheWeekScrollsInsideTheDrawer)
     app.Swipe({540, 1500}, {540, 700});
     app.Advance(1s);
     EXPECT_LT(bottomOf(), 1700);
-    EXPECT_TRUE(*Drawer()->isOpen);
+    EXPECT_TRUE(*Handle()->isEnabled);
     app.Snap("open-1080x1700", "uv");
 }
 

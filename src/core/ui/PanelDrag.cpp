@@ -20,7 +20,13 @@ PanelDrag::PanelDrag(QQuickItem* parent)
 
 void PanelDrag::setMainCanvas(QQuickItem* item)
 {
+    if (m_mainCanvas)
+        disconnect(m_mainCanvas, nullptr, this, nullptr);
     m_mainCanvas = item;
+    if (item) {
+        connect(item, &QQuickItem::widthChanged, this, &PanelDrag::Remeasure);
+        connect(item, &QQuickItem::heightChanged, this, &PanelDrag::Remeasure);
+    }
     Q_EMIT referencesChanged();
 }
 
@@ -49,10 +55,16 @@ void PanelDrag::OnStarted()
     Prepare();
 }
 
-void PanelDrag::Prepare()
+double PanelDrag::Travel() const
 {
     const double size = !m_mainCanvas ? 0 : *axis == X ? m_mainCanvas->width() : m_mainCanvas->height();
-    maxPosition = *maxPositionIndex * size * (*directions == Negative ? -1 : 1);
+    return *maxPositionIndex * size * (*directions == Negative ? -1 : 1);
+}
+
+void PanelDrag::Prepare()
+{
+    m_prepared = true;
+    maxPosition = Travel();
     if (m_drawer) {
         qCDebug(lcViews) << "currentDragPanel: " << m_drawer->Position();
         m_drawer->alpha = 0;
@@ -103,21 +115,100 @@ void PanelDrag::Follow()
     m_following = false;
 }
 
-void PanelDrag::Slide(double pos, double timer)
+void PanelDrag::Remeasure()
+{
+    if (!m_prepared)
+        return;
+    const double before = *maxPosition;
+    maxPosition = Travel();
+    if (*maxPosition == before)
+        return;
+    // An open drawer keeps to its end: one on its way there heads for the new end in the time it had left.
+    if (*isEnabled && !*isGrabbed) {
+        if (!IsSliding()) {
+            position = *maxPosition;
+        } else if (m_slideTarget == before) {
+            const double left = std::max(0.0, (m_slideEnd - Clock::Elapsed()).count());
+            Slide(*maxPosition, left, m_slideDone);
+        }
+    }
+    Follow();
+}
+
+bool PanelDrag::IsSliding() const
+{
+    return m_slide && m_slide->IsRunning();
+}
+
+void PanelDrag::Slide(double pos, double timer, std::function<void()> done)
 {
     if (m_slide)
         m_slide->Stop();
+    m_slideTarget = pos;
     if (timer <= 0) {
+        m_slideDone = {};
         position = pos;
+        if (done)
+            done();
         return;
     }
-    m_slide = Tween::Run(this, *position, pos, std::chrono::duration<double>(timer), Curve::OutSine,
-                         [this](double at) { position = at; });
+    m_slideDone = std::move(done);
+    m_slideEnd = Clock::Elapsed() + Seconds(timer);
+    m_slide = Tween::Run(
+        this, *position, pos, Seconds(timer), Curve::OutSine, [this](double at) { position = at; },
+        [this] {
+            const auto arrived = std::move(m_slideDone);
+            m_slideDone = {};
+            if (arrived)
+                arrived();
+        });
 }
 
 void PanelDrag::DragBy(double delta)
 {
     if (m_slide)
         m_slide->Stop();
+    m_slideDone = {};
     position = *position + delta;
+}
+
+void PanelDrag::DragTo(double offset)
+{
+    if (!*isGrabbed) {
+        if (m_slide)
+            m_slide->Stop();
+        m_slideDone = {};
+        isGrabbed = true;
+        m_grabbedAt = *position;
+        if (m_drawer)
+            m_drawer->alpha = 1;
+    }
+    position = m_grabbedAt + offset;
+}
+
+void PanelDrag::DragAlong(QVector2D sceneTranslation)
+{
+    // Only the scale of the way from the window to the handle counts: the difference of two mapped points.
+    const QQuickItem* frame = parentItem() ? parentItem() : this;
+    const QPointF along = frame->mapFromScene(sceneTranslation.toPointF()) - frame->mapFromScene(QPointF());
+    DragTo(*axis == X ? along.x() : -along.y());
+}
+
+void PanelDrag::Release()
+{
+    if (!*isGrabbed)
+        return;
+    isGrabbed = false;
+    const double moved = std::clamp(*normalizedPosition, 0.0, 1.0);
+    if (*maxPosition != 0 && moved > *dropThreshold) {
+        EnablePanel(!*isEnabled);
+        return;
+    }
+    // Short of the threshold the drawer returns to the state it had, in the time that distance takes: it neither
+    // opened nor closed, so nothing is announced. Returning closed, it is put away again.
+    const bool open = *isEnabled;
+    Slide(open ? *maxPosition : 0, *tweenTime * moved, [this, open] {
+        if (!open && m_drawer)
+            m_drawer->alpha = 0;
+    });
 }

@@ -15,6 +15,7 @@ MainScreen {
     gridHeight: gridArea.height
     miniUserWidth: plate.plateWidth
     sideMenuWidth: menuPanel.menuWidth
+    sideMenuDrag: menuDrag
     inbox: notifications
     popups: homePopups
 
@@ -274,17 +275,26 @@ MainScreen {
             height: 150
         }
 
-        // The side menu's edge: a drag from the left border pulls the menu out.
-        Item {
+        // The side menu's handle: the left border while the menu is shut, the menu's edge as it comes out. A drag
+        // from the border pulls the menu along; past a quarter of its width it opens on release.
+        PanelDrag {
+            id: menuDrag
+
+            x: position
+            y: header.height
             width: Theme.s3
             height: parent.height - header.height
-            y: header.height
+            mainCanvas: menuPanel.menu
+            currentDragPanel: home.sideMenu
+            overlayCanvas: menuPanel.veil
+            dropThreshold: 0.25
 
             DragHandler {
                 target: null
                 yAxis.enabled: false
+                onTranslationChanged: menuDrag.DragAlong(translation)
                 onActiveChanged: if (!active)
-                    home.ReleaseSideMenu(translation.x)
+                    menuDrag.Release()
             }
         }
 
@@ -317,6 +327,7 @@ MainScreen {
         id: menuPanel
 
         home: home
+        panelDrag: menuDrag
     }
 
     UserPanel {

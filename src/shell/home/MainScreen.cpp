@@ -121,9 +121,6 @@ void MainScreen::OnStarted()
     miniUserMainPanel.EnableCanvasProperties(false);
     miniUserMainPanel.SetOffset(QPointF(0, -*gridHeight - 2000));
     miniUserX = *miniUserWidth + 57;
-    sideMenu.EnableCanvas(false);
-    sideMenu.EnableCanvasProperties(false);
-    sideMenuX = -*sideMenuWidth;
     confirmPanel.alpha = 0;
     confirmPanel.EnableCanvasProperties(false);
     confirmPanel.SetOffset(ConfirmAway, 1);
@@ -348,27 +345,30 @@ void MainScreen::EnableMiniUserPanel(bool tog)
 
 void MainScreen::EnableSideMenu(bool tog)
 {
-    qCDebug(lcHome) << "Is Moving to " << (tog ? 0.0 : -*sideMenuWidth);
-    isSideMenuOpen = tog;
-    if (tog) {
-        sideMenu.EnableCanvas(true);
-        sideMenu.EnableCanvasProperties(true);
-    }
-    Tween::Run(
-        this, *sideMenuX, tog ? 0 : -*sideMenuWidth, 0.25s, Curve::OutSine, [this](double x) { sideMenuX = x; },
-        [this, tog] {
-            if (!tog) {
-                sideMenu.EnableCanvas(false);
-                sideMenu.EnableCanvasProperties(false);
-            }
-        });
+    if (m_sideMenuDrag)
+        m_sideMenuDrag->EnablePanel(tog);
 }
 
-void MainScreen::ReleaseSideMenu(double distance)
+void MainScreen::setSideMenuDrag(PanelDrag* drag)
 {
-    // A drag of a quarter of the menu's width decides; a shorter one puts the menu back where it was.
-    const bool open = *isSideMenuOpen ? distance > -*sideMenuWidth / 4 : distance > *sideMenuWidth / 4;
-    EnableSideMenu(open);
+    if (m_sideMenuDrag) {
+        disconnect(m_sideMenuDrag, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_sideMenuDrag, nullptr);
+    }
+    m_sideMenuDrag = drag;
+    if (drag) {
+        const auto follow = [this] {
+            if (!m_sideMenuDrag)
+                return;
+            isSideMenuOpen = *m_sideMenuDrag->isEnabled;
+            sideMenuX = *m_sideMenuDrag->position - *sideMenuWidth;
+        };
+        connect(drag, &PanelDrag::isEnabledChanged, this, follow);
+        connect(drag, &PanelDrag::positionChanged, this, follow);
+        connect(this, &MainScreen::sideMenuWidthChanged, drag, follow);
+        follow();
+    }
+    Q_EMIT collaboratorsChanged();
 }
 
 void MainScreen::OpenProfile()

@@ -3,6 +3,7 @@
 #include "core/profile/ProfileData.h"
 #include "core/sections/MainManager.h"
 #include "core/ui/GenericPanel.h"
+#include "core/ui/PanelDrag.h"
 #include "core/ui/Pooler.h"
 #include "engine/Routine.h"
 #include "engine/State.h"
@@ -26,6 +27,8 @@ class MainScreen : public MainManager {
     Q_PROPERTY(NotificationInbox* inbox MEMBER inbox NOTIFY collaboratorsChanged)
     Q_PROPERTY(HomePopups* popups MEMBER popups NOTIFY collaboratorsChanged)
     Q_PROPERTY(QObject* uvDrawer MEMBER uvDrawer NOTIFY collaboratorsChanged)
+    /// The side menu's handle, which the scene places at the left border.
+    Q_PROPERTY(PanelDrag* sideMenuDrag READ sideMenuDrag WRITE setSideMenuDrag NOTIFY collaboratorsChanged)
     /// The size of the grid area, as the scene lays it out.
     INPUT(double, gridWidth, 0)
     INPUT(double, gridHeight, 0)
@@ -66,7 +69,8 @@ class MainScreen : public MainManager {
     /// Width of the user panel's plate, measured by the scene.
     INPUT(double, miniUserWidth, 720)
 
-    /// The side menu, dragged or tapped open from the left.
+    /// The side menu, dragged or tapped open from the left: the panel that follows its handle, the menu's left edge,
+    /// and whether it is open or on its way there.
     OWNED(GenericPanel, sideMenu)
     STATE(double, sideMenuX, -900)
     STATE(bool, isSideMenuOpen, false)
@@ -108,9 +112,10 @@ public:
     Q_INVOKABLE void ReleaseDraggingButtons();
     Q_INVOKABLE void SelectSlot(int slot);
     Q_INVOKABLE void EnableMiniUserPanel(bool tog);
+    /// Opens or closes the side menu through its handle.
     Q_INVOKABLE void EnableSideMenu(bool tog);
-    /// The side menu's drag ended `distance` units from where it started.
-    Q_INVOKABLE void ReleaseSideMenu(double distance);
+    PanelDrag* sideMenuDrag() const { return m_sideMenuDrag; }
+    void setSideMenuDrag(PanelDrag* drag);
     Q_INVOKABLE void OpenProfile();
     Q_INVOKABLE void LogOut();
     Q_INVOKABLE void ConfirmNo();
@@ -172,6 +177,7 @@ private:
     std::optional<bool> m_pendingPush;
     QPointer<Tween> m_confirmFade;
     QPointer<Tween> m_confirmScaleTween;
+    QPointer<PanelDrag> m_sideMenuDrag;
 
     static QString s_currentSceneName;
     static HomeObject::PushShortcut s_sectionShortcut;

@@ -3,28 +3,35 @@ import Velunda.Design
 import Velunda.Core
 import Velunda.Shell
 
-// The side menu from the left: the user, the ways into the profile and the inbox, and the sign-out. It follows a
-// drag on its edge and opens or closes on release.
-PanelView {
+// The side menu from the left: the user, the way into the profile, and the sign-out. Its handle (set by the
+// home) pulls it along with the finger; the menu itself can be dragged shut, and its veil closes it on a tap.
+DragMenuManager {
     id: root
 
     required property MainScreen home
+    /// The menu, whose width is the handle's travel.
+    readonly property Item menu: menu
     readonly property real menuWidth: menu.width
 
+    anchors.fill: parent
     panel: home.sideMenu
 
+    // It darkens with the menu coming in; once the menu is on its way out, touches pass to the home again.
     Scrim {
-        opacity: Math.max(0, 1 + root.home.sideMenuX / menu.width)
+        opacity: root.veil.alpha
+        enabled: root.home.isSideMenuOpen
         onTapped: root.home.EnableSideMenu(false)
     }
 
     Rectangle {
         id: menu
 
-        x: root.home.sideMenuX
+        x: root.home.sideMenu.minX - width
         width: 900
         height: parent.height
         color: Theme.surface
+        opacity: root.home.sideMenu.alpha
+        visible: opacity > 0
 
         TapArea {
             anchors.fill: parent
@@ -120,8 +127,9 @@ PanelView {
         DragHandler {
             target: null
             yAxis.enabled: false
+            onTranslationChanged: root.panelDrag.DragAlong(translation)
             onActiveChanged: if (!active)
-                root.home.ReleaseSideMenu(translation.x)
+                root.panelDrag.Release()
         }
     }
 }

@@ -18,15 +18,6 @@ using namespace UvObject;
 UvManager::UvManager(QQuickItem* parent)
     : Component(parent)
 {
-    // An open drawer follows its content as the forecast fills it; one still opening heads for the new height.
-    connect(this, &UvManager::openHeightChanged, this, [this] {
-        if (!*isOpen || m_dragging)
-            return;
-        if (m_move && m_move->IsRunning())
-            EnablePanel(true, 0.25, *openHeight);
-        else
-            position = *openHeight;
-    });
 }
 
 UvManager::~UvManager() = default;
@@ -79,6 +70,27 @@ QString UvManager::Temperatures(double min, double max)
 QString UvManager::newUrl()
 {
     return *weatherBase + u"v1/forecast.json?key="_qs + Form::QueryValue(*weatherKey) + u"&q="_qs;
+}
+
+void UvManager::setPanelDrag(PanelDrag* drag)
+{
+    m_drop.SetHandle(drag);
+    Q_EMIT panelDragChanged();
+}
+
+void UvManager::OnCreated()
+{
+    canvas.SetCanvas();
+}
+
+void UvManager::OnActivated()
+{
+    m_drop.Listen(true);
+}
+
+void UvManager::OnDeactivated()
+{
+    m_drop.Listen(false);
 }
 
 void UvManager::OnStarted()
@@ -197,52 +209,27 @@ void UvManager::SetNewUvSemana(const NewUvClass& reply)
     days = rows;
 }
 
-void UvManager::EnablePanel(bool tog, double timer, double pos)
+void UvManager::EnablePanel(bool tog, QQuickItem* r, double timer, double pos)
 {
-    qCDebug(lcUv) << "Is Moving to" << pos;
-    if (m_move)
-        m_move->Stop();
-    isOpen = tog;
-    if (tog)
-        canvasAlpha = 1; // the handle shows the drawer again as it opens
-    m_move = Tween::Run(
-        this, *position, pos, Seconds(std::max(0.0, timer)), Curve::OutSine, [this](double y) { position = y; },
-        [this, tog] {
-            if (tog) {
-                if (Device::analytics())
-                    Device::analytics()->send(u"Indice UV"_qs);
-            } else {
-                PanelKill();
-            }
-        });
+    qCDebug(lcUv) << "Is Moving to " << pos;
+    auto* handle = qobject_cast<PanelDrag*>(r);
+    if (!handle)
+        return;
+    // The handle may outlive the drawer's owner by a frame when the home goes.
+    handle->Slide(pos, timer, [self = QPointer<UvManager>(this), tog] {
+        if (!self)
+            return;
+        if (tog) {
+            if (Device::analytics())
+                Device::analytics()->send(u"Indice UV"_qs);
+        } else {
+            self->PanelKill();
+        }
+    });
 }
 
 void UvManager::Toggle()
 {
-    if (*isOpen)
-        EnablePanel(false, 0.3, 0);
-    else
-        EnablePanel(true, 0.3, *openHeight);
-}
-
-void UvManager::DragBy(double dy)
-{
-    if (!m_dragging) {
-        m_dragging = true;
-        m_dragStart = *position;
-        if (m_move)
-            m_move->Stop();
-        canvasAlpha = 1;
-    }
-    position = std::clamp(m_dragStart - dy, 0.0, *openHeight);
-}
-
-void UvManager::DragEnded()
-{
-    if (!m_dragging)
-        return;
-    m_dragging = false;
-    // Past a third of the way the drawer goes on; short of it, it falls back.
-    const bool open = m_dragStart > 0 ? *position > *openHeight * 2 / 3 : *position > *openHeight / 3;
-    EnablePanel(open, 0.25, open ? *openHeight : 0);
+    if (PanelDrag* handle = panelDrag())
+        handle->EnablePanel(!*handle->isEnabled);
 }

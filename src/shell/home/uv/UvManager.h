@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/ui/GenericPanel.h"
+#include "core/ui/PanelDrag.h"
 #include "device/Permissions.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
 #include "engine/State.h"
-#include "engine/Tween.h"
 #include "shell/home/uv/UvRecords.h"
 
 #include <QDateTime>
@@ -29,10 +30,12 @@ class UvManager : public Component {
     /// The content and the loading view, one shown at a time.
     STATE(double, infoAlpha, 0)
     STATE(double, loadingAlpha, 1)
-    /// How far the drawer stands out (0 closed, `openHeight` open), its opacity and whether it is open.
-    STATE(double, position, 0)
-    STATE(double, canvasAlpha, 0)
-    STATE(bool, isOpen, false)
+    /// The drawer, which follows its handle (its offset is how far it stands out) and is hidden once closed.
+    OWNED(GenericPanel, canvas, GenericPanel::Y)
+    /// The veil behind the open drawer.
+    OWNED(GenericPanel, veil, GenericPanel::Y)
+    /// The drag handle, which the view places at the bottom edge.
+    Q_PROPERTY(PanelDrag* panelDrag READ panelDrag WRITE setPanelDrag NOTIFY panelDragChanged)
     /// How far the drawer rises when open; set by the view.
     INPUT(double, openHeight, 1200)
 
@@ -64,20 +67,27 @@ public:
     QString latitud;
     QString longitud;
 
-    /// The handle's end of a drag or its tap: opens (true) or closes the drawer, moving it in `timer` seconds.
-    Q_INVOKABLE void EnablePanel(bool tog, double timer, double pos);
-    /// The handle's tap.
+    PanelDrag* panelDrag() const { return m_drop.Handle(); }
+    void setPanelDrag(PanelDrag* drag);
+
+    /// The handle's announcement that the drawer opens (`tog`) or closes: moves the handle `r` to `pos` in
+    /// `timer` seconds; an opening is counted once it has arrived, a closed drawer is hidden.
+    void EnablePanel(bool tog, QQuickItem* r, double timer, double pos);
+    /// The handle's tap: opens a closed drawer, closes an open one.
     Q_INVOKABLE void Toggle();
-    /// The handle being dragged, by `dy` canvas units from where the drag began (up is negative).
-    Q_INVOKABLE void DragBy(double dy);
-    Q_INVOKABLE void DragEnded();
-    Q_INVOKABLE void PanelKill() { canvasAlpha = 0; }
+    Q_INVOKABLE void PanelKill() { canvas.alpha = 0; }
 
     void SetUv(int index);
     void SetNewUvSemana(const UvObject::NewUvClass& reply);
 
+Q_SIGNALS:
+    void panelDragChanged();
+
 protected:
+    void OnCreated() override;
+    void OnActivated() override;
     void OnStarted() override;
+    void OnDeactivated() override;
 
 private:
     Routine AskPermission();
@@ -86,7 +96,5 @@ private:
 
     DevicePermission::Answer p = DevicePermission::ShouldAsk;
     std::optional<UvObject::NewUvClass> newUvClass;
-    QPointer<Tween> m_move;
-    double m_dragStart = 0;
-    bool m_dragging = false;
+    DropSubscription<UvManager> m_drop{this, &UvManager::EnablePanel};
 };
