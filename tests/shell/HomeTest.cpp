@@ -255,6 +255,20 @@ TEST_F(Home, ThePageButtonWrapsAroundInAQuarterSecondAPage)
     EXPECT_EQ(*home()->arrowShift, 0);
 }
 
+// The pages' threshold, 150, is in the home's own units: on a window half the reference size a swipe of 200 units
+// (100 pixels) turns the page and one of 120 does not.
+TEST_F(Home, APageSwipeIsMeasuredInTheHomesUnitsOnAScaledWindow)
+{
+    Driver app(options({540, 960}));
+    waitForHome(app);
+    app.Swipe({600, 1300}, {480, 1300});
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+    app.Swipe({600, 1300}, {400, 1300});
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+}
+
 TEST_F(Home, EachKindOfButtonOpensWhatItShould)
 {
     SignIn(R"({"modulos":[5,44,45,46,47,48,49]})");

@@ -232,7 +232,7 @@ MainScreen {
 
                 target: null
                 yAxis.enabled: false
-                onTranslationChanged: home.IsDraggingButtons(translation.x)
+                onTranslationChanged: home.IsDraggingButtons(translation)
                 onActiveChanged: if (!active)
                     home.ReleaseDraggingButtons()
             }

@@ -291,9 +291,12 @@ void MainScreen::MoveMainBotones(int add, bool canReset)
         });
 }
 
-void MainScreen::IsDraggingButtons(double distance)
+void MainScreen::IsDraggingButtons(QVector2D sceneTranslation)
 {
-    m_botonesDistance = distance;
+    // The finger's way is in window pixels; the pages' threshold is in the home's own units, which a scaled
+    // window makes larger or smaller than pixels.
+    const QPointF along = mapFromScene(sceneTranslation.toPointF()) - mapFromScene(QPointF());
+    m_botonesDistance = along.x();
 }
 
 void MainScreen::ReleaseDraggingButtons()

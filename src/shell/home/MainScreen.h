@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QVector2D>
 
 /// The home screen: the paged grid of the user's modules, the user panel and side menu, the banner carousel,
 /// and the host of every module section (opening, the leave confirmation, deep links and the sign-out).
@@ -108,7 +109,7 @@ public:
     void OpenSectionShortcut(int id, const QString& idItem);
 
     Q_INVOKABLE void MoveMainBotones(int add, bool canReset);
-    Q_INVOKABLE void IsDraggingButtons(double distance);
+    Q_INVOKABLE void IsDraggingButtons(QVector2D sceneTranslation);
     Q_INVOKABLE void ReleaseDraggingButtons();
     Q_INVOKABLE void SelectSlot(int slot);
     Q_INVOKABLE void EnableMiniUserPanel(bool tog);
