@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/profile/ProfileManager.h"
+#include "core/sections/SectionBase.h"
 #include "device/TestDevice.h"
 #include "engine/Scenes.h"
 #include "logistics/pages/PaginaConToken.h"
@@ -10,21 +11,30 @@
 #include "support/Driver.h"
 #include "support/HomeArrival.h"
 #include "support/Printers.h"
+#include "support/Reveal.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
 
+// Lines come from every thread that logs (the renderer's, the network's, the pictures'), so they are kept under
+// a lock.
+QMutex logLock;
 QStringList logLines;
 QtMessageHandler nextHandler = nullptr;
 
 void keepLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    logLines.append(QString::fromUtf8(context.category ? context.category : "") + u": "_qs + message);
+    {
+        const QMutexLocker locker(&logLock);
+        logLines.append(QString::fromUtf8(context.category ? context.category : "") + u": "_qs + message);
+    }
     if (nextHandler)
         nextHandler(type, context, message);
 }
@@ -76,7 +86,7 @@ protected:
             saved.append({name, qgetenv(name)});
             qputenv(name, (home.path() + QString::fromLatin1(folder)).toUtf8());
         }
-        QLoggingCategory::setFilterRules(u"velunda.*=true"_qs);
+        QLoggingCategory::setFilterRules(u"*=true"_qs);
         LoginManager::skipLoad = false;
         ProfileManager::Clear();
         MainScreen::ResetShortcut();
@@ -107,9 +117,10 @@ protected:
 
 } // namespace
 
-// A sign-in that is remembered, the device's push id going up and a page opened with a token: none of the secrets
-// that pass through is logged, with every category on, or written to a file in any form.
-TEST_F(Secrets, NoneIsLoggedOrWrittenOnTheWayThroughSignInPushAndATokenPage)
+// A sign-in that is remembered, the device's push id going up, a page opened with a token and a new password set in
+// the profile: none of the secrets that pass through is logged, with every category on (Qt's own too), or written
+// to a file in any form.
+TEST_F(Secrets, NoneIsLoggedOrWrittenThroughSignInPushATokenPageAndAPasswordChange)
 {
     const QString password = u"admin123"_qs;
     const QString pushId = u"e3c1f4a2-77b9-4d0e-9a51-push-velunda"_qs;
@@ -150,6 +161,30 @@ TEST_F(Secrets, NoneIsLoggedOrWrittenOnTheWayThroughSignInPushAndATokenPage)
     ASSERT_TRUE(app.AdvanceUntil([] { return Scenes::Instance()->Root(u"Desayunos"_qs) == nullptr; }, 5s));
     app.Advance(1s);
 
+    // A new password set in the profile: typed twice, sent, and stored by the service.
+    const QString newPassword = u"Cobre2027x"_qs;
+    TapRevealed(app, u"Mi cuenta"_qs);
+    app.Advance(0.4s);
+    app.Tap(u"Mi perfil"_qs);
+    ASSERT_TRUE(app.AdvanceUntil(
+        [] {
+            auto* section = qobject_cast<SectionBase*>(Scenes::Instance()->Root(u"Profile"_qs));
+            return section && !*section->isStarting;
+        },
+        5s));
+    app.Advance(0.5s);
+    app.Tap(u"Editar"_qs);
+    app.Advance(0.3s);
+    for (const QString& row : {u"Nueva contraseña"_qs, u"Repite la contraseña"_qs}) {
+        Reveal(app, row);
+        app.TypeInto(row, newPassword);
+    }
+    app.Tap(u"Guardar"_qs);
+    ASSERT_TRUE(app.AdvanceUntil(
+        [&] { return !app.server().all(u"login/post_actualizar_pass_usuario.php"_qs).isEmpty(); }, 5s));
+    ASSERT_TRUE(app.WaitFor(u"Los datos fueron cambiados con éxito"_qs));
+    app.Advance(1s);
+
     qInstallMessageHandler(nextHandler);
     ASSERT_GT(logLines.size(), 100) << "every category logs";
     QList<std::pair<QString, QByteArray>> places = WrittenFiles();
@@ -157,8 +192,11 @@ TEST_F(Secrets, NoneIsLoggedOrWrittenOnTheWayThroughSignInPushAndATokenPage)
         return file.first.endsWith(u"login.qn");
     })) << "the remembered sign-in is among the files searched";
     places.append({u"the log"_qs, logLines.join(u'\n').toUtf8()});
-    const QStringList leaks = FindLeaks(
-        {{u"the password"_qs, password}, {u"the push id"_qs, pushId}, {u"the page token"_qs, pageToken}}, places);
+    const QStringList leaks = FindLeaks({{u"the password"_qs, password},
+                                         {u"the new password"_qs, newPassword},
+                                         {u"the push id"_qs, pushId},
+                                         {u"the page token"_qs, pageToken}},
+                                        places);
     EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
 }
 
