@@ -241,8 +241,13 @@ void RandomWalk::Run()
         }();
         const QString line = u"%1 %2: %3"_qs.arg(step).arg(where, what);
         m_journal.append(line);
-        if (m_settings.trace)
+        if (m_settings.trace) {
             std::fprintf(stderr, "%s\n", qPrintable(line));
+            const MainScreen* home = MainScreen::GetInstance();
+            std::fprintf(stderr, "    scenes: %s; open: %s%s\n", qPrintable(Scenes::Instance()->Loaded().join(u", ")),
+                         home ? qPrintable(*home->currentSceneName) : "-",
+                         home && home->IsInsideSection() ? " (inside)" : "");
+        }
         if (m_settings.snapFrom > 0 && step >= m_settings.snapFrom)
             m_app->Snap(u"paso-%1"_qs.arg(step, 6, 10, QChar(u'0')), u"recorrido"_qs);
         if (const QString section = CurrentSection(); !section.isEmpty() && !m_sections.contains(section))
