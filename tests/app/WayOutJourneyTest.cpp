@@ -35,6 +35,19 @@ bool BackOnTheHome(Driver& app, const QString& scene)
         && app.Find(u"Noticias"_qs) != nullptr;
 }
 
+/// Delivers a notice for the news and opens it over the section that is in, until its question whether to leave
+/// stands still.
+void OpenNewsNotice(Driver& app)
+{
+    TestDevice::push()->deliver(u"Noticias"_qs, u"Nueva noticia del rajo"_qs,
+                                QJsonObject{{u"id_modulo"_qs, 5}, {u"id_item"_qs, u"-1"_qs}});
+    ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
+    app.Advance(0.3s);
+    app.Tap(u"Noticias"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
+    app.Advance(0.6s);
+}
+
 class WayOut : public testing::Test {
 protected:
     void SetUp() override { Device::UseTestForms(); }
@@ -106,13 +119,7 @@ TEST_F(WayOut, ANoticeOverABusySectionCanBeAnswered)
     ASSERT_TRUE(app.AdvanceUntil([] { return Section(u"EPP"_qs) && !*Section(u"EPP"_qs)->isStarting; }, 5s));
     ASSERT_TRUE(Busy());
 
-    TestDevice::push()->deliver(u"Noticias"_qs, u"Nueva noticia del rajo"_qs,
-                                QJsonObject{{u"id_modulo"_qs, 5}, {u"id_item"_qs, u"-1"_qs}});
-    ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
-    app.Advance(0.3s);
-    app.Tap(u"Noticias"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
-    app.Advance(0.6s);
+    ASSERT_NO_FATAL_FAILURE(OpenNewsNotice(app));
     EXPECT_TRUE(app.Shows(u"Se cambiará la sección actual.\n¿Desea salir de la actual?"_qs));
     app.Snap(u"aviso-sobre-espera"_qs, u"recorridos"_qs);
     app.Tap(u"Sí, salir"_qs);
@@ -129,13 +136,7 @@ TEST_F(WayOut, ANoticeAnsweredTwiceOpensItsModuleOnce)
     app.Tap(u"EPP"_qs);
     ASSERT_TRUE(app.AdvanceUntil([] { return Section(u"EPP"_qs) && !*Section(u"EPP"_qs)->isStarting; }, 5s));
 
-    TestDevice::push()->deliver(u"Noticias"_qs, u"Nueva noticia del rajo"_qs,
-                                QJsonObject{{u"id_modulo"_qs, 5}, {u"id_item"_qs, u"-1"_qs}});
-    ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
-    app.Advance(0.3s);
-    app.Tap(u"Noticias"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
-    app.Advance(0.6s);
+    ASSERT_NO_FATAL_FAILURE(OpenNewsNotice(app));
     // Where the button stands as the question shrinks away.
     const auto yes = [&app] {
         const QQuickItem* button = app.Find(u"Sí, salir"_qs);
