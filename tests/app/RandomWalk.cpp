@@ -241,17 +241,28 @@ void RandomWalk::Run()
         }();
         const QString line = u"%1 %2: %3"_qs.arg(step).arg(where, what);
         m_journal.append(line);
-        if (m_settings.trace)
+        if (m_settings.trace) {
             std::fprintf(stderr, "%s\n", qPrintable(line));
+            const MainScreen* home = MainScreen::GetInstance();
+            std::fprintf(stderr, "    scenes: %s; open: %s%s\n", qPrintable(Scenes::Instance()->Loaded().join(u", ")),
+                         home ? qPrintable(*home->currentSceneName) : "-",
+                         home && home->IsInsideSection() ? " (inside)" : "");
+        }
         if (m_settings.snapFrom > 0 && step >= m_settings.snapFrom)
             m_app->Snap(u"paso-%1"_qs.arg(step, 6, 10, QChar(u'0')), u"recorrido"_qs);
         if (const QString section = CurrentSection(); !section.isEmpty() && !m_sections.contains(section))
             m_sections.append(section);
 
+        // Every setting that chose the steps, the budget and the spacing of the checks too: a walk replayed at
+        // another budget or check spacing takes other steps.
         const QString replay =
-            u"replay with VELUNDA_WALK_SEED=%1 VELUNDA_WALK_STEPS=%2 VELUNDA_WALK_TRACE=1; last steps:\n"_qs
-                .arg(m_settings.seed)
+            u"replay with VELUNDA_WALK_SEED=%1 VELUNDA_WALK_STEPS=%2 VELUNDA_WALK_BUDGET=%3 "
+            u"VELUNDA_WALK_CHECK_EVERY=%4 VELUNDA_WALK_TRACE=1%5; last steps:\n"_qs.arg(m_settings.seed)
                 .arg(step)
+                .arg(m_settings.buildBudget)
+                .arg(m_settings.checkEvery)
+                .arg(m_settings.buildBudget > 0 ? u" (scenes built against the wall clock: the replay may part ways)"_qs
+                                                : QString())
             + m_journal.mid(std::max<qsizetype>(0, m_journal.size() - 12)).join(u'\n');
         if (!m_app->Warnings().isEmpty()) {
             ADD_FAILURE() << "QML warnings at step " << step << ":\n"

@@ -10,6 +10,7 @@
 #include "support/HomeArrival.h"
 
 #include <QJsonObject>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,19 @@ bool BackOnTheHome(Driver& app, const QString& scene)
 {
     return app.AdvanceUntil([&] { return !Section(scene) && !SceneLoader::isLoading && !Busy(); }, 3s)
         && app.Find(u"Noticias"_qs) != nullptr;
+}
+
+/// Delivers a notice for the news and opens it over the section that is in, until its question whether to leave
+/// stands still.
+void OpenNewsNotice(Driver& app)
+{
+    TestDevice::push()->deliver(u"Noticias"_qs, u"Nueva noticia del rajo"_qs,
+                                QJsonObject{{u"id_modulo"_qs, 5}, {u"id_item"_qs, u"-1"_qs}});
+    ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
+    app.Advance(0.3s);
+    app.Tap(u"Noticias"_qs);
+    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
+    app.Advance(0.6s);
 }
 
 class WayOut : public testing::Test {
@@ -105,16 +119,38 @@ TEST_F(WayOut, ANoticeOverABusySectionCanBeAnswered)
     ASSERT_TRUE(app.AdvanceUntil([] { return Section(u"EPP"_qs) && !*Section(u"EPP"_qs)->isStarting; }, 5s));
     ASSERT_TRUE(Busy());
 
-    TestDevice::push()->deliver(u"Noticias"_qs, u"Nueva noticia del rajo"_qs,
-                                QJsonObject{{u"id_modulo"_qs, 5}, {u"id_item"_qs, u"-1"_qs}});
-    ASSERT_TRUE(app.AdvanceUntil([] { return *TestDevice::push()->noticeShown; }, 2s));
-    app.Advance(0.3s);
-    app.Tap(u"Noticias"_qs);
-    ASSERT_TRUE(app.WaitFor(u"Sí, salir"_qs, 2s));
-    app.Advance(0.6s);
+    ASSERT_NO_FATAL_FAILURE(OpenNewsNotice(app));
     EXPECT_TRUE(app.Shows(u"Se cambiará la sección actual.\n¿Desea salir de la actual?"_qs));
     app.Snap(u"aviso-sobre-espera"_qs, u"recorridos"_qs);
     app.Tap(u"Sí, salir"_qs);
     EXPECT_TRUE(app.AdvanceUntil(
         [] { return !Section(u"EPP"_qs) && Section(u"Noticias"_qs) && !*Section(u"Noticias"_qs)->isStarting; }, 8s));
+}
+
+// A second tap on "Sí, salir" while the question fades away opens the notice's module once: a second copy would
+// stay loaded beneath the home once the user had left the one on top.
+TEST_F(WayOut, ANoticeAnsweredTwiceOpensItsModuleOnce)
+{
+    Driver app(AdministratorHome());
+    ArriveHome(app);
+    app.Tap(u"EPP"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([] { return Section(u"EPP"_qs) && !*Section(u"EPP"_qs)->isStarting; }, 5s));
+
+    ASSERT_NO_FATAL_FAILURE(OpenNewsNotice(app));
+    // Where the button stands as the question shrinks away.
+    const auto yes = [&app] {
+        const QQuickItem* button = app.Find(u"Sí, salir"_qs);
+        return button ? button->mapToScene(QPointF(button->width() / 2, button->height() / 2)) : QPointF(-1, -1);
+    };
+    app.TapAt(yes());
+    app.Advance(0.15s);
+    app.TapAt(yes());
+
+    ASSERT_TRUE(app.AdvanceUntil(
+        [] { return !Section(u"EPP"_qs) && Section(u"Noticias"_qs) && !*Section(u"Noticias"_qs)->isStarting; }, 8s));
+    app.Advance(2s);
+    EXPECT_EQ(Scenes::Instance()->Loaded().count(u"Noticias"_qs), 1)
+        << Scenes::Instance()->Loaded().join(u", ").toStdString();
+    app.Back();
+    EXPECT_TRUE(BackOnTheHome(app, u"Noticias"_qs)) << Scenes::Instance()->Loaded().join(u", ").toStdString();
 }

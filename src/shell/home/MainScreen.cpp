@@ -575,8 +575,14 @@ void MainScreen::ClickPushWhileRunning(bool popUp)
 
 Routine MainScreen::DelayLoadScene()
 {
+    // A link opens its module once: a second "Sí, salir", or a closing section that takes up a waiting link as the
+    // question is answered, finds it on its way.
+    if (m_isDelayingLoad)
+        co_return;
+    m_isDelayingLoad = true;
     SceneLoader::ForceLoading();
     co_await Wait(0.5s);
+    m_isDelayingLoad = false;
     OpenSectionShortcut(s_sectionShortcut.id_modulo, s_sectionShortcut.id_item);
     m_autoLoadScene = false;
     // A link that closed a section and enters none must not leave the forced spinner up.
