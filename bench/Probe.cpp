@@ -8,6 +8,7 @@
 #include "shell/home/MainScreen.h"
 #include "shell/home/popups/HomePopups.h"
 #include "shell/login/LoginManager.h"
+#include "support/ItemWalk.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,32 +45,8 @@ struct List {
 };
 constexpr List lists[] = {{"news", 5, false}, {"wall", 8, false}, {"chat", 9, true}, {"catalogue", 19, false}};
 
-double effectiveOpacity(const QQuickItem* item)
-{
-    double opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
-}
-
-bool shown(const QQuickItem* item, const QQuickWindow* window)
-{
-    if (!item->isVisible() || effectiveOpacity(item) < 0.05 || item->width() <= 0 || item->height() <= 0)
-        return false;
-    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return box.intersects(QRectF(QPointF(0, 0), window->size()));
-}
-
-void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
-{
-    if (!item->isVisible())
-        return;
-    visit(item);
-    auto children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : children)
-        walk(child, visit);
-}
+using ItemWalk::OnScreen;
+using ItemWalk::Walk;
 
 double percentile(QList<double> values, double fraction)
 {
@@ -268,7 +245,7 @@ Routine Probe::Home()
 SectionBase* Probe::TopSection() const
 {
     SectionBase* section = nullptr;
-    walk(m_window->contentItem(), [&section](QQuickItem* item) {
+    Walk(m_window->contentItem(), [&section](QQuickItem* item) {
         if (auto* found = qobject_cast<SectionBase*>(item))
             section = found;
     });
@@ -420,7 +397,7 @@ Routine Probe::Lists()
             if (rows) {
                 const auto items = rows->property("contentItem").value<QQuickItem*>();
                 for (QQuickItem* row : items ? items->childItems() : QList<QQuickItem*>()) {
-                    if (shown(row, m_window) && (!first || row->y() < first->y()))
+                    if (OnScreen(row, m_window) && (!first || row->y() < first->y()))
                         first = row;
                 }
             }
@@ -482,8 +459,8 @@ QQuickItem* Probe::LongestList(bool scrollable) const
 {
     QQuickItem* longest = nullptr;
     double longestContent = 0;
-    walk(m_window->contentItem(), [&](QQuickItem* item) {
-        if (!item->inherits("QQuickFlickable") || !shown(item, m_window))
+    Walk(m_window->contentItem(), [&](QQuickItem* item) {
+        if (!item->inherits("QQuickFlickable") || !OnScreen(item, m_window))
             return;
         const double content = item->property("contentHeight").toDouble();
         if ((!scrollable || content > item->height()) && content > longestContent) {
@@ -498,8 +475,8 @@ QQuickItem* Probe::Find(const QString& text) const
 {
     // The last one met is drawn over the others: the one a finger would reach.
     QQuickItem* found = nullptr;
-    walk(m_window->contentItem(), [&](QQuickItem* item) {
-        if (!shown(item, m_window))
+    Walk(m_window->contentItem(), [&](QQuickItem* item) {
+        if (!OnScreen(item, m_window))
             return;
         const QVariant value = item->property("text");
         if (value.metaType().id() == QMetaType::QString && value.toString().trimmed() == text)
@@ -511,9 +488,9 @@ QQuickItem* Probe::Find(const QString& text) const
 QStringList Probe::Shown() const
 {
     QStringList texts;
-    walk(m_window->contentItem(), [&](QQuickItem* item) {
+    Walk(m_window->contentItem(), [&](QQuickItem* item) {
         const QVariant value = item->property("text");
-        if (shown(item, m_window) && value.metaType().id() == QMetaType::QString && !value.toString().isEmpty())
+        if (OnScreen(item, m_window) && value.metaType().id() == QMetaType::QString && !value.toString().isEmpty())
             texts.append(value.toString());
     });
     return texts;

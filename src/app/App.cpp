@@ -23,6 +23,18 @@ const Setting<QString> pagesUrlSetting{
     QStringLiteral("web.pagesUrl"), QString(),
     QStringLiteral("Address of the second web server, which serves the token pages and the download page")};
 
+/// Whether Qt Quick will draw in software, read from what it reads at its first window: the backend named in the
+/// code, else in its environment.
+bool DrawsInSoftware()
+{
+    QString backend = QQuickWindow::sceneGraphBackend();
+    for (const char* variable : {"QMLSCENE_DEVICE", "QT_QUICK_BACKEND"}) {
+        if (backend.isEmpty())
+            backend = qEnvironmentVariable(variable);
+    }
+    return backend == u"software";
+}
+
 } // namespace
 
 App::App(QObject* parent)
@@ -193,8 +205,13 @@ int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
         return 0;
     }
 
-    // The web pages' engine shares its drawing context with the windows: asked for before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web pages' engine shares its drawing context with windows that draw with OpenGL, and the sharing must be
+    // asked for before the application object, which then makes a context at once and so loads the GL driver (tens
+    // of megabytes, and a tenth of a second before the first frame). Windows drawn in software share nothing with
+    // the engine, which then composes its pages in software: there the web view makes the context the engine
+    // expects only when the first page is about to show.
+    if (!DrawsInSoftware())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     const auto options = Parse(QGuiApplication::arguments(), &message, &exitCode);
     if (!options) {

@@ -49,8 +49,19 @@ void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
         followAncestors();
         return;
     }
-    if (change == ItemVisibleHasChanged && value.boolValue && m_repaintWhenShown)
-        repaint();
+    if (change == ItemVisibleHasChanged) {
+        if (value.boolValue) {
+            setFlag(ItemHasContents, true);
+            if (m_repaintWhenShown)
+                repaint();
+        } else {
+            // A painted item keeps its backing picture, and the renderer a copy of it, while hidden (a pop-up put
+            // away, a menu closed): the drawing goes with the next frame and is painted again when it shows.
+            update();
+            setFlag(ItemHasContents, false);
+            m_repaintWhenShown = true;
+        }
+    }
     if (change != ItemSceneChange || !value.window)
         return;
     // The canvas is scaled to the window: paint at the size on the screen, not at the size in canvas units.

@@ -7,5 +7,5 @@ class DesktopWebView final : public WebViewHost {
     Q_OBJECT
 public:
     explicit DesktopWebView(QObject* parent = nullptr);
-    QUrl pageComponent() const override { return QUrl(QStringLiteral("qrc:/Velunda/Device/DesktopWebPage.qml")); }
+    QUrl pageComponent() const override;
 };

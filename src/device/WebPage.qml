@@ -15,7 +15,8 @@ Item {
 
         anchors.fill: parent
         active: page.url.toString() !== ""
-        source: Device.webView.pageComponent
+        // Asked for only when a page is shown: the real view readies the web engine when it is asked.
+        source: active ? Device.webView.pageComponent : ""
     }
 
     Binding {

@@ -340,6 +340,17 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<QQuickPaintedItem*>();
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(scaled->textureSize(), QSize(120, 120));
+
+    // Hidden, it keeps no drawing; shown again, it is drawn again as it was.
+    auto* const drawing = avatar->findChild<QQuickPaintedItem*>();
+    ASSERT_NE(drawing, nullptr);
+    avatar->setVisible(false);
+    view->grabWindow();
+    EXPECT_FALSE(drawing->flags() & QQuickItem::ItemHasContents);
+    avatar->setVisible(true);
+    const QImage again = view->grabWindow();
+    EXPECT_EQ(again.pixelColor(centre.toPoint()), picture.pixelColor(centre.toPoint()));
+    EXPECT_EQ(again.pixelColor(corner.toPoint()), QColor(Qt::white));
 }
 
 // A picture that starts small and grows, by its own scale or by that of an item it sits in, is painted again at

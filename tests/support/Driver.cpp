@@ -1,5 +1,7 @@
 #include "support/Driver.h"
 
+#include "support/ItemWalk.h"
+
 #include "app/App.h"
 #include "device/Device.h"
 #include "device/TestDevice.h"
@@ -39,14 +41,6 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
         previousHandler(type, context, message);
 }
 
-double effectiveOpacity(const QQuickItem* item)
-{
-    double opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
-}
-
 QString accessibleName(const QQuickItem* item)
 {
     for (QObject* child : item->children())
@@ -72,24 +66,8 @@ QString shownText(const QQuickItem* item)
     return shown.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
 }
 
-bool onScreen(const QQuickItem* item, const QQuickWindow* window)
-{
-    if (!item->isVisible() || effectiveOpacity(item) < 0.05 || item->width() <= 0 || item->height() <= 0)
-        return false;
-    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return box.intersects(QRectF(QPointF(0, 0), window->size()));
-}
-
-void walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
-{
-    if (!item->isVisible())
-        return;
-    visit(item);
-    auto children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : children)
-        walk(child, visit);
-}
+using ItemWalk::OnScreen;
+using ItemWalk::Walk;
 
 } // namespace
 
@@ -278,8 +256,8 @@ QQuickItem* Driver::Find(const QString& text, int nth) const
     Polish();
     QQuickItem* found = nullptr;
     int seen = 0;
-    walk(window()->contentItem(), [&](QQuickItem* item) {
-        if (found || !onScreen(item, window()))
+    Walk(window()->contentItem(), [&](QQuickItem* item) {
+        if (found || !OnScreen(item, window()))
             return;
         if (shownText(item) == text || accessibleName(item) == text) {
             if (seen++ == nth)
@@ -293,8 +271,8 @@ QStringList Driver::Texts() const
 {
     Polish();
     QStringList texts;
-    walk(window()->contentItem(), [&](QQuickItem* item) {
-        if (!onScreen(item, window()))
+    Walk(window()->contentItem(), [&](QQuickItem* item) {
+        if (!OnScreen(item, window()))
             return;
         if (const QString text = shownText(item); !text.isEmpty())
             texts.append(text);

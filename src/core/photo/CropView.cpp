@@ -22,6 +22,7 @@ CropView::CropView(QQuickItem* parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
+    setFlag(ItemHasContents, false);
 }
 
 void CropView::setCropper(CustomCropper* cropper)
@@ -51,7 +52,15 @@ void CropView::Refresh()
             : picture;
         m_previewTurns = *m_cropper->turns;
     }
-    update();
+    // With no picture there is nothing to draw, and a painted item keeps a backing picture of its whole size (and
+    // the renderer a copy of it) even while hidden: the view has contents only while the cropper is open.
+    if (!m_preview.isNull()) {
+        setFlag(ItemHasContents, true);
+        update();
+    } else if (flags() & ItemHasContents) {
+        update(); // so that the next frame takes the drawing away
+        setFlag(ItemHasContents, false);
+    }
 }
 
 void CropView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
