@@ -103,6 +103,8 @@ void PrintTo(const Open& open, std::ostream* os)
     *os << open.name;
 }
 
+const Open Benefits{"beneficios", u"Beneficios"_qs, u"BeneficiosQN"_qs, Stage::In, {}};
+
 /// Opens the section by its button and waits for the stage at which the notice is to come.
 void OpenSection(Driver& app, const Open& open)
 {
@@ -235,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(Before{"inicio", 0, {}}, Before{"en_tramos", 3, {}},
                                      Before{"tras_cerrar_sesion", 3, SignOutAndBack},
                                      Before{"tras_la_salida", 3, LeaveByTheWayOut}),
-                     testing::Values(Open{"beneficios", u"Beneficios"_qs, u"BeneficiosQN"_qs, Stage::In, {}},
-                                     Open{"turnos", u"Turnos"_qs, u"CalendarioTurnos"_qs, Stage::In, {}},
+                     testing::Values(Benefits, Open{"turnos", u"Turnos"_qs, u"CalendarioTurnos"_qs, Stage::In, {}},
                                      Open{"pagina_web", u"Intranet"_qs, u"GenericIFrame"_qs, Stage::In, {}},
                                      Open{"cargando", u"Noticias"_qs, u"Noticias"_qs, Stage::Loading, {}},
                                      Open{"ocupada",
@@ -325,11 +326,8 @@ TEST_F(Journey, TheHomeThatSignedOutOpensNothing)
     ASSERT_NO_FATAL_FAILURE(ArriveHome(app));
 
     // The next home hosts the section as its own.
-    ASSERT_NO_FATAL_FAILURE(Reach(app, u"Beneficios"_qs));
-    app.Tap(u"Beneficios"_qs);
-    ASSERT_TRUE(app.AdvanceUntil([] { return In(u"BeneficiosQN"_qs); }, 8s)) << Loaded();
-    app.Advance(0.5s);
-    AnswerNoThenYes(app, u"BeneficiosQN"_qs);
+    ASSERT_NO_FATAL_FAILURE(OpenSection(app, Benefits));
+    AnswerNoThenYes(app, Benefits.scene);
 }
 
 // A notice tapped while the sign-out is under way, before the next home is up, waits for that home and opens its
