@@ -389,6 +389,12 @@ void MainScreen::OpenProfile()
 
 void MainScreen::EnterSection(int idData, bool isIFrame, const QString& sceneName)
 {
+    // A home that has signed out stays a few frames out of sight before it goes. A section entered through it would
+    // be loaded while the next home believed that none was open.
+    if (m_hasSignedOut) {
+        qCWarning(lcHome).noquote() << "Signed out: module" << idData << "does not open";
+        return;
+    }
     m_isInsideSection = true;
     m_currentIDSection = idData;
     const QString scene = isIFrame ? QStringLiteral("GenericIFrame") : sceneName;
@@ -610,6 +616,11 @@ void MainScreen::OpenSectionShortcut(int id, const QString& idItem)
 
 void MainScreen::LogOut()
 {
+    // From now on this home is on its way out: it no longer stands for the home, so that what looks for the home
+    // (a notice, a banner, a section that starts) waits for the next one instead.
+    m_hasSignedOut = true;
+    if (MainManager::instance == this)
+        MainManager::instance = nullptr;
     SceneLoader::SetNewScene(0, false);
     s_hasOpened = false;
 }

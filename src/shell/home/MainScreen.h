@@ -173,6 +173,8 @@ private:
     int m_currentIDSection = 0;
     bool m_isInsideSection = false;
     bool m_autoLoadScene = false;
+    /// Set by the sign-out: the home only waits to be unloaded.
+    bool m_hasSignedOut = false;
     /// A link's module is about to open: the delay before it runs once.
     bool m_isDelayingLoad = false;
     /// A link that came while the open section was still loading, with its popUp: it is taken up once the section
