@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGNode>
-#include <QSGRectangleNode>
 #include <QSGTexture>
 
 #include <array>
@@ -66,22 +65,25 @@ struct CornerCache {
         entries.erase(it);
     }
 
-    /// A disc of twice the radius across, in the border's colour with the fill inside it; each quarter is a corner.
+    /// A disc of twice the radius across, in the border's colour with the fill inside it (each quarter is a
+    /// corner), then a column of the border's colour and one of the fill's, which the straight parts stretch.
     static QImage Paint(const CornerKey& key)
     {
         const int side = 2 * key.radius;
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        QImage image(side + 2, std::max(side, 1), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(side, 0, 1, image.height()), QColor::fromRgba(key.line));
+        painter.fillRect(QRect(side + 1, 0, 1, image.height()), QColor::fromRgba(key.fill));
+        painter.setRenderHint(QPainter::Antialiasing);
         const QRectF outer(0, 0, side, side);
         if (key.border > 0) {
             painter.setBrush(QColor::fromRgba(key.line));
             painter.drawEllipse(outer);
         }
         if (key.border < key.radius) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.setBrush(QColor::fromRgba(key.fill));
             const qreal inset = key.border;
             painter.drawEllipse(outer.adjusted(inset, inset, -inset, -inset));
@@ -90,66 +92,72 @@ struct CornerCache {
     }
 };
 
-/// The box's nodes: the fill's three bands, the border's four sides and, with a radius, the four corners.
+/// The box's nodes, all drawn from its picture: the fill's three bands, the border's four sides and the four
+/// corners. The straight parts stretch one pixel of the picture: being see-through pictures rather than opaque
+/// fills, they never hide what lies beneath from the software renderer, which would leave stale pixels there
+/// when their edges fall between two pixels of the screen.
 class RoundNode : public QSGNode {
 public:
-    explicit RoundNode(QQuickWindow* w)
-        : window(w)
+    explicit RoundNode(QQuickWindow* window)
     {
-        for (QSGRectangleNode*& node : bands) {
-            node = w->createRectangleNode();
-            appendChildNode(node);
-        }
-        for (QSGRectangleNode*& node : sides) {
-            node = w->createRectangleNode();
-            appendChildNode(node);
+        for (size_t k = 0; k < parts.size(); ++k) {
+            parts[k] = window->createImageNode();
+            parts[k]->setOwnsTexture(false);
+            parts[k]->setFiltering(k < Straight ? QSGTexture::Nearest : QSGTexture::Linear);
         }
     }
     ~RoundNode() override
     {
+        // The parts hold the picture: they go before it is let go.
+        removeAllChildNodes();
+        for (QSGImageNode* part : parts)
+            delete part;
         if (texture)
             CornerCache::Instance().Give(current);
     }
 
-    /// Draws the corners from the picture for `key`, or drops them for a box without a radius. The picture in use
-    /// is let go only once the corners show the next one.
-    void Use(const CornerKey& key, const std::array<QRectF, 4>& targets)
+    /// Draws the box from the picture for `key`; the picture in use is let go once the parts show the next one.
+    void Use(const CornerKey& key, const std::array<QRectF, 11>& targets)
     {
         QSGTexture* previous = texture;
         const CornerKey before = current;
         if (!texture || !(key == current)) {
-            texture = key.radius > 0 ? CornerCache::Instance().Take(key) : nullptr;
+            texture = CornerCache::Instance().Take(key);
             current = key;
         }
-        if (!texture) {
-            for (QSGImageNode*& corner : corners) {
-                delete corner;
-                corner = nullptr;
+        const qreal c = key.radius;
+        const QRectF line(2 * c, 0, 1, 1);
+        const QRectF fill(2 * c + 1, 0, 1, 1);
+        const std::array<QRectF, 11> sources{fill,
+                                             fill,
+                                             fill,
+                                             line,
+                                             line,
+                                             line,
+                                             line,
+                                             QRectF(0, 0, c, c),
+                                             QRectF(c, 0, c, c),
+                                             QRectF(0, c, c, c),
+                                             QRectF(c, c, c, c)};
+        for (size_t k = 0; k < parts.size(); ++k) {
+            QSGImageNode* part = parts[k];
+            const bool shown = targets[k].isValid() && sources[k].isValid();
+            if (shown) {
+                part->setTexture(texture);
+                part->setSourceRect(sources[k]);
+                part->setRect(targets[k]);
             }
-        } else {
-            const qreal c = key.radius;
-            const std::array<QRectF, 4> sources{QRectF(0, 0, c, c), QRectF(c, 0, c, c), QRectF(0, c, c, c),
-                                                QRectF(c, c, c, c)};
-            for (size_t k = 0; k < corners.size(); ++k) {
-                if (!corners[k]) {
-                    corners[k] = window->createImageNode();
-                    corners[k]->setOwnsTexture(false);
-                    corners[k]->setFiltering(QSGTexture::Linear);
-                    appendChildNode(corners[k]);
-                }
-                corners[k]->setTexture(texture);
-                corners[k]->setSourceRect(sources[k]);
-                corners[k]->setRect(targets[k]);
-            }
+            if (shown && !part->parent())
+                appendChildNode(part);
+            else if (!shown && part->parent())
+                removeChildNode(part);
         }
         if (previous && previous != texture)
             CornerCache::Instance().Give(before);
     }
 
-    QQuickWindow* window = nullptr;
-    std::array<QSGRectangleNode*, 3> bands{};
-    std::array<QSGRectangleNode*, 4> sides{};
-    std::array<QSGImageNode*, 4> corners{};
+    static constexpr size_t Straight = 7;
+    std::array<QSGImageNode*, 11> parts{};
     CornerKey current;
     QSGTexture* texture = nullptr;
 };
@@ -226,22 +234,20 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const QColor line = hasBorder ? m_border.color() : QColor(Qt::transparent);
 
     // The fill, inside the border and clear of the corners: a band between the top corners, the middle from side
-    // to side, a band between the bottom corners. None overlaps another, so a see-through fill stays even.
+    // to side, a band between the bottom corners; then the border's sides and the corners. None overlaps another,
+    // so a see-through fill stays even.
     const qreal top = std::max(r, b);
-    const std::array<QRectF, 3> bands{QRectF(r, b, w - 2 * r, top - b), QRectF(b, top, w - 2 * b, h - 2 * top),
-                                      QRectF(r, h - top, w - 2 * r, top - b)};
-    for (size_t k = 0; k < bands.size(); ++k) {
-        node->bands[k]->setRect(bands[k].isValid() ? bands[k] : QRectF());
-        node->bands[k]->setColor(m_color);
-    }
-    const std::array<QRectF, 4> sides{QRectF(r, 0, w - 2 * r, b), QRectF(r, h - b, w - 2 * r, b),
-                                      QRectF(0, r, b, h - 2 * r), QRectF(w - b, r, b, h - 2 * r)};
-    for (size_t k = 0; k < sides.size(); ++k) {
-        node->sides[k]->setRect(sides[k].isValid() ? sides[k] : QRectF());
-        node->sides[k]->setColor(line);
-    }
-    const std::array<QRectF, 4> corners{QRectF(0, 0, r, r), QRectF(w - r, 0, r, r), QRectF(0, h - r, r, r),
-                                        QRectF(w - r, h - r, r, r)};
-    node->Use(CornerKey{window(), radiusPx, borderPx, m_color.rgba(), line.rgba()}, corners);
+    const std::array<QRectF, 11> parts{QRectF(r, b, w - 2 * r, top - b),
+                                       QRectF(b, top, w - 2 * b, h - 2 * top),
+                                       QRectF(r, h - top, w - 2 * r, top - b),
+                                       QRectF(r, 0, w - 2 * r, b),
+                                       QRectF(r, h - b, w - 2 * r, b),
+                                       QRectF(0, r, b, h - 2 * r),
+                                       QRectF(w - b, r, b, h - 2 * r),
+                                       QRectF(0, 0, r, r),
+                                       QRectF(w - r, 0, r, r),
+                                       QRectF(0, h - r, r, r),
+                                       QRectF(w - r, h - r, r, r)};
+    node->Use(CornerKey{window(), radiusPx, borderPx, m_color.rgba(), line.rgba()}, parts);
     return node;
 }
