@@ -5,7 +5,7 @@ import Velunda.Design
 ///
 /// The owner sets `open` on `tapped()`; `animating` is true while the height moves. An owner that moves the
 /// height itself turns `animates` off and sets `height`.
-Rectangle {
+RoundRect {
     id: root
 
     property string title

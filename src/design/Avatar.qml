@@ -14,7 +14,7 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         color: Theme.tint

@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Design
 
 /// A copper count or word on a pill, 60 high; hidden while its text is empty.
-Rectangle {
+RoundRect {
     id: root
 
     property string text

@@ -18,7 +18,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Rectangle {
+    RoundRect {
         id: box
 
         anchors.right: root.mine ? parent.right : undefined

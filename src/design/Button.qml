@@ -35,7 +35,7 @@ Item {
     Accessible.name: text
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: Theme.radiusControl
         color: !root.enabled ? Theme.disabledFill : root.pressed ? root.pressedFills[root.tone] : root.fills[root.tone]

@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Design
 
 /// A white card with a thin border, radius 36 and padding 36; tappable when `interactive`.
-Rectangle {
+RoundRect {
     id: root
 
     default property alias content: body.data

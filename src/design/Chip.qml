@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Design
 
 /// A state on a pill, 72 high: `tone` is "ok", "warn", "error", "info" or "neutral".
-Rectangle {
+RoundRect {
     id: root
 
     property string text

@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Design
 
 /// A date on a dark plate, accent on deep, as it sits on the corner of a picture.
-Rectangle {
+RoundRect {
     id: root
 
     property string text

@@ -22,7 +22,7 @@ Item {
     Accessible.selected: selected
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height) - Theme.s1
         height: width
@@ -41,7 +41,7 @@ Item {
             color: root.selected ? Theme.surface : !root.enabled ? Theme.disabledInk : Theme.ink
         }
 
-        Rectangle {
+        RoundRect {
             visible: root.marked
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

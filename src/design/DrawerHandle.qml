@@ -20,14 +20,14 @@ Item {
     Accessible.name: text
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.bottomMargin: -Theme.radiusCard
         radius: Theme.radiusCard
         color: root.pressed ? Theme.deep : Theme.primary
     }
 
-    Rectangle {
+    RoundRect {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.s1
         width: 96

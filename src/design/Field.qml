@@ -33,7 +33,7 @@ Column {
         text: root.label
     }
 
-    Rectangle {
+    RoundRect {
         id: box
 
         width: parent.width

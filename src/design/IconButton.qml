@@ -20,7 +20,7 @@ Item {
     Accessible.name: name
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.centerIn: parent
         width: Theme.touch - Theme.s2
         height: width

@@ -2,7 +2,7 @@ import QtQuick
 import Velunda.Design
 
 /// An icon on a round plate, tint by default (copper tint for empty states, the chip fills for notices).
-Rectangle {
+RoundRect {
     id: root
 
     property string icon

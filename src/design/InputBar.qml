@@ -28,7 +28,7 @@ Rectangle {
         color: Theme.line
     }
 
-    Rectangle {
+    RoundRect {
         id: pill
 
         anchors.left: parent.left
@@ -83,7 +83,7 @@ Rectangle {
         Accessible.name: "Enviar"
         Accessible.onPressAction: root.send()
 
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: width / 2
             color: !parent.enabled ? Theme.disabledFill : sendTap.pressed ? Theme.deep : Theme.primary

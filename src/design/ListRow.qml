@@ -37,7 +37,7 @@ Item {
     Accessible.description: subtitle
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: root.boxed ? Theme.radiusCard : 0
         color: root.pressed ? Theme.tint : root.boxed ? Theme.surface : "transparent"
@@ -59,7 +59,7 @@ Item {
             text: root.time
         }
 
-        Rectangle {
+        RoundRect {
             visible: root.mark
             anchors.verticalCenter: parent.verticalCenter
             width: 9

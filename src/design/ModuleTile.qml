@@ -18,7 +18,7 @@ Item {
     Accessible.name: text
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: Theme.radiusCard
         color: !root.enabled ? Theme.disabledFill : root.pressed ? Theme.tint : Theme.surface

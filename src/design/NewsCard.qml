@@ -36,7 +36,7 @@ Item {
         cropY: 0.7
     }
 
-    Rectangle {
+    RoundRect {
         id: plate
 
         anchors.bottom: parent.bottom

@@ -15,7 +15,7 @@ Row {
     Repeater {
         model: root.count
 
-        Rectangle {
+        RoundRect {
             required property int index
 
             width: index === root.current ? 66 : 24

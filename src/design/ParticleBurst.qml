@@ -17,7 +17,7 @@ Item {
     Repeater {
         model: root.count
 
-        Rectangle {
+        RoundRect {
             required property int index
             readonly property real angle: index * 2 * Math.PI / root.count + (index % 3) * 0.21
             readonly property real distance: root.reach * (0.6 + 0.4 * ((index * 7) % 5) / 4)

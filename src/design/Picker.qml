@@ -41,7 +41,7 @@ Column {
         text: root.label
     }
 
-    Rectangle {
+    RoundRect {
         id: box
 
         width: parent.width
@@ -104,7 +104,7 @@ Column {
         onTapped: root.managed ? root.dismissed() : root.open = false
     }
 
-    Rectangle {
+    RoundRect {
         id: panel
 
         parent: root.host ? root.host : root
@@ -138,7 +138,7 @@ Column {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData
 
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
                     radius: Theme.radiusPlate
                     color: optionTap.pressed ? Theme.tint : option.index === root.currentIndex ? Theme.page : "transparent"

@@ -26,7 +26,7 @@ Item {
         onTapped: root.scrimTapped()
     }
 
-    Rectangle {
+    RoundRect {
         id: card
 
         anchors.centerIn: parent

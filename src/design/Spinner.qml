@@ -20,7 +20,7 @@ Item {
     Accessible.role: Accessible.Indicator
     Accessible.name: "Cargando"
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         visible: root.variant === "modal"
         radius: width / 2

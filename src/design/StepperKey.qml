@@ -17,7 +17,7 @@ Item {
     Accessible.name: name
     Accessible.onPressAction: root.tapped()
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: Theme.radiusControl
         color: !root.enabled ? Theme.page : root.pressed ? Theme.line : Theme.tint

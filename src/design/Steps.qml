@@ -43,7 +43,7 @@ Item {
             width: root.width / root.count
             height: root.height
 
-            Rectangle {
+            RoundRect {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 120
                 height: 120

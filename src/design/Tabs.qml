@@ -60,7 +60,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                 }
 
-                Rectangle {
+                RoundRect {
                     visible: tab.now
                     anchors.bottom: parent.bottom
                     width: parent.width

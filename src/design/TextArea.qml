@@ -36,7 +36,7 @@ Column {
         font: input.font
     }
 
-    Rectangle {
+    RoundRect {
         width: parent.width
         height: Math.min(Math.max(input.contentHeight, root.minimumLines * metrics.height), root.maximumLines * metrics.height) + 2 * Theme.s3
         radius: Theme.radiusControl

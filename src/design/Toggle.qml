@@ -35,7 +35,7 @@ Item {
         color: root.enabled ? Theme.ink : Theme.disabledInk
     }
 
-    Rectangle {
+    RoundRect {
         id: track
 
         anchors.right: parent.right
@@ -47,7 +47,7 @@ Item {
         border.width: root.checked ? 0 : Theme.border
         border.color: root.enabled ? Theme.outline : Theme.line
 
-        Rectangle {
+        RoundRect {
             id: knob
 
             anchors.verticalCenter: parent.verticalCenter

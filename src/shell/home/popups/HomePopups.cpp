@@ -75,7 +75,12 @@ Routine HomePopups::isDownloading(QString url)
     isPopupLoading = true;
     popupImageFailed = false;
     const Reply reply = co_await Http::Get(url);
-    const QImage picture = reply.failed() ? QImage() : Picture::Decode(reply.body, QSize(1500, 1500));
+    // Decoded at the pixels it covers, cropped as it is shown; before the box is known, at most 1500 across.
+    const QSize box = *pictureSize;
+    QImage picture;
+    if (!reply.failed())
+        picture = box.isEmpty() ? Picture::Decode(reply.body, QSize(1500, 1500))
+                                : Picture::Decode(reply.body, box, Picture::Fit::Cover);
     if (picture.isNull()) {
         qCDebug(lcPopups).noquote() << "PopUp picture:" << reply.errorText;
         popupImageFailed = true;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -37,6 +38,8 @@ class HomePopups : public QObject {
     STATE(int, eppCount, 0)
     /// The ids of the module buttons that the home shows and that can be used, in order.
     INPUT(QList<int>, usableModules)
+    /// The pixels that the announcement's picture covers on the screen: it is decoded to that size.
+    INPUT(QSize, pictureSize)
     STATE(QString, eppText)
 
 public:

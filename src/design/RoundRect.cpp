@@ -1,0 +1,253 @@
+#include "RoundRect.h"
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGNode>
+#include <QSGTexture>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+/// What a corner picture shows: one picture serves every box that draws the same.
+struct CornerKey {
+    QQuickWindow* window = nullptr;
+    int radius = 0; ///< in device pixels
+    int border = 0; ///< in device pixels
+    QRgb fill = 0;
+    QRgb line = 0;
+
+    friend bool operator==(const CornerKey&, const CornerKey&) = default;
+    friend size_t qHash(const CornerKey& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.window, k.radius, k.border, k.fill, k.line);
+    }
+};
+
+/// The corner pictures in use, each with the number of boxes that draw it. Read and written while the scene
+/// graph is synchronised, which may be on a render thread of each window.
+struct CornerCache {
+    struct Entry {
+        QSGTexture* texture = nullptr;
+        int users = 0;
+    };
+    QMutex mutex;
+    QHash<CornerKey, Entry> entries;
+
+    static CornerCache& Instance()
+    {
+        static CornerCache cache;
+        return cache;
+    }
+
+    QSGTexture* Take(const CornerKey& key)
+    {
+        QMutexLocker lock(&mutex);
+        Entry& entry = entries[key];
+        if (!entry.texture)
+            entry.texture = key.window->createTextureFromImage(Paint(key));
+        ++entry.users;
+        return entry.texture;
+    }
+
+    void Give(const CornerKey& key)
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = entries.find(key);
+        if (it == entries.end() || --it->users > 0)
+            return;
+        delete it->texture;
+        entries.erase(it);
+    }
+
+    /// A disc of twice the radius across, in the border's colour with the fill inside it (each quarter is a
+    /// corner), then a column of the border's colour and one of the fill's, which the straight parts stretch.
+    static QImage Paint(const CornerKey& key)
+    {
+        const int side = 2 * key.radius;
+        QImage image(side + 2, std::max(side, 1), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(side, 0, 1, image.height()), QColor::fromRgba(key.line));
+        painter.fillRect(QRect(side + 1, 0, 1, image.height()), QColor::fromRgba(key.fill));
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF outer(0, 0, side, side);
+        if (key.border > 0) {
+            painter.setBrush(QColor::fromRgba(key.line));
+            painter.drawEllipse(outer);
+        }
+        if (key.border < key.radius) {
+            painter.setBrush(QColor::fromRgba(key.fill));
+            const qreal inset = key.border;
+            painter.drawEllipse(outer.adjusted(inset, inset, -inset, -inset));
+        }
+        return image;
+    }
+};
+
+/// The box's nodes, all drawn from its picture: the fill's three bands, the border's four sides and the four
+/// corners. The straight parts stretch one pixel of the picture: being see-through pictures rather than opaque
+/// fills, they never hide what lies beneath from the software renderer, which would leave stale pixels there
+/// when their edges fall between two pixels of the screen.
+class RoundNode : public QSGNode {
+public:
+    explicit RoundNode(QQuickWindow* window)
+    {
+        for (size_t k = 0; k < parts.size(); ++k) {
+            parts[k] = window->createImageNode();
+            parts[k]->setOwnsTexture(false);
+            parts[k]->setFiltering(k < Straight ? QSGTexture::Nearest : QSGTexture::Linear);
+        }
+    }
+    ~RoundNode() override
+    {
+        // The parts hold the picture: they go before it is let go.
+        removeAllChildNodes();
+        for (QSGImageNode* part : parts)
+            delete part;
+        if (texture)
+            CornerCache::Instance().Give(current);
+    }
+
+    /// Draws the box from the picture for `key`; the picture in use is let go once the parts show the next one.
+    void Use(const CornerKey& key, const std::array<QRectF, 11>& targets)
+    {
+        QSGTexture* previous = texture;
+        const CornerKey before = current;
+        if (!texture || !(key == current)) {
+            texture = CornerCache::Instance().Take(key);
+            current = key;
+        }
+        const qreal c = key.radius;
+        const QRectF line(2 * c, 0, 1, 1);
+        const QRectF fill(2 * c + 1, 0, 1, 1);
+        const std::array<QRectF, 11> sources{fill,
+                                             fill,
+                                             fill,
+                                             line,
+                                             line,
+                                             line,
+                                             line,
+                                             QRectF(0, 0, c, c),
+                                             QRectF(c, 0, c, c),
+                                             QRectF(0, c, c, c),
+                                             QRectF(c, c, c, c)};
+        for (size_t k = 0; k < parts.size(); ++k) {
+            QSGImageNode* part = parts[k];
+            const bool shown = targets[k].isValid() && sources[k].isValid();
+            if (shown) {
+                part->setTexture(texture);
+                part->setSourceRect(sources[k]);
+                part->setRect(targets[k]);
+            }
+            if (shown && !part->parent())
+                appendChildNode(part);
+            else if (!shown && part->parent())
+                removeChildNode(part);
+        }
+        if (previous && previous != texture)
+            CornerCache::Instance().Give(before);
+    }
+
+    static constexpr size_t Straight = 7;
+    std::array<QSGImageNode*, 11> parts{};
+    CornerKey current;
+    QSGTexture* texture = nullptr;
+};
+
+} // namespace
+
+void RoundBorder::setWidth(qreal width)
+{
+    if (m_width == width)
+        return;
+    m_width = width;
+    emit changed();
+}
+
+void RoundBorder::setColor(const QColor& color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    emit changed();
+}
+
+RoundRect::RoundRect(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(&m_border, &RoundBorder::changed, this, &QQuickItem::update);
+}
+
+void RoundRect::setColor(const QColor& color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    update();
+    emit colorChanged();
+}
+
+void RoundRect::setRadius(qreal radius)
+{
+    if (m_radius == radius)
+        return;
+    m_radius = radius;
+    update();
+    emit radiusChanged();
+}
+
+void RoundRect::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    const qreal w = width();
+    const qreal h = height();
+    const bool hasBorder = m_border.width() > 0 && m_border.color().alpha() > 0;
+    if (w <= 0 || h <= 0 || (m_color.alpha() == 0 && !hasBorder)) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<RoundNode*>(old);
+    if (!node)
+        node = new RoundNode(window());
+
+    // As a Rectangle does: the radius is at most half the shorter side, the border at most half of either.
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const int radiusPx = int(std::floor(std::min({m_radius, w / 2, h / 2}) * dpr));
+    const qreal r = radiusPx / dpr;
+    const qreal b = hasBorder ? std::min({m_border.width(), w / 2, h / 2}) : 0;
+    const int borderPx = std::min(int(std::lround(b * dpr)), radiusPx);
+    const QColor line = hasBorder ? m_border.color() : QColor(Qt::transparent);
+
+    // The fill, inside the border and clear of the corners: a band between the top corners, the middle from side
+    // to side, a band between the bottom corners; then the border's sides and the corners. None overlaps another,
+    // so a see-through fill stays even.
+    const qreal top = std::max(r, b);
+    const std::array<QRectF, 11> parts{QRectF(r, b, w - 2 * r, top - b),
+                                       QRectF(b, top, w - 2 * b, h - 2 * top),
+                                       QRectF(r, h - top, w - 2 * r, top - b),
+                                       QRectF(r, 0, w - 2 * r, b),
+                                       QRectF(r, h - b, w - 2 * r, b),
+                                       QRectF(0, r, b, h - 2 * r),
+                                       QRectF(w - b, r, b, h - 2 * r),
+                                       QRectF(0, 0, r, r),
+                                       QRectF(w - r, 0, r, r),
+                                       QRectF(0, h - r, r, r),
+                                       QRectF(w - r, h - r, r, r)};
+    node->Use(CornerKey{window(), radiusPx, borderPx, m_color.rgba(), line.rgba()}, parts);
+    return node;
+}

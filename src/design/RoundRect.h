@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+/// The outline of a `RoundRect`: its width and colour, drawn inside the box as a `Rectangle`'s border is.
+class RoundBorder : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    qreal width() const { return m_width; }
+    void setWidth(qreal width);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+signals:
+    void changed();
+
+private:
+    qreal m_width = 1;
+    QColor m_color = Qt::black;
+};
+
+/// A filled box with rounded corners and an optional border, the same to see as a `Rectangle` with a radius.
+///
+/// Every box of one radius, fill and border shares a single small picture of its corners in the window; the
+/// straight parts are plain fills. A `Rectangle` with a radius drawn by the software renderer keeps a picture of
+/// its own corners each, at the size in canvas units: hundreds of them on the home screen.
+class RoundRect : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(RoundBorder* border READ border CONSTANT)
+
+public:
+    explicit RoundRect(QQuickItem* parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    RoundBorder* border() { return &m_border; }
+
+signals:
+    void colorChanged();
+    void radiusChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QColor m_color = Qt::white;
+    qreal m_radius = 0;
+    RoundBorder m_border;
+};
