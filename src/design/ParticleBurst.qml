@@ -1,4 +1,5 @@
 import QtQuick
+import Velunda.Design
 
 /// A short burst of confetti-like dots from the centre of the item: `burst()` starts one. Made of plain items, so
 /// that it draws with every renderer.
