@@ -1,7 +1,8 @@
 #include "RoundImage.h"
 
+#include "PixelBox.h"
+
 #include <QImageReader>
-#include <QLineF>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,11 +92,7 @@ void RoundImage::followAncestors()
 
 QSize RoundImage::sizeOnScreen() const
 {
-    // The length on the screen of the item's own axes: a turned picture needs no more pixels than a straight one.
-    const QPointF origin = mapToScene(QPointF(0, 0));
-    const qreal across = QLineF(origin, mapToScene(QPointF(1, 0))).length();
-    const qreal down = QLineF(origin, mapToScene(QPointF(0, 1))).length();
-    return QSizeF(width() * across, height() * down).toSize();
+    return SizeOnScreen(this).toSize();
 }
 
 void RoundImage::followScale()

@@ -269,6 +269,27 @@ TEST_F(Home, APageSwipeIsMeasuredInTheHomesUnitsOnAScaledWindow)
     EXPECT_EQ(*home()->currentBotonTier, 1);
 }
 
+// The banners and the announcement are decoded at the window pixels they cover: half their size in canvas units
+// on a window half the reference size, their size on the reference window.
+TEST_F(Home, PicturesAreDecodedAtThePixelsTheyCover)
+{
+    for (const QSize window : {QSize(1080, 1920), QSize(540, 960)}) {
+        SCOPED_TRACE(window.width());
+        SetUp();
+        Driver app(options(window));
+        waitForHome(app);
+        const double unit = window.width() / 1080.0;
+        auto* banners = home()->findChild<QQuickItem*>(u"banners"_qs);
+        ASSERT_TRUE(banners);
+        EXPECT_EQ(*home()->carousel.pictureSize,
+                  QSize(std::ceil(banners->width() * unit), std::ceil(banners->height() * unit)));
+        ASSERT_TRUE(home()->popups);
+        const QSize announcement = *home()->popups->pictureSize;
+        EXPECT_GT(announcement.width(), 0);
+        EXPECT_LE(announcement.width(), std::ceil(1080 * unit));
+    }
+}
+
 TEST_F(Home, EachKindOfButtonOpensWhatItShould)
 {
     SignIn(R"({"modulos":[5,44,45,46,47,48,49]})");

@@ -96,10 +96,8 @@ MainScreen {
             }
         }
 
-        Item {
+        PixelBox {
             id: banners
-
-            readonly property real unit: Math.min(Window.width, Window.height) / 1080
 
             objectName: "banners"
             x: Theme.margin
@@ -110,11 +108,11 @@ MainScreen {
             visible: home.carousel.count > 0
             clip: true
 
-            // The pictures are decoded at the pixels they cover: the canvas is scaled to the window's shorter side.
+            // The pictures are decoded at the pixels they cover.
             Binding {
                 target: home.carousel
                 property: "pictureSize"
-                value: Qt.size(Math.ceil(banners.width * banners.unit), Math.ceil(banners.height * banners.unit))
+                value: banners.pixels
             }
 
             Repeater {

@@ -70,20 +70,17 @@ Item {
                         }
                     }
 
-                    Item {
+                    PixelBox {
                         id: pictureBox
-
-                        readonly property real unit: Math.min(Window.width, Window.height) / 1080
 
                         width: parent.width
                         height: width * 1.1
 
-                        // The picture is decoded at the pixels it covers: the canvas is scaled to the window's
-                        // shorter side.
+                        // The picture is decoded at the pixels it covers.
                         Binding {
                             target: root.popups
                             property: "pictureSize"
-                            value: Qt.size(Math.ceil(pictureBox.width * pictureBox.unit), Math.ceil(pictureBox.height * pictureBox.unit))
+                            value: pictureBox.pixels
                         }
 
                         RoundImage {
