@@ -186,11 +186,15 @@ void PanelDrag::DragTo(double offset)
     position = m_grabbedAt + offset;
 }
 
+QPointF PanelDrag::InUnitsOf(const QQuickItem* frame, QVector2D sceneTranslation)
+{
+    // The difference of two mapped points: the frame's position drops out.
+    return frame->mapFromScene(sceneTranslation.toPointF()) - frame->mapFromScene(QPointF());
+}
+
 void PanelDrag::DragAlong(QVector2D sceneTranslation)
 {
-    // Only the scale of the way from the window to the handle counts: the difference of two mapped points.
-    const QQuickItem* frame = parentItem() ? parentItem() : this;
-    const QPointF along = frame->mapFromScene(sceneTranslation.toPointF()) - frame->mapFromScene(QPointF());
+    const QPointF along = InUnitsOf(parentItem() ? parentItem() : this, sceneTranslation);
     DragTo(*axis == X ? along.x() : -along.y());
 }
 

@@ -77,6 +77,9 @@ public:
     /// The same for a drag handler's translation, in window coordinates: taken into the handle's own units (the
     /// canvas is scaled to the window) and along its axis, where a drawer that moves on `Y` opens upwards.
     Q_INVOKABLE void DragAlong(QVector2D sceneTranslation);
+    /// A drag handler's translation, in window coordinates, as a way in `frame`'s own units: only the scale of
+    /// the way from the window to the frame counts.
+    static QPointF InUnitsOf(const QQuickItem* frame, QVector2D sceneTranslation);
     /// The finger let go: opens or closes past `dropThreshold`, else springs back in the time the distance takes.
     Q_INVOKABLE void Release();
 

@@ -295,8 +295,7 @@ void MainScreen::IsDraggingButtons(QVector2D sceneTranslation)
 {
     // The finger's way is in window pixels; the pages' threshold is in the home's own units, which a scaled
     // window makes larger or smaller than pixels.
-    const QPointF along = mapFromScene(sceneTranslation.toPointF()) - mapFromScene(QPointF());
-    m_botonesDistance = along.x();
+    m_botonesDistance = PanelDrag::InUnitsOf(this, sceneTranslation).x();
 }
 
 void MainScreen::ReleaseDraggingButtons()
