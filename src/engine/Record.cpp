@@ -231,13 +231,11 @@ void WriteValue(QByteArray& out, const QString& value)
         default:
             break;
         }
-        if (unit < 0x20 || unit == 0x7F || unit == 0x2028 || unit == 0x2029) {
-            escape(unit);
-        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(value.at(i + 1).unicode())) {
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(value.at(i + 1).unicode())) {
             out += QStringView(value).mid(i, 2).toUtf8();
             ++i;
-        } else if (QChar::isSurrogate(unit)) {
-            escape(unit); // a lone half of a pair has no UTF-8 form
+        } else if (unit < 0x20 || unit == 0x7F || unit == 0x2028 || unit == 0x2029 || QChar::isSurrogate(unit)) {
+            escape(unit); // a lone half of a pair among them: it has no UTF-8 form
         } else if (unit < 0x80) {
             out += char(unit);
         } else {

@@ -167,7 +167,7 @@ bool ReadValue(const QJsonValue& value, QList<T>& out)
     const QJsonArray array = value.toArray();
     QList<T> list;
     list.reserve(array.size());
-    for (const QJsonValue& item : array) {
+    for (const QJsonValue item : array) {
         T element{};
         ReadValue(item, element);
         list.append(std::move(element));

@@ -24,7 +24,12 @@ public:
         m_value = std::move(value);
         return *this;
     }
-    State& operator=(const State& other) { return *this = *other; }
+    State& operator=(const State& other)
+    {
+        if (this != &other)
+            *this = *other;
+        return *this;
+    }
 
     /// Changes the value in place and announces it once: `user.Edit([](User& u) { u.fono.clear(); })`.
     template <std::invocable<T&> Change>

@@ -460,7 +460,7 @@ static void equipmentEppArea(Area& area)
         const QJsonObject body = Object(request.value("mis_epp").toUtf8());
         if (body.isEmpty())
             return Reply::Status(400);
-        for (const QJsonValue& e : body["epp"].toArray())
+        for (const QJsonValue e : body["epp"].toArray())
             db.exec("INSERT OR REPLACE INTO epp_tallas_usuario (id_usuario, id_epp, id_talla) VALUES (?, ?, ?)",
                     {Int(body["id_user"]), Int(e["id_epp"]), Int(e["id_size"])});
         return Reply::Json(QJsonObject{{"status", "ok"}});
@@ -502,7 +502,7 @@ static void equipmentEppArea(Area& area)
         if (body.isEmpty() || usuario == 0)
             return Reply::Status(400);
         int total = 0;
-        for (const QJsonValue& l : lines) {
+        for (const QJsonValue l : lines) {
             const int cantidad = Int(l["cantidad_solicitada"]);
             const int talla = Int(l["id_talla"]);
             const QVariant size = talla == 0 ? QVariant() : QVariant(talla);
@@ -513,7 +513,7 @@ static void equipmentEppArea(Area& area)
         if (total == 0)
             return Reply::Json(Reader(
                 "", "0", QString::fromUtf8("No se generó la solicitud: indica al menos una unidad."), "undefined"));
-        for (const QJsonValue& l : lines) {
+        for (const QJsonValue l : lines) {
             const QString pending =
                 db.scalar("SELECT a.nombre FROM epp_lineas l JOIN epp_solicitudes s ON s.id = l.id_solicitud "
                           "JOIN epp_articulos a ON a.id = l.id_epp WHERE s.id_usuario = ? AND s.equipo = 0 "
@@ -525,7 +525,7 @@ static void equipmentEppArea(Area& area)
                     Reader("", "0", QString::fromUtf8("Ya tienes una solicitud en proceso con %1.").arg(pending), ""));
         }
         const qint64 id = Solicitud(db, usuario, usuario, false, 1, 0);
-        for (const QJsonValue& l : lines) {
+        for (const QJsonValue l : lines) {
             const int talla = Int(l["id_talla"]);
             const QVariant size = talla == 0 ? QVariant() : QVariant(talla);
             Linea(db, id, Int(l["id_epp"]), size, Int(l["cantidad_solicitada"]));
@@ -613,8 +613,8 @@ static void equipmentEppArea(Area& area)
             return Reply::Status(400);
         QHash<QString, int> wanted;
         int total = 0;
-        for (const QJsonValue& w : workers)
-            for (const QJsonValue& l : w["listado_epp"].toArray()) {
+        for (const QJsonValue w : workers)
+            for (const QJsonValue l : w["listado_epp"].toArray()) {
                 const int talla = Int(l["id_size"]);
                 wanted[QString("%1/%2").arg(Int(l["id_epp"])).arg(talla)] += Int(l["quantity"]);
                 total += Int(l["quantity"]);
@@ -635,10 +635,10 @@ static void equipmentEppArea(Area& area)
         }
         const QString code = QString::number(
             21000 + db.scalar("SELECT count(DISTINCT codigo) FROM epp_solicitudes WHERE equipo = 1").toInt());
-        for (const QJsonValue& w : workers) {
+        for (const QJsonValue w : workers) {
             const QJsonArray lines = w["listado_epp"].toArray();
             const qint64 id = Solicitud(db, Int(w["id_usuario"]), jefe, true, 1, 0, code);
-            for (const QJsonValue& l : lines) {
+            for (const QJsonValue l : lines) {
                 const int epp = Int(l["id_epp"]);
                 const bool sized = db.scalar("SELECT count(*) FROM epp_tallas WHERE id_epp = ?", {epp}).toInt() > 0;
                 const QVariant size = sized ? QVariant(Int(l["id_size"])) : QVariant();
@@ -731,7 +731,7 @@ static void equipmentEppArea(Area& area)
         if (recibido.isEmpty())
             return Reply::Status(400);
         const int solicitud = Int(recibido["id_solicitud"]);
-        for (const QJsonValue& l : recibido["listado_epp"].toArray())
+        for (const QJsonValue l : recibido["listado_epp"].toArray())
             db.exec("UPDATE epp_lineas SET cantidad_entregada = ? WHERE id_solicitud = ? AND id_epp = ?",
                     {Int(l["cantidad_entregada"]), solicitud, Int(l["id_epp"])});
         return Reply::Text("true");
@@ -780,9 +780,9 @@ static void equipmentEppArea(Area& area)
     area.post("EPP/usuarios/checkFrecuencia.php", [](const Request& request, Db& db) {
         const QJsonObject check = Object(request.value("mis_epp").toUtf8());
         QJsonArray result;
-        for (const QJsonValue& e : check["arrEpp"].toArray()) {
+        for (const QJsonValue e : check["arrEpp"].toArray()) {
             bool asked = false;
-            for (const QJsonValue& u : check["id_usuario"].toArray())
+            for (const QJsonValue u : check["id_usuario"].toArray())
                 asked = asked
                     || db.scalar("SELECT count(*) FROM epp_lineas l JOIN epp_solicitudes s ON s.id = l.id_solicitud "
                                  "WHERE s.id_usuario = ? AND l.id_epp = ? AND s.fecha >= ? AND s.id_estado <> 6",

@@ -151,10 +151,10 @@ QJsonObject Chart()
         QJsonArray numbers = (*table)["tallas_numero"].toArray();
         QJsonObject first = numbers[0].toObject();
         QJsonArray values = first["tallas"].toArray();
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            QJsonObject v = values[i].toObject();
+        for (QJsonValueRef value : values) {
+            QJsonObject v = value.toObject();
             v["medidas"] = "No aplica";
-            values[i] = v;
+            value = v;
         }
         first["tallas"] = values;
         numbers[0] = first;

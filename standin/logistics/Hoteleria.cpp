@@ -316,10 +316,10 @@ STANDIN_AREA(hoteleria)
              Clock::Now().toString(QStringLiteral("dd-MM-yyyy HH:mm")), datos["id_turno"].toInt(),
              datos["id_team"].toInt(), datos["id_habitacion"].toInt(), datos["id_cama"].toInt(),
              datos["id_closet"].toInt()});
-        for (const QJsonValue& s : servicios)
+        for (const QJsonValue s : servicios)
             db.exec("INSERT INTO ho_solicitud_servicios VALUES (?, ?, ?)",
                     {next, s.toObject()["id_servicio"].toInt(), s.toObject()["descripcion_servicio"].toString()});
-        for (const QJsonValue& f : datos["fotos_solicitud"].toArray())
+        for (const QJsonValue f : datos["fotos_solicitud"].toArray())
             db.exec("INSERT INTO ho_fotos (id_solicitud, archivo, bytes) VALUES (?, 'logistics/hoteleria/foto.svg', ?)",
                     {next, QByteArray::fromBase64(f.toObject()["foto"].toString().toLatin1()).size()});
         return Reply::Json(QJsonObject{{"message", "solicitud creada"}, {"solicitud", codigo}});
@@ -365,7 +365,7 @@ STANDIN_AREA(hoteleria)
     });
     area.post("hoteleria/post_calificarsolicitud.php", [](const StandIn::Request& request, Db& db) {
         const QJsonObject datos = Datos(request);
-        for (const QJsonValue& c : datos["calificaciones"].toArray())
+        for (const QJsonValue c : datos["calificaciones"].toArray())
             db.exec("INSERT INTO ho_calificaciones VALUES (?, ?, ?)",
                     {datos["id_solicitud"].toInt(), c.toObject()["id_calificacion"].toInt(),
                      c.toObject()["puntuacion"].toInt()});

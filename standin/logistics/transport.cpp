@@ -331,7 +331,7 @@ STANDIN_AREA(logistics_transport)
             for (const QVariantMap& c : db.query("SELECT * FROM tr_conexiones WHERE id_tramo = ? ORDER BY id", {id})) {
                 const QJsonArray seats = Seats(db, "tr_asientos_con", "id_conexion", c["id"].toLongLong(), true);
                 int libres = 0;
-                for (const QJsonValue& s : seats)
+                for (const QJsonValue s : seats)
                     libres += s["disponible"].toInt();
                 conexiones.append(QJsonObject{{"id", c["id"].toInt()},
                                               {"ciudad", c["ciudad"].toString()},
@@ -343,7 +343,7 @@ STANDIN_AREA(logistics_transport)
             }
             const QJsonArray seats = Seats(db, "tr_asientos", "id_tramo", id, false);
             int libres = 0;
-            for (const QJsonValue& s : seats)
+            for (const QJsonValue s : seats)
                 libres += s["disponible"].toInt();
             tramos.append(QJsonObject{{"id", QString::number(id)},
                                       {"inicio", row["inicio"].toString()},

@@ -148,15 +148,15 @@ STANDIN_AREA(people_seguridad)
                            "c.id_persona WHERE c.lado = ? AND c.rol = ? ORDER BY c.id)",
                            {lado, rol});
         };
-        return Reply::JsonText(db.json(
-            "SELECT json_object('status', 1, 'version', '1', 'info', ?, 'contacto', ?, "
-            "'trabajadores', json_object('representantes', json(?), 'suplentes', json(?)), "
-            "'empresa', json_object('representantes', json(?), 'suplentes', json(?)))",
-            {"El Comité Paritario de Higiene y Seguridad reúne a tres representantes de los trabajadores y "
-             "tres de la empresa. Investiga los accidentes, vigila el uso de los elementos de protección y "
-             "propone mejoras. Se reúne el primer martes de cada mes.",
-             "comite.paritario@talvora.cl", names("trabajadores", "representantes"), names("trabajadores", "suplentes"),
-             names("empresa", "representantes"), names("empresa", "suplentes")}));
+        const char* info = "El Comité Paritario de Higiene y Seguridad reúne a tres representantes de los trabajadores "
+                           "y tres de la empresa. Investiga los accidentes, vigila el uso de los elementos de "
+                           "protección y propone mejoras. Se reúne el primer martes de cada mes.";
+        return Reply::JsonText(db.json("SELECT json_object('status', 1, 'version', '1', 'info', ?, 'contacto', ?, "
+                                       "'trabajadores', json_object('representantes', json(?), 'suplentes', json(?)), "
+                                       "'empresa', json_object('representantes', json(?), 'suplentes', json(?)))",
+                                       {info, "comite.paritario@talvora.cl", names("trabajadores", "representantes"),
+                                        names("trabajadores", "suplentes"), names("empresa", "representantes"),
+                                        names("empresa", "suplentes")}));
     });
     area.get("Seguridad/seguridad_observadores.php", [](const Request&, Db& db) {
         return Reply::JsonText(db.json("SELECT json_object('status', 1, 'version', '1', 'info', ?, 'observaciones', "

@@ -48,7 +48,7 @@ qint64 AgeSeconds(int i)
         return 3600LL * (2 + 3 * i);
     if (i < 40)
         return 86400LL * (i - 8);
-    return 86400LL * (30 * (i - 38));
+    return 86400LL * 30 * (i - 38);
 }
 
 QJsonObject Recipient(const QVariantMap& p, const Request& request)

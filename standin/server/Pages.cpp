@@ -129,7 +129,7 @@ QString Pages::IssueToken(Db& db, const QString& page, qint64 userId)
 {
     QByteArray bytes(16, '\0');
     QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
-    const QString token = QString::fromLatin1(bytes.toHex());
+    QString token = QString::fromLatin1(bytes.toHex());
     db.exec("INSERT INTO tokens_paginas (token, pagina, id_usuario, creado) VALUES (?, ?, ?, ?)",
             {token, page, userId, Clock::Now().toString(Qt::ISODate)});
     return token;

@@ -18,6 +18,8 @@
 #include <QLoggingCategory>
 #include <QTcpSocket>
 
+#include <ranges>
+
 Q_LOGGING_CATEGORY(lcStandIn, "velunda.standin", QtInfoMsg)
 
 namespace StandIn {
@@ -187,9 +189,9 @@ QList<DemoUser> Server::demoUsers() const
 RecordedRequest Server::last(const QString& path) const
 {
     const QString wanted = key(path);
-    for (auto it = m_requests.crbegin(); it != m_requests.crend(); ++it) {
-        if (it->path == wanted)
-            return *it;
+    for (const RecordedRequest& request : std::views::reverse(m_requests)) {
+        if (request.path == wanted)
+            return request;
     }
     return {};
 }

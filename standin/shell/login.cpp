@@ -71,7 +71,7 @@ STANDIN_AREA(login)
         const QJsonArray versions =
             db.rows("SELECT version FROM versiones_app WHERE device = ? ORDER BY version", {device.toInt()});
         QJsonArray list;
-        for (const QJsonValue& row : versions)
+        for (const QJsonValue row : versions)
             list.append(row.toObject().value("version"));
         return Reply::Json(QJsonObject{{"app", QJsonObject{{"version", list}}}});
     });

@@ -19,14 +19,14 @@ STANDIN_AREA(profile)
 
     area.post("post_actualizar_datos_perfil.php", [](const Request& request, Db& db) {
         const QString dato = request.value("dato").trimmed();
-        const auto tipo = request.number("tipo");
-        if (dato.isEmpty() || !(tipo == 2 || tipo == 3))
+        const qint64 tipo = request.number("tipo").value_or(0);
+        if (dato.isEmpty() || (tipo != 2 && tipo != 3))
             return Reply::Text("false");
         // An address without a mailbox and a domain is refused, as the company's mail system would.
         if (tipo == 3 && !QRegularExpression(u"^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"_qs).match(dato).hasMatch())
             return Reply::Text("false");
-        const int changed = db.exec(*tipo == 2 ? "UPDATE personas SET telefono = ? WHERE id = ?"
-                                               : "UPDATE personas SET correo = ? WHERE id = ?",
+        const int changed = db.exec(tipo == 2 ? "UPDATE personas SET telefono = ? WHERE id = ?"
+                                              : "UPDATE personas SET correo = ? WHERE id = ?",
                                     {dato, request.value("id_usuario")});
         return Reply::Text(changed > 0 ? "true" : "false");
     });

@@ -18,7 +18,7 @@ namespace {
 QJsonObject AudienceList(Db& db, const char* table, const QString& all)
 {
     QJsonArray list{QJsonObject{{"id", 0}, {"nombre", all}}};
-    for (const QJsonValue& row : db.rows(QString("SELECT id, nombre FROM %1 ORDER BY nombre").arg(table)))
+    for (const QJsonValue row : db.rows(QString("SELECT id, nombre FROM %1 ORDER BY nombre").arg(table)))
         list.append(row);
     return QJsonObject{{"sociedad", list}};
 }
@@ -65,7 +65,7 @@ STANDIN_AREA(push)
 
     area.post("push/post_obtenermodulos.php", [](const Request& request, Db& db) {
         QJsonArray modules;
-        for (const QJsonValue& row :
+        for (const QJsonValue row :
              db.rows("SELECT id_modulo, nombre_modulo, imagen FROM alertas_push_modulos ORDER BY orden")) {
             QJsonObject module = row.toObject();
             const QString picture = module.take("imagen").toString();
@@ -103,10 +103,10 @@ STANDIN_AREA(push)
         });
         if (request.push) {
             const QJsonObject data{{"id_modulo", module}, {"id_item", "-1"}};
-            for (const QJsonValue& row : db.rows("SELECT DISTINCT p.token FROM alertas_push_destinatarios d "
-                                                 "JOIN personas p ON p.id = d.id_usuario "
-                                                 "WHERE d.id_alerta = ? AND p.token <> ''",
-                                                 {id}))
+            for (const QJsonValue row : db.rows("SELECT DISTINCT p.token FROM alertas_push_destinatarios d "
+                                                "JOIN personas p ON p.id = d.id_usuario "
+                                                "WHERE d.id_alerta = ? AND p.token <> ''",
+                                                {id}))
                 request.push(row.toObject().value("token").toString(), request.value("titulo"), request.value("texto"),
                              data);
         }

@@ -42,7 +42,7 @@ STANDIN_AREA(users)
         const QJsonArray rows = db.rows("SELECT id_modulo FROM modulos_privilegio WHERE id_priv = ? ORDER BY orden",
                                         {request.value("id_priv").toInt()});
         QJsonArray modules;
-        for (const QJsonValue& row : rows)
+        for (const QJsonValue row : rows)
             modules.append(row.toObject().value("id_modulo"));
         return Reply::Json(QJsonObject{{"modulos", modules}});
     });

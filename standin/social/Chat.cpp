@@ -80,14 +80,14 @@ int ChatOf(Db& db, int a, int b)
     return static_cast<int>(db.insert("INSERT INTO chats (usuario_a, usuario_b) VALUES (?, ?)", {low, high}));
 }
 
-void Say(Db& db, int chat, int from, int to, const QString& text, qint64 minutesAgo, bool seen)
+void Say(Db& db, int chat, int from, int to, const QString& text, int minutesAgo, bool seen)
 {
     db.exec(
         "INSERT INTO chat_mensajes (id_chat, remitente, destinatario, texto, fecha, visto) VALUES (?, ?, ?, ?, ?, ?)",
         {chat, from, to, text, Ago(minutesAgo), seen ? 1 : 0});
 }
 
-void SayInGroup(Db& db, int group, int from, const QString& text, qint64 minutesAgo)
+void SayInGroup(Db& db, int group, int from, const QString& text, int minutesAgo)
 {
     db.exec("INSERT INTO grupo_mensajes (id_grupo, id_usuario, texto, fecha) VALUES (?, ?, ?, ?)",
             {group, from, text, Ago(minutesAgo)});

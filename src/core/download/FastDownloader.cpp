@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cmath>
+
 VELUNDA_LOG_CATEGORY(lcDownloader, "download")
 
 FastDownloader::FastDownloader(QQuickItem* parent)
@@ -110,7 +112,7 @@ void FastDownloader::Progress(qint64 received, qint64 total)
         bytes = QString::number(received / 1000);
         return;
     }
-    progress = static_cast<double>(received * 100 / total);
+    progress = std::floor(100.0 * static_cast<double>(received) / static_cast<double>(total)); // whole percents
     bytes = QStringLiteral("%1 / %2").arg(received / 1000).arg(total / 1000);
 }
 

@@ -14,7 +14,7 @@ namespace {
 /// At most about 64 MB of decoded pictures; a picture costs its size in kilobytes.
 QCache<QString, QImage>& Cache()
 {
-    static QCache<QString, QImage> cache(64 * 1024);
+    static QCache<QString, QImage> cache(qsizetype{64} * 1024);
     return cache;
 }
 

@@ -22,7 +22,7 @@ void MainManager::SetSectionShortcut(const QString& json, bool popUp)
 
 QString MainManager::TakeShortcutItem(int moduleId)
 {
-    const QString item = *shortcutModule == moduleId ? *shortcutItem : QStringLiteral("-1");
+    QString item = *shortcutModule == moduleId ? *shortcutItem : QStringLiteral("-1");
     shortcutItem = QStringLiteral("-1");
     shortcutModule = 0;
     return item;

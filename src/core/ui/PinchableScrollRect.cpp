@@ -80,11 +80,10 @@ void PinchableScrollRect::Pan(QPointF delta)
 void PinchableScrollRect::Coast(double dt)
 {
     const bool held = m_panning || m_touches.size() == 1;
-    if (*_isPinching || *blockPan || dt <= 0) {
-        m_velocity = {};
-    } else if (held) {
+    const bool free = !*_isPinching && !*blockPan && dt > 0;
+    if (free && held) {
         m_velocity = m_velocity * 0.2 + m_framePan / dt * 0.8;
-    } else if (std::hypot(m_velocity.x(), m_velocity.y()) > Still) {
+    } else if (free && std::hypot(m_velocity.x(), m_velocity.y()) > Still) {
         const QPointF aimed = *anchor + m_velocity * dt;
         anchor = aimed;
         KeepInside();

@@ -16,7 +16,7 @@ BeneficiosIframe::~BeneficiosIframe() = default;
 
 QString BeneficiosIframe::PageUrl()
 {
-    const QString given = (*becasUrl).trimmed();
+    QString given = (*becasUrl).trimmed();
     const QUrl page(given);
     if (page.scheme() == u"http" || page.scheme() == u"https")
         return given;

@@ -6,7 +6,7 @@
 
 QString CorporateMedia::Resolve(const QString& path)
 {
-    const QString trimmed = path.trimmed();
+    QString trimmed = path.trimmed();
     if (trimmed.isEmpty())
         return {};
     const QUrl given(trimmed);

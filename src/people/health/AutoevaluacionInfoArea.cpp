@@ -77,7 +77,7 @@ QString AutoevaluacionInfoArea::ToggleResult() const
 
 QString AutoevaluacionInfoArea::GetInput() const
 {
-    const QString result = canUseInput ? *input : QString();
+    QString result = canUseInput ? *input : QString();
     qCDebug(lcPeople).noquote() << QStringLiteral("GetInput: %1").arg(result);
     return result;
 }

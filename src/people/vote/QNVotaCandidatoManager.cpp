@@ -72,7 +72,7 @@ QString QNVotaCandidatoManager::GetCandidatosID() const
         if (candidato.isTog)
             ids.append(QString::number(candidato.idCandidato));
     }
-    const QString joined = ids.join(u',');
+    QString joined = ids.join(u',');
     qCDebug(lcPeople).noquote() << QStringLiteral("GetCandidatosID: %1").arg(joined);
     return joined;
 }

@@ -347,9 +347,9 @@ Routine ReconocimientosCreator::FetchCard(QString url, int generation)
 void ReconocimientosCreator::ResetMedallasComite()
 {
     QVariantList medals;
-    for (int k = 0; k < medalKinds; ++k)
-        medals.append(QVariantMap{
-            {u"nombre"_qs, QString::fromLatin1(medalNames[k])}, {u"count"_qs, QString()}, {u"lit"_qs, false}});
+    for (const char* name : medalNames)
+        medals.append(
+            QVariantMap{{u"nombre"_qs, QString::fromLatin1(name)}, {u"count"_qs, QString()}, {u"lit"_qs, false}});
     iconMedals = medals;
 }
 

@@ -133,9 +133,7 @@ void MiMuroSlider::PointerUp(QPointF at)
     isSwipe = false;
     if (std::abs(d.x()) <= std::abs(d.y()))
         return; // a vertical swipe opens nothing
-    if (d.x() > 0 && *direccion == izq)
-        Open(true);
-    else if (d.x() < 0 && *direccion == der && !*ownWall)
+    if ((d.x() > 0 && *direccion == izq) || (d.x() < 0 && *direccion == der && !*ownWall))
         Open(true);
 }
 
