@@ -6,6 +6,8 @@ Item {
     id: page
 
     property url url
+    // What the page shows of it: nothing for an address that is no web page's.
+    readonly property url shown: Device.webView.opens(url) ? url : ""
     readonly property bool loading: loader.item ? loader.item.loading : false
 
     clip: true
@@ -14,7 +16,7 @@ Item {
         id: loader
 
         anchors.fill: parent
-        active: page.url.toString() !== ""
+        active: page.shown.toString() !== ""
         // Asked for only when a page is shown: the real view readies the web engine when it is asked.
         source: active ? Device.webView.pageComponent : ""
     }
@@ -22,7 +24,7 @@ Item {
     Binding {
         target: loader.item
         property: "url"
-        value: page.url
+        value: page.shown
         when: loader.status === Loader.Ready
     }
 }
