@@ -40,6 +40,13 @@ function(velunda_add_module name)
     endif()
     string(REPLACE "." "/" uri_path ${arg_URI})
 
+    # Tools (qmllint, the language server) learn from each qmldir which modules its types stand on.
+    set(dependencies QtQuick)
+    foreach(dependency IN LISTS arg_DEPENDS)
+        get_target_property(dependency_uri velunda_${dependency} QT_QML_MODULE_URI)
+        list(APPEND dependencies ${dependency_uri})
+    endforeach()
+
     qt_add_library(${target} STATIC)
     velunda_rescan_when_files_change(${target} "${sources}")
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
@@ -51,7 +58,8 @@ function(velunda_add_module name)
         SOURCES ${sources}
         QML_FILES ${views}
         RESOURCES ${assets}
-        NO_LINT ${no_cachegen})
+        DEPENDENCIES ${dependencies}
+        ${no_cachegen})
 
     # The generated type registration includes each header by its bare file name.
     list(TRANSFORM sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)

@@ -1,14 +1,16 @@
 import QtQuick
-import QtWebView
+import QtWebEngine
 import Velunda.Device
 
-// The real web view. It takes its frame in window pixels and is then scaled again by the items above it, so
-// it is drawn at the inverse of that scale.
+// The real web view. It takes its frame in window pixels and is then scaled again by the items above it, so it is
+// drawn at the inverse of that scale. Pages are laid out as on a phone: one CSS pixel is one dp, three units of the
+// canvas, whatever the window's size.
 Item {
     id: root
 
     property url url
     readonly property alias loading: view.loading
+    readonly property real unitsPerDp: 3
     readonly property real outerScale: {
         // Followed so that a resized or turned window measures again.
         width;
@@ -22,16 +24,23 @@ Item {
         return Math.max(0.01, far.x - corner.x);
     }
 
-    WebView {
+    WebEngineView {
         id: view
 
         width: root.width * root.outerScale
         height: root.height * root.outerScale
         scale: 1 / root.outerScale
         transformOrigin: Item.TopLeft
+        zoomFactor: root.unitsPerDp * root.outerScale
         url: root.url
         onUrlChanged: Device.webView.noteLoad(url)
-        // The page's session ends with it.
-        Component.onDestruction: deleteAllCookies()
+        // A page's own full-screen button fills the view, which the screens around it move and turn.
+        onFullScreenRequested: request => {
+            return request.accept();
+        }
+        // Its own session, with no cookies or cache kept on the device, which ends with the page.
+        profile: WebEngineProfile {
+            offTheRecord: true
+        }
     }
 }

@@ -44,11 +44,11 @@ Item {
 
 } // namespace
 
-// The web engine, its web view plugin and the font and device libraries below them keep some memory for the life
+// The web engine and the font and device libraries below them keep some memory for the life
 // of the process. Full stacks let the leak checker tell theirs from ours.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the hook is named so
 {
-    return "leak:libQt6WebEngineCore.so\nleak:libqtwebview_webengine.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libudev.so\n";
 }
 extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
@@ -134,7 +134,7 @@ TEST_F(WebPageTest, TheTestFormShowsTheAddressAndRecordsIt)
     delete root;
 }
 
-TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
+TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebViewLaidOutAsOnAPhone)
 {
     // The web engine's own start-up lines; offscreen it has no way to draw.
     tolerated.setPattern(QStringLiteral("^(QtWebEngineQuick::initialize\\(\\) called|QWebEngine\\w+ is neither|"
@@ -143,20 +143,21 @@ TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
     Device::UseDesktopForms();
     QSignalSpy started(Device::webView(), &WebViewHost::loadStarted);
-    QQuickItem* root = Load(everyView);
+    auto* root = Load(everyView);
     ASSERT_TRUE(root);
-    window.resize(540, 960);
-    window.show();
+    ShowScaled();
     QObject* page = root->property("page").value<QObject*>();
-    // A page of its own, on this machine.
+    // The page, served on this machine, names its own width in CSS pixels, and names it again whenever it changes.
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QObject::connect(&server, &QTcpServer::newConnection, [&server] {
         while (QTcpSocket* socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
                 socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 13\r\n"
-                              "Connection: close\r\n\r\n<h1>Hola</h1>");
+                const QByteArray page = "<script>document.title = innerWidth; "
+                                        "onresize = () => document.title = innerWidth;</script>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                              + QByteArray::number(page.size()) + "\r\n\r\n" + page);
                 socket->disconnectFromHost();
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -166,6 +167,32 @@ TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebView)
     ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 20000));
     EXPECT_TRUE(Loaded("libQt6WebEngineCore"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page->property("loading").toBool(); }, 20000));
+    QQuickItem* view = nullptr;
+    for (QQuickItem* item : page->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickWebEngineView"))
+            view = item;
+    ASSERT_TRUE(view);
+    const auto width = [&] { return view->property("title").toString(); };
+
+    // One CSS pixel is one dp, three units of the canvas: a phone 1080 units wide is 360 pixels wide to a page,
+    // in the half-size window, at full size, and turned.
+    struct Case {
+        const char* what;
+        QSize window;
+        qreal scale;
+        QSize canvas;
+        const char* cssWidth;
+    };
+    for (const Case& c : {Case{"half size", {540, 960}, 0.5, {1080, 1920}, "360"},
+                          Case{"full size", {1080, 1920}, 1.0, {1080, 1920}, "360"},
+                          Case{"turned", {960, 540}, 0.5, {1920, 1080}, "640"},
+                          Case{"back upright", {540, 960}, 0.5, {1080, 1920}, "360"}}) {
+        window.resize(c.window);
+        window.contentItem()->setScale(c.scale);
+        root->setSize(c.canvas);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return width() == QLatin1String(c.cssWidth); }, 10000))
+            << c.what << ": " << width().toStdString();
+    }
     delete root;
     // Nothing of the page is kept on disk.
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
