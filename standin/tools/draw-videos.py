@@ -134,7 +134,7 @@ def noche(canvas, t):
     canvas.rect(0, 560, W, 12, "#475E63")
     canvas.rect(160, 260, 14, 200, "#475E63")                    # a lighting tower, blinking
     canvas.rect(130, 250, 74, 26, "#FFF2C2" if int(t * 2) % 2 == 0 else "#6C858A")
-    truck(canvas, -300 + t * 260, 700, t, lights=True)
+    truck(canvas, -180 + t * 240, 700, t, lights=True)
 
 
 def solar(canvas, t):
