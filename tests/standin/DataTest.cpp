@@ -11,7 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 using namespace StandIn;
 using testing::HasSubstr;
@@ -151,6 +154,36 @@ TEST_F(StandInTest, AreaMediaKeepTheirTypesAndDrawingsBecomePictures)
         }
     }
     EXPECT_EQ(QImage::fromData(client.get("/media/comun/faena.png").body).width(), 1080);
+}
+
+TEST_F(StandInTest, EveryVideoPageHasAClipThatTheWebEnginePlays)
+{
+    QStringList pages;
+    for (const char* route : {"videos/get_dest_videos.php", "videos/get_mas_vistos.php"})
+        for (const QJsonValue& video : QJsonDocument::fromJson(client.get(route).body)["lista_videos"].toArray())
+            pages << QUrl(video["url_video"].toString()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    ASSERT_GE(pages.size(), 3);
+    pages << "/media/news/video-rajo.html"; // the news item's
+    QSet<QString> clips;
+    for (const QString& page : pages) {
+        const Answer answer = client.get(page);
+        ASSERT_EQ(answer.status, 200) << page.toStdString();
+        EXPECT_THAT(answer.body.toStdString(), HasSubstr("reproductor.js")) << page.toStdString();
+        const QRegularExpression named(R"re(data-video="([a-z0-9-]+)")re");
+        const QString clip = QUrlQuery(QUrl(page)).queryItemValue("v") + named.match(answer.body).captured(1);
+        ASSERT_FALSE(clip.isEmpty()) << page.toStdString();
+        clips << clip;
+    }
+    EXPECT_GE(clips.size(), 3) << "the videos do not all play the same clip";
+    for (const QString& clip : clips) {
+        const Answer webm = client.get("/media/news/videos/" + clip + ".webm");
+        ASSERT_EQ(webm.status, 200) << clip.toStdString();
+        EXPECT_EQ(webm.contentType, "video/webm");
+        EXPECT_TRUE(webm.body.startsWith("\x1A\x45\xDF\xA3")) << "a Matroska file";
+        EXPECT_TRUE(webm.body.contains("V_VP9")) << "a codec free of patents";
+        EXPECT_LT(webm.body.size(), 1024 * 1024);
+    }
+    EXPECT_EQ(client.get("/media/news/reproductor.js").contentType, "text/javascript; charset=utf-8");
 }
 
 class PagesTest : public StandInTest {

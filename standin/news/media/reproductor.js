@@ -1,0 +1,26 @@
+// The player of the channel's videos: the clip named by the page (data-video) or by its address (?v=name).
+(() => {
+    const name = document.body.dataset.video || new URLSearchParams(location.search).get("v") || "";
+    const video = document.querySelector("video");
+    const play = document.querySelector(".play");
+    const unavailable = () => {
+        video.remove();
+        play.remove();
+        document.body.insertAdjacentHTML("beforeend", "<p class=\"missing\">Este video no está disponible.</p>");
+    };
+    if (!/^[a-z0-9-]+$/.test(name)) {
+        unavailable();
+        return;
+    }
+    video.addEventListener("error", unavailable);
+    video.src = "videos/" + name + ".webm";
+    play.addEventListener("click", () => {
+        video.controls = true;
+        video.play();
+    });
+    video.addEventListener("play", () => { play.hidden = true; });
+    video.addEventListener("ended", () => {
+        video.controls = false;
+        play.hidden = false;
+    });
+})();
