@@ -105,6 +105,11 @@ void TypedText::Write(QObject* box, const QString& text)
     }
 }
 
+QString TypedText::Shown(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, u'\n');
+}
+
 void TypedText::Follow(QObject* box)
 {
     if (box && Document(box))

@@ -18,6 +18,9 @@ public:
     static void Write(QObject* box, const QString& text);
     /// From now on a paragraph separator typed into the box reads as one, not as a new line.
     static void Follow(QObject* box);
+    /// `text` as a plain Text item is to show it: a paragraph separator, which it would draw as nothing, breaks the
+    /// line as a new line does.
+    static QString Shown(QString text);
 
 private:
     /// The document of a plain TextEdit; none for any other box.

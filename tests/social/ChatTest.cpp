@@ -101,6 +101,8 @@ TEST_F(Chat, AMessageIsSentAsTyped)
     openConversation(app, "Matías Ignacio González Muñoz");
     const QString typed = u"Bus\u00A019:30\u2028andén\u20292\nfila 3"_qs;
     typeAndSend(app, typed);
+    // The bubble breaks the line at the paragraph separator, which a text would otherwise draw as nothing.
+    EXPECT_TRUE(app.Shows(u"Bus\u00A019:30\u2028andén\n2\nfila 3"_qs));
     ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Send).isEmpty(); }, 3s));
     EXPECT_EQ(app.server().last(Send).value("texto"), typed);
     EXPECT_EQ(app.server().last(Push).value("mensaje"), typed);
