@@ -5,11 +5,9 @@ import Velunda.Device
 // The real web view. It takes its frame in window pixels and is then scaled again by the items above it, so it is
 // drawn at the inverse of that scale. Pages are laid out as on a phone: one CSS pixel is one dp, three units of the
 // canvas, whatever the window's size.
-Item {
+WebPageBase {
     id: root
 
-    property url url
-    readonly property alias loading: view.loading
     readonly property real unitsPerDp: 3
     readonly property real outerScale: {
         // Followed so that a resized or turned window measures again.
@@ -23,6 +21,8 @@ Item {
         const far = mapToItem(null, 1, 0);
         return Math.max(0.01, far.x - corner.x);
     }
+
+    loading: view.loading
 
     WebEngineView {
         id: view

@@ -6,7 +6,8 @@ Item {
     id: page
 
     property url url
-    readonly property bool loading: loader.item ? loader.item.loading : false
+    readonly property WebPageBase shown: loader.item as WebPageBase
+    readonly property bool loading: shown ? shown.loading : false
 
     clip: true
 
@@ -14,7 +15,7 @@ Item {
         id: loader
 
         anchors.fill: parent
-        active: page.url.toString() !== ""
+        active: String(page.url) !== ""
         // Asked for only when a page is shown: the real view readies the web engine when it is asked.
         source: active ? Device.webView.pageComponent : ""
     }

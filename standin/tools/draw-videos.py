@@ -4,7 +4,7 @@
     python3 draw-videos.py SCENE | ffmpeg -f rawvideo -pix_fmt rgb24 -s 1280x720 -r 24 -i - \
         -vf scale=640:360:flags=area -c:v libvpx-vp9 -b:v 0 -crf 38 -row-mt 1 -an SCENE.webm
 
-SCENE is rajo, noche or solar. Each is six seconds at 24 frames a second; the frames are written to standard
+SCENE is rajo, noche, solar or pausa. Each is six seconds at 24 frames a second; the frames are written to standard
 output as raw RGB, drawn at twice the size of the video so that scaling down smooths their edges.
 """
 import math
@@ -158,7 +158,18 @@ def solar(canvas, t):
             canvas.line(x + 10, y + 30, x + 160, y + 30, 3, "#0A6673")
 
 
-SCENES = {"rajo": rajo, "noche": noche, "solar": solar}
+def pausa(canvas, t):
+    sky(canvas, "#DCF0F2", "#FCEBDD", 720)
+    canvas.circle(300, 430 - t * 20, 90, "#F2AC74")              # the sun comes up behind the hills
+    mountains(canvas, 560, [(0, 430), (260, 360), (560, 450), (880, 340), (1280, 420)], "#4A9BA3")
+    canvas.rect(0, 560, W, 160, "#2F7F88")
+    breath = 0.5 - 0.5 * math.cos(t / 3 * math.pi)                # in for three seconds, out for three
+    canvas.circle(860, 330, 130 + 90 * breath, "#FFFFFF")
+    canvas.circle(860, 330, 110 + 90 * breath, "#07434C")
+    canvas.circle(860, 330, 40 + 70 * breath, "#00BDD3")
+
+
+SCENES = {"rajo": rajo, "noche": noche, "solar": solar, "pausa": pausa}
 
 if __name__ == "__main__":
     scene = SCENES[sys.argv[1]]

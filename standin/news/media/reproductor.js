@@ -1,5 +1,7 @@
-// The player of the channel's videos: the clip named by the page (data-video) or by its address (?v=name).
+// The player of the company's videos: the clip named by the page (data-video) or by its address (?v=name), from the
+// folder of clips beside this script.
 (() => {
+    const clips = new URL("videos/", document.currentScript.src);
     const name = document.body.dataset.video || new URLSearchParams(location.search).get("v") || "";
     const video = document.querySelector("video");
     const play = document.querySelector(".play");
@@ -13,7 +15,7 @@
         return;
     }
     video.addEventListener("error", unavailable);
-    video.src = "videos/" + name + ".webm";
+    video.src = new URL(name + ".webm", clips).href;
     play.addEventListener("click", () => {
         video.controls = true;
         video.play();
