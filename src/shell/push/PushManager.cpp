@@ -4,6 +4,7 @@
 #include "core/sections/SceneLoader.h"
 #include "core/ui/PanelWarning.h"
 #include "device/Device.h"
+#include "engine/Characters.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -86,7 +87,7 @@ void PushManager::GeneratePushButtonsWS()
     qsizetype index = 0;
     for (const PushObject::Modulos& m : std::as_const(dataModulos.modulos)) {
         if (index == tiles.size())
-            tiles.append(new PushSectionListButton(this));
+            tiles.append(new PushSectionListButton(this, this));
         static_cast<PushSectionListButton*>(tiles[index])
             ->SetDataWS(int(index), m.id_modulo, m.nombre_modulo, m.url_imagen);
         ++index;
@@ -237,7 +238,7 @@ void PushManager::CanSendPush()
 
 void PushManager::CharacterLimit()
 {
-    characterLimitText = QString::number(pushText->size()) + u'/' + QString::number(characterLimit);
+    characterLimitText = Characters::Counter(*pushText, characterLimit);
 }
 
 void PushManager::EndEditPush()
