@@ -18,7 +18,7 @@
 #include <QLoggingCategory>
 #include <QTcpSocket>
 
-#include <ranges>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcStandIn, "velunda.standin", QtInfoMsg)
 
@@ -191,11 +191,9 @@ QList<DemoUser> Server::demoUsers() const
 RecordedRequest Server::last(const QString& path) const
 {
     const QString wanted = key(path);
-    for (const RecordedRequest& request : std::views::reverse(m_requests)) {
-        if (request.path == wanted)
-            return request;
-    }
-    return {};
+    const auto found = std::find_if(m_requests.crbegin(), m_requests.crend(),
+                                    [&wanted](const RecordedRequest& request) { return request.path == wanted; });
+    return found == m_requests.crend() ? RecordedRequest{} : *found;
 }
 
 QList<RecordedRequest> Server::all(const QString& path) const
