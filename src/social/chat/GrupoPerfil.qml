@@ -17,7 +17,7 @@ Item {
         id: shown
 
         url: root.section.grupoPicUrl
-        size: Qt.size(288, 288)
+        size: "288x288"
         cover: true
         round: true
     }
@@ -41,6 +41,8 @@ Item {
             }
         }
 
+        // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+        // qmllint disable unqualified
         ListView {
             id: members
 
@@ -88,6 +90,8 @@ Item {
                 }
             }
             delegate: PersonRow {
+                id: entry
+
                 required property int index
                 required property string fullName
                 required property bool isAdmin
@@ -99,15 +103,16 @@ Item {
                 interactive: false
 
                 IconButton {
-                    visible: canDelete
+                    visible: entry.canDelete
                     icon: "person_remove"
-                    name: "Quitar a " + fullName
+                    name: "Quitar a " + entry.fullName
                     color: Theme.error
                     onTapped: root.section.DeleteComiteMember(index)
                 }
             }
         }
 
+        // qmllint enable unqualified
         Rectangle {
             id: actions
 
@@ -184,6 +189,8 @@ Item {
                 }
             }
 
+            // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+            // qmllint disable unqualified
             ListView {
                 anchors.top: searchBox.bottom
                 anchors.bottom: parent.bottom
@@ -202,6 +209,7 @@ Item {
                     onTapped: root.section.AddComiteMember(index)
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
