@@ -8,6 +8,7 @@ import Velunda.Device
 WebPageBase {
     id: root
 
+    property bool fullScreen: false
     readonly property real unitsPerDp: 3
     readonly property real outerScale: {
         // Followed so that a resized or turned window measures again.
@@ -34,10 +35,17 @@ WebPageBase {
         zoomFactor: root.unitsPerDp * root.outerScale
         url: root.url
         onUrlChanged: Device.webView.noteLoad(url)
-        // A page's own full-screen button fills the view, which the screens around it move and turn.
+        // A page's own full-screen button fills the view, and the phone is turned to watch it.
         onFullScreenRequested: request => {
-            return request.accept();
+            request.accept();
+            root.fullScreen = request.toggleOn;
+            Device.orientation.videoFullScreen(request.toggleOn);
         }
+        Component.onDestruction: {
+            if (root.fullScreen)
+                Device.orientation.videoFullScreen(false);
+        }
+
         // Its own session, with no cookies or cache kept on the device, which ends with the page.
         profile: WebEngineProfile {
             offTheRecord: true

@@ -22,6 +22,8 @@
     });
     video.addEventListener("play", () => { play.hidden = true; });
     video.addEventListener("ended", () => {
+        if (document.fullscreenElement)
+            document.exitFullscreen();
         video.controls = false;
         play.hidden = false;
     });
