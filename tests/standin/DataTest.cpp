@@ -206,6 +206,12 @@ TEST_F(PagesTest, ATokenOpensItsPageForItsColleague)
     EXPECT_EQ(open.status, 200);
     EXPECT_THAT(open.body.toStdString(), HasSubstr("Hola, Juan Pérez"));
 
+    // With no day chosen the form comes back, with what is missing above it.
+    const Answer none = page("velunda/servicios/inscripcion-desayuno/" + token, "nada=1");
+    EXPECT_EQ(none.status, 400);
+    EXPECT_THAT(none.body.toStdString(), HasSubstr("Elige al menos un día"));
+    EXPECT_THAT(none.body.toStdString(), HasSubstr("name=\"dia\""));
+
     const Answer sent = page("velunda/servicios/inscripcion-desayuno/" + token, "dia=Lunes&dia=Mi%C3%A9rcoles");
     EXPECT_THAT(sent.body.toStdString(), HasSubstr("Lunes, Miércoles"));
     EXPECT_EQ(server.db().scalar("SELECT contenido FROM envios_paginas WHERE id_usuario = ?", {6}).toString(),

@@ -10,13 +10,14 @@ Item {
     id: root
 
     required property ChatManager section
+    readonly property GrupoPerfilEditor perfil: section.perfil
 
     anchors.fill: parent
 
     RemotePicture {
         id: shown
 
-        url: root.section.grupoPicUrl
+        url: root.perfil.grupoPicUrl
         size: "288x288"
         cover: true
         round: true
@@ -24,7 +25,7 @@ Item {
 
     PanelView {
         anchors.fill: parent
-        panel: root.section.comitePerfilPanel
+        panel: root.perfil.comitePerfilPanel
         color: Theme.page
 
         Header {
@@ -51,7 +52,7 @@ Item {
             anchors.bottom: actions.top
             width: parent.width
             clip: true
-            model: root.section.comiteUserList
+            model: root.perfil.comiteUserList
             header: Column {
                 width: members.width
                 topPadding: Theme.s4
@@ -61,8 +62,8 @@ Item {
                 Avatar {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: 288
-                    image: root.section.grupoPicUrl === "" ? root.section.grupoPic.tex : shown.image
-                    initials: root.section.grupoInitials
+                    image: root.perfil.grupoPicUrl === "" ? root.perfil.grupoPic.tex : shown.image
+                    initials: root.perfil.grupoInitials
                 }
 
                 TextLabel {
@@ -80,7 +81,7 @@ Item {
                     tone: "outline"
                     icon: "photo_camera"
                     text: "Cambiar foto"
-                    onTapped: root.section.EnablePhotoEdit(true)
+                    onTapped: root.perfil.EnablePhotoEdit(true)
                 }
 
                 TextLabel {
@@ -107,7 +108,7 @@ Item {
                     icon: "person_remove"
                     name: "Quitar a " + entry.fullName
                     color: Theme.error
-                    onTapped: root.section.DeleteComiteMember(index)
+                    onTapped: root.perfil.DeleteComiteMember(index)
                 }
             }
         }
@@ -133,14 +134,14 @@ Item {
                     tone: "outline"
                     icon: "person_add"
                     text: "Agregar"
-                    onTapped: root.section.EnableComiteContactSearch(true)
+                    onTapped: root.perfil.EnableComiteContactSearch(true)
                 }
 
                 Button {
                     width: (actions.width - 2 * Theme.margin - Theme.s2) / 2
-                    enabled: !root.section.isSaving
+                    enabled: !root.perfil.isSaving
                     text: "Guardar"
-                    onTapped: root.section.SaveComite()
+                    onTapped: root.perfil.SaveComite()
                 }
             }
         }
@@ -149,9 +150,9 @@ Item {
             anchors.fill: parent
             anchors.topMargin: bar.height
             color: Theme.page
-            opacity: root.section.comiteSearchAlpha
+            opacity: root.perfil.comiteSearchAlpha
             visible: opacity > 0
-            enabled: root.section.isContactComiteSearching
+            enabled: root.perfil.isContactComiteSearching
 
             TapArea {
                 anchors.fill: parent
@@ -173,7 +174,7 @@ Item {
                     icon: "close"
                     name: "Cerrar búsqueda"
                     color: Theme.action
-                    onTapped: root.section.EnableComiteContactSearch(false)
+                    onTapped: root.perfil.EnableComiteContactSearch(false)
                 }
 
                 Field {
@@ -183,9 +184,9 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "search"
                     placeholder: "Nombre del colega"
-                    text: root.section.comiteSearchText
-                    onEdited: t => root.section.comiteSearchText = t
-                    onAccepted: root.section.SearchComiteContacts()
+                    text: root.perfil.comiteSearchText
+                    onEdited: t => root.perfil.comiteSearchText = t
+                    onAccepted: root.perfil.SearchComiteContacts()
                 }
             }
 
@@ -196,7 +197,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 clip: true
-                model: root.section.comitePerfilSearchList
+                model: root.perfil.comitePerfilSearchList
                 delegate: PersonRow {
                     required property int index
                     required property string nombre
@@ -206,7 +207,7 @@ Item {
                     title: nombre
                     subtitle: cargo
                     pictureUrl: urlImage
-                    onTapped: root.section.AddComiteMember(index)
+                    onTapped: root.perfil.AddComiteMember(index)
                 }
             }
             // qmllint enable unqualified
@@ -215,15 +216,15 @@ Item {
 
     PanelView {
         anchors.fill: parent
-        panel: root.section.photoPanel
+        panel: root.perfil.photoPanel
 
         Scrim {
-            onTapped: root.section.EnablePhotoEdit(false)
+            onTapped: root.perfil.EnablePhotoEdit(false)
         }
 
         Rectangle {
             x: Theme.margin
-            y: parent.height / 2 - height / 2 + root.section.photoContainerY - 128
+            y: parent.height / 2 - height / 2 + root.perfil.photoContainerY - 128
             width: parent.width - 2 * Theme.margin
             height: chooser.height + 2 * Theme.s4
             radius: Theme.radiusPopUp
@@ -253,21 +254,21 @@ Item {
                     width: parent.width
                     icon: "photo_camera"
                     text: "Tomar foto"
-                    onTapped: root.section.SetPhotoMode(0)
+                    onTapped: root.perfil.SetPhotoMode(0)
                 }
 
                 Button {
                     width: parent.width
                     icon: "photo_library"
                     text: "Elegir de la galería"
-                    onTapped: root.section.SetPhotoMode(1)
+                    onTapped: root.perfil.SetPhotoMode(1)
                 }
 
                 Button {
                     width: parent.width
                     tone: "outline"
                     text: "Cancelar"
-                    onTapped: root.section.EnablePhotoEdit(false)
+                    onTapped: root.perfil.EnablePhotoEdit(false)
                 }
             }
         }
