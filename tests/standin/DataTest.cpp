@@ -101,6 +101,38 @@ TEST_F(StandInTest, TheColleaguesAreAVariedCompany)
     EXPECT_EQ(db.scalar("SELECT count(DISTINCT id_vice) FROM personas_detalle").toInt(), 3);
 }
 
+// The demo tells one story: whoever the home screen tells of team requests waiting opens the protective equipment
+// as a supervisor and finds them there; a worker is told of none.
+TEST_F(StandInTest, TheHomesEquipmentCountAgreesWithTheEquipmentSection)
+{
+    Client client{server};
+    struct Case {
+        const char* who;
+        int id;
+        int supervisor;
+    };
+    for (const Case& c :
+         {Case{"Camila, administration", 1, 1}, Case{"Matías, supervisor", 2, 1}, Case{"Juan Pablo, worker", 6, 0}}) {
+        SCOPED_TRACE(c.who);
+        const QByteArray form = "id_usuario=" + QByteArray::number(c.id);
+        const QJsonObject check = QJsonDocument::fromJson(client.post("EPP/general/get_verifica_jefe.php", form).body)
+                                      .object()["usuario"]
+                                      .toObject();
+        EXPECT_EQ(check["tipo_modalidad"].toInt(), c.supervisor);
+        const int told =
+            QJsonDocument::fromJson(client.post("EPP/jefe/get_contador_solicitudes_espera_jefe.php", form).body)
+                .object()["epp_espera"]
+                .toInt();
+        const int waiting = server.db()
+                                .scalar("SELECT count(DISTINCT codigo) FROM epp_solicitudes WHERE equipo = 1 "
+                                        "AND id_solicitante = ? AND id_estado = 4",
+                                        {c.id})
+                                .toInt();
+        EXPECT_EQ(told, waiting);
+        EXPECT_EQ(told > 0, c.supervisor == 1);
+    }
+}
+
 TEST_F(StandInTest, DemoSignInsVerifyAgainstTheirStoredHash)
 {
     ASSERT_FALSE(server.demoUsers().isEmpty());
@@ -185,6 +217,29 @@ TEST_F(StandInTest, EveryVideoPageHasAClipThatTheWebEnginePlays)
         EXPECT_LT(webm.body.size(), 1024 * 1024);
     }
     EXPECT_EQ(client.get("/media/news/reproductor.js").contentType, "text/javascript; charset=utf-8");
+}
+
+TEST_F(StandInTest, TheFormsOfTheCompanyPagesAreKeptAndAnsweredWithTheirNumber)
+{
+    for (const char* page :
+         {"/media/corporate/club/reserva.html", "/media/news/formulario.html", "/media/people/encuesta-casino.html"}) {
+        const std::string html = client.get(page).body.toStdString();
+        EXPECT_THAT(html, HasSubstr("method=\"post\" action=\"/qn/ws/formularios/post_envio.php\"")) << page;
+        EXPECT_THAT(html, HasSubstr("name=\"formulario\"")) << page;
+    }
+    const Answer sent = client.post("formularios/post_envio.php",
+                                    "formulario=reserva-club&nombre=Ana+Soto&rut="
+                                    "16.589.669-6&club=Yoga&horario=");
+    EXPECT_EQ(sent.status, 200);
+    const QVariantMap stored = server.db().row("SELECT * FROM envios_formularios");
+    EXPECT_EQ(stored.value("formulario").toString(), "reserva-club");
+    EXPECT_EQ(stored.value("contenido").toString(), R"({"club":"Yoga","nombre":"Ana Soto","rut":"16.589.669-6"})");
+    EXPECT_THAT(sent.body.toStdString(),
+                HasSubstr("Número de seguimiento: <b>" + stored.value("id").toString().toStdString()));
+
+    EXPECT_EQ(client.post("formularios/post_envio.php", "formulario=reserva-club&nombre=+").status, 400);
+    EXPECT_EQ(client.post("formularios/post_envio.php", "formulario=otro&nombre=Ana").status, 404);
+    EXPECT_EQ(server.db().scalar("SELECT count(*) FROM envios_formularios").toInt(), 1);
 }
 
 class PagesTest : public StandInTest {
