@@ -381,8 +381,8 @@ TEST_F(Page, ARoundedBoxHasNoOutlineUnlessItAsksForOne)
     }
 }
 
-// A caption too long for its tab's share of the row shrinks to fit, down to the caption size, before it is cut.
-TEST_F(Page, ALongTabCaptionShrinksToFitBeforeItIsCut)
+// A caption too long for its tab's share of the row is shown whole: the tab takes its width and the row scrolls.
+TEST_F(Page, ALongTabCaptionIsShownWholeAndTheRowScrolls)
 {
     ASSERT_NE(Show(QStringLiteral("Tabs")), nullptr);
     Snap(QStringLiteral("pestanas-largas"));
