@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 
@@ -36,6 +37,8 @@ Column {
         model: root.wizard.alternativas
 
         Column {
+            id: entry
+
             required property var modelData
             required property int index
 
@@ -45,18 +48,18 @@ Column {
             ListRow {
                 width: parent.width
                 boxed: true
-                title: modelData.texto
-                mark: modelData.selected
-                icon: modelData.selected ? "check_circle" : "radio_button_unchecked"
-                onTapped: root.wizard.Clickeado(index)
+                title: entry.modelData.texto
+                mark: entry.modelData.selected
+                icon: entry.modelData.selected ? "check_circle" : "radio_button_unchecked"
+                onTapped: root.wizard.Clickeado(entry.index)
             }
             Field {
                 width: parent.width
-                visible: modelData.hasInput
-                enabled: modelData.selected
+                visible: entry.modelData.hasInput
+                enabled: entry.modelData.selected
                 label: "Cuéntanos qué necesitas"
                 placeholder: "Al menos 3 letras"
-                text: modelData.input
+                text: entry.modelData.input
                 onEdited: text => root.wizard.Editado(index, text)
             }
         }
