@@ -36,28 +36,39 @@ Column {
         model: root.wizard.alternativas
 
         Column {
-            required property var modelData
-            required property int index
+            id: alternative
 
+            required property var modelData
+            required property bool active
+            required property int index
+            // A row taken from the pool has no record until it is shown.
+            readonly property var row: modelData ?? {
+                "texto": "",
+                "selected": false,
+                "hasInput": false,
+                "input": ""
+            }
+
+            visible: alternative.active
             width: root.width
             spacing: Theme.s1
 
             ListRow {
                 width: parent.width
                 boxed: true
-                title: modelData.texto
-                mark: modelData.selected
-                icon: modelData.selected ? "check_circle" : "radio_button_unchecked"
-                onTapped: root.wizard.Clickeado(index)
+                title: alternative.row.texto
+                mark: alternative.row.selected
+                icon: alternative.row.selected ? "check_circle" : "radio_button_unchecked"
+                onTapped: root.wizard.Clickeado(alternative.index)
             }
             Field {
                 width: parent.width
-                visible: modelData.hasInput
-                enabled: modelData.selected
+                visible: alternative.row.hasInput
+                enabled: alternative.row.selected
                 label: "Cuéntanos qué necesitas"
                 placeholder: "Al menos 3 letras"
-                text: modelData.input
-                onEdited: text => root.wizard.Editado(index, text)
+                text: alternative.row.input
+                onEdited: text => root.wizard.Editado(alternative.index, text)
             }
         }
     }
