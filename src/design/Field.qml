@@ -67,7 +67,7 @@ Column {
             font.letterSpacing: root.password && !root.revealed ? 6 : 0
             echoMode: root.password && !root.revealed ? TextInput.Password : TextInput.Normal
             passwordCharacter: "\u2022"
-            maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
+            characterLimit: root.maximumLength
             readOnly: root.readOnly
             inputMethodHints: root.inputMethodHints
             Accessible.name: root.Accessible.name
@@ -114,7 +114,7 @@ Column {
             anchors.right: parent.right
             visible: root.maximumLength > 0
             role: "caption"
-            text: input.length + "/" + root.maximumLength
+            text: input.characterCounter
             color: Theme.muted
         }
     }

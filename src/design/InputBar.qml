@@ -51,7 +51,7 @@ Rectangle {
             anchors.rightMargin: attachButton.visible ? 0 : Theme.s4
             height: parent.height
             placeholder: root.placeholder
-            maximumLength: root.maximumLength > 0 ? root.maximumLength : 32767
+            characterLimit: root.maximumLength
             Accessible.name: root.placeholder
             onTextEdited: root.edited(text)
             onEditingFinished: root.editingFinished()

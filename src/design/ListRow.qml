@@ -24,7 +24,7 @@ Item {
     /// Lines the title may wrap to before it elides; the row grows to hold them.
     property int titleLines: 2
     readonly property bool pressed: tap.pressed
-    readonly property bool person: picture.toString() !== "" || initials !== ""
+    readonly property bool person: String(picture) !== "" || initials !== ""
 
     signal tapped
 

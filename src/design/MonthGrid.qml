@@ -25,6 +25,8 @@ Column {
         id: sheet
     }
 
+    // Qt 6.4's Loader cannot create a bound component, so the file stays unbound and its cells reach the grid by id.
+    // qmllint disable unqualified
     Row {
         Repeater {
             model: ["Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"]
@@ -47,12 +49,13 @@ Column {
         Repeater {
             model: sheet.days
 
-            Loader {
+            DaySlot {
                 required property int index
                 required property int modelData
-                readonly property int cell: index
-                readonly property int day: modelData
-                readonly property bool today: index === sheet.todayCell
+
+                cell: index
+                day: modelData
+                today: index === sheet.todayCell
 
                 width: root.cellWidth
                 height: Theme.day
@@ -65,12 +68,15 @@ Column {
         id: defaultCell
 
         DayCell {
-            day: parent.day
-            today: parent.today
-            selected: parent.day !== 0 && parent.day === root.selectedDay
-            marked: root.marked.indexOf(parent.day) >= 0
-            shaded: root.shaded.indexOf(parent.day) >= 0
-            onTapped: root.dayTapped(day, parent.cell)
+            readonly property DaySlot slot: parent as DaySlot
+
+            day: slot.day
+            today: slot.today
+            selected: slot.day !== 0 && slot.day === root.selectedDay
+            marked: root.marked.indexOf(slot.day) >= 0
+            shaded: root.shaded.indexOf(slot.day) >= 0
+            onTapped: root.dayTapped(day, slot.cell)
         }
     }
+    // qmllint enable unqualified
 }

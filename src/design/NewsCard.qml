@@ -31,7 +31,7 @@ Item {
         width: parent.width
         height: parent.height - Theme.newsPlate + Theme.radiusCard
         radius: Theme.radiusCard
-        scene: root.source.toString() === "" ? root.scene : ""
+        scene: String(root.source) === "" ? root.scene : ""
         source: scene !== "" ? "qrc:/Velunda/Design/art/" + scene + ".svg" : root.source
         cropY: 0.7
     }

@@ -166,17 +166,19 @@ public:
 
 void RoundBorder::setWidth(qreal width)
 {
-    if (m_width == width)
+    if (m_set && m_width == width)
         return;
     m_width = width;
+    m_set = true;
     emit changed();
 }
 
 void RoundBorder::setColor(const QColor& color)
 {
-    if (m_color == color)
+    if (m_set && m_color == color)
         return;
     m_color = color;
+    m_set = true;
     emit changed();
 }
 
@@ -216,7 +218,7 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     const qreal w = width();
     const qreal h = height();
-    const bool hasBorder = m_border.width() > 0 && m_border.color().alpha() > 0;
+    const bool hasBorder = m_border.shown();
     if (w <= 0 || h <= 0 || (m_color.alpha() == 0 && !hasBorder)) {
         delete old;
         return nullptr;

@@ -5,7 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-/// The outline of a `RoundRect`: its width and colour, drawn inside the box as a `Rectangle`'s border is.
+/// The outline of a `RoundRect`: its width and colour, drawn inside the box as a `Rectangle`'s border is. As there,
+/// a box has no outline until its width or its colour is set; the colour alone gives an outline 1 wide.
 class RoundBorder : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -19,6 +20,8 @@ public:
     void setWidth(qreal width);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
+    /// Whether the outline is drawn: it was asked for, and it has a width and a colour that shows.
+    bool shown() const { return m_set && m_width > 0 && m_color.alpha() > 0; }
 
 signals:
     void changed();
@@ -26,6 +29,7 @@ signals:
 private:
     qreal m_width = 1;
     QColor m_color = Qt::black;
+    bool m_set = false;
 };
 
 /// A filled box with rounded corners and an optional border, the same to see as a `Rectangle` with a radius.

@@ -71,8 +71,16 @@ Column {
                 font.pixelSize: Theme.size.input
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.label !== "" ? root.label : root.placeholder
-                onTextChanged: root.maximumLength > 0 && length > root.maximumLength ? remove(root.maximumLength, length) : root.edited(text)
+                onTextChanged: if (limit.fits(text))
+                    root.edited(text)
                 onCursorRectangleChanged: scroller.contentY = Math.max(Math.min(scroller.contentY, cursorRectangle.y), cursorRectangle.y + cursorRectangle.height - scroller.height)
+
+                CharacterLimit {
+                    id: limit
+
+                    target: input
+                    maximum: root.maximumLength
+                }
 
                 TextLabel {
                     width: parent.width

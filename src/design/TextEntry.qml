@@ -6,6 +6,10 @@ TextInput {
     id: root
 
     property string placeholder
+    /// At most this many characters, none when 0; use it, never `maximumLength`, which cuts halves of characters.
+    property alias characterLimit: limit.maximum
+    /// "12/75".
+    readonly property alias characterCounter: limit.counter
 
     verticalAlignment: TextInput.AlignVCenter
     clip: true
@@ -18,6 +22,12 @@ TextInput {
     // The back key first ends the editing; the next one reaches the screen.
     Keys.onEscapePressed: focus = false
     Keys.onBackPressed: focus = false
+
+    CharacterLimit {
+        id: limit
+
+        target: root
+    }
 
     TextLabel {
         anchors.fill: parent

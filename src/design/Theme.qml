@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Velunda.Design
 
 /// Every colour, type face, spacing, radius and height of the look, in canvas units (1080 wide; 3 units = 1 dp).
 QtObject {

@@ -3,8 +3,10 @@
 #include "device/PhotoCamera.h"
 
 /// The computer's camera when it has one, else a camera that photographs a generated sample scene.
-class DesktopCamera final : public PhotoCamera {
+class DesktopCamera : public PhotoCamera {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Reached through Device")
 public:
     using PhotoCamera::PhotoCamera;
     QUrl previewComponent() const override { return QUrl(QStringLiteral("qrc:/Velunda/Device/LiveCamera.qml")); }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Device
 
@@ -50,6 +51,8 @@ Rectangle {
     }
 
     GridView {
+        id: grid
+
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -59,10 +62,12 @@ Rectangle {
         model: root.gallery.pictures
 
         delegate: Item {
+            id: cell
+
             required property string modelData
 
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             Accessible.role: Accessible.Button
             Accessible.name: modelData
 
@@ -72,13 +77,13 @@ Rectangle {
                 asynchronous: true
                 cache: false
                 fillMode: Image.PreserveAspectCrop
-                source: parent.modelData
+                source: cell.modelData
                 sourceSize.width: 360
                 sourceSize.height: 360
             }
 
             TapHandler {
-                onTapped: Qt.callLater(root.gallery.choose, parent.modelData)
+                onTapped: Qt.callLater(root.gallery.choose, cell.modelData)
             }
         }
     }

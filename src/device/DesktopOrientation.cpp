@@ -16,7 +16,19 @@ DesktopOrientation::DesktopOrientation(QObject* parent)
 
 void DesktopOrientation::turn()
 {
+    m_turnedForVideo = false;
     deviceWay = *deviceWay == Portrait ? Landscape : Portrait;
+}
+
+void DesktopOrientation::videoFullScreen(bool on)
+{
+    if (on && *deviceWay == Portrait) {
+        deviceWay = Landscape;
+        m_turnedForVideo = true;
+    } else if (!on && m_turnedForVideo) {
+        m_turnedForVideo = false;
+        deviceWay = Portrait;
+    }
 }
 
 bool DesktopOrientation::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,7 @@ import Velunda.Device
 Item {
     Loader {
         anchors.fill: parent
-        active: Device.gallery.picking && Device.gallery.pickerComponent.toString() !== ""
+        active: Device.gallery.picking && String(Device.gallery.pickerComponent) !== ""
         source: Device.gallery.pickerComponent
     }
 }

@@ -6,9 +6,10 @@ import Velunda.Device
 Item {
     id: root
 
+    readonly property DesktopCamera camera: Device.camera as DesktopCamera
     readonly property bool hasCamera: devices.videoInputs.length > 0
 
-    Component.onCompleted: Device.camera.reportCameras(devices.videoInputs.length)
+    Component.onCompleted: root.camera.reportCameras(devices.videoInputs.length)
 
     MediaDevices {
         id: devices
@@ -28,7 +29,7 @@ Item {
         imageCapture: ImageCapture {
             id: still
 
-            onImageCaptured: (requestId, picture) => Device.camera.deliver(picture)
+            onImageCaptured: (requestId, picture) => root.camera.deliver(picture)
         }
         videoOutput: output
     }
@@ -51,6 +52,6 @@ Item {
             still.capture();
         }
 
-        target: Device.camera
+        target: root.camera
     }
 }

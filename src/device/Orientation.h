@@ -28,4 +28,7 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void allowRotation(bool allow) { rotationAllowed = allow; }
     Q_INVOKABLE void lockLandscape(bool lock) { landscapeLocked = lock; }
+    /// A page's video went to full screen (`on`) or left it. A person turns the phone to watch; the desktop form
+    /// turns it for them.
+    Q_INVOKABLE virtual void videoFullScreen(bool on) { Q_UNUSED(on) }
 };

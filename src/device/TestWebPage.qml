@@ -2,17 +2,18 @@ import QtQuick
 import Velunda.Device
 
 // Stands in for the web view in tests: a quiet page that names the address it would show.
-Rectangle {
+WebPageBase {
     id: root
 
-    property url url
-    readonly property bool loading: false
-
-    color: "#0B3B44"
     Accessible.role: Accessible.Pane
-    Accessible.name: url.toString()
-    onUrlChanged: if (url.toString() !== "")
+    Accessible.name: String(url)
+    onUrlChanged: if (String(url) !== "")
         Device.webView.noteLoad(url)
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#0B3B44"
+    }
 
     Column {
         anchors.centerIn: parent
@@ -40,7 +41,7 @@ Rectangle {
             visible: root.height > 360
             horizontalAlignment: Text.AlignHCenter
             // The page without the address of the server that serves it.
-            text: root.url.toString().replace(/^[a-z]+:\/\/[^\/]+/, "")
+            text: String(root.url).replace(/^[a-z]+:\/\/[^\/]+/, "")
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere
             maximumLineCount: 2

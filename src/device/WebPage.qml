@@ -6,7 +6,10 @@ Item {
     id: page
 
     property url url
-    readonly property bool loading: loader.item ? loader.item.loading : false
+    // What the page opens of it: nothing for an address that is no web page's.
+    readonly property url address: Device.webView.opens(url) ? url : ""
+    readonly property WebPageBase shown: loader.item as WebPageBase
+    readonly property bool loading: shown ? shown.loading : false
 
     clip: true
 
@@ -14,7 +17,7 @@ Item {
         id: loader
 
         anchors.fill: parent
-        active: page.url.toString() !== ""
+        active: String(page.address) !== ""
         // Asked for only when a page is shown: the real view readies the web engine when it is asked.
         source: active ? Device.webView.pageComponent : ""
     }
@@ -22,7 +25,7 @@ Item {
     Binding {
         target: loader.item
         property: "url"
-        value: page.url
+        value: page.address
         when: loader.status === Loader.Ready
     }
 }

@@ -40,6 +40,7 @@ struct Http::Request::State {
     Reply reply;
     bool done = false;
     bool timedOut = false;
+    bool tooLarge = false;
     std::coroutine_handle<> caller;
 
     void Finish()
@@ -55,6 +56,10 @@ struct Http::Request::State {
         if (timedOut) {
             reply.error = Reply::Error::Timeout;
             reply.errorText = QStringLiteral("Request timeout");
+        } else if (tooLarge) {
+            reply.body.clear();
+            reply.error = Reply::Error::Transport;
+            reply.errorText = QStringLiteral("Reply too large");
         } else if (reply.status >= 400) {
             reply.error = Reply::Error::Status;
             reply.errorText = QStringLiteral("HTTP/1.1 %1 %2")
@@ -76,7 +81,7 @@ struct Http::Request::State {
 namespace {
 
 Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, QNetworkReply* network,
-                            std::optional<Seconds> timeout)
+                            std::optional<Seconds> timeout, qint64 limit)
 {
     ++inFlight;
     state->network = network;
@@ -85,6 +90,20 @@ Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, 
         if (auto alive = weak.lock())
             alive->Finish();
     });
+    // A reply that says it is too large, or grows past the limit, is cut off there: a server that never ends its
+    // body must not fill the memory.
+    const auto cutOff = [weak, network, limit](qint64 size) {
+        if (size <= limit)
+            return;
+        if (auto alive = weak.lock(); alive && !alive->done && !alive->tooLarge) {
+            alive->tooLarge = true;
+            network->abort();
+        }
+    };
+    QObject::connect(network, &QNetworkReply::metaDataChanged, network,
+                     [network, cutOff] { cutOff(network->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    QObject::connect(network, &QNetworkReply::readyRead, network,
+                     [network, cutOff] { cutOff(network->bytesAvailable()); });
     if (timeout) {
         Clock::After(*timeout, network, [weak, network] {
             if (auto alive = weak.lock(); alive && !alive->done) {
@@ -140,24 +159,46 @@ QNetworkAccessManager* Http::Network()
 
 namespace {
 
-Http::Request make(QByteArray verb, const QString& url, QByteArray body, QByteArray contentType,
-                   std::optional<Seconds> timeout)
+/// A request that fails before it is sent.
+Http::Request refused(const QString& why)
 {
-    QNetworkRequest request{QUrl(url)};
+    auto state = std::make_shared<Http::Request::State>();
+    state->done = true;
+    state->reply.error = Reply::Error::Transport;
+    state->reply.errorText = why;
+    return Http::Request::FromState(std::move(state));
+}
+
+Http::Request send(QByteArray verb, const QUrl& url, QByteArray body, QByteArray contentType,
+                   std::optional<Seconds> timeout, Http::Body kind)
+{
+    QNetworkRequest request{url};
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     auto state = std::make_shared<Http::Request::State>();
     QNetworkReply* network =
         verb == "GET" ? Http::Network()->get(request) : Http::Network()->sendCustomRequest(request, verb, body);
-    start(state, network, timeout);
+    start(state, network, timeout, Http::Limit(kind));
     return Http::Request::FromState(std::move(state));
+}
+
+/// A request to an address that came from outside: a web address, or nothing.
+Http::Request make(QByteArray verb, const QString& url, QByteArray body, QByteArray contentType,
+                   std::optional<Seconds> timeout, Http::Body kind = Http::Body::Data)
+{
+    const QUrl address(url);
+    if (!Http::IsWebAddress(address)) {
+        qCDebug(lcHttp).noquote() << "Not a web address:" << address.scheme();
+        return refused(QStringLiteral("Not a web address"));
+    }
+    return send(std::move(verb), address, std::move(body), std::move(contentType), timeout, kind);
 }
 
 } // namespace
 
-Http::Request Http::Get(const QString& url, std::optional<Seconds> timeout)
+Http::Request Http::Get(const QString& url, std::optional<Seconds> timeout, Body body)
 {
-    return make("GET", url, {}, {}, timeout);
+    return make("GET", url, {}, {}, timeout, body);
 }
 
 Http::Request Http::Post(const QString& url, QByteArray encodedForm, std::optional<Seconds> timeout)
@@ -177,7 +218,12 @@ Http::Request Http::Read(const QString& path)
         url.prepend(u"qrc");
     else if (url.startsWith(u'/'))
         url = QUrl::fromLocalFile(url).toString();
-    return make("GET", url, {}, {}, {});
+    return send("GET", QUrl(url), {}, {}, {}, Body::Data);
+}
+
+bool Http::IsWebAddress(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
 }
 
 int Http::InFlight()

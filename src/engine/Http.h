@@ -43,6 +43,14 @@ struct Reply {
 ///     const Reply reply = co_await Http::Post(url, form.encoded(), 10s);
 class Http {
 public:
+    /// What a reply carries, and so how large it may grow before the request ends as a transport error: data
+    /// (JSON and words; the largest real reply, a catalogue of 10,000 products, is 1.4 MB) or pictures and
+    /// documents.
+    enum class Body { Data, Media };
+    static constexpr qint64 DataLimit = 32 * 1024 * 1024;
+    static constexpr qint64 MediaLimit = 64 * 1024 * 1024;
+    static constexpr qint64 Limit(Body body) { return body == Body::Media ? MediaLimit : DataLimit; }
+
     /// A request started when it is made; awaiting it gives its Reply. Destroying it aborts the request.
     class Request {
     public:
@@ -68,13 +76,18 @@ public:
         std::shared_ptr<State> m_state;
     };
 
-    static Request Get(const QString& url, std::optional<Seconds> timeout = {});
+    /// Only web addresses (http and https) are fetched: any other ends at once as a transport error.
+    static Request Get(const QString& url, std::optional<Seconds> timeout = {}, Body body = Body::Data);
     /// A URL-encoded form post; `encodedForm` is the already encoded body (see Form), possibly empty.
     static Request Post(const QString& url, QByteArray encodedForm, std::optional<Seconds> timeout = {});
     /// A post whose body is a bare text.
     static Request PostText(const QString& url, const QString& text, std::optional<Seconds> timeout = {});
-    /// Reads a file packaged with the app ("qrc:" or ":/" paths) or on disk, through the same client.
+    /// Reads a file packaged with the app ("qrc:" or ":/" paths) or on disk, through the same client; never an
+    /// address that came from outside.
     static Request Read(const QString& path);
+
+    /// Whether `url` is a web address, the only kind that addresses from outside may name.
+    static bool IsWebAddress(const QUrl& url);
 
     /// Requests that have been sent and not answered: the test driver waits for them to settle.
     static int InFlight();

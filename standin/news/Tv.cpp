@@ -6,9 +6,10 @@ using namespace StandIn;
 namespace {
 
 // The video fields of the channel's replies, from the table `v`; the one value bound is the media base.
-constexpr auto VideoJson = "json_object('id_video', CAST(v.id AS TEXT), 'nombre', v.nombre, 'url_video', "
-                           "m.base || 'tv-video.html', 'img_url_video', m.base || v.imagen || '.png', 'des', v.des, "
-                           "'id_categoria_fk', v.id_categoria)";
+constexpr auto VideoJson =
+    "json_object('id_video', CAST(v.id AS TEXT), 'nombre', v.nombre, 'url_video', "
+    "m.base || 'video.html?v=' || v.video, 'img_url_video', m.base || v.imagen || '.png', 'des', v.des, "
+    "'id_categoria_fk', v.id_categoria)";
 
 QByteArray Videos(Db& db, const Request& request, const QString& where, const QString& order,
                   const QVariantList& values)
@@ -38,6 +39,7 @@ STANDIN_AREA(tv)
             des TEXT NOT NULL,
             id_categoria INTEGER NOT NULL REFERENCES tv_categorias(id),
             imagen TEXT NOT NULL,
+            video TEXT NOT NULL,
             destacado INTEGER NOT NULL DEFAULT 0,
             vistas INTEGER NOT NULL DEFAULT 0
         );
@@ -52,29 +54,31 @@ STANDIN_AREA(tv)
             const char* des;
             int categoria;
             const char* imagen;
+            const char* video; // the clip that its page plays
             int destacado;
             int vistas;
         };
         const Video videos[] = {
             {3, "Un turno en Rajo Norte", "Acompañamos a la cuadrilla B durante un turno de noche completo.", 9,
-             "noche", 1, 310},
+             "noche", "noche", 1, 310},
             {5, "Charla de seguridad: trabajo en altura", "Los cinco pasos antes de subir a una plataforma.", 4,
-             "casco", 0, 540},
+             "casco", "rajo", 0, 540},
             {7, "Brigada de emergencia: rescate vehicular",
-             "La brigada de Talvora muestra el ejercicio con el que ganó la competencia regional.", 4, "ruta", 0, 480},
+             "La brigada de Talvora muestra el ejercicio con el que ganó la competencia regional.", 4, "ruta", "noche",
+             0, 480},
             {8, "Así funciona la planta solar del campamento", "Paneles, baterías y el ahorro de cada mes.", 21,
-             "solar", 0, 120},
+             "solar", "solar", 0, 120},
             {11, "Nuevos buses para el cambio de turno", "Conozca los buses y sus cargadores en cada asiento.", 9,
-             "bus", 0, 260},
+             "bus", "rajo", 0, 260},
             {12, "Jornada de puertas abiertas", "Las familias visitan el campamento y el mirador del rajo.", 15,
-             "campamento", 0, 90},
-            {14, "Cuidemos el agua en la faena", "Cómo la planta recupera el 78 % del agua que usa.", 21, "agua", 0,
-             200},
+             "campamento", "solar", 0, 90},
+            {14, "Cuidemos el agua en la faena", "Cómo la planta recupera el 78 % del agua que usa.", 21, "agua",
+             "rajo", 0, 200},
         };
         for (const Video& v : videos)
-            db.exec("INSERT INTO tv_videos (id, nombre, des, id_categoria, imagen, destacado, vistas) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {v.id, v.nombre, v.des, v.categoria, v.imagen, v.destacado, v.vistas});
+            db.exec("INSERT INTO tv_videos (id, nombre, des, id_categoria, imagen, video, destacado, vistas) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    {v.id, v.nombre, v.des, v.categoria, v.imagen, v.video, v.destacado, v.vistas});
     });
 
     area.get("videos/listar_categorias.php", [](const Request&, Db& db) {

@@ -70,7 +70,7 @@ STANDIN_AREA(zor)
                           "Elige el formulario que corresponda. Tu reporte llega al supervisor del "
                           "área en el mismo turno."},
                          {"img_video", request.mediaUrl("news/zor-video.png")},
-                         {"video_url", request.mediaUrl("news/tv-video.html")},
+                         {"video_url", request.mediaUrl("news/video.html?v=rajo")},
                          {"formularios", formularios}}}});
     });
 

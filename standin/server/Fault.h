@@ -19,6 +19,9 @@ struct Fault {
         Says,
         /// The connection is closed with no reply, as a network that drops it; the route does not run
         Drop,
+        /// HTTP 200 whose body never ends: text that looks like JSON, as fast as the client takes it, until the
+        /// client goes; the route does not run
+        Endless,
     };
 
     Kind kind = Kind::ServerError;
@@ -33,6 +36,7 @@ struct Fault {
     static Fault Late(Seconds delay) { return Of(Kind::Late, delay); }
     static Fault Never() { return Of(Kind::Never); }
     static Fault Drop() { return Of(Kind::Drop); }
+    static Fault Endless() { return Of(Kind::Endless); }
     static Fault Says(QByteArray text)
     {
         Fault fault = Of(Kind::Says);

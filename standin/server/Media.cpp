@@ -42,7 +42,9 @@ QByteArray Media::ContentType(const QString& path)
         {"pdf", "application/pdf"},
         {"json", "application/json; charset=utf-8"},
         {"txt", "text/plain; charset=utf-8"},
+        {"js", "text/javascript; charset=utf-8"},
         {"mp4", "video/mp4"},
+        {"webm", "video/webm"},
     };
     return types.value(suffix, "application/octet-stream");
 }

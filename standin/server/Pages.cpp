@@ -2,9 +2,11 @@
 
 #include "server/Area.h"
 #include "server/Db.h"
+#include "server/SchoolGrants.h"
 
 #include "engine/Clock.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -28,20 +30,15 @@ CREATE TABLE envios_paginas (
 );
 )";
 
-constexpr auto Style = R"(
-body { margin: 0; background: #F1F5F5; color: #10262A; font: 16px/1.45 Inter, sans-serif; }
-header { background: #07434C; color: #FFFFFF; padding: 20px 16px; border-bottom: 4px solid #F2AC74; }
-header h1 { margin: 0; font-size: 20px; font-weight: 600; }
-main { padding: 16px; }
-.card { background: #FFFFFF; border-radius: 12px; padding: 16px; margin-bottom: 12px; }
-.muted { color: #475E63; }
-.notice { background: #FCEBDD; color: #A64A17; border-radius: 12px; padding: 16px; }
-label { display: block; padding: 8px 0; }
-textarea { width: 100%; box-sizing: border-box; min-height: 120px; border: 1px solid #6C858A; border-radius: 10px;
-           padding: 10px; font: inherit; }
-button { background: #07434C; color: #FFFFFF; border: 0; border-radius: 10px; min-height: 48px; width: 100%;
-         font: 600 16px Inter, sans-serif; margin-top: 12px; }
-)";
+// The pages share the look of the company's other pages.
+const QByteArray& Style()
+{
+    static const QByteArray style = [] {
+        QFile file(QStringLiteral(":/standin/comun/media/estilo.css"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return style;
+}
 
 const char* const Days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado", "Domingo"};
 
@@ -74,21 +71,23 @@ Reply breakfast(const Request& request, Db& db, const QVariantMap& person, const
         db.insert("INSERT INTO envios_paginas (pagina, id_usuario, contenido, creado) VALUES (?, ?, ?, ?)",
                   {Pages::Breakfast, person.value("id"), chosen.join(", "), Clock::Now().toString(Qt::ISODate)});
         return Reply::Html(Pages::Html("Inscripción de desayunos",
-                                       "<div class=\"card\"><p>¡Listo, " + fullName(person)
-                                           + "!</p><p class=\"muted\">Quedaste inscrito para: "
+                                       "<div class=\"notice ok\">¡Listo, " + fullName(person)
+                                           + "!</div><div class=\"card\"><h2>Quedaste inscrito para</h2><p "
+                                             "class=\"muted\">"
                                            + chosen.join(", ").toHtmlEscaped() + ".</p></div>"));
     }
     QString days;
     for (const char* day : Days) {
         const QString name = QString::fromUtf8(day);
-        days += "<label><input type=\"checkbox\" name=\"dia\" value=\"" + name + "\"> " + name + "</label>";
+        days += "<label class=\"choice\"><input type=\"checkbox\" name=\"dia\" value=\"" + name + "\"> " + name
+            + "</label>";
     }
     return Reply::Html(Pages::Html(
         "Inscripción de desayunos",
-        "<div class=\"card\"><p>Hola, " + fullName(person)
-            + ".</p><p class=\"muted\">Elige los días de la próxima semana en que tomarás desayuno en el "
-              "casino.</p><form method=\"post\" action=\""
-            + token.toHtmlEscaped() + "\">" + days + "<button type=\"submit\">Inscribirme</button></form></div>"));
+        "<p class=\"intro\">Hola, " + fullName(person)
+            + ". Elige los días de la próxima semana en que tomarás desayuno en el casino.</p>"
+              "<form class=\"card\" method=\"post\" action=\""
+            + token.toHtmlEscaped() + "\">" + days + "<button type=\"submit\">Inscribirme</button></form>"));
 }
 
 Reply complaints(const Request& request, Db& db, const QVariantMap& person, const QString& token)
@@ -102,18 +101,20 @@ Reply complaints(const Request& request, Db& db, const QVariantMap& person, cons
             db.insert("INSERT INTO envios_paginas (pagina, id_usuario, contenido, creado) VALUES (?, ?, ?, ?)",
                       {Pages::Complaints, person.value("id"), text, Clock::Now().toString(Qt::ISODate)});
         return Reply::Html(Pages::Html("Libro de reclamos",
-                                       "<div class=\"card\"><p>Gracias, " + fullName(person)
-                                           + ". Recibimos tu mensaje.</p><p class=\"muted\">Número de seguimiento: "
-                                           + QString::number(number) + "</p></div>"));
+                                       "<div class=\"notice ok\">Gracias, " + fullName(person)
+                                           + ". Recibimos tu mensaje.</div><div class=\"card\"><p>Número de "
+                                             "seguimiento: <b>"
+                                           + QString::number(number)
+                                           + "</b></p><p class=\"muted\">Responderemos a tu correo.</p></div>"));
     }
-    return Reply::Html(
-        Pages::Html("Libro de reclamos",
-                    "<div class=\"card\"><p>Hola, " + fullName(person)
-                        + ".</p><p class=\"muted\">Cuéntanos qué pasó con el servicio de hotelería. Responderemos a tu "
-                          "correo.</p><form method=\"post\" action=\""
-                        + token.toHtmlEscaped()
-                        + "\"><textarea name=\"reclamo\" aria-label=\"Reclamo o sugerencia\"></textarea>"
-                          "<button type=\"submit\">Enviar</button></form></div>"));
+    return Reply::Html(Pages::Html(
+        "Libro de reclamos",
+        "<p class=\"intro\">Hola, " + fullName(person)
+            + ". Cuéntanos qué pasó con el servicio de hotelería. Responderemos a tu correo.</p>"
+              "<form class=\"card\" method=\"post\" action=\""
+            + token.toHtmlEscaped()
+            + "\"><label for=\"reclamo\">Reclamo o sugerencia</label><textarea id=\"reclamo\" name=\"reclamo\">"
+              "</textarea><button type=\"submit\">Enviar</button></form>"));
 }
 
 // A page's address: the page's name, then its token.
@@ -143,13 +144,8 @@ std::optional<Reply> Pages::Serve(const Request& request, Db& db)
             "<div class=\"card\"><p>Aquí se descarga la versión más reciente de Velunda.</p><p class=\"muted\">Este "
             "servidor de demostración no ofrece el paquete de instalación.</p></div>"));
     }
-    if (request.path == "/WebBecasEscolares/" || request.path == "/WebBecasEscolares") {
-        return Reply::Html(
-            Html("Becas escolares",
-                 "<div class=\"card\"><p>Postulación a las becas escolares 2027 para hijas e hijos de trabajadores.</p>"
-                 "<p class=\"muted\">Adjunte el certificado de notas y el de alumno regular. Plazo: 31 de marzo.</p>"
-                 "</div>"));
-    }
+    if (auto grants = SchoolGrants::Serve(request, db))
+        return grants;
     const QRegularExpressionMatch match = TokenPath().match(request.path);
     if (!match.hasMatch())
         return std::nullopt;
@@ -176,8 +172,8 @@ QString Pages::Html(const QString& title, const QString& body)
 {
     return "<!DOCTYPE html><html lang=\"es\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
            "content=\"width=device-width, initial-scale=1\"><title>"
-        + title + "</title><style>" + Style + "</style></head><body><header><h1>" + title + "</h1></header><main>"
-        + body + "</main></body></html>";
+        + title + "</title><style>" + QString::fromUtf8(Style()) + "</style></head><body><main>" + body
+        + "</main></body></html>";
 }
 
 } // namespace StandIn

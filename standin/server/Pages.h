@@ -27,7 +27,8 @@ public:
     /// `path` as it may be logged: a page's token is a key to a colleague's page, so it shows as "***".
     static QString LoggedPath(const QString& path);
 
-    /// Wraps `body` in a small page in the app's look; `title` and `body` must already be HTML.
+    /// Wraps `body` in a small page in the look of the company's pages; `title` and `body` must already be HTML. The
+    /// app's header names the page, so `title` is only the document's.
     static QString Html(const QString& title, const QString& body);
 };
 

@@ -81,6 +81,7 @@ Reply faultReply(const Fault& fault)
     case Fault::Kind::Late:
     case Fault::Kind::Never:
     case Fault::Kind::Drop:
+    case Fault::Kind::Endless:
         break;
     }
     return Reply::Status(500);
@@ -131,6 +132,7 @@ Server::~Server()
 {
     m_push->closeAll();
     m_open.clear();
+    m_streams.clear();
     delete m_pages;
     delete m_listener;
 }
@@ -337,13 +339,16 @@ void Server::handle(const QHttpServerRequest& incoming, QHttpServerResponder&& r
 
     const bool never = faulted && fault.kind == Fault::Kind::Never;
     const bool drop = faulted && fault.kind == Fault::Kind::Drop;
-    record.status = never || drop ? 0 : reply.status;
+    const bool endless = faulted && fault.kind == Fault::Kind::Endless;
+    record.status = never || drop ? 0 : endless ? 200 : reply.status;
     m_requests.append(record);
     qCDebug(lcStandIn).noquote() << record.method << Pages::LoggedPath(record.path) << record.status;
     emit received(record);
 
     if (never) {
         keepOpen(std::move(responder));
+    } else if (endless) {
+        streamForever(std::move(responder));
     } else if (drop) {
         QTcpSocket* socket = responder.socket();
         keepOpen(std::move(responder));
@@ -426,25 +431,52 @@ void Server::send(QHttpServerResponder& responder, const Reply& reply)
         responder.write(reply.body, {{"Content-Type", reply.contentType}}, status);
 }
 
+void Server::streamForever(QHttpServerResponder&& responder)
+{
+    QTcpSocket* socket = responder.socket();
+    // Kept apart from the replies held back: a stream is on its way, and a client waits on it as on any other.
+    QHttpServerResponder& open = *m_streams.at(keepOpen(std::move(responder), m_streams)).responder;
+    open.writeStatusLine(Status::Ok);
+    open.writeHeader("Content-Type", "application/json");
+    // No length and no end: the body lasts as long as the connection.
+    open.writeBody("[");
+    static const QByteArray rows = QByteArray(R"({"id":1,"titulo":"Corte de agua"},)").repeated(2048);
+    const auto more = [socket] {
+        while (socket->bytesToWrite() < 4 * rows.size())
+            socket->write(rows);
+    };
+    // The socket is the context: the stream ends with its connection.
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
+
 void Server::cutHeld()
 {
     QList<QTcpSocket*> sockets;
-    for (const auto& [id, open] : m_open)
-        sockets.append(open.socket);
+    for (const auto* kept : {&m_open, &m_streams}) {
+        for (const auto& [id, open] : *kept)
+            sockets.append(open.socket);
+    }
     // Each cut socket takes its responder along as it disconnects.
     for (QTcpSocket* socket : sockets)
         socket->abort();
     m_open.clear();
+    m_streams.clear();
 }
 
 quint64 Server::keepOpen(QHttpServerResponder&& responder)
 {
+    return keepOpen(std::move(responder), m_open);
+}
+
+quint64 Server::keepOpen(QHttpServerResponder&& responder, std::map<quint64, Open>& kept)
+{
     QTcpSocket* socket = responder.socket();
     const quint64 id = ++m_lastOpen;
-    m_open.emplace(id, Open{socket, std::make_unique<QHttpServerResponder>(std::move(responder))});
+    kept.emplace(id, Open{socket, std::make_unique<QHttpServerResponder>(std::move(responder))});
     // The responder goes while its socket is still there: it must never outlive it.
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        std::erase_if(m_open, [socket](const auto& open) { return open.second.socket == socket; });
+    connect(socket, &QTcpSocket::disconnected, this, [&kept, socket] {
+        std::erase_if(kept, [socket](const auto& open) { return open.second.socket == socket; });
     });
     return id;
 }

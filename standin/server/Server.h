@@ -103,8 +103,13 @@ private:
     Reply serviceRoute(const Request& request);
     Reply analyticsRoute(const Request& request, AnalyticsRecord::Kind kind);
     void send(QHttpServerResponder& responder, const Reply& reply);
+    /// Answers with a body that never ends, until the client goes.
+    void streamForever(QHttpServerResponder&& responder);
+    struct Open;
     /// Holds a reply back until it is sent or its client goes; gives its key in m_open.
     quint64 keepOpen(QHttpServerResponder&& responder);
+    /// Keeps a responder in `kept` until its client goes; gives its key there.
+    quint64 keepOpen(QHttpServerResponder&& responder, std::map<quint64, Open>& kept);
     void addRoutes(const Area& area);
     void setUpDatabase();
     QString schemaFingerprint() const;
@@ -127,6 +132,8 @@ private:
         std::unique_ptr<QHttpServerResponder> responder;
     };
     std::map<quint64, Open> m_open;
+    /// Replies whose bodies never end, by the same keys.
+    std::map<quint64, Open> m_streams;
     quint64 m_lastOpen = 0;
     PushRelay* m_push = nullptr;
     HttpListener* m_listener = nullptr;

@@ -558,6 +558,8 @@ std::string FaultName(const Fault& fault)
         return "the reply " + fault.body.toStdString();
     case Fault::Kind::Drop:
         return "a dropped connection";
+    case Fault::Kind::Endless:
+        return "a reply without end";
     }
     return "a fault";
 }

@@ -107,6 +107,26 @@ TEST_F(WayOut, TheBackKeyLeavesASectionWhoseReplyNeverComes)
     }
 }
 
+// A reply whose body never ends is cut off at the limit of a reply: the section's first load fails as any failed
+// request does, with the home's warning, and no spinner stays up.
+TEST_F(WayOut, AFirstLoadThatNeverEndsFailsAsAnyFailedRequest)
+{
+    const QString list = u"noticia/get_lista_noticias_v2.php"_qs;
+    Driver app(AdministratorHome());
+    ArriveHome(app);
+    app.server().fault(list, Fault::Endless());
+    app.Tap(u"Noticias"_qs);
+    ASSERT_TRUE(app.AdvanceUntil([&] { return app.Shows(u"Ha ocurrido un problema.\nInténtelo nuevamente"_qs); }, 10s));
+    app.Snap(u"respuesta-sin-fin"_qs, u"recorridos"_qs);
+    EXPECT_TRUE(BackOnTheHome(app, u"Noticias"_qs));
+    EXPECT_EQ(app.server().all(list).size(), 1);
+
+    app.server().clearFaults();
+    app.Advance(4s);
+    app.Tap(u"Noticias"_qs);
+    EXPECT_TRUE(app.AdvanceUntil([] { return Section(u"Noticias"_qs) && !*Section(u"Noticias"_qs)->isStarting; }, 8s));
+}
+
 // The question whether to leave for a notice's module stands above the busy indicator of the section that waits,
 // and its answer takes the user there.
 TEST_F(WayOut, ANoticeOverABusySectionCanBeAnswered)

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 /// Serves one file in two halves, the second when the test says so; without `tellSize` it gives no length.
@@ -191,15 +193,35 @@ TEST_F(Downloads, ACancelledDownloadEndsEmptyAndSilent)
 
 TEST_F(Downloads, AFailedDownloadTellsOnce)
 {
-    Driver app(options());
-    FastDownloader* download = downloader(app);
-    QSignalSpy failed(download, &FastDownloader::OnDownloadFailed);
-    app.server().fault("/media/personas/7.png", StandIn::Fault::ServerError());
-    download->SetDownloadData(app.server().mediaUrl("personas/7.png"));
-    ASSERT_TRUE(until(app, [&] { return failed.count() > 0; }));
-    app.Advance(0.2s);
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_FALSE(QFile::exists(folder.filePath("7.png")));
+    QFile local(folder.filePath("turno.png"));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write("not sent");
+    local.close();
+    struct Case {
+        const char* name;
+        std::optional<StandIn::Fault> fault;
+        QString url; ///< the server's portrait when empty
+    };
+    const std::vector<Case> cases{
+        {"server error", StandIn::Fault::ServerError(), {}},
+        {"a file that never ends", StandIn::Fault::Endless(), {}},
+        // The address comes from outside: a file of the device is no download.
+        {"a file of the device", std::nullopt, QUrl::fromLocalFile(local.fileName()).toString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver app(options());
+        FastDownloader* download = downloader(app);
+        download->savePath = folder.filePath("descargas");
+        QSignalSpy failed(download, &FastDownloader::OnDownloadFailed);
+        if (c.fault)
+            app.server().fault("/media/personas/7.png", *c.fault);
+        download->SetDownloadData(c.url.isEmpty() ? app.server().mediaUrl("personas/7.png") : c.url);
+        ASSERT_TRUE(until(app, [&] { return failed.count() > 0; }));
+        app.Advance(0.2s);
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(QDir(*download->savePath).entryList(QDir::Files), QStringList());
+    }
 }
 
 TEST_F(Downloads, OnlyAPlainNameFromTheAddressNamesTheFile)
@@ -247,6 +269,26 @@ TEST_F(Downloads, PicturesAreDecodedAtTheSizeShownAndKept)
     Fetch(&owner, portrait, QSize(32, 32), broken);
     ASSERT_TRUE(app.AdvanceUntil([&] { return broken->error != Reply::Error::None; }, 5s));
     EXPECT_FALSE(broken->ok());
+}
+
+TEST_F(Downloads, APictureComesOnlyFromTheWebAndWithinItsSize)
+{
+    Driver app(options());
+    PictureDownload::ClearCache();
+    const QString picture = folder.filePath("7.png");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(picture));
+    app.server().fault("/media/personas/7.png", StandIn::Fault::Endless());
+    for (const QString& url :
+         {QUrl::fromLocalFile(picture).toString(), picture, app.server().mediaUrl("personas/7.png")}) {
+        SCOPED_TRACE(url.toStdString());
+        QObject owner;
+        auto reply = std::make_shared<PictureDownload::PictureReply>();
+        Fetch(&owner, url, QSize(64, 64), reply);
+        ASSERT_TRUE(app.AdvanceUntil([&] { return reply->error != Reply::Error::None; }, 5s));
+        EXPECT_EQ(reply->error, Reply::Error::Transport);
+        EXPECT_TRUE(reply->image.isNull());
+    }
+    EXPECT_EQ(PictureDownload::CachedCount(), 0);
 }
 
 TEST_F(Downloads, APictureWhoseRowWentIsNeverDelivered)

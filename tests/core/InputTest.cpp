@@ -74,7 +74,7 @@ TEST_F(Inputs, TheChatViewerSendsWhenDoneAndOtherwiseKeepsTheText)
         EXPECT_TRUE(app.Shows("Mensaje a Mesa de Personas"));
         app.Type(u"Voy con mi credencial 😀"_qs);
         const QString typed = u"¿Hay bus a las 19:30? Voy con mi credencial 😀"_qs;
-        EXPECT_EQ(*viewer()->curCounterText, QString::number(typed.size()));
+        EXPECT_EQ(*viewer()->curCounterText, u"45"_qs) << "the emoji is one character";
         if (c.sent)
             app.Snap("chat-viewer", "core");
 

@@ -197,6 +197,7 @@ TEST_F(Sections, AFirstLoadThatFailsClosesTheSectionOnceWithTheHomeWarning)
     const std::vector<Case> cases{
         {"status 500", StandIn::Fault::ServerError()},
         {"empty body", StandIn::Fault::Empty()},
+        {"body without end", StandIn::Fault::Endless()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -353,6 +353,33 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     EXPECT_EQ(again.pixelColor(corner.toPoint()), QColor(Qt::white));
 }
 
+// A rounded box shows its fill and nothing else: no pixel at its edge is darker than the fill or the page, at the
+// canvas's full size and at half of it. An outline is drawn only where one is asked for.
+TEST_F(Page, ARoundedBoxHasNoOutlineUnlessItAsksForOne)
+{
+    ASSERT_NE(Show(QStringLiteral("Rounds")), nullptr);
+    const QImage picture = Snap(QStringLiteral("redondeados"));
+    const auto darkest = [&](const QQuickItem* item) {
+        if (!item)
+            return -1;
+        const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        int least = 255;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                least = std::min(least, qGray(picture.pixel(x, y)));
+        }
+        return least;
+    };
+    const int fill = qGray(QColor(QStringLiteral("#DCF0F2")).rgb());
+    for (const QString& scale : {QStringLiteral("0"), QStringLiteral("1")}) {
+        SCOPED_TRACE(scale.toStdString());
+        for (const char* name : {"disc", "box", "chip"})
+            EXPECT_GE(darkest(Find(QLatin1String(name) + scale)), fill - 2) << name;
+        // The colour alone gives an outline, as on a Rectangle.
+        EXPECT_LT(darkest(Find(QStringLiteral("card") + scale)), 120);
+    }
+}
+
 // A picture that starts small and grows, by its own scale or by that of an item it sits in, is painted again at
 // the size it reaches once the grow stands still.
 TEST_F(Page, APictureThatGrowsIsPaintedAtItsNewSize)

@@ -78,6 +78,33 @@ TEST_F(DeviceTest, DesktopTurnsTheWindowWithTheDeviceWhileRotationIsAllowed)
     EXPECT_EQ(window.size(), QSize(540, 960));
 }
 
+TEST_F(DeviceTest, DesktopTurnsForAFullScreenVideoAndBackUnlessTurnedMeanwhile)
+{
+    QQuickWindow window;
+    window.resize(540, 960);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    DesktopOrientation orientation;
+    orientation.allowRotation(true);
+
+    orientation.videoFullScreen(true);
+    EXPECT_EQ(window.size(), QSize(960, 540));
+    orientation.videoFullScreen(false);
+    EXPECT_EQ(window.size(), QSize(540, 960));
+
+    // Held in landscape already, the video leaves the phone as it was; turned by hand, it stays as turned.
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    orientation.videoFullScreen(true);
+    orientation.videoFullScreen(false);
+    EXPECT_EQ(*orientation.deviceWay, Orientation::Landscape);
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    orientation.videoFullScreen(true);
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+    orientation.videoFullScreen(false);
+    EXPECT_EQ(*orientation.deviceWay, Orientation::Landscape);
+}
+
 TEST_F(DeviceTest, DesktopCameraWithoutOneTakesTheSampleScene)
 {
     DesktopCamera camera;

@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -120,6 +122,12 @@ TEST_F(WebPageTest, TheTestFormShowsTheAddressAndRecordsIt)
     page->setProperty("url", QUrl(QStringLiteral("https://intranet.talvora.cl/becas")));
     page->setProperty("url", QUrl(QStringLiteral("https://intranet.talvora.cl/reclamos")));
     settle();
+    // Addresses come from the web services: one that names no web page shows nothing.
+    for (const char* address : {"file:///etc/hostname", "javascript:alert(1)", "data:text/html,<h1>Hola</h1>",
+                                "qrc:/Velunda/Device/WebPage.qml"}) {
+        page->setProperty("url", QUrl(QString::fromLatin1(address)));
+        settle();
+    }
     EXPECT_EQ(TestDevice::webView()->loaded,
               (QList<QUrl>{QUrl("https://intranet.talvora.cl/becas"), QUrl("https://intranet.talvora.cl/reclamos")}));
     EXPECT_FALSE(Loaded("libQt6WebEngine"));
@@ -139,10 +147,23 @@ TEST_F(WebPageTest, TheFirstPageLoadsTheRealWebViewLaidOutAsOnAPhone)
     ASSERT_TRUE(root);
     ShowScaled();
     QObject* page = root->property("page").value<QObject*>();
-    // The page names its own width in CSS pixels, and names it again whenever it changes.
-    page->setProperty("url",
-                      QUrl(QStringLiteral("data:text/html,<script>document.title = innerWidth; "
-                                          "onresize = () => document.title = innerWidth;</script>")));
+    // The page, served on this machine, names its own width in CSS pixels, and names it again whenever it changes.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                const QByteArray page = "<script>document.title = innerWidth; "
+                                        "onresize = () => document.title = innerWidth;</script>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                              + QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    page->setProperty("url", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return started.count() > 0; }, 20000));
     EXPECT_TRUE(Loaded("libQt6WebEngineCore"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page->property("loading").toBool(); }, 20000));

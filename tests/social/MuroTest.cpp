@@ -366,6 +366,33 @@ TEST_F(Wall, AFailedLaterPageIsAskedForAgain)
     EXPECT_EQ(app.server().all(Lista).last().value("last_id"), "16");
 }
 
+// The limits count characters as a user does: an emoji or a mathematical letter is one, and a text cut at its
+// limit keeps whole characters only (half of one would reach the server as U+FFFD).
+TEST_F(Wall, TheLimitsCountAndCutWholeCharacters)
+{
+    Driver app(options());
+    open(app);
+    app.Tap("Crear publicación");
+    app.Advance(0.1s);
+    const QString title = QString(73, u'a');
+    app.TypeInto("Título", title);
+    app.Type(u"😀𝒜😀"_qs); // the third would be the 76th
+    EXPECT_EQ(*wall()->escribeTitulo, title + u"😀𝒜"_qs);
+    EXPECT_EQ(*wall()->countTitulo, "75/75");
+    const QString text = QString(497, u'b');
+    app.TypeInto("Mensaje", text);
+    app.Type(u"🇨🇱 y 🇨🇱"_qs); // a flag is two characters: the second does not fit, nor half of it
+    EXPECT_EQ(*wall()->escribeMensaje, text + u"🇨🇱 "_qs);
+    EXPECT_EQ(*wall()->countMensaje, "500/500");
+    app.Snap("limites");
+
+    app.Tap("Publicar");
+    ASSERT_TRUE(app.WaitFor("Tu publicación está pendiente de aprobación", 3s));
+    const auto sent = app.server().last(Nuevo);
+    EXPECT_EQ(sent.value("titulo"), title + u"😀𝒜"_qs);
+    EXPECT_EQ(sent.value("texto"), text + u"🇨🇱 "_qs);
+}
+
 TEST_F(Wall, AFailedPostOrDeletionShowsTheErrorAndKeepsTheComposer)
 {
     Driver app(options());

@@ -11,7 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 using namespace StandIn;
 using testing::HasSubstr;
@@ -153,6 +156,37 @@ TEST_F(StandInTest, AreaMediaKeepTheirTypesAndDrawingsBecomePictures)
     EXPECT_EQ(QImage::fromData(client.get("/media/comun/faena.png").body).width(), 1080);
 }
 
+TEST_F(StandInTest, EveryVideoPageHasAClipThatTheWebEnginePlays)
+{
+    QStringList pages;
+    for (const char* route : {"videos/get_dest_videos.php", "videos/get_mas_vistos.php"})
+        for (const QJsonValue& video : QJsonDocument::fromJson(client.get(route).body)["lista_videos"].toArray())
+            pages << QUrl(video["url_video"].toString()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    ASSERT_GE(pages.size(), 3);
+    pages << "/media/news/video-rajo.html"
+          << "/media/corporate/bienestar/video.html"; // the news item's, wellbeing's
+    QSet<QString> clips;
+    for (const QString& page : pages) {
+        const Answer answer = client.get(page);
+        ASSERT_EQ(answer.status, 200) << page.toStdString();
+        EXPECT_THAT(answer.body.toStdString(), HasSubstr("reproductor.js")) << page.toStdString();
+        const QRegularExpression named(R"re(data-video="([a-z0-9-]+)")re");
+        const QString clip = QUrlQuery(QUrl(page)).queryItemValue("v") + named.match(answer.body).captured(1);
+        ASSERT_FALSE(clip.isEmpty()) << page.toStdString();
+        clips << clip;
+    }
+    EXPECT_GE(clips.size(), 4) << "the videos do not all play the same clip";
+    for (const QString& clip : clips) {
+        const Answer webm = client.get("/media/news/videos/" + clip + ".webm");
+        ASSERT_EQ(webm.status, 200) << clip.toStdString();
+        EXPECT_EQ(webm.contentType, "video/webm");
+        EXPECT_TRUE(webm.body.startsWith("\x1A\x45\xDF\xA3")) << "a Matroska file";
+        EXPECT_TRUE(webm.body.contains("V_VP9")) << "a codec free of patents";
+        EXPECT_LT(webm.body.size(), 1024 * 1024);
+    }
+    EXPECT_EQ(client.get("/media/news/reproductor.js").contentType, "text/javascript; charset=utf-8");
+}
+
 class PagesTest : public StandInTest {
 protected:
     Answer page(const QString& path, const QByteArray& form = {})
@@ -190,6 +224,53 @@ TEST_F(PagesTest, AWrongTokenOrPageIsRefused)
     EXPECT_EQ(page("velunda/android/").status, 200);
     EXPECT_EQ(page("velunda/otra/").status, 404);
     EXPECT_EQ(server.last("/velunda/android/").status, 200);
+}
+
+TEST_F(PagesTest, ASchoolGrantApplicationIsStoredAndAnsweredWithItsNumber)
+{
+    const Answer form = page("WebBecasEscolares/");
+    EXPECT_EQ(form.status, 200);
+    EXPECT_THAT(form.body.toStdString(), HasSubstr("name=\"rut_estudiante\""));
+
+    // Juan Pablo Pérez applies for his daughter, with the average written as in Chile.
+    const QByteArray application = "rut_trabajador=18.854.682-K&estudiante=Sof%C3%ADa+P%C3%A9rez&rut_estudiante="
+                                   "23456789-6&establecimiento=Liceo+de+Calama&curso=8%C2%B0+b%C3%A1sico&promedio=6%2C4"
+                                   "&beca=Beca+de+excelencia+acad%C3%A9mica";
+    const Answer sent = page("WebBecasEscolares/", application);
+    EXPECT_EQ(sent.status, 200);
+    const QVariantMap stored = server.db().row("SELECT * FROM postulaciones_becas");
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored.value("id_usuario").toInt(), 6);
+    EXPECT_EQ(stored.value("estudiante").toString(), QString::fromUtf8("Sofía Pérez"));
+    EXPECT_EQ(stored.value("rut_estudiante").toString(), "23.456.789-6");
+    EXPECT_DOUBLE_EQ(stored.value("promedio").toDouble(), 6.4);
+    EXPECT_THAT(sent.body.toStdString(),
+                HasSubstr("Número de postulación: <b>" + stored.value("id").toString().toStdString() + "</b>"));
+
+    // What is wrong is said above the form, which keeps what was typed; nothing more is stored.
+    struct Case {
+        const char* what;
+        QByteArray replace;
+        QByteArray with;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"a wrong check digit", "23456789-6", "23456789-1", "Revise el RUT de la o el estudiante"},
+          Case{"no colleague", "18.854.682-K", "11.111.111-1", "no corresponde a un trabajador"},
+          Case{"an average above 7", "6%2C4", "8", "El promedio va de 1,0 a 7,0"},
+          Case{"a grant not offered", "Beca+de+excelencia+acad%C3%A9mica", "Otra", "de la lista"}}) {
+        QByteArray body = application;
+        body.replace(c.replace, c.with);
+        const Answer refused = page("WebBecasEscolares/", body);
+        EXPECT_EQ(refused.status, 400) << c.what;
+        EXPECT_THAT(refused.body.toStdString(), HasSubstr(c.says)) << c.what;
+        EXPECT_THAT(refused.body.toStdString(), HasSubstr("value=\"Liceo de Calama\"")) << c.what;
+    }
+    EXPECT_EQ(server.db().scalar("SELECT count(*) FROM postulaciones_becas").toInt(), 1);
+    // A name is shown as text.
+    QByteArray marked = application;
+    marked.replace("Sof%C3%ADa+P%C3%A9rez", "%3Cb%3ESof%C3%ADa%3C%2Fb%3E");
+    EXPECT_THAT(page("WebBecasEscolares/", marked).body.toStdString(), HasSubstr("<h2>&lt;b&gt;Sofía&lt;/b&gt;</h2>"));
 }
 
 TEST(DataFile, KeepsItsDataFromOneRunToTheNext)

@@ -118,13 +118,16 @@ Column {
         }
     }
 
+    // The month grid's Loader cannot create a bound component in Qt 6.4, so the cell reaches the view by id.
+    // qmllint disable unqualified
     Component {
         id: dayCell
 
         DayCell {
             id: cell
 
-            readonly property var date: view.calendar ? view.calendar.cells[parent.cell] : null
+            readonly property DaySlot slot: parent as DaySlot
+            readonly property var date: view.calendar ? view.calendar.cells[slot.cell] : null
 
             day: cell.date && cell.date.shown && cell.date.day > 0 ? cell.date.day : 0
             today: cell.date ? cell.date.todayShown : false
@@ -133,4 +136,5 @@ Column {
             onTapped: cell.date.OnDateItemClick()
         }
     }
+    // qmllint enable unqualified
 }

@@ -80,6 +80,14 @@ void FastDownloader::DownloadFile()
     bytes.clear();
     downloading = true;
     SetFrameUpdates(true);
+    // The address comes from outside: only a web address is fetched, never a file of the device.
+    if (!Http::IsWebAddress(QUrl(address))) {
+        qCDebug(lcDownloader) << "Not a web address";
+        m_file.reset();
+        downloading = false;
+        failed = true;
+        return;
+    }
     if (!m_file->open(QIODevice::WriteOnly)) {
         qCWarning(lcDownloader).noquote() << m_file->errorString();
         m_file.reset();
@@ -97,6 +105,12 @@ void FastDownloader::DownloadFile()
         const QByteArray chunk = client->readAll();
         m_file->write(chunk);
         m_received += chunk.size();
+        // A file that never ends would fill the device: past the limit of a document the download fails.
+        if (m_received > Http::MediaLimit) {
+            qCDebug(lcDownloader) << "Larger than a document may be";
+            client->abort();
+            return;
+        }
         Progress(m_received, client->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
     connect(client, &QNetworkReply::finished, this, &FastDownloader::Completed);

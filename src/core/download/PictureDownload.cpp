@@ -46,7 +46,7 @@ public:
 private:
     Routine Run(QString url, QSize size, Picture::Fit fit, bool round, std::optional<Seconds> timeout)
     {
-        const Reply reply = co_await Http::Get(url, timeout);
+        const Reply reply = co_await Http::Get(url, timeout, Http::Body::Media);
         if (reply.failed()) {
             result.error = reply.ok() ? Reply::Error::Transport : reply.error;
             result.errorText = reply.ok() ? QStringLiteral("Empty reply") : reply.errorText;

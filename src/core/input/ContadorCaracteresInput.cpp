@@ -1,5 +1,7 @@
 #include "core/input/ContadorCaracteresInput.h"
 
+#include "engine/Characters.h"
+
 #include <QQmlProperty>
 
 ContadorCaracteresInput::ContadorCaracteresInput(QObject* parent)
@@ -26,5 +28,5 @@ void ContadorCaracteresInput::Contar()
 
 QString ContadorCaracteresInput::Texto(const QString& text, int max)
 {
-    return QStringLiteral("%1/%2").arg(text.size()).arg(max);
+    return Characters::Counter(text, max);
 }

@@ -1,6 +1,7 @@
 #include "core/input/GenericChatInputViewer.h"
 
 #include "device/Device.h"
+#include "engine/Characters.h"
 #include "engine/Input.h"
 
 #include <QQmlProperty>
@@ -67,7 +68,7 @@ QString GenericChatInputViewer::Typed() const
 
 void GenericChatInputViewer::Count()
 {
-    curCounterText = QString::number(Typed().size());
+    curCounterText = QString::number(Characters::Count(Typed()));
 }
 
 void GenericChatInputViewer::EnableInputViewer(bool on, InputViewerEvent* source, QQuickItem* f, const QString& extra)

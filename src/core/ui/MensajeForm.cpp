@@ -5,6 +5,7 @@
 #include "core/profile/ProfileManager.h"
 #include "core/ui/GenericLoading.h"
 #include "core/ui/PanelWarning.h"
+#include "engine/Characters.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -69,7 +70,7 @@ void MensajeForm::EnableMSGPanel(bool tog)
 void MensajeForm::OnMsgChanged(const QString& text)
 {
     inputText = text;
-    msgCounter = static_cast<int>(text.size());
+    msgCounter = Characters::Count(text);
 }
 
 void MensajeForm::SetMsg(const QString& text)

@@ -62,7 +62,7 @@ PanelView {
 
                 width: parent.width
                 placeholder: root.placeholder
-                input.maximumLength: root.form.msgCounterMax
+                input.characterLimit: root.form.msgCounterMax
                 text: root.form.inputText
                 onEdited: text => root.form.OnMsgChanged(text)
                 onEditingFinished: root.form.SetMsg(field.text)

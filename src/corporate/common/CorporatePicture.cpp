@@ -12,6 +12,6 @@ Routine LoadCorporatePicture(QObject* owner, QString path, std::function<void(QI
         done(QImage());
         co_return;
     }
-    const Reply reply = co_await Http::Get(url);
+    const Reply reply = co_await Http::Get(url, {}, Http::Body::Media);
     done(reply.ok() ? Picture::Decode(reply.body, QSize(1080, 1080)) : QImage());
 }

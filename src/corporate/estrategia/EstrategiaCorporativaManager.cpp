@@ -101,7 +101,7 @@ Routine EstrategiaCorporativaManager::LoadTexture(QString url, int i)
     co_await NextFrame();
     if (url.isEmpty())
         co_return;
-    const Reply reply = co_await Http::Get(url);
+    const Reply reply = co_await Http::Get(url, {}, Http::Body::Media);
     const QImage picture = reply.ok() ? Picture::Decode(reply.body, QSize(1080, 1080)) : QImage();
     if (picture.isNull()) {
         qCDebug(lcCorporate) << url + u": "_qs + (reply.ok() ? u"not a picture"_qs : reply.errorText);

@@ -378,7 +378,7 @@ Routine NoticiasFeed::WaitForNoticiaImagenes(int serial)
 
 Routine NoticiasFeed::LoadNoticiaImagen(QString url, int slot, int serial)
 {
-    const Reply reply = co_await Http::Get(url);
+    const Reply reply = co_await Http::Get(url, {}, Http::Body::Media);
     if (serial != m_serial)
         co_return;
     if (slot < 0) {

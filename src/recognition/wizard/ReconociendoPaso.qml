@@ -350,7 +350,7 @@ ReconScreenView {
 
                     width: parent.width
                     placeholder: "Escribe tu argumento"
-                    input.maximumLength: paso.limite
+                    input.characterLimit: paso.limite
                     text: paso.comentarioInput
                     onEdited: text => {
                         paso.comentarioInput = text;

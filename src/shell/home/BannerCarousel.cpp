@@ -105,7 +105,7 @@ Routine BannerCarousel::LoadPictures()
             small.fill(QColor(0xC9, 0xE4, 0xE6));
             const QString imagen = scrollData.Noticias[k].imagen;
             const QString address = imagen.isEmpty() ? Resolved(*placeholderUrl) : imagen;
-            const Reply reply = co_await Http::Get(address);
+            const Reply reply = co_await Http::Get(address, {}, Http::Body::Media);
             QImage picture;
             if (reply.ok())
                 picture = Decode(reply.body);

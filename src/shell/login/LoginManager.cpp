@@ -630,7 +630,7 @@ Routine LoginManager::GetSeccionesUser()
 Routine LoginManager::LoadProfilePic(QString url)
 {
     url.replace(u"\\/"_qs, u"/"_qs);
-    const Reply reply = co_await Http::Get(url);
+    const Reply reply = co_await Http::Get(url, {}, Http::Body::Media);
     if (reply.failed()) {
         qCDebug(lcLogin) << "profile picture:" << reply.errorText;
         co_return;

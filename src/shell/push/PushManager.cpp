@@ -4,6 +4,7 @@
 #include "core/sections/SceneLoader.h"
 #include "core/ui/PanelWarning.h"
 #include "device/Device.h"
+#include "engine/Characters.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -237,7 +238,7 @@ void PushManager::CanSendPush()
 
 void PushManager::CharacterLimit()
 {
-    characterLimitText = QString::number(pushText->size()) + u'/' + QString::number(characterLimit);
+    characterLimitText = Characters::Counter(*pushText, characterLimit);
 }
 
 void PushManager::EndEditPush()

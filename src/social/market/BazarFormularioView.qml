@@ -47,7 +47,7 @@ Column {
             width: parent.width
             label: "Título"
             placeholder: "Ej.: Bicicleta de montaña aro 29"
-            input.maximumLength: root.form.tituloMax
+            input.characterLimit: root.form.tituloMax
             text: root.form.titulo
             onEdited: text => root.form.titulo = text
         }
@@ -69,7 +69,7 @@ Column {
             width: parent.width
             label: "Descripción"
             placeholder: "Estado, medidas, dónde retirarlo"
-            input.maximumLength: root.form.descripcionMax
+            input.characterLimit: root.form.descripcionMax
             text: root.form.descripcion
             onEdited: text => root.form.descripcion = text
         }

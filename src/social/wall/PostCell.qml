@@ -229,7 +229,7 @@ PostSinImagen {
                     height: parent.height
                     placeholder: "Escribe un comentario"
                     font.pixelSize: Theme.size.body
-                    maximumLength: 300
+                    characterLimit: 300
                     text: cell.comentarioField
                     Accessible.name: "Escribe un comentario"
                     onTextEdited: cell.SetButton(text)

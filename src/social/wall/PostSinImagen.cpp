@@ -4,6 +4,7 @@
 #include "core/input/ContadorCaracteresInput.h"
 #include "core/profile/ProfileManager.h"
 #include "device/Device.h"
+#include "engine/Characters.h"
 #include "social/wall/MuroMarkup.h"
 #include "social/wall/RespuestaPost.h"
 #include "social/wall/ZozoVEManager.h"
@@ -295,8 +296,8 @@ Routine PostSinImagen::FixContentComentarios(bool open)
 
 void PostSinImagen::SetButton(const QString& text)
 {
-    comentarioField = text.left(ZozoVEManager::ComentarioMax);
-    sendEnabled = comentarioField->size() > 1 && !m_sending;
+    comentarioField = Characters::Cut(text, ZozoVEManager::ComentarioMax);
+    sendEnabled = Characters::Count(*comentarioField) > 1 && !m_sending;
     comentarioCount = ContadorCaracteresInput::Texto(*comentarioField, ZozoVEManager::ComentarioMax);
 }
 

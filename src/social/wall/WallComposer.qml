@@ -77,7 +77,7 @@ PanelView {
                     width: parent.width
                     label: "Título"
                     placeholder: "Escribe un título"
-                    input.maximumLength: root.wall.tituloMax
+                    input.characterLimit: root.wall.tituloMax
                     text: root.wall.escribeTitulo
                     onEdited: text => root.wall.SetTitulo(text)
                 }

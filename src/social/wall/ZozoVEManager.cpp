@@ -4,6 +4,7 @@
 #include "core/input/ContadorCaracteresInput.h"
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
+#include "engine/Characters.h"
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -184,18 +185,18 @@ void ZozoVEManager::AddFoto()
 
 void ZozoVEManager::SetTitulo(const QString& text)
 {
-    escribeTitulo = text.left(TituloMax);
+    escribeTitulo = Characters::Cut(text, TituloMax);
     countTitulo = ContadorCaracteresInput::Texto(*escribeTitulo, TituloMax);
-    const bool can = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
+    const bool can = Characters::Count(*escribeMensaje) >= 2 && Characters::Count(*escribeTitulo) >= 2;
     sendInteractable = can;
     buttonActive = can;
 }
 
 void ZozoVEManager::SetButton(const QString& text)
 {
-    escribeMensaje = text.left(MensajeMax);
+    escribeMensaje = Characters::Cut(text, MensajeMax);
     countMensaje = ContadorCaracteresInput::Texto(*escribeMensaje, MensajeMax);
-    const bool can = escribeMensaje->size() >= 2 && escribeTitulo->size() >= 2;
+    const bool can = Characters::Count(*escribeMensaje) >= 2 && Characters::Count(*escribeTitulo) >= 2;
     sendInteractable = can;
     buttonActive = can;
 }

@@ -74,7 +74,7 @@ Routine HomePopups::isDownloading(QString url)
 {
     isPopupLoading = true;
     popupImageFailed = false;
-    const Reply reply = co_await Http::Get(url);
+    const Reply reply = co_await Http::Get(url, {}, Http::Body::Media);
     // Decoded at the pixels it covers, cropped as it is shown; before the box is known, at most 1500 across.
     const QSize box = *pictureSize;
     QImage picture;
