@@ -114,7 +114,7 @@ def rajo(canvas, t):
     mountains(canvas, 440, [(60, 360), (300, 300), (620, 370), (900, 310), (1200, 360)], "#2F7F88")
     for i, colour in enumerate(("#F0B383", "#E3925C", "#C96F3C", "#A64A17")):
         canvas.rect(0, 430 + i * 72, W, 80, colour)
-    x = -420 + t * 300
+    x = -250 + t * 280
     for k in range(6):                                           # dust behind the truck
         age = (t * 3 + k / 6) % 1
         canvas.circle(x - 90 - age * 160, 575 - age * 60, 18 + age * 30, "#F2D3B3")
@@ -134,7 +134,7 @@ def noche(canvas, t):
     canvas.rect(0, 560, W, 12, "#475E63")
     canvas.rect(160, 260, 14, 200, "#475E63")                    # a lighting tower, blinking
     canvas.rect(130, 250, 74, 26, "#FFF2C2" if int(t * 2) % 2 == 0 else "#6C858A")
-    truck(canvas, -300 + t * 260, 700, t, lights=True)
+    truck(canvas, -180 + t * 240, 700, t, lights=True)
 
 
 def solar(canvas, t):

@@ -424,9 +424,9 @@ const Send AllSends[] = {
      [](Driver& app) { app.Tap("Guardar"); },
      u"Ha ocurrido un problema. Inténtelo nuevamente"_qs,
      {},
-     [](Driver&) { return !*Chat()->isComitePerfil && Chat()->PendingRemovals().isEmpty(); },
+     [](Driver&) { return !*Chat()->perfil.isComitePerfil && Chat()->perfil.PendingRemovals().isEmpty(); },
      {},
-     [](Driver&) { return *Chat()->isComitePerfil && Chat()->PendingRemovals() == QList<int>{3}; }},
+     [](Driver&) { return *Chat()->perfil.isComitePerfil && Chat()->perfil.PendingRemovals() == QList<int>{3}; }},
     {"miembro_agregado_al_grupo",
      "Chat",
      "Chat",
@@ -448,12 +448,13 @@ const Send AllSends[] = {
      {},
      [](Driver&) {
          // Saved, the profile closes with nothing left pending.
-         return !*Chat()->isComitePerfil && Chat()->PendingAdditions().isEmpty();
+         return !*Chat()->perfil.isComitePerfil && Chat()->perfil.PendingAdditions().isEmpty();
      },
      {},
      [](Driver& app) {
-         return *Chat()->isComitePerfil && Chat()->PendingAdditions() == QList<int>{NicolasId(app)}
-         && FindAnywhere(app, u"Quitar a "_qs + Nicolas) && FindAnywhere(app, u"Por agregar"_qs) && !*Chat()->isSaving;
+         return *Chat()->perfil.isComitePerfil && Chat()->perfil.PendingAdditions() == QList<int>{NicolasId(app)}
+         && FindAnywhere(app, u"Quitar a "_qs + Nicolas) && FindAnywhere(app, u"Por agregar"_qs)
+             && !*Chat()->perfil.isSaving;
      }},
     {"grupo_eliminado",
      "Chat",
@@ -475,7 +476,7 @@ const Send AllSends[] = {
      },
      {},
      [](Driver& app) {
-         return *Chat()->isComitePerfil && *Chat()->direct.isPanelChat && !*Chat()->isDeletingGroup
+         return *Chat()->perfil.isComitePerfil && *Chat()->direct.isPanelChat && !*Chat()->isDeletingGroup
              && !app.Shows(u"¿Estás seguro de querer eliminar este grupo?"_qs) && app.Shows(u"Eliminar grupo"_qs);
      }},
     {"cambio_de_contrasena",
@@ -632,15 +633,15 @@ TEST_F(FromHome, AMemberSavedInTheVisitIsRemovedByTheNextSave)
     app.Snap(u"miembro-por-agregar"_qs, u"envios"_qs);
     ASSERT_TRUE(FindAnywhere(app, u"Por agregar"_qs)) << "a colleague only chosen is not shown as a member";
     SendAndSettle(app, adding);
-    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->isComitePerfil; }, 3s));
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->perfil.isComitePerfil; }, 3s));
 
     app.Tap("Administrar grupo");
     app.Advance(0.7s);
     EXPECT_FALSE(FindAnywhere(app, u"Por agregar"_qs)) << "saved, the colleague is a member like the others";
     app.Tap(u"Quitar a "_qs + Nicolas);
-    EXPECT_EQ(Chat()->PendingRemovals(), QList<int>{NicolasId(app)});
+    EXPECT_EQ(Chat()->perfil.PendingRemovals(), QList<int>{NicolasId(app)});
     app.Tap("Guardar");
-    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->isComitePerfil; }, 3s));
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*Chat()->perfil.isComitePerfil; }, 3s));
     EXPECT_EQ(app.server().last(u"chat/post_remove_usuario_grupo.php"_qs).value(u"id_usuario"_qs),
               QString::number(NicolasId(app)));
     EXPECT_EQ(app.server()

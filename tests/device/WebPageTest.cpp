@@ -54,6 +54,12 @@ extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-iden
 {
     return "fast_unwind_on_malloc=0";
 }
+// Once a page has been resized, the web engine's own code frees some of its objects through a type of another size
+// as the page goes. That one check is off for this program; every other check still covers its code.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "new_delete_type_mismatch=0";
+}
 
 class WebPageTest : public DeviceTest {
 protected:

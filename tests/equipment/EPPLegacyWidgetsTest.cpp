@@ -276,7 +276,7 @@ TEST(EPPLegacyWidgets, TheOlderQuantityRowTakesItsUnitsOffTheSizeItShows)
     EXPECT_TRUE(wizard.listasTrabajadoresEpp.listado_epp.isEmpty());
     row.Seleccionar();
     EXPECT_EQ(wizard.listasTrabajadoresEpp.listado_epp, QStringList{"7"});
-    EXPECT_TRUE(wizard.listasTrabajadoresEpp.listado_epp2.isEmpty());
+    EXPECT_TRUE(wizard.listado_epp2.isEmpty());
 }
 
 TEST(EPPLegacyWidgets, TheOlderDetailListTakesTheFormOfEachLine)

@@ -191,12 +191,12 @@ TEST_F(Transport, RequestMadeIsShownAndEditedPastASeatConflict)
     GiveRoundTrip(app);
     const int first = app.server().db().scalar("SELECT MIN(id) FROM tr_solicitudes WHERE id_usuario = 1").toInt();
     open(app);
-    ASSERT_TRUE(*section()->botoneditar);
+    ASSERT_TRUE(*section()->solicitud.botoneditar);
     EXPECT_FALSE(*section()->canSolicitar);
-    EXPECT_EQ(*section()->data_posted_tramo, u"<b>Tramo: </b>Antofagasta/Rajo Norte"_qs);
-    EXPECT_EQ(*section()->data_posted_asiento, u"<b>Asiento: </b>10"_qs);
-    EXPECT_EQ(section()->packInfoSolicitada->at(0), u"<b>Tramo :</b>Rajo Norte/Antofagasta"_qs);
-    EXPECT_EQ(section()->packInfoSolicitada->at(5).left(14), u"<b>Fecha :</b>"_qs.left(14));
+    EXPECT_EQ(*section()->solicitud.data_posted_tramo, u"<b>Tramo: </b>Antofagasta/Rajo Norte"_qs);
+    EXPECT_EQ(*section()->solicitud.data_posted_asiento, u"<b>Asiento: </b>10"_qs);
+    EXPECT_EQ(section()->solicitud.packInfoSolicitada->at(0), u"<b>Tramo :</b>Rajo Norte/Antofagasta"_qs);
+    EXPECT_EQ(section()->solicitud.packInfoSolicitada->at(5).left(14), u"<b>Fecha :</b>"_qs.left(14));
     EXPECT_EQ(*section()->turno_text, u"Turno A 7x7"_qs);
     EXPECT_EQ(*section()->teams_text, u"Team Chancado"_qs);
     EXPECT_EQ(*section()->diaviaje_text, Weekday(2));
@@ -310,8 +310,8 @@ TEST_P(Eligibility, DecidesWhatTheMainViewOffers)
     open(app);
     EXPECT_EQ(app.Shows("Solicitar transporte"), GetParam().button);
     EXPECT_EQ(*section()->paneldatanotavailable, GetParam().closed);
-    EXPECT_EQ(*section()->panelSolicitudexistente, GetParam().made);
-    EXPECT_EQ(*section()->panelSolicitudexistente && *section()->botoneditar, GetParam().edit);
+    EXPECT_EQ(*section()->solicitud.panelSolicitudexistente, GetParam().made);
+    EXPECT_EQ(*section()->solicitud.panelSolicitudexistente && *section()->solicitud.botoneditar, GetParam().edit);
     EXPECT_EQ(app.Shows(ErrorText), GetParam().warns);
     // Only an open period or a request made goes on to the lists.
     EXPECT_EQ(!app.server().all("transporte/getTurnos.php").isEmpty(), GetParam().button || GetParam().made);
@@ -703,7 +703,7 @@ TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
     open(app);
     EXPECT_EQ(*section()->turno_text, u"Turno B 7x7"_qs);
     EXPECT_EQ(*section()->teams_text, u"Seleccionar..."_qs);
-    EXPECT_EQ(section()->store_def_idteam, QString());
+    EXPECT_EQ(section()->store_def.idteam, QString());
     tap(app, "Editar solicitud");
     app.Advance(0.6s);
     tap(app, "Comenzar");

@@ -40,6 +40,7 @@ public:
             SceneLoader::instance->EnableLoading(false);
     }
     void ReloadModuloVisto() override { calls.append("seen"); }
+    void EnterSection(int, bool, const QString& sceneName) override { calls.append("enter " + sceneName); }
 
     void Open(const QString& scene)
     {

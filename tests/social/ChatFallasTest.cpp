@@ -146,8 +146,9 @@ TEST_F(ChatFallas, LateRepliesOfAnotherConversationChangeNothing)
         ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->direct.isPanelChat; }, 5s));
         app.Advance(3s);
         EXPECT_EQ(*chat()->salaTitle, Brigada);
-        EXPECT_EQ(chat()->comiteUserList.IndexOf("id", 10), -1) << "no member of the committee joined the brigade";
-        EXPECT_GE(chat()->comiteUserList.IndexOf("id", 12), 0);
+        EXPECT_EQ(chat()->perfil.comiteUserList.IndexOf("id", 10), -1)
+            << "no member of the committee joined the brigade";
+        EXPECT_GE(chat()->perfil.comiteUserList.IndexOf("id", 12), 0);
         EXPECT_TRUE(app.Shows(u"Revisé los extintores del casino: todos vigentes."_qs));
     }
     // The committee's messages answer once a direct conversation is being opened.
@@ -474,30 +475,30 @@ TEST_F(ChatFallas, ASaveAnsweredOnceAnotherGroupIsOpenLeavesThatGroupAlone)
     Driver app(fresh());
     open(app);
     openGroup(app, Comite);
-    chat()->EnableComitePerfil(true);
+    chat()->perfil.EnableComitePerfil(true);
     app.Advance(0.7s);
-    chat()->EnableComiteContactSearch(true);
-    chat()->comiteSearchText = QStringLiteral("Nicolás");
-    chat()->SearchComiteContacts();
-    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->comitePerfilSearchList.Count() > 0; }, 3s));
-    chat()->AddComiteMember(0);
+    chat()->perfil.EnableComiteContactSearch(true);
+    chat()->perfil.comiteSearchText = QStringLiteral("Nicolás");
+    chat()->perfil.SearchComiteContacts();
+    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->perfil.comitePerfilSearchList.Count() > 0; }, 3s));
+    chat()->perfil.AddComiteMember(0);
     app.server().fault(u"chat/post_edit_grupo.php"_qs, Fault::Late(2s).once());
-    chat()->SaveComite();
+    chat()->perfil.SaveComite();
     app.Advance(0.1s);
 
     // The committee's save is under way when the brigade opens and one of its members is set for removal.
-    chat()->EnableComitePerfil(false);
+    chat()->perfil.EnableComitePerfil(false);
     chat()->SelectGrupo(1);
     ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->salaTitle == Brigada && !Loading(); }, 3s));
-    chat()->EnableComitePerfil(true);
+    chat()->perfil.EnableComitePerfil(true);
     app.Advance(0.7s);
     app.Tap(u"Quitar a Luis Hernán Bravo Carrasco"_qs);
     app.Advance(3s);
     EXPECT_EQ(app.server().all(u"chat/post_edit_grupo.php"_qs).size(), 1);
     EXPECT_TRUE(app.server().all(u"chat/post_remove_usuario_grupo.php"_qs).isEmpty())
         << "the brigade's pending removal is not sent with the committee's save";
-    EXPECT_EQ(chat()->PendingRemovals(), QList<int>{12});
-    EXPECT_TRUE(*chat()->isComitePerfil) << "the brigade's profile stays open";
+    EXPECT_EQ(chat()->perfil.PendingRemovals(), QList<int>{12});
+    EXPECT_TRUE(*chat()->perfil.isComitePerfil) << "the brigade's profile stays open";
 }
 
 TEST_F(ChatFallas, TheBackKeyPutsAwayTheGroupPictureBeingChosenFirst)
@@ -515,10 +516,10 @@ TEST_F(ChatFallas, TheBackKeyPutsAwayTheGroupPictureBeingChosenFirst)
     app.Back();
     app.Advance(0.5s);
     EXPECT_FALSE(*TestDevice::gallery()->picking);
-    EXPECT_TRUE(*chat()->isComitePerfil) << "the profile stays";
+    EXPECT_TRUE(*chat()->perfil.isComitePerfil) << "the profile stays";
     app.Back();
     app.Advance(0.7s);
-    EXPECT_FALSE(*chat()->isComitePerfil);
+    EXPECT_FALSE(*chat()->perfil.isComitePerfil);
     EXPECT_TRUE(*chat()->direct.isPanelChat);
 }
 

@@ -41,19 +41,19 @@ TEST_F(Grupo, AGroupIsMadeEditedAndDeletedByItsModerator)
     app.Tap("Agregar");
     app.Advance(0.6s);
     app.TypeInto("Nombre del colega", "Daniela");
-    chat()->SearchComiteContacts();
+    chat()->perfil.SearchComiteContacts();
     ASSERT_TRUE(app.WaitFor("Daniela Paz Torres Díaz", 3s));
     app.Tap("Daniela Paz Torres Díaz");
     app.Advance(0.6s);
-    chat()->EnableComiteContactSearch(true);
-    chat()->comiteSearchText = QStringLiteral("Nicolás");
-    chat()->SearchComiteContacts();
-    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->comitePerfilSearchList.Count() > 0; }, 3s));
-    chat()->AddComiteMember(0);
+    chat()->perfil.EnableComiteContactSearch(true);
+    chat()->perfil.comiteSearchText = QStringLiteral("Nicolás");
+    chat()->perfil.SearchComiteContacts();
+    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->perfil.comitePerfilSearchList.Count() > 0; }, 3s));
+    chat()->perfil.AddComiteMember(0);
     app.Advance(0.6s);
     app.Tap("Quitar a Nicolás Esteban Muñoz Pinto");
-    EXPECT_EQ(chat()->PendingAdditions(), QList<int>{10});
-    EXPECT_TRUE(chat()->PendingRemovals().isEmpty()) << "someone only going to be added leaves nothing pending";
+    EXPECT_EQ(chat()->perfil.PendingAdditions(), QList<int>{10});
+    EXPECT_TRUE(chat()->perfil.PendingRemovals().isEmpty()) << "someone only going to be added leaves nothing pending";
 
     // And a picture from the gallery.
     app.Tap("Cambiar foto");
@@ -68,7 +68,7 @@ TEST_F(Grupo, AGroupIsMadeEditedAndDeletedByItsModerator)
     app.Advance(0.5s);
     app.Snap("perfil-grupo", "chat");
     app.Tap("Guardar");
-    ASSERT_TRUE(app.AdvanceUntil([] { return !*chat()->isComitePerfil; }, 3s));
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*chat()->perfil.isComitePerfil; }, 3s));
     const auto edit = app.server().last("chat/post_edit_grupo.php");
     EXPECT_TRUE(edit.body.startsWith("id_chat=3&usuarios=10&img=")) << edit.body.left(40).toStdString();
     EXPECT_TRUE(app.server().all("chat/post_remove_usuario_grupo.php").isEmpty());
@@ -76,12 +76,12 @@ TEST_F(Grupo, AGroupIsMadeEditedAndDeletedByItsModerator)
     // Removing a member: saved, and that member gets no more pushes.
     app.Advance(0.6s);
     chat()->GetGrupoUsers(3, 1, QStringLiteral("Turno B Rajo Norte"), QString());
-    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->comiteUserList.Count() == 2; }, 3s));
-    chat()->EnableComitePerfil(true);
+    ASSERT_TRUE(app.AdvanceUntil([] { return chat()->perfil.comiteUserList.Count() == 2; }, 3s));
+    chat()->perfil.EnableComitePerfil(true);
     app.Advance(0.7s);
     app.Tap("Quitar a Daniela Paz Torres Díaz");
     app.Tap("Guardar");
-    ASSERT_TRUE(app.AdvanceUntil([] { return !*chat()->isComitePerfil; }, 3s));
+    ASSERT_TRUE(app.AdvanceUntil([] { return !*chat()->perfil.isComitePerfil; }, 3s));
     EXPECT_EQ(app.server().last("chat/post_remove_usuario_grupo.php").rawQuery, "id_chat=3&id_usuario=10");
     chat()->SendChat(QStringLiteral("¿Siguen ahí?"));
     ASSERT_TRUE(app.AdvanceUntil([&] { return app.server().all("chat/post_mensaje_grupo.php").size() == 2; }, 2s));
@@ -90,7 +90,7 @@ TEST_F(Grupo, AGroupIsMadeEditedAndDeletedByItsModerator)
                 || !app.server().last("post_push_generico.php").value("token").contains("6f5e4d3c"));
 
     // Deleting the group.
-    chat()->EnableComitePerfil(true);
+    chat()->perfil.EnableComitePerfil(true);
     app.Advance(0.7s);
     app.Tap("Eliminar grupo");
     app.Advance(0.8s);

@@ -46,6 +46,7 @@ public:
                                                       true, false, false);
     }
     void ReloadModuloVisto() override { calls.append("seen"); }
+    void EnterSection(int, bool, const QString& sceneName) override { calls.append("enter " + sceneName); }
 
     /// Opens a module as the home screen does.
     Q_INVOKABLE void Open(const QString& scene)

@@ -18,6 +18,8 @@ class MainManager : public Component {
     /// The item that a deep link named for the module it opens ("-1": none), and that module's id.
     STATE(QString, shortcutItem, QStringLiteral("-1"))
     STATE(int, shortcutModule, 0)
+    /// Opacity of the whole home screen: 0 while a section covers it.
+    STATE(double, canvasAlpha, 1)
 
 public:
     explicit MainManager(QQuickItem* parent = nullptr);
@@ -25,6 +27,8 @@ public:
 
     static QPointer<MainManager> instance;
 
+    /// Opens a module's scene over the home screen (a web page opens the web-page section).
+    virtual void EnterSection(int idData, bool isIFrame, const QString& sceneName) = 0;
     /// Shows or hides the home canvas; hiding it also hides the scene loader's spinner.
     virtual void EnableMainCanvas(bool tog) = 0;
     /// Notes that no section is open.

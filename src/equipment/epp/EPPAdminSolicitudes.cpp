@@ -6,15 +6,16 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "equipment/epp/EPPEstadoSolicitud.h"
-#include "equipment/epp/EPPQNManager.h"
+#include "equipment/epp/EPPHost.h"
 #include "equipment/epp/EPPVisualizerVariant.h"
 
 VELUNDA_LOG_CATEGORY(lcEppEstados, "equipment.epp.estados")
 
 using namespace EPPObject;
 
-EPPAdminSolicitudes::EPPAdminSolicitudes(QObject* parent)
+EPPAdminSolicitudes::EPPAdminSolicitudes(EPPHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -30,7 +31,7 @@ void EPPAdminSolicitudes::LlamarFinalizadas(std::function<void()> callBack)
 
 void EPPAdminSolicitudes::Llamar(int tipo, std::function<void()> callBack)
 {
-    m_jefe = EPPQNManager::instance && EPPQNManager::instance->isJefe;
+    m_jefe = m_host && m_host->IsJefe();
     if (m_jefe)
         ObtenerSolicitudes2(PhpManager::GetEPPJefeWebService(8), tipo, std::move(callBack));
     else
@@ -116,8 +117,8 @@ void EPPAdminSolicitudes::VisualizarEPP2(int index, const QString& stat)
     lineas = list;
     detalleCodigo = rows->at(index).toMap().value("codigo").toString();
     detalleEstado = stat;
-    if (EPPQNManager::instance)
-        EPPQNManager::instance->veloEstadosPendsJefe = true;
+    if (m_host)
+        m_host->ShowEstado(true);
 }
 
 void EPPAdminSolicitudes::VisualizarEPP(int index)
@@ -134,18 +135,17 @@ void EPPAdminSolicitudes::VisualizarEPP(int index)
     trabajadores = QVariantList();
     detalleCodigo = rows->at(index).toMap().value("codigo").toString();
     detalleEstado = rows->at(index).toMap().value("estado").toString();
-    EPPQNManager* section = EPPQNManager::instance;
-    if (!section)
+    if (!m_host)
         return;
     const bool own = s.id_usuario == ProfileManager::GetID();
-    if (*section->isJefe && !own) {
+    if (m_host->IsJefe() && !own) {
         qCDebug(lcEppEstados) << "Es Jefe a esclavo";
-        section->veloEstadosPendsJefe = true;
+        m_host->ShowEstado(true);
     } else {
-        if (*section->isJefe)
+        if (m_host->IsJefe())
             qCDebug(lcEppEstados) << "Es Jefe pero es igual a usuario" << s.id_usuario << ProfileManager::GetID();
         else
             qCDebug(lcEppEstados) << "No es Jefe a esclavo";
-        section->veloEstadosPends = true;
+        m_host->ShowEstado(false);
     }
 }

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class EPPHost;
+
 /// The request states: the user's requests, pending or finished, each with its state, and the detail of one of
 /// them with its lines and, for a team request, its workers.
 class EPPAdminSolicitudes : public QObject {
@@ -32,7 +34,7 @@ class EPPAdminSolicitudes : public QObject {
     STATE(bool, openVis, false)
 
 public:
-    explicit EPPAdminSolicitudes(QObject* parent = nullptr);
+    explicit EPPAdminSolicitudes(EPPHost* host = nullptr, QObject* parent = nullptr);
 
     EPPObject::EPPCESolis content;
     EPPObject::EPPCESolis2 content2;
@@ -55,4 +57,5 @@ private:
     void VisualizarSolicitudes2();
 
     bool m_jefe = false;
+    EPPHost* m_host;
 };

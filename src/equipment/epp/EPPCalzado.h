@@ -13,7 +13,7 @@
 
 /// The footwear panel: one row per footwear size, with the pairs asked of each, the sum against the most that may
 /// be asked, and an accept that is usable only while the sum lies between 1 and that most.
-class EPPCalzado : public QObject {
+class EPPCalzado : public QObject, public numeroCalzadoList::Host {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Belongs to the equipment section")
@@ -46,8 +46,8 @@ public:
     void Abrir(const QList<EPPObject::TallasDisponibles>& sizes, int maximo);
     void SetearMaxCantidad(int cant);
     /// Adds up the rows, shows the sum and decides the rows' plus buttons and the accept.
-    void MarkCalzado1();
-    void SetCurrent(const QString& name, int index);
+    void MarkCalzado1() override;
+    void SetCurrent(const QString& name, int index) override;
 
     Q_INVOKABLE void Increase(int row);
     Q_INVOKABLE void Decrease(int row);

@@ -6,7 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
-#include "equipment/epp/EPPQNManager.h"
+#include "equipment/epp/EPPHost.h"
 #include "equipment/epp/PlantillasEPP.h"
 
 #include <QSet>
@@ -15,8 +15,9 @@ VELUNDA_LOG_CATEGORY(lcEppCounter, "equipment.epp.counter")
 
 using namespace EPPObject;
 
-EPPManager::EPPManager(QObject* parent)
+EPPManager::EPPManager(EPPHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -25,7 +26,7 @@ EPPManager::~EPPManager() = default;
 Routine EPPManager::RevisarCantidadRetiros(std::function<void()> callBack)
 {
     close = true;
-    const bool jefe = EPPQNManager::instance && EPPQNManager::instance->isJefe;
+    const bool jefe = m_host && m_host->IsJefe();
     const QString url = jefe ? PhpManager::GetEPPJefeWebService(4) : PhpManager::GetEPPWebService(2);
     const Form form{{"id_usuario", ProfileManager::GetID()}};
     const Reply reply = co_await Http::Post(url, form.encoded());
@@ -83,7 +84,7 @@ Routine EPPManager::GetTemplates()
         co_return;
     templatesData = *read;
     if (!templatesData.templates.isEmpty()) {
-        const bool jefe = EPPQNManager::instance && EPPQNManager::instance->isJefe;
+        const bool jefe = m_host && m_host->IsJefe();
         if (selectorPlantilla)
             selectorPlantilla->SetData(templatesData, jefe);
         hayPlantillas = true;

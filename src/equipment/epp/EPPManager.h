@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class EPPHost;
 class PlantillasEPP;
 
 /// The count of the user's requests that wait to be picked up, with the menu's pulsing badge; it also holds the
@@ -27,7 +28,7 @@ class EPPManager : public QObject {
     STATE(bool, hayPlantillas, false)
 
 public:
-    explicit EPPManager(QObject* parent = nullptr);
+    explicit EPPManager(EPPHost* host = nullptr, QObject* parent = nullptr);
     ~EPPManager() override;
 
     EPPObject::RetiroDataBasic cantidad;
@@ -56,4 +57,5 @@ private:
     static Routine EscalarAlerta(QObject* owner, EPPManager* self);
 
     std::unique_ptr<QObject> m_pulseOwner;
+    EPPHost* m_host;
 };

@@ -6,8 +6,8 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "equipment/epp/EPPCatalogo.h"
+#include "equipment/epp/EPPHost.h"
 #include "equipment/epp/EPPManager.h"
-#include "equipment/epp/EPPQNManager.h"
 
 #include <QVariantMap>
 
@@ -30,10 +30,10 @@ QVariantMap SetearInfoNew(const ListadoEPPFSend& source, bool ultima)
 
 } // namespace
 
-EPPNuevaSolicitud::EPPNuevaSolicitud(QObject* parent)
+EPPNuevaSolicitud::EPPNuevaSolicitud(EPPHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
-    instance = this;
     siguientePaso = false;
 }
 
@@ -175,22 +175,21 @@ Routine EPPNuevaSolicitud::SendTallas()
     qCDebug(lcEppSolicitud).noquote() << "tallas " << json;
     const Form form{{"mis_epp", json}};
     const Reply reply = co_await Http::Post(PhpManager::GetEPPWebService(19), form.encoded());
-    EPPQNManager* section = EPPQNManager::instance;
     tallasSelected = true;
     if (!reply.ok()) {
         qCDebug(lcEppSolicitud).noquote() << "tallas " << reply.errorText;
-        if (section) {
-            section->OpenTallas(false);
-            section->Warn(QStringLiteral("No pudimos guardar tus tallas. Inténtalo nuevamente."));
+        if (m_host) {
+            m_host->OpenTallas(false);
+            m_host->Warn(QStringLiteral("No pudimos guardar tus tallas. Inténtalo nuevamente."));
         }
         co_return;
     }
     Log::Reply(lcEppSolicitud, u"tallas ", reply.body);
-    if (section)
-        section->OpenTallas(false);
+    if (m_host)
+        m_host->OpenTallas(false);
     SetTallasOpen();
-    if (section)
-        section->goSolicita();
+    if (m_host)
+        m_host->GoSolicita();
 }
 
 void EPPNuevaSolicitud::SetTallasOpen()
@@ -251,8 +250,8 @@ void EPPNuevaSolicitud::LimpiarTodo()
 {
     eppList.clear();
     catalogoListo = false;
-    if (EPPQNManager::instance)
-        EPPQNManager::instance->terminoSol = false;
+    if (m_host)
+        m_host->RequestStarted();
     todosEppSeleccionados = false;
     siguientePaso = false;
     idsEPP.clear();
@@ -333,11 +332,11 @@ Routine EPPNuevaSolicitud::GetTemplatesEPP(int idTemp)
     const auto read = reply.failed() ? std::nullopt : Json::Read<EppsTemplates>(reply.body);
     if (!read) {
         // The choices stay as they were and no template is marked.
-        if (EPPQNManager::instance)
-            EPPQNManager::instance->Warn(QStringLiteral("No pudimos cargar la plantilla. Inténtalo nuevamente."));
+        if (m_host)
+            m_host->Warn(QStringLiteral("No pudimos cargar la plantilla. Inténtalo nuevamente."));
         co_return;
     }
-    EPPManager* manager = EPPQNManager::instance ? EPPQNManager::instance->boss2Pointer() : nullptr;
+    EPPManager* manager = m_host ? m_host->Store() : nullptr;
     if (manager)
         manager->eppTemplatesData = *read;
 
@@ -384,8 +383,8 @@ void EPPNuevaSolicitud::SiguientePaso(int step)
         break;
     case 2:
         qCDebug(lcEppSolicitud) << "Seleccion de cantidad";
-        if (EPPQNManager::instance)
-            EPPQNManager::instance->CheckEPP({ProfileManager::GetID()}, idsEPP, false);
+        if (m_host)
+            m_host->CheckEPP({ProfileManager::GetID()}, idsEPP, false);
         paso = 2;
         SetEPPS();
         reviewRows = QVariantList();

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class EPPHost;
+
 /// The worker's request for himself in three steps: the EPPs of his area's catalogue (one by one, all at once or
 /// by template), size and quantity per EPP within its limit and the stock, and the review; it sends the request
 /// for the section. It also carries the worker's size profile and its panel, which comes before the catalogue
@@ -44,11 +46,8 @@ class EPPNuevaSolicitud : public QObject {
     STATE(bool, tallasSelected, true)
 
 public:
-    explicit EPPNuevaSolicitud(QObject* parent = nullptr);
+    explicit EPPNuevaSolicitud(EPPHost* host = nullptr, QObject* parent = nullptr);
     ~EPPNuevaSolicitud() override;
-
-    static inline QPointer<EPPNuevaSolicitud> instance;
-    static EPPNuevaSolicitud* GetInstance() { return instance; }
 
     // The size profile.
     EPPObject::ListaEPPByUser listaTallas;
@@ -121,4 +120,5 @@ private:
     Routine SendTallas();
 
     QList<SizeRow> m_tallaRows;
+    EPPHost* m_host;
 };

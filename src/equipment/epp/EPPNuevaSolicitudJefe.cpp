@@ -6,8 +6,8 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "equipment/epp/EPPCatalogo.h"
+#include "equipment/epp/EPPHost.h"
 #include "equipment/epp/EPPManager.h"
-#include "equipment/epp/EPPQNManager.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -17,22 +17,10 @@ VELUNDA_LOG_CATEGORY(lcEppJefe, "equipment.epp.equipo")
 using namespace EPPObject;
 using namespace std::chrono_literals;
 
-namespace {
-
-ListadoEPP Entrada(const QString& id, QList<ListEPPEnvioNew> lines = {})
-{
-    ListadoEPP entry;
-    entry.id_usuario = id;
-    entry.listado_epp = std::move(lines);
-    return entry;
-}
-
-} // namespace
-
-EPPNuevaSolicitudJefe::EPPNuevaSolicitudJefe(QObject* parent)
+EPPNuevaSolicitudJefe::EPPNuevaSolicitudJefe(EPPHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
-    instance = this;
 }
 
 EPPNuevaSolicitudJefe::~EPPNuevaSolicitudJefe() = default;
@@ -50,79 +38,14 @@ bool EPPNuevaSolicitudJefe::HayPlantillas() const
 
 void EPPNuevaSolicitudJefe::Loading(bool on)
 {
-    if (EPPQNManager* section = EPPQNManager::instance)
-        on ? section->isActuallyloading() : section->isActuallyNOTloading();
+    if (m_host)
+        m_host->ShowLoading(on);
 }
 
 void EPPNuevaSolicitudJefe::Warn(const QString& text)
 {
-    if (EPPQNManager* section = EPPQNManager::instance)
-        section->Warn(text);
-}
-
-const EPPTrabajador* EPPNuevaSolicitudJefe::Card(int idUser) const
-{
-    for (const EPPTrabajador& card : trabajadoresVisualizers)
-        if (card.id_user == idUser)
-            return &card;
-    return nullptr;
-}
-
-const EPPSelect* EPPNuevaSolicitudJefe::Item(const QString& idEpp) const
-{
-    for (const EPPSelect& item : eppList)
-        if (item.idEpp == idEpp)
-            return &item;
-    return nullptr;
-}
-
-bool EPPNuevaSolicitudJefe::Seleccionado(int idUser) const
-{
-    const EPPTrabajador* card = Card(idUser);
-    return card && card->elegido && listasTrabajadoresEpp.lista_trabajadores.contains(idUser);
-}
-
-bool EPPNuevaSolicitudJefe::EppSeleccionado(const QString& idEpp) const
-{
-    const EPPSelect* item = Item(idEpp);
-    return item && item->elegido && listasTrabajadoresEpp.listado_epp.contains(idEpp);
-}
-
-bool EPPNuevaSolicitudJefe::AlgunaLineaDe(const QString& idEpp) const
-{
-    for (const ListadoEPP& entry : listadoEpps)
-        for (const ListEPPEnvioNew& line : entry.listado_epp)
-            if (line.id_epp == idEpp)
-                return true;
-    return false;
-}
-
-ListEPPEnvioNew EPPNuevaSolicitudJefe::LineaEnBlanco(const EPPSelect& item)
-{
-    ListEPPEnvioNew line;
-    line.id_epp = item.idEpp;
-    line.size_epp = item.sizeEpp;
-    line.id_size = item.tallas.isEmpty() ? QString() : QString::number(item.tallas.first().id_talla);
-    line.quantity = 0;
-    return line;
-}
-
-QList<ListadoEPP> EPPNuevaSolicitudJefe::LineasVigentes() const
-{
-    // A worker or an EPP dropped from the selection is not asked for, and no worker is asked for twice.
-    QList<ListadoEPP> vigentes;
-    QSet<QString> seen;
-    for (const ListadoEPP& entry : listadoEpps) {
-        if (seen.contains(entry.id_usuario) || !Seleccionado(entry.id_usuario.toInt()))
-            continue;
-        seen.insert(entry.id_usuario);
-        ListadoEPP kept = Entrada(entry.id_usuario);
-        for (const ListEPPEnvioNew& line : entry.listado_epp)
-            if (EppSeleccionado(line.id_epp))
-                kept.listado_epp.append(line);
-        vigentes.append(kept);
-    }
-    return vigentes;
+    if (m_host)
+        m_host->Warn(text);
 }
 
 // Starting a request.
@@ -133,24 +56,24 @@ void EPPNuevaSolicitudJefe::OpenSolicitud()
         openAlertaDataAnterior = true;
         return;
     }
-    if (EPPQNManager* section = EPPQNManager::instance)
-        section->GoSolicitaJefe();
+    if (m_host)
+        m_host->GoSolicitaJefe();
     NuevoBuscarTrabajador(1);
 }
 
 void EPPNuevaSolicitudJefe::ContinuarAlerta(int type)
 {
     openAlertaDataAnterior = false;
-    if (EPPQNManager* section = EPPQNManager::instance)
-        section->GoSolicitaJefe();
+    if (m_host)
+        m_host->GoSolicitaJefe();
     NuevoBuscarTrabajador(type);
 }
 
 void EPPNuevaSolicitudJefe::NuevoBuscarTrabajador(int type)
 {
     ColorearBotonSiguiente(false);
-    if (EPPQNManager* section = EPPQNManager::instance)
-        section->terminoSol = false;
+    if (m_host)
+        m_host->RequestStarted();
     envioTyEppNew.listado_usuarios_epp.clear();
     listadoEpps.clear();
     paso = 1;
@@ -459,8 +382,8 @@ void EPPNuevaSolicitudJefe::BuscarFrecuenciaEPP()
 
 void EPPNuevaSolicitudJefe::BuscarFrecuencia(const QList<int>& idsUser, const QStringList& idsEpps)
 {
-    if (EPPQNManager* section = EPPQNManager::instance)
-        section->CheckEPP(idsUser, idsEpps, true);
+    if (m_host)
+        m_host->CheckEPP(idsUser, idsEpps, true);
 }
 
 // Stages and the way back.
@@ -637,6 +560,24 @@ void EPPNuevaSolicitudJefe::ShowUsers()
     userRows = rows;
 }
 
+void EPPNuevaSolicitudJefe::UsuarioConfirmado(int idUser)
+{
+    for (EPPUSER& row : usersEPPs)
+        if (row.id == idUser) {
+            row.SetState(*this);
+            break;
+        }
+    ShowUsers();
+}
+
+void EPPNuevaSolicitudJefe::CantidadCambiada()
+{
+    if (*panelEpps.abierto)
+        panelEpps.Checking();
+    if (*refAutorelleno.abierto)
+        refAutorelleno.Checking();
+}
+
 void EPPNuevaSolicitudJefe::TallaEPP(const QString& id)
 {
     CheckHaveTallaEPP(id);
@@ -742,31 +683,6 @@ void EPPNuevaSolicitudJefe::AddEPPS(const EPPsSelect& epps)
         }
     }
     VisualizarUSERSEPP();
-}
-
-void EPPNuevaSolicitudJefe::VerificarUsuarios(int todos)
-{
-    const QStringList& selected = listasTrabajadoresEpp.listado_epp;
-    for (int e = 0; e < listadoEpps.size(); ++e) {
-        if (listadoEpps[e].listado_epp.size() >= selected.size())
-            continue;
-        for (const QString& idEpp : selected) {
-            const EPPSelect* item = Item(idEpp);
-            if (!item)
-                continue;
-            const bool has = std::ranges::any_of(listadoEpps[e].listado_epp,
-                                                 [&](const ListEPPEnvioNew& l) { return l.id_epp == idEpp; });
-            if (has)
-                continue;
-            const ListEPPEnvioNew blank = LineaEnBlanco(*item);
-            const QString user = listadoEpps[e].id_usuario;
-            for (ListadoEPP& same : listadoEpps)
-                if (same.id_usuario == user)
-                    same.listado_epp.append(blank);
-        }
-    }
-    if (todos != 1)
-        btnSeleccionados = true;
 }
 
 // Templates.

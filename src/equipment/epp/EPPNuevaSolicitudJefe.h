@@ -5,8 +5,7 @@
 #include "equipment/epp/EPPCalzado.h"
 #include "equipment/epp/EPPJefeObject.h"
 #include "equipment/epp/EPPObject.h"
-#include "equipment/epp/EPPSelect.h"
-#include "equipment/epp/EPPTrabajador.h"
+#include "equipment/epp/EPPSeleccionJefe.h"
 #include "equipment/epp/EPPUSER.h"
 #include "equipment/epp/EPPs.h"
 #include "equipment/epp/EPPsSelect.h"
@@ -22,12 +21,13 @@
 #include <functional>
 #include <optional>
 
+class EPPHost;
 class EPPManager;
 
 /// The supervisor's request for several workers of his area, in four stages with a step back from each: the
 /// workers, the EPPs of the area's catalogue (one by one, all, or by template), sizes and quantities worker by
 /// worker over one shared stock (or for all at once), and the totals to send. It also repeats his last request.
-class EPPNuevaSolicitudJefe : public QObject {
+class EPPNuevaSolicitudJefe : public QObject, public EPPSeleccionJefe {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Belongs to the equipment section")
@@ -77,44 +77,26 @@ class EPPNuevaSolicitudJefe : public QObject {
     OWNED(EPPCalzado, veloCalzado)
 
 public:
-    explicit EPPNuevaSolicitudJefe(QObject* parent = nullptr);
+    explicit EPPNuevaSolicitudJefe(EPPHost* host = nullptr, QObject* parent = nullptr);
     ~EPPNuevaSolicitudJefe() override;
-
-    static inline QPointer<EPPNuevaSolicitudJefe> instance;
-    static EPPNuevaSolicitudJefe* GetInstance() { return instance; }
 
     /// Where the last request and the templates are held; the section's, unless a test gives its own.
     QPointer<EPPManager> eppsRef;
 
     bool firstON = false;
     bool init = false;
-    bool plantillaSelected = false;
     bool firstOnPlantilla = false;
     bool guardaCache = false;
     bool todosSeleccionados = false;
     bool todosEppSeleccionados = false;
 
-    EPPObject::ListaTrabajadoresDisponibles listaTrabajadores;
-    QList<EPPTrabajador> trabajadoresVisualizers;
     QStringList idsTemporalesUser;
-    EPPObject::ListaEPPDisponibles eppDisponibles;
-    QList<EPPSelect> eppList;
-    QList<EPPObject::ListadoEPP> listadoEpps;
     QList<EPPObject::ListEPP> listaEPPCantidad;
-    EPPObject::ListadoHaveEPP listadoHasEPP;
     QStringList idsTemporalesEPP;
-    QStringList idEPPADDED;
-    QList<EPPObject::EPPStock> stock;
     QList<EPPUSER> usersEPPs;
     EPPObject::EnviarEPPyTrabajadoresNew envioTyEppNew;
-
-    /// The selection: chosen worker cards and catalogue items, in order of selection, by id.
-    struct NuevaListaEPPJefeEnv {
-        QList<int> lista_trabajadores;
-        QStringList listado_epp;
-        /// Rows of the older quantity widget; the wizard only empties them.
-        QList<eppCantidadSeleciconada> listado_epp2;
-    } listasTrabajadoresEpp;
+    /// Rows of the older quantity widget; the wizard only empties them.
+    QList<eppCantidadSeleciconada> listado_epp2;
 
     // Stages 1 and 2.
     Q_INVOKABLE void OpenSolicitud();
@@ -125,7 +107,7 @@ public:
     Q_INVOKABLE void SeleccionarTrabajadores(int trabajadorID, bool add);
     Q_INVOKABLE void SeleccionarTodosLosTrabajadores();
     Q_INVOKABLE void Paso2();
-    Q_INVOKABLE void SeleccionarNewEPPS(const QString& eppId);
+    Q_INVOKABLE void SeleccionarNewEPPS(const QString& eppId) override;
     Q_INVOKABLE void SeleccionarTodosLosEPPS();
     Q_INVOKABLE void SiguientePaso(int index);
     Q_INVOKABLE void AbrirMenu(int i);
@@ -142,9 +124,13 @@ public:
     // Stage 3.
     void VisualizarUSERSEPP();
     Q_INVOKABLE void TallaEPP(const QString& id);
-    void SetEppForSend(const EPPs& epps);
-    void AddEPPS(const EPPsSelect& epps);
-    void VerificarUsuarios(int todos);
+    void SetEppForSend(const EPPs& epps) override;
+    void AddEPPS(const EPPsSelect& epps) override;
+    void UsuarioConfirmado(int idUser) override;
+    int TipoSolicitud() const override { return *typeSolicitud; }
+    bool BotonSeleccionados() const override { return *btnSeleccionados; }
+    void ActivarBotonSeleccionados() override { btnSeleccionados = true; }
+    void CantidadCambiada() override;
     Q_INVOKABLE void CerrarAlertaFaltanEPPS() { openAlertaFaltanEPPS = false; }
 
     // Templates.
@@ -160,13 +146,6 @@ public:
     using Outcome = std::function<void(bool, std::optional<EPPObject::ServerReader>)>;
     void ConfirmarYEnviarSolicitud(Outcome callBack);
 
-    // What the panels read.
-    const EPPTrabajador* Card(int idUser) const;
-    const EPPSelect* Item(const QString& idEpp) const;
-    /// The selected workers' entries, the first of each, with only the lines of selected EPPs.
-    QList<EPPObject::ListadoEPP> LineasVigentes() const;
-    /// A blank line of an item: its first size, no units.
-    static EPPObject::ListEPPEnvioNew LineaEnBlanco(const EPPSelect& item);
     void ShowUsers();
 
 private:
@@ -183,11 +162,9 @@ private:
     void ShowCatalogue();
     void ShowReview();
     void DestruirTarjetas();
-    bool Seleccionado(int idUser) const;
-    bool EppSeleccionado(const QString& idEpp) const;
-    bool AlgunaLineaDe(const QString& idEpp) const;
     const EPPObject::Solicitudes& LastSolicitud() const;
     bool HayPlantillas() const;
     void Loading(bool on);
     void Warn(const QString& text);
+    EPPHost* m_host;
 };

@@ -70,6 +70,24 @@ void EPPQNManager::Warn(const QString& text)
         GenericPanelWarning::instance->SetWarning(text, true, false, false);
 }
 
+void EPPQNManager::PickUpOpened(const QString& code, int id)
+{
+    lastCodeOpen = code;
+    _currentRecibidoSelected = id;
+}
+
+void EPPQNManager::TemplateChosen(int id)
+{
+    // The picker serves whichever wizard is open.
+    if (*isFormularioJefe) {
+        nuevaSolicJefe.GetTemplatesEPP(id);
+        nuevaSolicJefe.TemplateSelected(true);
+        return;
+    }
+    nuevasolicitudepp.GetTemplatesEPP(id);
+    nuevasolicitudepp.TemplateSelected(true);
+}
+
 QString EPPQNManager::Styled(const QString& markup) const
 {
     return RichText::ToStyled(markup).html;

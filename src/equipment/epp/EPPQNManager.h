@@ -4,6 +4,7 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "equipment/epp/EPPAdminSolicitudes.h"
+#include "equipment/epp/EPPHost.h"
 #include "equipment/epp/EPPManager.h"
 #include "equipment/epp/EPPNuevaSolicitud.h"
 #include "equipment/epp/EPPNuevaSolicitudJefe.h"
@@ -23,7 +24,7 @@ class Tween;
 /// The protective-equipment section: the menu that fits a worker or a supervisor, the user's contact data,
 /// the pulsing pick-up badge, and the panels of the worker's request, the request states and the pick-up,
 /// with the outcome of a send. The device back key does nothing here: the header's arrow leaves.
-class EPPQNManager : public SectionBase {
+class EPPQNManager : public SectionBase, private EPPHost {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, isJefe, false)
@@ -77,12 +78,12 @@ class EPPQNManager : public SectionBase {
     STATE(bool, veloNotAll, false)
     STATE(bool, veloSendSolicitudDespacho, false)
 
-    OWNED(EPPManager, boss2)
-    OWNED(PlantillasEPP, selectorPlantilla)
-    OWNED(EPPNuevaSolicitud, nuevasolicitudepp)
-    OWNED(EPPNuevaSolicitudJefe, nuevaSolicJefe)
-    OWNED(EPPAdminSolicitudes, adminsolic)
-    OWNED(EPPRetiro, solicretiro)
+    OWNED(EPPManager, boss2, this)
+    OWNED(PlantillasEPP, selectorPlantilla, this)
+    OWNED(EPPNuevaSolicitud, nuevasolicitudepp, this)
+    OWNED(EPPNuevaSolicitudJefe, nuevaSolicJefe, this)
+    OWNED(EPPAdminSolicitudes, adminsolic, this)
+    OWNED(EPPRetiro, solicretiro, this)
 
 public:
     explicit EPPQNManager(QQuickItem* parent = nullptr);
@@ -109,13 +110,13 @@ public:
     void SolicitaEPPS();
     Q_INVOKABLE void goSolicitaEquipo();
     /// Opens the team request panel at its first stage.
-    void GoSolicitaJefe();
+    void GoSolicitaJefe() override;
     Q_INVOKABLE void goEstado();
     Q_INVOKABLE void goRetiro();
     Q_INVOKABLE void goOutSolicita();
     Q_INVOKABLE void goOutEstado();
     Q_INVOKABLE void goOutRetiro();
-    Q_INVOKABLE void OpenTallas(bool open) { panelSelectTallas = open; }
+    Q_INVOKABLE void OpenTallas(bool open) override { panelSelectTallas = open; }
     Q_INVOKABLE void OpenPanelAlerta(bool open) { panelAlerta = open; }
     Q_INVOKABLE void GoEstadoPendientes();
     Q_INVOKABLE void GoEstadoFinalizadas();
@@ -150,12 +151,12 @@ public:
     void TriggerActivarBotonContinuar();
     /// The wizards' hook with the chosen users and EPPs; it checks nothing.
     void CheckEPP(const QList<int>& id, const QStringList& ids,
-                  bool grupo){Q_UNUSED(id) Q_UNUSED(ids) Q_UNUSED(grupo)} Routine
+                  bool grupo) override{Q_UNUSED(id) Q_UNUSED(ids) Q_UNUSED(grupo)} Routine
         CheckFrecuenciaEPP(QList<int> idUS, QStringList idsCheck, bool grupo);
 
     void isActuallyloading();
     void isActuallyNOTloading();
-    void Warn(const QString& text);
+    void Warn(const QString& text) override;
 
 protected:
     void OnCreated() override;
@@ -164,6 +165,17 @@ protected:
     void OnDeactivated() override;
 
 private:
+    bool IsJefe() const override { return *isJefe; }
+    bool IsFormularioJefe() const override { return *isFormularioJefe; }
+    void ShowLoading(bool on) override { on ? isActuallyloading() : isActuallyNOTloading(); }
+    void GoSolicita() override { goSolicita(); }
+    void RequestStarted() override { terminoSol = false; }
+    void ShowEstado(bool team) override { (team ? veloEstadosPendsJefe : veloEstadosPends) = true; }
+    void ShowRecibido(bool team) override { (team ? veloEpprecibidosJefe : veloEpprecibidos) = true; }
+    void PickUpOpened(const QString& code, int id) override;
+    void TemplateChosen(int id) override;
+    EPPManager* Store() override { return &boss2; }
+
     void Iniciar();
     Routine VerificadorJefe(std::function<void()> callback);
     Routine reloadDatos();

@@ -6,21 +6,22 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "equipment/epp/EPPEstadoSolicitud.h"
-#include "equipment/epp/EPPQNManager.h"
+#include "equipment/epp/EPPHost.h"
 #include "equipment/epp/EPPVisualizerVariant.h"
 
 VELUNDA_LOG_CATEGORY(lcEppRetiro, "equipment.epp.retiro")
 
 using namespace EPPObject;
 
-EPPRetiro::EPPRetiro(QObject* parent)
+EPPRetiro::EPPRetiro(EPPHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
 void EPPRetiro::Activar(std::function<void()> callBack)
 {
-    m_jefe = EPPQNManager::instance && EPPQNManager::instance->isJefe;
+    m_jefe = m_host && m_host->IsJefe();
     cargado = false;
     if (m_jefe)
         NewObtenerSolicitudes(PhpManager::GetEPPJefeWebService(8), std::move(callBack));
@@ -74,22 +75,19 @@ void EPPRetiro::NewVisualizarRetirosDisponibles()
 
 void EPPRetiro::showMeTheticket(int index)
 {
-    EPPQNManager* section = EPPQNManager::instance;
-    if (!section || index < 0 || index >= rows->size())
+    if (!m_host || index < 0 || index >= rows->size())
         return;
     if (m_jefe) {
         if (index >= retiroEnEspera2.size())
             return;
         VisualizarQuants2(index, rows->at(index).toMap().value("estado").toString());
-        section->lastCodeOpen = retiroEnEspera2[index].code_request;
-        section->_currentRecibidoSelected = 0;
+        m_host->PickUpOpened(retiroEnEspera2[index].code_request, 0);
     } else {
         if (index >= retiroEnEspera.size())
             return;
         // A worker's request opens as a receipt; its request number is what the state update names.
         VisualizarQuants(index);
-        section->lastCodeOpen = retiroEnEspera[index].codigo_solicitud;
-        section->_currentRecibidoSelected = retiroEnEspera[index].id_solicitud;
+        m_host->PickUpOpened(retiroEnEspera[index].codigo_solicitud, retiroEnEspera[index].id_solicitud);
     }
 }
 
@@ -110,8 +108,8 @@ void EPPRetiro::VisualizarQuants2(int index, const QString& stat)
     ShowQuants();
     retiroCodigo = rows->at(index).toMap().value("codigo").toString();
     aceptar = true;
-    if (EPPQNManager::instance)
-        EPPQNManager::instance->veloEpprecibidosJefe = true;
+    if (m_host)
+        m_host->ShowRecibido(true);
 }
 
 void EPPRetiro::VisualizarQuants(int index)
@@ -130,19 +128,18 @@ void EPPRetiro::VisualizarQuants(int index)
     }
     retiroCodigo = rows->at(index).toMap().value("codigo").toString();
     ShowQuants();
-    EPPQNManager* section = EPPQNManager::instance;
-    if (!section)
+    if (!m_host)
         return;
     const bool own = s.id_usuario == ProfileManager::GetID();
-    if (*section->isJefe && !own) {
+    if (m_host->IsJefe() && !own) {
         qCDebug(lcEppRetiro) << "Es Jefe a esclavo";
-        section->veloEpprecibidosJefe = true;
+        m_host->ShowRecibido(true);
     } else {
-        if (*section->isJefe)
+        if (m_host->IsJefe())
             qCDebug(lcEppRetiro) << "Es Jefe pero es igual a usuario" << s.id_usuario << ProfileManager::GetID();
         else
             qCDebug(lcEppRetiro) << "No es Jefe a esclavo";
-        section->veloEpprecibidos = true;
+        m_host->ShowRecibido(false);
     }
 }
 
@@ -208,7 +205,7 @@ QList<EPPEntrega> EPPRetiro::TransformarParaConfirmar() const
 
 Routine EPPRetiro::ConcluirRetiro(int numeroSolicitud, bool* ok)
 {
-    const bool jefe = EPPQNManager::instance && EPPQNManager::instance->isJefe;
+    const bool jefe = m_host && m_host->IsJefe();
     if (!jefe)
         tempEntrega.id_usuario = ProfileManager::GetID();
     tempEntrega.id_solicitud = numeroSolicitud;

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class EPPHost;
+
 /// The pick-up: the requests ready to be picked up, and the confirmation of one of them, line by line with a
 /// tick and a received quantity, or for a team request as a whole.
 class EPPRetiro : public QObject {
@@ -33,7 +35,7 @@ class EPPRetiro : public QObject {
     STATE(bool, aceptar, false)
 
 public:
-    explicit EPPRetiro(QObject* parent = nullptr);
+    explicit EPPRetiro(EPPHost* host = nullptr, QObject* parent = nullptr);
 
     QList<EPPObject::SolicitudDeEpp> retiroEnEspera;
     QList<EPPObject::SolicitudDeEpp2> retiroEnEspera2;
@@ -68,4 +70,5 @@ private:
 
     bool m_team = false;
     bool m_jefe = false;
+    EPPHost* m_host;
 };

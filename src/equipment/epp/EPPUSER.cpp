@@ -1,11 +1,11 @@
 #include "equipment/epp/EPPUSER.h"
 
-#include "equipment/epp/EPPNuevaSolicitudJefe.h"
+#include "equipment/epp/EPPSeleccionJefe.h"
 #include "equipment/epp/EPPs.h"
 
 using namespace EPPObject;
 
-void EPPUSER::SetData(EPPNuevaSolicitudJefe& wizard, int index)
+void EPPUSER::SetData(EPPSeleccionJefe& wizard, int index)
 {
     const int worker = wizard.listasTrabajadoresEpp.lista_trabajadores.value(index);
     const EPPTrabajador* card = wizard.Card(worker);
@@ -22,7 +22,7 @@ void EPPUSER::SetData(EPPNuevaSolicitudJefe& wizard, int index)
             for (const ListEPPEnvioNew& line : entry.listado_epp)
                 anyUnits = anyUnits || line.quantity > 0;
         }
-    if (*wizard.typeSolicitud == 2 && !wizard.plantillaSelected) {
+    if (wizard.TipoSolicitud() == 2 && !wizard.plantillaSelected) {
         wizard.VerificarUsuarios(anyUnits ? 2 : 1);
         if (anyUnits) {
             SetState(wizard);
@@ -37,7 +37,7 @@ void EPPUSER::SetData(EPPNuevaSolicitudJefe& wizard, int index)
         check = false;
 }
 
-void EPPUSER::SetState(const EPPNuevaSolicitudJefe& wizard)
+void EPPUSER::SetState(const EPPSeleccionJefe& wizard)
 {
     const QString user = QString::number(id);
     const int chosen = wizard.listasTrabajadoresEpp.listado_epp.size();

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class EPPNuevaSolicitudJefe;
+class EPPSeleccionJefe;
 class EPPs;
 
 /// One chosen worker in the list of quantities: his mark shows once he has lines, tinted complete when every
@@ -17,9 +17,9 @@ struct EPPUSER {
     int indexed = 0;
 
     /// Fills the row for the chosen worker at `index` and sets its mark.
-    void SetData(EPPNuevaSolicitudJefe& wizard, int index);
+    void SetData(EPPSeleccionJefe& wizard, int index);
     /// Opens the worker's panel once his sizes have come.
     void OpenNewData(EPPs& panel) const;
     /// Shows the mark, complete or incomplete.
-    void SetState(const EPPNuevaSolicitudJefe& wizard);
+    void SetState(const EPPSeleccionJefe& wizard);
 };

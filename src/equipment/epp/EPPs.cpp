@@ -1,7 +1,7 @@
 #include "equipment/epp/EPPs.h"
 
 #include "engine/Clock.h"
-#include "equipment/epp/EPPNuevaSolicitudJefe.h"
+#include "equipment/epp/EPPSeleccionJefe.h"
 
 #include <QVariantMap>
 
@@ -30,7 +30,7 @@ QList<StockEPPSTmp> Copia(const QList<EPPStock>& table, int idEpp, bool* found)
 
 } // namespace
 
-EPPs::EPPs(EPPNuevaSolicitudJefe* wizard, QObject* parent)
+EPPs::EPPs(EPPSeleccionJefe* wizard, QObject* parent)
     : QObject(parent)
     , m_wizard(wizard)
 {
@@ -126,7 +126,7 @@ void EPPs::Checking()
     on = on || !anyStock;
     confirm = !listaEpps.isEmpty() && on;
 
-    if (*m_wizard->btnSeleccionados)
+    if (m_wizard->BotonSeleccionados())
         return;
     const QString user = QString::number(idUser);
     bool units = false;
@@ -142,7 +142,7 @@ void EPPs::Checking()
                 if (size.idTalla != row.idT || size.stock != 0)
                     continue;
                 if (units || m_wizard->listadoEpps.size() == 1) {
-                    m_wizard->btnSeleccionados = true;
+                    m_wizard->ActivarBotonSeleccionados();
                     break;
                 }
             }
@@ -177,12 +177,7 @@ void EPPs::Confirmar()
 
 void EPPs::HaySolicitudDatos()
 {
-    for (EPPUSER& row : m_wizard->usersEPPs)
-        if (row.id == idUser) {
-            row.SetState(*m_wizard);
-            break;
-        }
-    m_wizard->ShowUsers();
+    m_wizard->UsuarioConfirmado(idUser);
 }
 
 void EPPs::Cerrar()

@@ -9,7 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class EPPNuevaSolicitudJefe;
+class EPPSeleccionJefe;
 struct EPPTrabajador;
 
 /// The panel of one worker in the team request: his name, position and picture over one quantity row per chosen
@@ -27,7 +27,7 @@ class EPPs : public QObject {
     STATE(bool, confirm, false)
 
 public:
-    explicit EPPs(EPPNuevaSolicitudJefe* wizard, QObject* parent = nullptr);
+    explicit EPPs(EPPSeleccionJefe* wizard, QObject* parent = nullptr);
 
     int idUser = 0;
     QList<eppCantidadSolicitudJefe> listaEpps;
@@ -56,6 +56,6 @@ private:
     void HaySolicitudDatos();
     void Step(int row, void (eppCantidadSolicitudJefe::*step)());
 
-    EPPNuevaSolicitudJefe* m_wizard;
+    EPPSeleccionJefe* m_wizard;
     QPointer<QObject> m_fix;
 };

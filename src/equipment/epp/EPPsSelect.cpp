@@ -1,11 +1,11 @@
 #include "equipment/epp/EPPsSelect.h"
 
-#include "equipment/epp/EPPNuevaSolicitudJefe.h"
+#include "equipment/epp/EPPSeleccionJefe.h"
 #include "equipment/epp/EPPs.h"
 
 using namespace EPPObject;
 
-EPPsSelect::EPPsSelect(EPPNuevaSolicitudJefe* wizard, QObject* parent)
+EPPsSelect::EPPsSelect(EPPSeleccionJefe* wizard, QObject* parent)
     : QObject(parent)
     , m_wizard(wizard)
 {

@@ -8,7 +8,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class EPPNuevaSolicitudJefe;
+class EPPSeleccionJefe;
 
 /// The bulk-fill panel: one quantity of each EPP without sizes that a template or a repeat added, for every
 /// chosen worker at once, as far as the stock reaches.
@@ -21,7 +21,7 @@ class EPPsSelect : public QObject {
     STATE(bool, confirm, false)
 
 public:
-    explicit EPPsSelect(EPPNuevaSolicitudJefe* wizard, QObject* parent = nullptr);
+    explicit EPPsSelect(EPPSeleccionJefe* wizard, QObject* parent = nullptr);
 
     QList<eppCantidadSolicitudJefe> listaEpps;
 
@@ -43,5 +43,5 @@ private:
     void CrearListaEPPS();
     void Step(int row, void (eppCantidadSolicitudJefe::*step)());
 
-    EPPNuevaSolicitudJefe* m_wizard;
+    EPPSeleccionJefe* m_wizard;
 };

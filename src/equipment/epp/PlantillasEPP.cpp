@@ -1,8 +1,7 @@
 #include "equipment/epp/PlantillasEPP.h"
 
 #include "engine/Log.h"
-#include "equipment/epp/EPPNuevaSolicitud.h"
-#include "equipment/epp/EPPQNManager.h"
+#include "equipment/epp/EPPHost.h"
 
 #include <QVariantMap>
 
@@ -10,8 +9,9 @@ VELUNDA_LOG_CATEGORY(lcEppPlantillas, "equipment.epp.templates")
 
 using namespace EPPObject;
 
-PlantillasEPP::PlantillasEPP(QObject* parent)
+PlantillasEPP::PlantillasEPP(EPPHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -63,17 +63,6 @@ void PlantillasEPP::Confirmar()
     if (!*confirm)
         return;
     confirm = false;
-    EPPQNManager* section = EPPQNManager::instance;
-    if (!section)
-        return;
-    // The picker serves whichever wizard is open.
-    if (*section->isFormularioJefe) {
-        EPPNuevaSolicitudJefe* team = section->nuevaSolicJefePointer();
-        team->GetTemplatesEPP(idSelected);
-        team->TemplateSelected(true);
-        return;
-    }
-    EPPNuevaSolicitud* wizard = section->nuevasolicitudeppPointer();
-    wizard->GetTemplatesEPP(idSelected);
-    wizard->TemplateSelected(true);
+    if (m_host)
+        m_host->TemplateChosen(idSelected);
 }

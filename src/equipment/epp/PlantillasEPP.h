@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class EPPHost;
+
 /// The template picker: one row per template, one of them chosen, and a confirm that hands the chosen template
 /// to the open request wizard.
 class PlantillasEPP : public QObject {
@@ -18,7 +20,7 @@ class PlantillasEPP : public QObject {
     STATE(bool, confirm, false)
 
 public:
-    explicit PlantillasEPP(QObject* parent = nullptr);
+    explicit PlantillasEPP(EPPHost* host = nullptr, QObject* parent = nullptr);
 
     int idSelected = 0;
     bool isJefe = false;
@@ -35,4 +37,5 @@ private:
 
     EPPObject::Templates m_templates;
     int m_chosen = -1;
+    EPPHost* m_host;
 };

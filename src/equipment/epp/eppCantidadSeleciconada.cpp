@@ -1,6 +1,6 @@
 #include "equipment/epp/eppCantidadSeleciconada.h"
 
-#include "equipment/epp/EPPNuevaSolicitudJefe.h"
+#include "equipment/epp/EPPSeleccionJefe.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void eppCantidadSeleciconada::Take(int units)
         s->stock -= units * Factor();
 }
 
-void eppCantidadSeleciconada::Begin(EPPNuevaSolicitudJefe& owner, int i, bool all, QList<StockEPPSTmp> sto)
+void eppCantidadSeleciconada::Begin(EPPSeleccionJefe& owner, int i, bool all, QList<StockEPPSTmp> sto)
 {
     wizard = &owner;
     tods = all;
@@ -65,7 +65,7 @@ void eppCantidadSeleciconada::Begin(EPPNuevaSolicitudJefe& owner, int i, bool al
     stock = std::move(sto);
 }
 
-void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, QList<StockEPPSTmp> sto)
+void eppCantidadSeleciconada::SetearInfo(EPPSeleccionJefe& owner, int i, QList<StockEPPSTmp> sto)
 {
     Begin(owner, i, true, std::move(sto));
     SetTalla(0);
@@ -74,8 +74,7 @@ void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, QL
     Solicitar();
 }
 
-void eppCantidadSeleciconada::SetearInfo(EPPNuevaSolicitudJefe& owner, int i, const QString& idUser,
-                                         QList<StockEPPSTmp> sto)
+void eppCantidadSeleciconada::SetearInfo(EPPSeleccionJefe& owner, int i, const QString& idUser, QList<StockEPPSTmp> sto)
 {
     Begin(owner, i, false, std::move(sto));
     int index = 0;
@@ -139,8 +138,5 @@ void eppCantidadSeleciconada::Solicitar()
 {
     if (!wizard)
         return;
-    if (*wizard->panelEpps.abierto)
-        wizard->panelEpps.Checking();
-    if (*wizard->refAutorelleno.abierto)
-        wizard->refAutorelleno.Checking();
+    wizard->CantidadCambiada();
 }

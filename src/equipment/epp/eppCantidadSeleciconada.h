@@ -6,13 +6,13 @@
 #include <QList>
 #include <QString>
 
-class EPPNuevaSolicitudJefe;
+class EPPSeleccionJefe;
 
 /// An older row of the team request for one chosen EPP: its quantity for one worker (or for every chosen worker
 /// at once) and its size, taken off the stock it was given; every change makes the quantity panels judge their
 /// confirm again.
 struct eppCantidadSeleciconada {
-    EPPNuevaSolicitudJefe* wizard = nullptr;
+    EPPSeleccionJefe* wizard = nullptr;
     EPPSelect datos;
     /// The size chosen (0 for an EPP without sizes), its name and its place among the EPP's sizes.
     int idT = 0;
@@ -27,9 +27,9 @@ struct eppCantidadSeleciconada {
     QList<EPPObject::StockEPPSTmp> stock;
 
     /// For every chosen worker: the chosen EPP at `i`, the quantity that the workers' lines already hold.
-    void SetearInfo(EPPNuevaSolicitudJefe& owner, int i, QList<EPPObject::StockEPPSTmp> sto);
+    void SetearInfo(EPPSeleccionJefe& owner, int i, QList<EPPObject::StockEPPSTmp> sto);
     /// For one worker: his earlier quantity of the chosen EPP at `i`, and the size on his size list.
-    void SetearInfo(EPPNuevaSolicitudJefe& owner, int i, const QString& idUser, QList<EPPObject::StockEPPSTmp> sto);
+    void SetearInfo(EPPSeleccionJefe& owner, int i, const QString& idUser, QList<EPPObject::StockEPPSTmp> sto);
 
     void Increase();
     void Decrease();
@@ -42,7 +42,7 @@ struct eppCantidadSeleciconada {
     QString textoCantidadMax() const;
 
 private:
-    void Begin(EPPNuevaSolicitudJefe& owner, int i, bool all, QList<EPPObject::StockEPPSTmp> sto);
+    void Begin(EPPSeleccionJefe& owner, int i, bool all, QList<EPPObject::StockEPPSTmp> sto);
     void MoverTalla(int step);
     int Factor() const;
     EPPObject::StockEPPSTmp* Entry();

@@ -1,7 +1,5 @@
 #include "equipment/epp/numeroCalzadoList.h"
 
-#include "equipment/epp/EPPCalzado.h"
-
 void numeroCalzadoList::SetearInfo(const EPPObject::TallasDisponibles& source, int index, int maximo)
 {
     tallas = source;

@@ -4,13 +4,21 @@
 
 #include <QString>
 
-class EPPCalzado;
-
 /// One footwear size on the footwear panel: how many pairs of that size are asked, stepped between 0 and the
 /// most the panel allows; every step makes the panel add up its rows again.
 struct numeroCalzadoList {
-    /// The panel that adds the rows up; a row without one only steps.
-    EPPCalzado* boss1 = nullptr;
+    /// The panel that adds the rows up.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        /// A row was stepped.
+        virtual void MarkCalzado1() = 0;
+        /// A row was made the current one.
+        virtual void SetCurrent(const QString& name, int index) = 0;
+    };
+
+    /// A row without a panel only steps.
+    Host* boss1 = nullptr;
     int _currentIndex = 0;
     EPPObject::TallasDisponibles tallas;
     /// The round mark shown while this size is the current one.

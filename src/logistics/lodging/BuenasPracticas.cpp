@@ -7,7 +7,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -15,17 +15,9 @@ VELUNDA_LOG_CATEGORY(lcBuenasPracticas, "logistics.hoteleria.buenaspracticas")
 
 using namespace QN::Hoteleria;
 
-namespace {
-
-HoteleriaQNManager* Root()
-{
-    return HoteleriaQNManager::instance.data();
-}
-
-} // namespace
-
-BuenasPracticas::BuenasPracticas(QObject* parent)
+BuenasPracticas::BuenasPracticas(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -45,7 +37,7 @@ Routine BuenasPracticas::CargarTipsYAdvertencias()
 
 Routine BuenasPracticas::ObtenerVistos()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     const Form form{{"id_usuario", ProfileManager::GetID()}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(28), form.encoded());
@@ -59,7 +51,7 @@ Routine BuenasPracticas::ObtenerVistos()
     } else {
         qCDebug(lcBuenasPracticas).noquote() << "error obtener vistos: " + reply.errorText;
     }
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -80,7 +72,7 @@ void BuenasPracticas::VerReglamento()
 
 Routine BuenasPracticas::ObtenerReglamento()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(9), QByteArray());
     std::optional<Reglamento> read;
@@ -94,7 +86,7 @@ Routine BuenasPracticas::ObtenerReglamento()
     } else {
         qCDebug(lcBuenasPracticas).noquote() << "error obtener reglamento: " + reply.errorText;
     }
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -117,7 +109,7 @@ void BuenasPracticas::MarcarVisto(const MarcarVistoAdvertencia& visto)
 
 Routine BuenasPracticas::MarcarVistoAdv(MarcarVistoAdvertencia marcarVisto)
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     const Form form{{"datos", Json::Write(marcarVisto)}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(29), form.encoded());
@@ -125,6 +117,6 @@ Routine BuenasPracticas::MarcarVistoAdv(MarcarVistoAdvertencia marcarVisto)
         Log::Reply(lcBuenasPracticas, u"visto advertencia ", reply.body);
     else
         qCDebug(lcBuenasPracticas).noquote() << "error visto advertencia " + reply.errorText;
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }

@@ -10,20 +10,25 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// Good practices: the camp's coexistence tips and rules, opened in the browser, and the worker's warnings from
 /// the camp staff, with their count, a mark while one has not been opened, and a detail.
-class BuenasPracticas : public QObject {
+class BuenasPracticas : public QObject, private ListaBuenasPracticasManager::Hub {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the lodging section")
+    /// First, so that the panels below are given it.
+    HoteleriaHost* m_host;
+
     STATE(QString, cantidadAdvertencias, QStringLiteral("0"))
     STATE(bool, iconoNuevaAdvertencia, false)
     OWNED(CargadorIframeEnlace, visorInformacion)
-    OWNED(ListaBuenasPracticasManager, listaBuenasPracticas)
+    OWNED(ListaBuenasPracticasManager, listaBuenasPracticas, m_host, this)
     OWNED(AdvertenciaViewer, advertenciaViewer)
 
 public:
-    explicit BuenasPracticas(QObject* parent = nullptr);
+    explicit BuenasPracticas(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     QN::Hoteleria::Reglamento reglamento;
     QN::Hoteleria::VistosAdvertencias vistosAdvertencias;
@@ -34,9 +39,9 @@ public:
     Q_INVOKABLE void VerListaAdvertencias();
     Q_INVOKABLE void VerReglamento();
     /// Opens a page in the device's browser.
-    void VerIframe(const QString& link);
-    void VerAdvertenciaDetalle(const QN::Hoteleria::Advertencia& adv);
-    void MarcarVisto(const QN::Hoteleria::MarcarVistoAdvertencia& visto);
+    void VerIframe(const QString& link) override;
+    void VerAdvertenciaDetalle(const QN::Hoteleria::Advertencia& adv) override;
+    void MarcarVisto(const QN::Hoteleria::MarcarVistoAdvertencia& visto) override;
 
 private:
     Routine CargarTipsYAdvertencias();

@@ -6,7 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "logistics/lodging/ElementoServicio.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -14,23 +14,15 @@ VELUNDA_LOG_CATEGORY(lcConSug, "logistics.hoteleria.consultas")
 
 using namespace QN::Hoteleria;
 
-namespace {
-
-HoteleriaQNManager* Root()
-{
-    return HoteleriaQNManager::instance.data();
-}
-
-} // namespace
-
-ConsultaYSugerenciaManager::ConsultaYSugerenciaManager(QObject* parent)
+ConsultaYSugerenciaManager::ConsultaYSugerenciaManager(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
 Routine ConsultaYSugerenciaManager::CargarCantidadMensajesPendientes()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     co_await VerificarConsultasYSugerenciasPendientes();
     iconoPendientes = mensajesPendientes.mensajes > 0;
@@ -38,7 +30,7 @@ Routine ConsultaYSugerenciaManager::CargarCantidadMensajesPendientes()
     iconoConsultasPendientes = mensajesPendientesConsultas.mensajes > 0;
     co_await VerificarSugerenciasPendientes();
     iconoSugerenciasPendientes = mensajesPendientesSugerencias.mensajes > 0;
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -81,7 +73,7 @@ void ConsultaYSugerenciaManager::LimpiarListas()
 void ConsultaYSugerenciaManager::CargarListaConSug()
 {
     LimpiarListas();
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     ObtenerConsultasYSugerencias();
 }
@@ -100,7 +92,7 @@ Routine ConsultaYSugerenciaManager::ObtenerConsultasYSugerencias()
         qCDebug(lcConSug).noquote() << "error ConYSug " + reply.errorText;
     }
     PegarConsultasYSugerencias();
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -153,7 +145,7 @@ void ConsultaYSugerenciaManager::MarcarVistoChatLocal(int id, int idList, bool e
 
 void ConsultaYSugerenciaManager::CargarChat(int id, const QString& titulo)
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     MarcarVistoConsultaYSugerencia(id);
     ObtenerDetalleConsultasYSugerencias(id, titulo);
@@ -188,8 +180,8 @@ Routine ConsultaYSugerenciaManager::ObtenerDetalleConsultasYSugerencias(int id, 
         // Another conversation's thread must not show as this one: the modal opens empty, and takes no reply.
         qCDebug(lcConSug).noquote() << "error chat " + reply.errorText;
         modalChat.Activar(ConsultaYSugerenciaChat(), id, false);
-        HoteleriaQNManager::Warn(HoteleriaQNManager::ErrorText);
+        HoteleriaHost::Warn(HoteleriaHost::ErrorText);
     }
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }

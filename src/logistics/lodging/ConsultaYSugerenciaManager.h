@@ -10,23 +10,28 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// Queries and suggestions to the camp staff: the worker's conversations in two lists with marks for unseen
 /// replies, the thread of one in a modal, and the form of a new one.
 class ConsultaYSugerenciaManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the lodging section")
+    /// First, so that the panels below are given it.
+    HoteleriaHost* m_host;
+
     STATE(bool, iconoPendientes, false)
     STATE(bool, iconoConsultasPendientes, false)
     STATE(bool, iconoSugerenciasPendientes, false)
     /// Rows of each list (see ElementoServicio), each with the conversation's `id`.
     STATE(QVariantList, consultasInstanced)
     STATE(QVariantList, sugerenciasInstanced)
-    OWNED(ModalChat, modalChat)
-    OWNED(NuevaConsultaSugerencia, nueva)
+    OWNED(ModalChat, modalChat, m_host)
+    OWNED(NuevaConsultaSugerencia, nueva, m_host)
 
 public:
-    explicit ConsultaYSugerenciaManager(QObject* parent = nullptr);
+    explicit ConsultaYSugerenciaManager(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     QN::Hoteleria::ContadorMensajes mensajesPendientes;
     QN::Hoteleria::ContadorMensajes mensajesPendientesConsultas;

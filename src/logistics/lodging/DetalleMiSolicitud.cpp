@@ -6,7 +6,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 #include "logistics/lodging/NuevaSolicitud.h"
 
 #include <QLoggingCategory>
@@ -15,17 +15,9 @@ VELUNDA_LOG_CATEGORY(lcDetalle, "logistics.hoteleria.detalle")
 
 using namespace QN::Hoteleria;
 
-namespace {
-
-HoteleriaQNManager* Root()
-{
-    return HoteleriaQNManager::instance.data();
-}
-
-} // namespace
-
-DetalleMiSolicitud::DetalleMiSolicitud(QObject* parent)
+DetalleMiSolicitud::DetalleMiSolicitud(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -39,7 +31,7 @@ void DetalleMiSolicitud::AbrirSolicitud(int id_solicitud, bool activa)
     input = QString();
     shown = true;
     tab = 0;
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     if (activa)
         ObtenerSolicitudDetalleActiva(id_solicitud);
@@ -69,9 +61,9 @@ Routine DetalleMiSolicitud::Obtener(int idsoli, bool activa)
         read = Json::Read<SolicitudActivaFinal>(reply.body);
     if (!read) {
         qCDebug(lcDetalle).noquote() << "error detalle " + reply.errorText;
-        if (HoteleriaQNManager* root = Root())
+        if (HoteleriaHost* root = m_host)
             root->CargaModuloFinalizada();
-        HoteleriaQNManager::Warn(HoteleriaQNManager::ErrorText);
+        HoteleriaHost::Warn(HoteleriaHost::ErrorText);
         co_return;
     }
     Log::Reply(lcDetalle, activa ? u"el detalle activo es: " : u"el detalle finalizada es: ", reply.body);
@@ -132,7 +124,7 @@ void DetalleMiSolicitud::PegarImagenes()
     fotosShown = count;
     imagenes = QVariantList(count, QVariant::fromValue(QImage()));
     if (solicitud.id_solicitud != 0 && count == 0) {
-        if (HoteleriaQNManager* root = Root())
+        if (HoteleriaHost* root = m_host)
             root->CargaModuloFinalizada();
     }
     for (int i = 0; i < count; ++i)
@@ -150,7 +142,7 @@ Routine DetalleMiSolicitud::CargarImagen(int index, QString url)
     const PictureDownload::PictureReply picture = co_await PictureDownload::Get(url, QSize(960, 960));
     if (generation != m_generation)
         co_return;
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
     if (!picture.ok() || index >= imagenes->size())
         co_return;
@@ -194,7 +186,7 @@ Routine DetalleMiSolicitud::ComentarChat(int idsolicitud, QString mensaje)
     if (!reply.ok()) {
         // The message did not go: it is not drawn as sent, and the input keeps it for another try.
         qCDebug(lcDetalle).noquote() << "error enviando mensaje " + reply.errorText;
-        HoteleriaQNManager::Warn(HoteleriaQNManager::ErrorText);
+        HoteleriaHost::Warn(HoteleriaHost::ErrorText);
         co_return;
     }
     Log::Reply(lcDetalle, u"se envio con exito: ", reply.body);

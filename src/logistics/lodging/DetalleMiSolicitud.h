@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// The detail of one of the worker's lodging requests: its information tab (code, state, category, services,
 /// detail, date and photos) and its messages tab, the thread with the camp staff in which he can write.
 class DetalleMiSolicitud : public QObject {
@@ -39,7 +41,7 @@ class DetalleMiSolicitud : public QObject {
 public:
     static constexpr int PhotoSlots = 3;
 
-    explicit DetalleMiSolicitud(QObject* parent = nullptr);
+    explicit DetalleMiSolicitud(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     QN::Hoteleria::Solicitud solicitud;
 
@@ -69,4 +71,5 @@ private:
 
     /// Bumped by every opening: photos of an earlier opening arrive into nothing.
     int m_generation = 0;
+    HoteleriaHost* m_host;
 };

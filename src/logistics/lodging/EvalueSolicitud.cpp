@@ -5,7 +5,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -13,8 +13,9 @@ VELUNDA_LOG_CATEGORY(lcEvalue, "logistics.hoteleria.evaluacion")
 
 using namespace QN::Hoteleria;
 
-EvalueSolicitud::EvalueSolicitud(QObject* parent)
+EvalueSolicitud::EvalueSolicitud(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -136,11 +137,11 @@ void EvalueSolicitud::VerificarSiQuedanEvaluaciones()
 {
     scrollTop = *scrollTop + 1;
     evaluacionExito = false;
-    HoteleriaQNManager* root = HoteleriaQNManager::instance.data();
+    HoteleriaHost* root = m_host;
     if (queue.size() < 2) {
         qCDebug(lcEvalue) << "No Quedan evaluaciones";
         if (root)
-            root->DeshabilitarModulo(HoteleriaQNManager::ModEvalue);
+            root->CerrarEvalue();
         return;
     }
     qCDebug(lcEvalue) << "Quedan evaluaciones";

@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// The rating of finished lodging requests: one request at a time, its code, its services and one question per
 /// criterion answered with helmets; the answers of a request are posted together.
 class EvalueSolicitud : public QObject {
@@ -31,7 +33,7 @@ class EvalueSolicitud : public QObject {
 public:
     static constexpr int Cascos = 5;
 
-    explicit EvalueSolicitud(QObject* parent = nullptr);
+    explicit EvalueSolicitud(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     QList<QN::Hoteleria::Solicitud> queue;
     const int evaluacionActual = 0;
@@ -58,4 +60,5 @@ private:
     void InstanciarPreguntas(const QN::Hoteleria::Solicitud& solicitud);
     Routine ResponderEncuesta();
     bool m_sending = false;
+    HoteleriaHost* m_host;
 };

@@ -15,8 +15,6 @@ VELUNDA_LOG_CATEGORY(lcHoteleria, "logistics.hoteleria")
 
 using namespace QN::Hoteleria;
 
-const QString HoteleriaQNManager::ErrorText = QStringLiteral("Ha ocurrido un problema. Inténtelo nuevamente");
-
 HoteleriaQNManager::HoteleriaQNManager(QQuickItem* parent)
     : SectionBase(parent)
 {
@@ -27,7 +25,6 @@ HoteleriaQNManager::~HoteleriaQNManager() = default;
 void HoteleriaQNManager::OnCreated()
 {
     SectionBase::OnCreated();
-    instance = this;
 }
 
 void HoteleriaQNManager::OnStarted()
@@ -66,12 +63,6 @@ void HoteleriaQNManager::backToMain()
 void HoteleriaQNManager::Kill()
 {
     SceneLoader::CloseScene(sceneName);
-}
-
-void HoteleriaQNManager::Warn(const QString& text)
-{
-    if (GenericPanelWarning::instance)
-        GenericPanelWarning::instance->SetWarning(text, true, false, false);
 }
 
 // The loading pair.

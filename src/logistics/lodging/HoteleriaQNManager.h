@@ -8,6 +8,7 @@
 #include "logistics/lodging/BuenasPracticas.h"
 #include "logistics/lodging/ConsultaYSugerenciaManager.h"
 #include "logistics/lodging/EvalueSolicitud.h"
+#include "logistics/lodging/HoteleriaHost.h"
 #include "logistics/lodging/HoteleriaObject.h"
 #include "logistics/lodging/MisSolicitudes.h"
 #include "logistics/lodging/NuevaSolicitud.h"
@@ -18,7 +19,7 @@
 /// his requests and their messages, rates finished ones, writes queries and suggestions and reads the camp's
 /// tips, rules and his warnings. The root holds what every lodging view shares: the loading overlay, the
 /// sliding of the five sub-screens, the photo-source chooser and the check for requests waiting to be rated.
-class HoteleriaQNManager : public SectionBase {
+class HoteleriaQNManager : public SectionBase, public HoteleriaHost {
     Q_OBJECT
     QML_ELEMENT
 
@@ -39,11 +40,11 @@ class HoteleriaQNManager : public SectionBase {
     STATE(bool, isPhotoEdit, false)
     STATE(bool, isPhotoEditAnimating, false)
 
-    OWNED(NuevaSolicitud, scNuevaSolicitud)
-    OWNED(ConsultaYSugerenciaManager, scConsultaySugerencia)
-    OWNED(MisSolicitudes, scMisSolicitudes)
-    OWNED(BuenasPracticas, scBuenasPracticas)
-    OWNED(EvalueSolicitud, scEvalueSolicitud)
+    OWNED(NuevaSolicitud, scNuevaSolicitud, this)
+    OWNED(ConsultaYSugerenciaManager, scConsultaySugerencia, this)
+    OWNED(MisSolicitudes, scMisSolicitudes, this)
+    OWNED(BuenasPracticas, scBuenasPracticas, this)
+    OWNED(EvalueSolicitud, scEvalueSolicitud, this)
 
 public:
     /// The five sub-screens.
@@ -56,7 +57,6 @@ public:
     explicit HoteleriaQNManager(QQuickItem* parent = nullptr);
     ~HoteleriaQNManager() override;
 
-    static inline QPointer<HoteleriaQNManager> instance;
     const QString sceneName = QStringLiteral("Hoteleria");
 
     /// The section's back control: leaves at once, without a question.
@@ -64,16 +64,19 @@ public:
     void Kill() override;
 
     /// The loading pair, which keeps no count, and the half-second sham loading.
-    void CargandoModulo();
-    void CargaModuloFinalizada();
-    Routine FalsoCargando();
+    void CargandoModulo() override;
+    void CargaModuloFinalizada() override;
+    Routine FalsoCargando() override;
 
     /// Slides a sub-screen in or out.
     Q_INVOKABLE void HabilitarModulo(int target);
     Q_INVOKABLE void DeshabilitarModulo(int target);
 
     /// The photo-source chooser for one photo slot.
-    void ActivarPhotoEditor(PhotoItem* target);
+    void ActivarPhotoEditor(PhotoItem* target) override;
+    void CerrarEvalue() override { DeshabilitarModulo(ModEvalue); }
+    void CerrarNuevaSolicitud() override { DeshabilitarModulo(ModNuevaSolicitud); }
+    void ConsultaEnviada() override { scConsultaySugerencia.CargarListaConSug(); }
     Q_INVOKABLE void EnablePhotoEdit(bool tog);
     /// 0 the camera, 1 the gallery; any number closes the chooser.
     Q_INVOKABLE void SetPhotoMode(int mode);
@@ -82,10 +85,6 @@ public:
     QN::Hoteleria::Solicitudes solicitudesPorEvaluar;
     QPointer<PhotoManager> photoManager;
     QPointer<PhotoItem> photoTarget;
-
-    /// The message pop-up with the error text.
-    static void Warn(const QString& text);
-    static const QString ErrorText;
 
 protected:
     void OnCreated() override;

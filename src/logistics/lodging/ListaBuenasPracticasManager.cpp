@@ -6,7 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "logistics/lodging/ElementoServicio.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -21,8 +21,10 @@ const QString Iconos[] = {QStringLiteral("groups"), QStringLiteral("report")};
 
 } // namespace
 
-ListaBuenasPracticasManager::ListaBuenasPracticasManager(QObject* parent)
+ListaBuenasPracticasManager::ListaBuenasPracticasManager(HoteleriaHost* host, Hub* hub, QObject* parent)
     : QObject(parent)
+    , m_host(host)
+    , m_hub(hub)
 {
 }
 
@@ -94,10 +96,9 @@ void ListaBuenasPracticasManager::InstanciarElementos(int i)
 
 void ListaBuenasPracticasManager::Tocar(int row)
 {
-    HoteleriaQNManager* root = HoteleriaQNManager::instance.data();
-    if (!root || row < 0)
+    if (!m_hub || row < 0)
         return;
-    BuenasPracticas& hub = root->scBuenasPracticas;
+    Hub& hub = *m_hub;
     if (*index == 0 && row < tips.tips.size()) {
         hub.VerIframe(tips.tips[row].url_convivencia);
     } else if (*index == 1 && row < advertencias.advertencias.size()) {
@@ -113,7 +114,7 @@ void ListaBuenasPracticasManager::Tocar(int row)
 
 Routine ListaBuenasPracticasManager::ObtenerConvivencias()
 {
-    HoteleriaQNManager* root = HoteleriaQNManager::instance.data();
+    HoteleriaHost* root = m_host;
     if (root)
         root->CargandoModulo();
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(8), QByteArray(), 15s);
@@ -126,13 +127,13 @@ Routine ListaBuenasPracticasManager::ObtenerConvivencias()
     } else {
         qCDebug(lcListaBP).noquote() << "error obtener convivencia: " + reply.errorText;
     }
-    if ((root = HoteleriaQNManager::instance.data()))
+    if ((root = m_host))
         root->CargaModuloFinalizada();
 }
 
 Routine ListaBuenasPracticasManager::ObtenerAdvertencias()
 {
-    HoteleriaQNManager* root = HoteleriaQNManager::instance.data();
+    HoteleriaHost* root = m_host;
     if (root)
         root->CargandoModulo();
     const Form form{{"id_usuario", ProfileManager::GetID()}};
@@ -146,6 +147,6 @@ Routine ListaBuenasPracticasManager::ObtenerAdvertencias()
     } else {
         qCDebug(lcListaBP).noquote() << "error obtener advertencia: " + reply.errorText;
     }
-    if ((root = HoteleriaQNManager::instance.data()))
+    if ((root = m_host))
         root->CargaModuloFinalizada();
 }

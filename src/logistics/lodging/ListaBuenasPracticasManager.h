@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// The list panel of good practices: the coexistence tips (index 0) or the worker's warnings (index 1).
 class ListaBuenasPracticasManager : public QObject {
     Q_OBJECT
@@ -22,7 +24,16 @@ class ListaBuenasPracticasManager : public QObject {
     STATE(QVariantList, instancedPlantillas)
 
 public:
-    explicit ListaBuenasPracticasManager(QObject* parent = nullptr);
+    /// Good practices, which opens what a row names.
+    class Hub {
+    public:
+        virtual ~Hub() = default;
+        virtual void VerIframe(const QString& link) = 0;
+        virtual void VerAdvertenciaDetalle(const QN::Hoteleria::Advertencia& adv) = 0;
+        virtual void MarcarVisto(const QN::Hoteleria::MarcarVistoAdvertencia& visto) = 0;
+    };
+
+    ListaBuenasPracticasManager(HoteleriaHost* host, Hub* hub, QObject* parent = nullptr);
 
     QN::Hoteleria::Tips tips;
     QN::Hoteleria::Advertencias advertencias;
@@ -44,4 +55,6 @@ private:
     void LimpiarInstanciados();
     void Encabezado(int i);
     void InstanciarElementos(int i);
+    HoteleriaHost* m_host;
+    Hub* m_hub;
 };

@@ -6,7 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "logistics/lodging/ElementoServicio.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -14,23 +14,15 @@ VELUNDA_LOG_CATEGORY(lcMisSolicitudes, "logistics.hoteleria.missolicitudes")
 
 using namespace QN::Hoteleria;
 
-namespace {
-
-HoteleriaQNManager* Root()
-{
-    return HoteleriaQNManager::instance.data();
-}
-
-} // namespace
-
-MisSolicitudes::MisSolicitudes(QObject* parent)
+MisSolicitudes::MisSolicitudes(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
 Routine MisSolicitudes::RefrescarContadorSolicitudes()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     bool ok = false;
     co_await VerificarSolicitudesActivas(&ok);
@@ -39,7 +31,7 @@ Routine MisSolicitudes::RefrescarContadorSolicitudes()
     if (ok)
         RefrescarCantidadSolicitudes();
     // The overlay goes whatever the outcome: a failed list leaves the counters as they were.
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -86,7 +78,7 @@ void MisSolicitudes::RefrescarCantidadSolicitudes()
 
 void MisSolicitudes::CrearLista(bool activas)
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->FalsoCargando();
     LimpiarLista();
     isActivas = activas;

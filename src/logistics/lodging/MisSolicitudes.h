@@ -9,23 +9,28 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// My requests: the worker's active and finished lodging requests with their counters and a mark when the
 /// staff wrote on an active one; each opens in its detail panel.
 class MisSolicitudes : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the lodging section")
+    /// First, so that the panels below are given it.
+    HoteleriaHost* m_host;
+
     STATE(QString, numeroContadorActivas, QStringLiteral("0"))
     STATE(bool, iconoActivo, false)
     STATE(QString, numeroContadorFinalizadas, QStringLiteral("0"))
     STATE(bool, isActivas, true)
     /// The rows of the list shown (see ElementoServicio).
     STATE(QVariantList, solicitudesInstanced)
-    OWNED(DetalleMiSolicitud, detalleActiva)
-    OWNED(DetalleMiSolicitud, detalleFinalizada)
+    OWNED(DetalleMiSolicitud, detalleActiva, m_host)
+    OWNED(DetalleMiSolicitud, detalleFinalizada, m_host)
 
 public:
-    explicit MisSolicitudes(QObject* parent = nullptr);
+    explicit MisSolicitudes(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     QN::Hoteleria::Solicitudes solicitudesActivas;
     QN::Hoteleria::Solicitudes solicitudesFinalizadas;

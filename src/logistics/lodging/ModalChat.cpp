@@ -5,7 +5,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -13,8 +13,9 @@ VELUNDA_LOG_CATEGORY(lcModalChat, "logistics.hoteleria.chat")
 
 using namespace QN::Hoteleria;
 
-ModalChat::ModalChat(QObject* parent)
+ModalChat::ModalChat(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -55,7 +56,7 @@ Routine ModalChat::ComentarChat(int idsolicitud, QString mensaje)
     if (!reply.ok()) {
         // The reply did not go: it is not drawn as sent, and the input keeps it for another try.
         qCDebug(lcModalChat).noquote() << "error enviando mensaje " + reply.errorText;
-        HoteleriaQNManager::Warn(HoteleriaQNManager::ErrorText);
+        HoteleriaHost::Warn(HoteleriaHost::ErrorText);
         co_return;
     }
     Log::Reply(lcModalChat, u"se envio con exito: ", reply.body);

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// The thread of one query or suggestion, in a modal where the worker can reply.
 class ModalChat : public QObject {
     Q_OBJECT
@@ -22,7 +24,7 @@ class ModalChat : public QObject {
     STATE(QString, titulo)
 
 public:
-    explicit ModalChat(QObject* parent = nullptr);
+    explicit ModalChat(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     QN::Hoteleria::ConsultaYSugerenciaChat chat;
     int id = 0;
@@ -33,4 +35,5 @@ public:
 
 private:
     Routine ComentarChat(int idsolicitud, QString mensaje);
+    HoteleriaHost* m_host;
 };

@@ -5,8 +5,8 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "logistics/lodging/HoteleriaHost.h"
 #include "logistics/lodging/HoteleriaObject.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
 
 #include <QLoggingCategory>
 
@@ -14,8 +14,9 @@ VELUNDA_LOG_CATEGORY(lcNuevaConSug, "logistics.hoteleria.nuevaconsulta")
 
 using namespace QN::Hoteleria;
 
-NuevaConsultaSugerencia::NuevaConsultaSugerencia(QObject* parent)
+NuevaConsultaSugerencia::NuevaConsultaSugerencia(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -37,7 +38,7 @@ void NuevaConsultaSugerencia::Enviar()
 {
     if (!*enviarBtn || m_sending)
         return;
-    if (HoteleriaQNManager* root = HoteleriaQNManager::instance.data())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     ComentarChat();
 }
@@ -55,17 +56,17 @@ Routine NuevaConsultaSugerencia::ComentarChat()
     const Form form{{"datos", json}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(24), form.encoded());
     m_sending = false;
-    HoteleriaQNManager* root = HoteleriaQNManager::instance.data();
+    HoteleriaHost* root = m_host;
     if (root)
         root->CargaModuloFinalizada();
     if (!reply.ok()) {
         // Nothing was saved: the form stays open with what was typed.
         qCDebug(lcNuevaConSug).noquote() << "error nueva consulta " + reply.errorText;
-        HoteleriaQNManager::Warn(HoteleriaQNManager::ErrorText);
+        HoteleriaHost::Warn(HoteleriaHost::ErrorText);
         co_return;
     }
     Log::Reply(lcNuevaConSug, u"nueva consulta enviada ", reply.body);
     shown = false;
     if (root)
-        root->scConsultaySugerencia.CargarListaConSug();
+        root->ConsultaEnviada();
 }

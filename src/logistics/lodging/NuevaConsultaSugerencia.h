@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// The form of a new query or suggestion to the camp staff: a subject and a message.
 class NuevaConsultaSugerencia : public QObject {
     Q_OBJECT
@@ -20,7 +22,7 @@ class NuevaConsultaSugerencia : public QObject {
     STATE(int, tipo, 1)
 
 public:
-    explicit NuevaConsultaSugerencia(QObject* parent = nullptr);
+    explicit NuevaConsultaSugerencia(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     Q_INVOKABLE void Iniciar(bool consulta);
     Q_INVOKABLE void Cerrar();
@@ -29,4 +31,5 @@ public:
 private:
     Routine ComentarChat();
     bool m_sending = false;
+    HoteleriaHost* m_host;
 };

@@ -5,7 +5,7 @@
 #include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QLoggingCategory>
 
@@ -14,11 +14,6 @@ VELUNDA_LOG_CATEGORY(lcNuevaSoli1, "logistics.hoteleria.paso1")
 using namespace QN::Hoteleria;
 
 namespace {
-
-HoteleriaQNManager* Root()
-{
-    return HoteleriaQNManager::instance.data();
-}
 
 /// Posts a form to a lodging route and reads the reply into `list` when it is good; logs either way.
 template <class T>
@@ -39,8 +34,10 @@ Routine Fetch(QObject* owner, int route, Form form, T* list, const char* good, c
 
 } // namespace
 
-NuevaSoliP1::NuevaSoliP1(QObject* parent)
+NuevaSoliP1::NuevaSoliP1(HoteleriaHost* host, Wizard* wizard, QObject* parent)
     : QObject(parent)
+    , m_host(host)
+    , m_wizard(wizard)
 {
     Bind(iPabellon, iPiso, false);
     Bind(dPabellon, dPiso, true);
@@ -69,7 +66,7 @@ void NuevaSoliP1::IniciarParte1()
 
 Routine NuevaSoliP1::CargarTodo()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     co_await GetDataUsuario();
     co_await GetTurno();
@@ -82,7 +79,7 @@ Routine NuevaSoliP1::CargarTodo()
     co_await GetCama();
     co_await GetCloset();
     PegarTodo();
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -169,22 +166,22 @@ Routine NuevaSoliP1::CargaHabitacionPopUp()
 
 Routine NuevaSoliP1::CargarPisosYHabsDe(int idPabellon)
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     co_await GetPisos(idPabellon);
     co_await GetHabitacion(idPabellon, FirstPiso());
     PegarPisos();
     PegarHabitaciones();
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
 Routine NuevaSoliP1::CargaHabitacionDe(int idPabellon, int piso)
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     co_await GetHabitacion(idPabellon, piso);
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
     PegarHabitaciones();
 }
@@ -324,36 +321,33 @@ void NuevaSoliP1::IdsFrom(GuardarNuevaSolicitud& record, const Selector& turno, 
 
 void NuevaSoliP1::GuardarDatos()
 {
-    HoteleriaQNManager* root = Root();
-    if (!root)
+    if (!m_wizard)
         return;
     GuardarNuevaSolicitud record;
     IdsFrom(record, iTurno, iTeam, iHabitacion, iUbicacionCama, iUbicacionCloset);
-    NuevaSolicitud& wizard = root->scNuevaSolicitud;
-    wizard.nuevaSolicitud = record;
-    wizard.PasteData();
+    m_wizard->Solicitud() = record;
+    m_wizard->PasteData();
 }
 
 void NuevaSoliP1::GuardarDatosPopUp()
 {
-    HoteleriaQNManager* root = Root();
-    if (!root)
+    if (!m_wizard)
         return;
-    IdsFrom(root->scNuevaSolicitud.nuevaSolicitud, dTurno, dTeam, dHabitacion, dUbicacionCama, dUbicacionCloset);
+    IdsFrom(m_wizard->Solicitud(), dTurno, dTeam, dHabitacion, dUbicacionCama, dUbicacionCloset);
 }
 
 // Contact editors.
 
 void NuevaSoliP1::EnviarTelefono()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     PostNewMailPhone(false);
 }
 
 void NuevaSoliP1::EnviarCorreo()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     PostNewMailPhone(true);
 }
@@ -368,25 +362,24 @@ Routine NuevaSoliP1::PostNewMailPhone(bool correo)
     body.telefono = newPhone;
     const Form form{{"datos", QString::fromUtf8(Json::Write(body))}};
     const Reply reply = co_await Http::Post(PhpManager::GetHoteleriaWebService(20), form.encoded());
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
     if (!reply.ok()) {
         // Nothing was saved: the labels keep the value that is on the server, and the input keeps what was typed.
         qCDebug(lcNuevaSoli1).noquote() << "error mail " + reply.errorText;
-        HoteleriaQNManager::Warn(HoteleriaQNManager::ErrorText);
+        HoteleriaHost::Warn(HoteleriaHost::ErrorText);
         co_return;
     }
     Log::Reply(lcNuevaSoli1, u"hay mail ", reply.body);
-    HoteleriaQNManager* root = Root();
     if (correo) {
         correoUsuario = newMail;
         correoEdicion = newMail;
-        if (root)
-            root->scNuevaSolicitud.PasteCorreo();
+        if (m_wizard)
+            m_wizard->PasteCorreo();
     } else {
         telefonoUsuario = newPhone;
         telefonoEdicion = newPhone;
-        if (root)
-            root->scNuevaSolicitud.PasteTelefono();
+        if (m_wizard)
+            m_wizard->PasteTelefono();
     }
 }

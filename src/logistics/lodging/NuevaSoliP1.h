@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// Step 1 of a lodging request: the worker's name, phone and e-mail (with editors that save a new phone or
 /// e-mail on the lodging server) and the shift, team, pavilion, floor, room, bed and closet, chosen in the
 /// step's own selectors or in the location editor of the summary.
@@ -44,7 +46,18 @@ class NuevaSoliP1 : public QObject {
     OWNED(Selector, dUbicacionCloset)
 
 public:
-    explicit NuevaSoliP1(QObject* parent = nullptr);
+    /// The request that step 1 fills in.
+    class Wizard {
+    public:
+        virtual ~Wizard() = default;
+        virtual QN::Hoteleria::GuardarNuevaSolicitud& Solicitud() = 0;
+        /// The summary takes the request's place, or the e-mail or phone just saved.
+        virtual void PasteData() = 0;
+        virtual void PasteCorreo() = 0;
+        virtual void PasteTelefono() = 0;
+    };
+
+    NuevaSoliP1(HoteleriaHost* host, Wizard* wizard, QObject* parent = nullptr);
 
     QN::Hoteleria::DatosUser datosUser;
     QN::Hoteleria::Turnos turnos;
@@ -105,4 +118,6 @@ private:
     void PegarHabitaciones();
     static void InsertarDatosEnDropDown(Selector& step, Selector& editor, const QStringList& list);
     void Bind(Selector& pabellon, Selector& piso, bool popUp);
+    HoteleriaHost* m_host;
+    Wizard* m_wizard;
 };

@@ -6,7 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/RichText.h"
-#include "logistics/lodging/HoteleriaQNManager.h"
+#include "logistics/lodging/HoteleriaHost.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
@@ -16,11 +16,6 @@ VELUNDA_LOG_CATEGORY(lcNuevaSolicitud, "logistics.hoteleria.solicitud")
 using namespace QN::Hoteleria;
 
 namespace {
-
-HoteleriaQNManager* Root()
-{
-    return HoteleriaQNManager::instance.data();
-}
 
 /// Whether a catalogue alternative takes a text of the user's own: its description read as a whole number is not
 /// 0 (an empty or non-numeric text counts as 0).
@@ -40,8 +35,9 @@ QByteArray Jpeg(const QImage& picture)
 
 } // namespace
 
-NuevaSolicitud::NuevaSolicitud(QObject* parent)
+NuevaSolicitud::NuevaSolicitud(HoteleriaHost* host, QObject* parent)
     : QObject(parent)
+    , m_host(host)
 {
 }
 
@@ -86,7 +82,7 @@ void NuevaSolicitud::ResetScrollBar()
 void NuevaSolicitud::CargarServicios()
 {
     ResetScrollBar();
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     ObtenerSolicitudDetalleFinalizada();
 }
@@ -107,7 +103,7 @@ Routine NuevaSolicitud::ObtenerSolicitudDetalleFinalizada()
     } else {
         qCDebug(lcNuevaSolicitud).noquote() << "error servicios " + reply.errorText;
     }
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -191,7 +187,7 @@ void NuevaSolicitud::ElegirFoto(int slot)
     const QList<PhotoItem*> frames = imagenes();
     if (slot < 0 || slot >= frames.size())
         return;
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->ActivarPhotoEditor(frames[slot]);
 }
 
@@ -311,7 +307,7 @@ void NuevaSolicitud::PasteDataFromEdicion()
 
 void NuevaSolicitud::EnviarNuevaSolicitud()
 {
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargandoModulo();
     SubirSolicitud();
 }
@@ -346,7 +342,7 @@ void NuevaSolicitud::Resultado(bool ok)
     } else {
         falloAnim = true;
     }
-    if (HoteleriaQNManager* root = Root())
+    if (HoteleriaHost* root = m_host)
         root->CargaModuloFinalizada();
 }
 
@@ -356,7 +352,7 @@ void NuevaSolicitud::CerrarResultado()
     exitoAnim = false;
     falloAnim = false;
     if (sent) {
-        if (HoteleriaQNManager* root = Root())
-            root->DeshabilitarModulo(HoteleriaQNManager::ModNuevaSolicitud);
+        if (HoteleriaHost* root = m_host)
+            root->CerrarNuevaSolicitud();
     }
 }

@@ -10,18 +10,23 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class HoteleriaHost;
+
 /// The new-request wizard of the lodging section: contact and location (step 1), a service category (step 2),
 /// its alternatives with a detail text and photos (step 3), a summary that can still be corrected (step 4), and
 /// the send, which shows the code of the new request.
-class NuevaSolicitud : public QObject {
+class NuevaSolicitud : public QObject, private NuevaSoliP1::Wizard {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the lodging section")
+    /// First, so that the panels below are given it.
+    HoteleriaHost* m_host;
+
     /// The step shown, 1 to 4.
     STATE(int, step, 1)
     /// Bumped each time the step shown goes back to its top.
     STATE(int, scrollTop, 0)
-    OWNED(NuevaSoliP1, parte1)
+    OWNED(NuevaSoliP1, parte1, m_host, this)
 
     // Step 2: the catalogue's category names, by position.
     STATE(QStringList, categorias)
@@ -63,7 +68,7 @@ class NuevaSolicitud : public QObject {
     STATE(QString, textoCodigo)
 
 public:
-    explicit NuevaSolicitud(QObject* parent = nullptr);
+    explicit NuevaSolicitud(HoteleriaHost* host = nullptr, QObject* parent = nullptr);
 
     /// The request being built.
     QN::Hoteleria::GuardarNuevaSolicitud nuevaSolicitud;
@@ -96,10 +101,11 @@ public:
     QList<PhotoItem*> imagenes();
 
     // Step 4.
-    void PasteData();
+    void PasteData() override;
     /// The summary takes step 1's e-mail, or its phone, after one was saved there.
-    void PasteCorreo();
-    void PasteTelefono();
+    void PasteCorreo() override;
+    void PasteTelefono() override;
+    QN::Hoteleria::GuardarNuevaSolicitud& Solicitud() override { return nuevaSolicitud; }
     void PegarServicioPuntos();
     Q_INVOKABLE void AbrirEditor(bool open);
     /// The location editor's save control.

@@ -30,8 +30,8 @@ Column {
                     icon: "check_circle"
                 }
                 Chip {
-                    text: root.section.data_posted_tipoviaje
-                    icon: root.section.data_posted_tipoviaje === "Aéreo" ? "flight" : "directions_bus"
+                    text: root.section.solicitud.data_posted_tipoviaje
+                    icon: root.section.solicitud.data_posted_tipoviaje === "Aéreo" ? "flight" : "directions_bus"
                 }
             }
             // The leg and its connection at a glance, under the kind of transport.
@@ -39,13 +39,13 @@ Column {
                 section: root.section
                 role: "caption"
                 color: Theme.muted
-                markup: root.section.subtitle_terrestre
+                markup: root.section.solicitud.subtitle_terrestre
             }
             ReviewLine {
                 section: root.section
                 role: "caption"
                 color: Theme.muted
-                markup: root.section.subtitle_aereo
+                markup: root.section.solicitud.subtitle_aereo
             }
             TextLabel {
                 role: "rowTitle"
@@ -53,41 +53,41 @@ Column {
             }
             ReviewLine {
                 section: root.section
-                markup: "<b>Turno: </b>" + root.section.data_posted_turno
+                markup: "<b>Turno: </b>" + root.section.solicitud.data_posted_turno
             }
             ReviewLine {
                 section: root.section
-                markup: "<b>Team: </b>" + root.section.data_posted_team
+                markup: "<b>Team: </b>" + root.section.solicitud.data_posted_team
             }
             ReviewLine {
                 section: root.section
-                markup: root.section.data_posted_diaviaje
+                markup: root.section.solicitud.data_posted_diaviaje
             }
             ReviewLine {
                 section: root.section
-                markup: root.section.data_posted_tramo
+                markup: root.section.solicitud.data_posted_tramo
             }
             ReviewLine {
                 section: root.section
-                markup: root.section.data_posted_asiento
+                markup: root.section.solicitud.data_posted_asiento
             }
             ReviewLine {
                 section: root.section
-                markup: root.section.data_posted_hora
+                markup: root.section.solicitud.data_posted_hora
             }
             ReviewLine {
                 section: root.section
-                markup: root.section.data_posted_conexion
+                markup: root.section.solicitud.data_posted_conexion
             }
             Rectangle {
                 width: parent.width
                 height: Theme.border
                 color: Theme.line
-                visible: root.section.solicitudLegs === 2
+                visible: root.section.solicitud.solicitudLegs === 2
             }
             TextLabel {
                 role: "rowTitle"
-                visible: root.section.solicitudLegs === 2
+                visible: root.section.solicitud.solicitudLegs === 2
                 text: "Regreso"
             }
             Repeater {
@@ -97,8 +97,8 @@ Column {
                     required property int modelData
 
                     section: root.section
-                    visible: root.section.solicitudLegs === 2 && markup.length > 0
-                    markup: root.section.packInfoSolicitada[modelData]
+                    visible: root.section.solicitud.solicitudLegs === 2 && markup.length > 0
+                    markup: root.section.solicitud.packInfoSolicitada[modelData]
                 }
             }
         }
@@ -107,7 +107,7 @@ Column {
         id: edit
 
         width: parent.width
-        visible: root.section.botoneditar
+        visible: root.section.solicitud.botoneditar
         text: "Editar solicitud"
         icon: "edit"
         onTapped: {

@@ -140,7 +140,7 @@ TransporteQNManager {
                 SolicitudCard {
                     width: parent.width
                     section: section
-                    visible: section.panelSolicitudexistente
+                    visible: section.solicitud.panelSolicitudexistente
                 }
 
                 Card {
@@ -288,7 +288,7 @@ TransporteQNManager {
 
     DonePage {
         anchors.fill: parent
-        visible: section.cancelSolicitudDone
+        visible: section.solicitud.cancelSolicitudDone
         scene: "documentos"
         title: "Solicitud cancelada"
         text: "Tu solicitud de transporte fue cancelada y el asiento quedó libre para otro compañero."

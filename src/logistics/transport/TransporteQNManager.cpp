@@ -149,20 +149,20 @@ Routine TransporteQNManager::obtainAvailable()
     }
     const auto answer = Json::Read<proofFechasolicitud>(reply.body).value_or(proofFechasolicitud{});
     const QString fecha = answer.fecha;
-    const QString solicitud = answer.solicitud;
-    if (fecha == u"true" && solicitud == u"false") {
+    const QString existe = answer.solicitud;
+    if (fecha == u"true" && existe == u"false") {
         isActuallyNOTloading();
         paneldatanotavailable = false;
         canSolicitar = true;
         ObtenerTurnos();
-    } else if (fecha == u"false" && solicitud == u"false") {
+    } else if (fecha == u"false" && existe == u"false") {
         isActuallyNOTloading();
         paneldatanotavailable = true;
-    } else if (fecha == u"false" && solicitud == u"true") {
-        botoneditar = false;
+    } else if (fecha == u"false" && existe == u"true") {
+        solicitud.botoneditar = false;
         ObtenerTurnos();
-    } else if (fecha == u"true" && solicitud == u"true") {
-        botoneditar = true;
+    } else if (fecha == u"true" && existe == u"true") {
+        solicitud.botoneditar = true;
         ObtenerTurnos();
     } else {
         isActuallyNOTloading();
@@ -411,7 +411,7 @@ void TransporteQNManager::backToProceed()
             confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = confirm_tramo_aereo_a = confirm_tramo_aereo_b = 0;
             terrestre_index_selected = conexion_index_selected = aereo_index_selected = -1;
             store_tipoviaje = 0;
-            store_prev_idaregreso = store_def_idaregreso = 0;
+            store_prev.idaregreso = store_def.idaregreso = 0;
             currentIndexTramo = 0;
             clearConexion();
             storeCodigoTramo.clear();
@@ -419,15 +419,15 @@ void TransporteQNManager::backToProceed()
             storeCodigoCapacidad.clear();
             storeTramoInvertido.clear();
             idDiaSelected.clear();
-            store_prev_idTramo.clear();
-            store_def_idTramo.clear();
+            store_prev.idTramo.clear();
+            store_def.idTramo.clear();
             store_tipoviaje_string.clear();
-            store_def_tramo.clear();
-            store_prev_asiento.clear();
-            store_def_asiento.clear();
-            store_def_horaTramo.clear();
-            store_prev_asientoId.clear();
-            store_def_asientoId.clear();
+            store_def.tramo.clear();
+            store_prev.asiento.clear();
+            store_def.asiento.clear();
+            store_def.horaTramo.clear();
+            store_prev.asientoId.clear();
+            store_def.asientoId.clear();
             // The wizard opens again on a clean step 2: both kinds may be chosen again, no leg page is up.
             btnModeTerrestre = true;
             btnModeAereo = true;
@@ -530,7 +530,7 @@ void TransporteQNManager::chooseTurno()
         return;
     const Row& row = turnosListItem[turno_index_selected];
     turno_text = row.caption;
-    store_prev_idturno = row.item;
+    store_prev.idturno = row.item;
     openPicker = 0;
 }
 
@@ -540,7 +540,7 @@ void TransporteQNManager::chooseTeams()
         return;
     const Row& row = teamsListItem[teams_index_selected];
     teams_text = row.caption;
-    store_prev_idteam = row.item;
+    store_prev.idteam = row.item;
     openPicker = 0;
 }
 
@@ -670,16 +670,16 @@ std::optional<vartramos> TransporteQNManager::Tramo(int index) const
 
 void TransporteQNManager::resetDataTransporte()
 {
-    store_prev_idaregreso = store_def_idaregreso = 0;
-    store_prev_idTramo.clear();
-    store_def_idTramo.clear();
-    store_def_tramo.clear();
-    store_prev_asiento.clear();
-    store_def_asiento.clear();
-    store_prev_asientoId.clear();
-    store_def_asientoId.clear();
-    store_prev_horaTramo.clear();
-    store_def_horaTramo.clear();
+    store_prev.idaregreso = store_def.idaregreso = 0;
+    store_prev.idTramo.clear();
+    store_def.idTramo.clear();
+    store_def.tramo.clear();
+    store_prev.asiento.clear();
+    store_def.asiento.clear();
+    store_prev.asientoId.clear();
+    store_def.asientoId.clear();
+    store_prev.horaTramo.clear();
+    store_def.horaTramo.clear();
     // Nothing of the previous leg is ready any more: flags, trip kind and its mark go too.
     confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = confirm_tramo_aereo_a = confirm_tramo_aereo_b = 0;
     idaregresoMark = -1;
@@ -693,12 +693,12 @@ void TransporteQNManager::clearConexion()
     wasPressedConexion = 0;
     switch_conexion = 0;
     answerMark = -1;
-    store_prev_isConexion.clear();
-    store_def_isConexion.clear();
-    store_prev_conexionhacia.clear();
-    store_def_conexionhacia.clear();
-    store_prev_conexionId.clear();
-    store_def_conexionId.clear();
+    store_prev.isConexion.clear();
+    store_def.isConexion.clear();
+    store_prev.conexionhacia.clear();
+    store_def.conexionhacia.clear();
+    store_prev.conexionId.clear();
+    store_def.conexionId.clear();
     conexion_index_selected = -1;
     conexion_id_selected = 0;
     id_asiento_con = 0;
@@ -723,9 +723,9 @@ void TransporteQNManager::terrestreSelect(int index)
     loadAsientos(index);
     loadConexion(index);
     const Row& row = tramotierraListItem[index];
-    store_def_tramo = row.caption;
-    store_prev_idTramo = row.item;
-    store_prev_horaTramo = row.item2;
+    store_def.tramo = row.caption;
+    store_prev.idTramo = row.item;
+    store_prev.horaTramo = row.item2;
     storeCodigoCapacidad = row.item3;
     storeHoraVuelta = row.item4;
 }
@@ -834,8 +834,8 @@ void TransporteQNManager::asientoSelect(int index)
         return;
     aereo_index_selected = index;
     seats = MarkSeat(list, index);
-    store_prev_asiento = list[index].toMap().value(u"caption"_qs).toString();
-    store_prev_asientoId = list[index].toMap().value(u"id"_qs).toString();
+    store_prev.asiento = list[index].toMap().value(u"caption"_qs).toString();
+    store_prev.asientoId = list[index].toMap().value(u"id"_qs).toString();
     confirm_tramo_terrestre_a = 1;
     confirmTramoTerrestre();
 }
@@ -850,12 +850,12 @@ void TransporteQNManager::busconexionSelect(int index)
     if (index != 0 && index != 1)
         return;
     answerMark = index;
-    store_prev_isConexion = index == 0 ? QStringLiteral("Si") : QStringLiteral("No");
+    store_prev.isConexion = index == 0 ? QStringLiteral("Si") : QStringLiteral("No");
     switch_conexion = index;
     if (index == 1) {
         // "No": no city and no seat of a connecting bus stay behind.
-        store_prev_conexionhacia.clear();
-        store_prev_conexionId.clear();
+        store_prev.conexionhacia.clear();
+        store_prev.conexionId.clear();
         conexion_index_selected = -1;
         conexion_id_selected = 0;
         id_asiento_con = 0;
@@ -876,8 +876,8 @@ void TransporteQNManager::conexionSelect(int index)
         return;
     conexion_index_selected = index;
     cityRows = Marked(conexionsListItem, index);
-    store_prev_conexionhacia = conexionsListItem[index].caption;
-    store_prev_conexionId = conexionsListItem[index].item2;
+    store_prev.conexionhacia = conexionsListItem[index].caption;
+    store_prev.conexionId = conexionsListItem[index].item2;
     // Another city: the seat chosen on the previous one goes.
     conexion_id_selected = 0;
     id_asiento_con = 0;
@@ -928,7 +928,7 @@ void TransporteQNManager::busIdaregresoSelect(int index)
     if (index != 0 && index != 1)
         return;
     idaregresoMark = index;
-    store_prev_idaregreso = index + 1;
+    store_prev.idaregreso = index + 1;
     if (*store_tipoviaje == 2) {
         confirm_tramo_terrestre_a = confirm_tramo_terrestre_b = 1;
         confirmTramoTerrestre();
@@ -940,8 +940,8 @@ void TransporteQNManager::busIdaregresoSelect(int index)
 
 void TransporteQNManager::confirmTramoTerrestre()
 {
-    botonTramo = confirm_tramo_terrestre_a == 1 && confirm_tramo_terrestre_b == 1 && !store_prev_idTramo.isEmpty()
-        && !store_prev_asientoId.isEmpty();
+    botonTramo = confirm_tramo_terrestre_a == 1 && confirm_tramo_terrestre_b == 1 && !store_prev.idTramo.isEmpty()
+        && !store_prev.asientoId.isEmpty();
 }
 
 void TransporteQNManager::confirmTramoAereo()
@@ -973,16 +973,10 @@ void TransporteQNManager::storeStep2()
 {
     if (!*botonTramo)
         return;
-    store_def_idturno = store_prev_idturno;
-    store_def_idteam = store_prev_idteam;
-    store_def_idTramo = store_prev_idTramo;
-    store_def_asiento = store_prev_asiento;
-    store_def_asientoId = store_prev_asientoId;
-    store_def_horaTramo = store_prev_horaTramo;
-    store_def_isConexion = store_prev_isConexion;
-    store_def_idaregreso = store_prev_idaregreso;
-    store_def_conexionhacia = store_prev_conexionhacia;
-    store_def_conexionId = store_prev_conexionId;
+    // The leg's name was confirmed when the leg was chosen.
+    Eleccion confirmada = store_prev;
+    confirmada.tramo = store_def.tramo;
+    store_def = confirmada;
     if (*store_tipoviaje == 2)
         store_tipoviaje_string = QStringLiteral("Terrestre");
     else if (*store_tipoviaje == 3)
@@ -1005,41 +999,41 @@ void TransporteQNManager::step3()
     step3_team = *teams_text;
     step3_diaviaje = u"<b>Fecha: </b>"_qs + storeFechaIda;
     step3_tipotransporte = store_tipoviaje_string;
-    step3_tramo = u"<b>Tramo: </b>"_qs + store_def_tramo;
-    const QStringList partes = store_def_tramo.split(u'/');
+    step3_tramo = u"<b>Tramo: </b>"_qs + store_def.tramo;
+    const QStringList partes = store_def.tramo.split(u'/');
     storeTramoInvertido = partes.size() >= 2 ? partes[1] + u'/' + partes[0] : partes[0];
-    if (store_def_isConexion == u"Si") {
-        a6 = u"<b>Bus conexión: </b>"_qs + store_def_conexionhacia;
-    } else if (store_def_isConexion == u"No") {
-        store_def_conexionhacia.clear();
+    if (store_def.isConexion == u"Si") {
+        a6 = u"<b>Bus conexión: </b>"_qs + store_def.conexionhacia;
+    } else if (store_def.isConexion == u"No") {
+        store_def.conexionhacia.clear();
         a6 = u"<b>Bus conexión: </b>No"_qs;
     }
     if (*store_tipoviaje == 3) {
-        if (store_def_idaregreso == 1) {
-            if (store_def_conexionhacia.isEmpty()) {
-                a5 = u"<b>Hora: </b>"_qs + store_def_horaTramo;
+        if (store_def.idaregreso == 1) {
+            if (store_def.conexionhacia.isEmpty()) {
+                a5 = u"<b>Hora: </b>"_qs + store_def.horaTramo;
                 a4.clear();
             } else {
-                a5 = u"<b>Hora: </b>"_qs + storeHoraTramo_con + u"\n<b>Bus conexión: </b>"_qs + store_def_conexionhacia;
+                a5 = u"<b>Hora: </b>"_qs + storeHoraTramo_con + u"\n<b>Bus conexión: </b>"_qs + store_def.conexionhacia;
                 a4 = u"<b>Asiento: </b>"_qs + storeAsientoConexionStep3;
             }
             a6.clear();
-        } else if (store_def_idaregreso == 2) {
+        } else if (store_def.idaregreso == 2) {
             a4.clear();
             if (id_asiento_con == 0) {
                 r[3].clear();
                 a6.clear();
-                a5 = u"<b>Hora: </b>"_qs + store_def_horaTramo;
+                a5 = u"<b>Hora: </b>"_qs + store_def.horaTramo;
                 r[4] = u"<b>Hora: </b>"_qs + storeHoraVuelta;
             } else {
                 a4 = r[3] = u"<b>Asiento: </b>"_qs + storeAsientoConexionStep3;
-                a5 = u"<b>Hora: </b>"_qs + store_def_horaTramo;
+                a5 = u"<b>Hora: </b>"_qs + store_def.horaTramo;
                 r[4] = u"<b>Hora: </b>"_qs + storeHoraVuelta + u"\n"_qs + a6;
             }
         }
     } else if (*store_tipoviaje == 2) {
-        a4 = u"<b>Asiento: </b>"_qs + store_def_asiento;
-        a5 = u"<b>Hora: </b>"_qs + store_def_horaTramo;
+        a4 = u"<b>Asiento: </b>"_qs + store_def.asiento;
+        a5 = u"<b>Hora: </b>"_qs + store_def.horaTramo;
         a6.clear();
     }
     packTextoIda[4] = a4;
@@ -1053,7 +1047,7 @@ void TransporteQNManager::step3()
 
 void TransporteQNManager::isIdaRegreso()
 {
-    if (store_def_idaregreso != 2) {
+    if (store_def.idaregreso != 2) {
         showRegreso = false;
         return;
     }
@@ -1063,12 +1057,12 @@ void TransporteQNManager::isIdaRegreso()
     r[1] = u"<b>Fecha: </b>"_qs + (ida.isValid() ? ida.addDays(7).toString(u"dd-MM-yyyy"_qs) : QString());
     r[2] = u"<b>Tramo: </b>"_qs + storeTramoInvertido;
     if (*store_tipoviaje == 2) {
-        r[3] = u"<b>Asiento: </b>"_qs + store_def_asiento;
+        r[3] = u"<b>Asiento: </b>"_qs + store_def.asiento;
         r[4] = u"<b>Hora: </b>"_qs + storeHoraVuelta;
     } else if (*store_tipoviaje == 3) {
         r[3] = u"<b>Asiento: </b>"_qs + storeAsientoConexionStep3;
-        if (store_def_isConexion == u"Si") {
-            r[4] = u"<b>Hora: </b>"_qs + storeHoraVuelta + u"\n<b>Bus conexión: </b>"_qs + store_def_conexionhacia;
+        if (store_def.isConexion == u"Si") {
+            r[4] = u"<b>Hora: </b>"_qs + storeHoraVuelta + u"\n<b>Bus conexión: </b>"_qs + store_def.conexionhacia;
         } else {
             step3_asiento = QString();
             step3_conexion = QString();
@@ -1106,13 +1100,13 @@ Routine TransporteQNManager::editTransporteData()
 
 Routine TransporteQNManager::send(bool edit)
 {
-    if (store_def_asientoId.isEmpty())
-        store_def_asientoId = u"0"_qs;
+    if (store_def.asientoId.isEmpty())
+        store_def.asientoId = u"0"_qs;
     const int b = *store_tipoviaje == 3 && wasPressedConexion == 1 && switch_conexion == 0 ? 1 : 0;
     if (*store_tipoviaje == 3)
-        store_def_asientoId = QString::number(mostAvailableChair);
-    if (store_prev_asiento.isEmpty())
-        store_prev_asiento = QString::number(mostAvailableChairName);
+        store_def.asientoId = QString::number(mostAvailableChair);
+    if (store_prev.asiento.isEmpty())
+        store_prev.asiento = QString::number(mostAvailableChairName);
     if (storeAsientoConexionStep3.isEmpty())
         storeAsientoConexionStep3 = u"0"_qs;
 
@@ -1120,19 +1114,19 @@ Routine TransporteQNManager::send(bool edit)
     if (edit)
         form.add(u"id_solicitud"_qs, currentSolicitud);
     form.add(u"id_usuario"_qs, ProfileManager::GetID());
-    form.add(u"id_tramo"_qs, ToInt(store_def_idTramo));
-    form.add(u"id_asiento"_qs, ToInt(store_def_asientoId));
+    form.add(u"id_tramo"_qs, ToInt(store_def.idTramo));
+    form.add(u"id_asiento"_qs, ToInt(store_def.asientoId));
     form.add(u"id_tipo"_qs, *store_tipoviaje);
     form.add(u"bus_conexion"_qs, b);
     form.add(u"id_ciudad_con"_qs, conexion_id_selected);
     form.add(u"id_asiento_con"_qs, id_asiento_con);
-    form.add(u"id_team"_qs, ToInt(store_def_idteam));
-    form.add(u"id_turno"_qs, ToInt(store_def_idturno));
+    form.add(u"id_team"_qs, ToInt(store_def.idteam));
+    form.add(u"id_turno"_qs, ToInt(store_def.idturno));
     form.add(u"correo"_qs, *email_input);
     form.add(u"telefono"_qs, *fono_input);
-    form.add(u"tipo_traslado"_qs, store_def_idaregreso);
+    form.add(u"tipo_traslado"_qs, store_def.idaregreso);
     form.add(u"codigo_tramo"_qs, codigoAsientoFk);
-    form.add(u"nombre_asiento"_qs, store_prev_asiento);
+    form.add(u"nombre_asiento"_qs, store_prev.asiento);
     form.add(u"nombre_asiento_con"_qs, storeAsientoConexionStep3);
     form.add(u"codigo_capacidad"_qs, storeCodigoCapacidad);
     const QString url = PhpManager::GetTransporteWebService(edit ? 6 : 4);
@@ -1169,47 +1163,23 @@ Routine TransporteQNManager::versolicitudTransporte()
     }
     const losversolicitud lista = Json::Read<losversolicitud>(reply.body).value_or(losversolicitud{});
     if (lista.solicitud.isEmpty() || lista.solicitud[0].correo.isNull()) {
-        panelSolicitudexistente = false;
+        solicitud.panelSolicitudexistente = false;
         co_return;
     }
     const varversolicitud& r0 = lista.solicitud[0];
-    panelSolicitudexistente = true;
     canSolicitar = false;
     currentSolicitud = r0.id_solicitud;
-    jsonversolicitud = reply.text();
-    data_posted_turno = r0.nombre_turno;
-    data_posted_team = r0.nombre_team;
-    data_posted_diaviaje = u"<b>Fecha: </b>"_qs + r0.fecha_formato;
-    data_posted_tipoviaje = r0.id_tipo_viaje_fk == 2 ? u"Terrestre"_qs
-        : r0.id_tipo_viaje_fk == 3                   ? u"Aéreo"_qs
-                                                     : QString();
-    QStringList p(6);
-    solicitudLegs = lista.solicitud.size() >= 2 ? 2 : 1;
-    if (lista.solicitud.size() >= 2) {
-        const varversolicitud& r1 = lista.solicitud[1];
-        p[0] = r1.inicio + u'/' + r1.destino;
-        p[1] = u"<b>Asiento: </b>"_qs + r1.asiento;
-        p[2] = u"<b>Hora: </b>"_qs + r1.hora;
-    }
-    data_posted_tramo = u"<b>Tramo: </b>"_qs + r0.inicio + u'/' + r0.destino;
-    data_posted_hora = u"<b>Hora: </b>"_qs + r0.hora;
-    data_posted_conexion =
-        r0.bus_conexion == 1 ? u"<b>Bus conexión: </b>"_qs + r0.ciudad : u"<b>Bus conexión: </b>No"_qs;
-    if (r0.bus_conexion == 0) {
-        data_posted_asiento = QString();
-        p[1].clear();
-    }
-    packInfoSolicitada = p;
+    solicitud.Mostrar(lista);
 
     // The wizard starts from this request: shift, team and travel day.
     turno_text = r0.nombre_turno;
     teams_text = r0.nombre_team;
-    store_prev_idturno = store_def_idturno = QString::number(r0.id_turno);
+    store_prev.idturno = store_def.idturno = QString::number(r0.id_turno);
     storeturno = r0.id_turno;
     QString teamId;
     for (const Row& row : std::as_const(turnosListItem)) {
         if (row.caption == r0.nombre_turno) {
-            store_prev_idturno = store_def_idturno = row.item;
+            store_prev.idturno = store_def.idturno = row.item;
             storeturno = ToInt(row.item);
         }
     }
@@ -1218,7 +1188,7 @@ Routine TransporteQNManager::versolicitudTransporte()
             teamId = row.item;
     }
     // A team name that no row has is never sent as an id: the worker chooses the team again.
-    store_prev_idteam = store_def_idteam = teamId;
+    store_prev.idteam = store_def.idteam = teamId;
     if (teamId.isEmpty())
         teams_text = Seleccionar;
     const QDate fecha = QDate::fromString(r0.fecha_formato, u"dd-MM-yyyy"_qs);
@@ -1233,61 +1203,6 @@ Routine TransporteQNManager::versolicitudTransporte()
         }
     }
     diaviaje_text = dia.isEmpty() ? Seleccionar : dia;
-    const QString sub = *data_posted_tramo + u" -- "_qs + *data_posted_conexion;
-    subtitle_terrestre = r0.id_tipo_viaje_fk == 2 ? sub : QString();
-    subtitle_aereo = r0.id_tipo_viaje_fk == 3 ? sub : QString();
-    datasolicitudFixer();
-}
-
-void TransporteQNManager::datasolicitudFixer()
-{
-    const losversolicitud lista = Json::Read<losversolicitud>(jsonversolicitud).value_or(losversolicitud{});
-    if (lista.solicitud.isEmpty())
-        return;
-    const varversolicitud& r0 = lista.solicitud[0];
-    QStringList p = *packInfoSolicitada;
-    if (lista.solicitud.size() == 1) {
-        if (r0.id_tipo_viaje_fk == 2) {
-            data_posted_conexion = QString();
-            data_posted_asiento = u"<b>Asiento: </b>"_qs + QString::number(r0.asiento_principal);
-        } else if (r0.id_tipo_viaje_fk == 3 && r0.bus_conexion == 0) {
-            data_posted_conexion = QString();
-            data_posted_asiento = QString();
-            data_posted_hora = u"<b>Hora: </b>"_qs + r0.hora;
-        } else if (r0.id_tipo_viaje_fk == 3) {
-            data_posted_conexion = u"<b>Conexión: </b>"_qs + r0.ciudad;
-            data_posted_asiento = u"<b>Asiento: </b>"_qs + QString::number(r0.asiento_principal);
-            data_posted_hora = u"<b>Hora: </b>"_qs + r0.hora;
-        }
-        p[4].clear();
-    } else {
-        const varversolicitud& r1 = lista.solicitud[1];
-        const auto heading = [&] {
-            p[5] = u"<b>Fecha :</b>"_qs + r1.fecha_formato;
-            p[0] = u"<b>Tramo :</b>"_qs + r1.inicio + u'/' + r1.destino;
-        };
-        if (r1.id_tipo_viaje_fk == 2) {
-            data_posted_conexion = QString();
-            data_posted_asiento = u"<b>Asiento: </b>"_qs + QString::number(r0.asiento_principal);
-            heading();
-            p[1] = u"<b>Asiento: </b>"_qs + QString::number(r1.asiento_principal);
-            p[4].clear();
-        } else if (r0.id_tipo_viaje_fk == 3 && r0.bus_conexion == 0) {
-            data_posted_conexion = QString();
-            data_posted_asiento = QString();
-            data_posted_hora = u"<b>Hora: </b>"_qs + r0.hora;
-            p[4].clear();
-            heading();
-        } else if (r0.id_tipo_viaje_fk == 3) {
-            data_posted_conexion = u"<b>Conexión: </b>"_qs + r0.ciudad;
-            data_posted_asiento = u"<b>Asiento: </b>"_qs + r0.asiento;
-            data_posted_hora = u"<b>Hora: </b>"_qs + r0.hora;
-            heading();
-            p[1] = u"<b>Asiento: </b>"_qs + r1.asiento;
-            p[4] = u"<b>Conexión :</b>"_qs + r0.ciudad;
-        }
-    }
-    packInfoSolicitada = p;
 }
 
 void TransporteQNManager::switchEditmode()
@@ -1303,14 +1218,7 @@ void TransporteQNManager::cancelarSolicitud()
 
 Routine TransporteQNManager::cancelarsolicitudTransporte()
 {
-    const losversolicitud lista = Json::Read<losversolicitud>(jsonversolicitud).value_or(losversolicitud{});
-    QString ids;
-    if (lista.solicitud.size() == 1)
-        ids = QString::number(lista.solicitud[0].id_solicitud);
-    else if (lista.solicitud.size() >= 2)
-        ids =
-            QString::number(lista.solicitud[0].id_solicitud) + u',' + QString::number(lista.solicitud[1].id_solicitud);
-    const Form form{{"id_solicitud", ids}};
+    const Form form{{"id_solicitud", solicitud.Ids()}};
     const Reply reply = co_await Http::Post(PhpManager::GetTransporteWebService(7), form.encoded());
     Log::Reply(lcTransporte, u"Cancelar: ", reply.body);
     isActuallyNOTloading();
@@ -1322,7 +1230,7 @@ Routine TransporteQNManager::cancelarsolicitudTransporte()
     const auto answer = Json::Read<loscancelarsolicitud>(reply.body);
     // Anything but a plain "true" leaves the request as it was.
     if (answer && answer->solicitud == u"true") {
-        cancelSolicitudDone = true;
+        solicitud.cancelSolicitudDone = true;
         co_return;
     }
     Warn(QStringLiteral("Hubo un error al cancelar tu solicitud. Inténtelo nuevamente"));

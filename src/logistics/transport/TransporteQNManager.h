@@ -4,6 +4,7 @@
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "logistics/transport/TransporteObject.h"
+#include "logistics/transport/TransporteSolicitud.h"
 
 #include <QPointer>
 #include <QString>
@@ -39,21 +40,7 @@ class TransporteQNManager : public SectionBase {
     STATE(bool, isLoadingShown, false)
 
     // The request already made.
-    STATE(bool, panelSolicitudexistente, false)
-    STATE(bool, botoneditar, false)
-    STATE(int, solicitudLegs, 0)
-    STATE(QString, data_posted_turno)
-    STATE(QString, data_posted_team)
-    STATE(QString, data_posted_diaviaje)
-    STATE(QString, data_posted_tipoviaje)
-    STATE(QString, data_posted_tramo)
-    STATE(QString, data_posted_asiento)
-    STATE(QString, data_posted_hora)
-    STATE(QString, data_posted_conexion)
-    STATE(QString, subtitle_terrestre)
-    STATE(QString, subtitle_aereo)
-    /// Second-leg lines: 0 leg, 1 seat, 2 time, 4 connection, 5 date.
-    STATE(QStringList, packInfoSolicitada, QStringList(6))
+    OWNED(TransporteSolicitud, solicitud)
 
     // Panels: the main view's opacity, the request panel and the wizard over it.
     STATE(double, mainAlpha, 1)
@@ -119,7 +106,6 @@ class TransporteQNManager : public SectionBase {
     STATE(bool, showRegreso, false)
 
     STATE(bool, veloexito, false)
-    STATE(bool, cancelSolicitudDone, false)
 
 public:
     explicit TransporteQNManager(QQuickItem* parent = nullptr);
@@ -188,7 +174,15 @@ public:
     /// The section's values that the send reads; tests look at them.
     bool isEditMode = false;
     int currentSolicitud = 0;
-    QString store_def_idturno, store_def_idteam, store_def_idTramo, store_def_asientoId;
+    /// The form's choices as one record: `store_prev` holds what is being chosen on the page that is open,
+    /// `store_def` what was confirmed and is sent.
+    struct Eleccion {
+        QString idturno, idteam, idTramo, tramo;
+        QString asiento, asientoId, horaTramo;
+        QString isConexion, conexionhacia, conexionId;
+        int idaregreso = 0;
+    };
+    Eleccion store_def;
     int confirmIdDiaViaje = 0;
     QString storeFechaIda;
 
@@ -233,7 +227,6 @@ private:
     void sendMailpreguntas(const QString& email);
     void KillValores();
     void showStep(int n);
-    void datasolicitudFixer();
 
     void resetDataTransporte();
     void clearConexion();
@@ -255,7 +248,7 @@ private:
     int turno_index_selected = -1, teams_index_selected = -1, diasviaje_index_selected = -1;
     int terrestre_index_selected = -1, conexion_index_selected = -1, aereo_index_selected = -1;
     int storeturno = 0;
-    QString jsonFechas, jsonTramos, jsonversolicitud;
+    QString jsonFechas, jsonTramos;
     /// Bumped by every choice of transport kind: a legs reply for an older choice is dropped.
     int tramosGeneration = 0;
     /// The kind whose legs `jsonTramos` holds.
@@ -270,12 +263,8 @@ private:
     QString storeAsientoConexionStep3, storeCodigoTramo, codigoAsientoFk, storeCodigoCapacidad;
     QString storeTramoInvertido, storeHoraTramo_con, storeHoraVuelta, idDiaSelected;
     int currentIndexTramo = 0;
-    QString store_prev_idturno, store_prev_idteam, store_prev_idTramo;
-    QString store_tipoviaje_string, store_def_tramo;
-    QString store_prev_asiento, store_def_asiento, store_prev_horaTramo, store_def_horaTramo;
-    QString store_prev_isConexion, store_def_isConexion, store_prev_conexionhacia, store_def_conexionhacia;
-    QString store_prev_conexionId, store_def_conexionId, store_prev_asientoId;
-    int store_prev_idaregreso = 0, store_def_idaregreso = 0;
+    Eleccion store_prev;
+    QString store_tipoviaje_string;
     QStringList packTextoIda = QStringList(7);
 
     QPointer<Tween> m_solicitaSlide, m_comenzarSlide;

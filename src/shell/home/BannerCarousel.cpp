@@ -3,6 +3,7 @@
 #include "core/data/DataConverters.h"
 #include "core/data/DateValues.h"
 #include "core/net/PhpManager.h"
+#include "core/sections/MainManager.h"
 #include "device/AnalyticsEvents.h"
 #include "device/Device.h"
 #include "engine/Form.h"
@@ -10,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/RichText.h"
 #include "engine/Settings.h"
-#include "shell/home/MainScreen.h"
 #include "shell/home/NoticiaStart.h"
 
 #include <QBuffer>
@@ -168,8 +168,8 @@ Routine BannerCarousel::Timer()
 {
     for (;;) {
         // While a section covers the home screen the carousel holds still: a hidden slide still costs a frame.
-        if (MainScreen* home = MainScreen::GetInstance(); home && *home->canvasAlpha == 0) {
-            co_await Signal(home, &MainScreen::canvasAlphaChanged);
+        if (MainManager* home = MainManager::instance; home && *home->canvasAlpha == 0) {
+            co_await Signal(home, &MainManager::canvasAlphaChanged);
             continue;
         }
         co_await NextFrame();
@@ -244,6 +244,6 @@ void BannerCarousel::OpenBannerNoticia(int idBanner)
                                    Slot(idBanner)->GetInfoWidth()});
     if (AnalyticsEvents* analytics = Device::analytics())
         analytics->send(QStringLiteral("Noticias - "), item.titulo, 0);
-    if (MainScreen* home = MainScreen::GetInstance())
+    if (MainManager* home = MainManager::instance)
         home->EnterSection(5, false, QStringLiteral("Noticias"));
 }

@@ -34,8 +34,6 @@ class MainScreen : public MainManager {
     INPUT(double, gridWidth, 0)
     INPUT(double, gridHeight, 0)
 
-    /// Opacity of the whole home screen: 0 while a section covers it.
-    STATE(double, canvasAlpha, 1)
     /// Cells of the grid, module buttons and fillers, with their page, row and column.
     OWNED(Pooler, buttonSlots)
     STATE(int, pageCount, 0)
@@ -93,7 +91,7 @@ public:
     static QString GetCurrentSceneName();
 
     /// Opens a module's scene over the home screen (a web page opens the web-page section).
-    void EnterSection(int idData, bool isIFrame, const QString& sceneName);
+    void EnterSection(int idData, bool isIFrame, const QString& sceneName) override;
     void EnableMainCanvas(bool tog) override;
     void CloseScene() override;
     void SetConfirmMessage(const QString& text) override;

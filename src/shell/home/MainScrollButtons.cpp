@@ -2,6 +2,7 @@
 
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
+#include "core/sections/MainManager.h"
 #include "core/web/GenericIFrameManager.h"
 #include "device/AnalyticsEvents.h"
 #include "device/Device.h"
@@ -10,7 +11,6 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "shell/home/MainScreen.h"
 #include "shell/home/NoticiaStart.h"
 
 #include <QLoggingCategory>
@@ -36,7 +36,7 @@ void OpenOutside(const QString& address)
 
 } // namespace
 
-MainScrollButtons::MainScrollButtons(ModuleInfo info, MainScreen* home)
+MainScrollButtons::MainScrollButtons(ModuleInfo info, MainManager* home)
     : QObject(home)
     , info(std::move(info))
     , m_home(home)

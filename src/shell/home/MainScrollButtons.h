@@ -6,14 +6,14 @@
 
 #include <QObject>
 
-class MainScreen;
+class MainManager;
 
 /// One module button of the home grid: its module, whether it takes part in the grid, and what a tap does
 /// (open the section, a web page inside or outside the app, or a token page).
 class MainScrollButtons : public QObject {
     Q_OBJECT
 public:
-    MainScrollButtons(ModuleInfo info, MainScreen* home);
+    MainScrollButtons(ModuleInfo info, MainManager* home);
 
     ModuleInfo info;
     bool canBeUsed = true;
@@ -38,5 +38,5 @@ private:
     Routine OpenTokenPage(QString page, bool logSugerencia);
     Routine OpenAcademy();
 
-    MainScreen* m_home;
+    MainManager* m_home;
 };

@@ -1,10 +1,9 @@
 #include "shell/push/MainPushButtons.h"
 
 #include "shell/push/MainPushDrowdown.h"
-#include "shell/push/PushManager.h"
 
-MainPushButtons::MainPushButtons(int id, QString firstName, PushManager* manager)
-    : QObject(manager)
+MainPushButtons::MainPushButtons(int id, QString firstName, Host* manager, QObject* parent)
+    : QObject(parent)
     , id(id)
     , firstName(std::move(firstName))
     , m_manager(manager)

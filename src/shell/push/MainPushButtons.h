@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class PushManager;
-
 /// One audience button of the composer, with the list that opens under it (none for everybody).
 class MainPushButtons : public QObject {
     Q_OBJECT
@@ -22,7 +20,17 @@ class MainPushButtons : public QObject {
     Q_PROPERTY(MainPushDrowdown* botonListDropdown READ BotonListDropdown CONSTANT)
 
 public:
-    MainPushButtons(int id, QString firstName, PushManager* manager);
+    /// The push sender, which the three buttons steer.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual void SelectSection(int id) = 0;
+        virtual void ResetButtons() = 0;
+        /// An entry `i` (named `t`) of button `id`'s list was chosen.
+        virtual void CategorySelected(int id, int i, const QString& t) = 0;
+    };
+
+    MainPushButtons(int id, QString firstName, Host* manager, QObject* parent);
 
     const int id;
     const QString firstName;
@@ -42,6 +50,6 @@ private:
     /// An entry of its list was chosen.
     void CategorySelected(int i, const QString& t);
 
-    PushManager* m_manager;
+    Host* m_manager;
     MainPushDrowdown* m_botonListDropdown = nullptr;
 };

@@ -87,7 +87,7 @@ void PushManager::GeneratePushButtonsWS()
     qsizetype index = 0;
     for (const PushObject::Modulos& m : std::as_const(dataModulos.modulos)) {
         if (index == tiles.size())
-            tiles.append(new PushSectionListButton(this));
+            tiles.append(new PushSectionListButton(this, this));
         static_cast<PushSectionListButton*>(tiles[index])
             ->SetDataWS(int(index), m.id_modulo, m.nombre_modulo, m.url_imagen);
         ++index;

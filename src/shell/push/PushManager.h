@@ -10,12 +10,12 @@
 
 /// The push-alert composer: the audience (everybody, or a work place and/or a management), then the module the
 /// alert is about and its text, sent to the web service, which delivers the notification.
-class PushManager : public SectionBase {
+class PushManager : public SectionBase, private MainPushButtons::Host, private PushSectionListButton::Host {
     Q_OBJECT
     QML_ELEMENT
-    OWNED(MainPushButtons, todos, 0, QStringLiteral("Todos"))
-    OWNED(MainPushButtons, lugares, 1, QStringLiteral("Lugar de trabajo"))
-    OWNED(MainPushButtons, gerencias, 2, QStringLiteral("Gerencia"))
+    OWNED(MainPushButtons, todos, 0, QStringLiteral("Todos"), this)
+    OWNED(MainPushButtons, lugares, 1, QStringLiteral("Lugar de trabajo"), this)
+    OWNED(MainPushButtons, gerencias, 2, QStringLiteral("Gerencia"), this)
     /// The module tiles in order (a tile that is not shown is kept for the next list).
     STATE(QList<QObject*>, pushButtonList)
     OWNED(GenericPanel, makePush, GenericPanel::X)
@@ -57,11 +57,11 @@ public:
     Routine LoadData();
     Routine LoadSociedades();
     Routine LoadLugares();
-    void SelectSection(int id);
+    void SelectSection(int id) override;
     void InitializePushValues();
     void EnableNextButton(bool tog);
     void SetStateButtons(bool tog, bool canDisable);
-    void CategorySelected(int id, int i, const QString& t);
+    void CategorySelected(int id, int i, const QString& t) override;
     Q_INVOKABLE void EnableMakePush(bool tog);
     /// The audience summary of the second step, as markup.
     QString TargetText() const;
@@ -69,8 +69,8 @@ public:
     void CanSendPush();
     Q_INVOKABLE void CharacterLimit();
     Q_INVOKABLE void EndEditPush();
-    Q_INVOKABLE void SelectMakeSection(int s, const QString& t);
-    void ResetButtons();
+    Q_INVOKABLE void SelectMakeSection(int s, const QString& t) override;
+    void ResetButtons() override;
     Q_INVOKABLE void SendPush();
     Routine PostNotificaciones();
     Q_INVOKABLE void BackButton() override;

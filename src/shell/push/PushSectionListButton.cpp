@@ -2,7 +2,6 @@
 
 #include "core/download/PictureDownload.h"
 #include "engine/Log.h"
-#include "shell/push/PushManager.h"
 
 VELUNDA_LOG_CATEGORY(lcPushTile, "push")
 
@@ -36,8 +35,8 @@ QString IconFor(int module)
 
 } // namespace
 
-PushSectionListButton::PushSectionListButton(PushManager* manager)
-    : QObject(manager)
+PushSectionListButton::PushSectionListButton(Host* manager, QObject* parent)
+    : QObject(parent)
     , m_manager(manager)
 {
 }

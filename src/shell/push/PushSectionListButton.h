@@ -5,10 +5,7 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class PushManager;
 
 /// A module tile of the composer's second step: what the alert is about.
 class PushSectionListButton : public QObject {
@@ -26,7 +23,14 @@ class PushSectionListButton : public QObject {
     STATE(bool, isSelected, false)
 
 public:
-    explicit PushSectionListButton(PushManager* manager);
+    /// The push sender, to which a tile's tap goes.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual void SelectMakeSection(int s, const QString& t) = 0;
+    };
+
+    PushSectionListButton(Host* manager, QObject* parent);
 
     void SetDataWS(int idx, int i, const QString& t, const QString& image);
     /// The tile's tap.
@@ -37,5 +41,5 @@ public:
 private:
     Routine ImageModule(QString image);
 
-    QPointer<PushManager> m_manager;
+    Host* m_manager;
 };

@@ -207,7 +207,7 @@ ChatManager {
         pane: section.mainChat
         panel: section.direct.panelChat
         title: section.salaTitle
-        pictureUrl: section.isComiteChat ? section.grupoPicUrl : section.direct.salaPicUrl
+        pictureUrl: section.isComiteChat ? section.perfil.grupoPicUrl : section.direct.salaPicUrl
         showPicture: section.showPicArea
         viewerTitle: "Mensaje para " + section.salaTitle
         onBack: section.BackButton()
@@ -226,7 +226,7 @@ ChatManager {
             icon: "manage_accounts"
             name: "Administrar grupo"
             color: Theme.surface
-            onTapped: section.EnableComitePerfil(true)
+            onTapped: section.perfil.EnableComitePerfil(true)
         }
     }
 

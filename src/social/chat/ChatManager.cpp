@@ -17,25 +17,10 @@ namespace {
 
 constexpr int ChatModule = 9;
 constexpr double SearchTop = 221;
-const QString SaveProblem = QStringLiteral("Ha ocurrido un problema. Inténtelo nuevamente");
 
 QString Query(qint64 value)
 {
     return PhpManager::QueryValue(value);
-}
-
-QStringList Ids(const QList<int>& ids)
-{
-    QStringList texts;
-    for (const int id : ids)
-        texts << QString::number(id);
-    return texts;
-}
-
-/// A group reply that counts as done: no transport error, a text, and "true" in it.
-bool Confirmed(const Reply& reply)
-{
-    return reply.ok() && !reply.body.isEmpty() && reply.text().contains(u"true"_qs);
 }
 
 /// A create or delete reply that failed: a transport error, no text, or "false" in it.
@@ -52,10 +37,6 @@ ChatManager::ChatManager(QQuickItem* parent)
     direct.listLimit = listLimit;
     direct.baseOffsetX = baseOffsetX;
     mainChat.messages.memberName = [this](int id) { return GetGrupoMemberName(id); };
-    m_photo = connect(&grupoPic, &PhotoItem::OnSetTexture, this, [this] {
-        grupoPicUrl = QString();
-        CountPending();
-    });
 }
 
 ChatManager::~ChatManager() = default;
@@ -68,16 +49,6 @@ QList<QByteArray> ChatManager::ContactRoles()
 QList<QByteArray> ChatManager::GroupRoles()
 {
     return {"id", "idMod", "titulo", "urlPic"};
-}
-
-QList<QByteArray> ChatManager::MemberRoles()
-{
-    return {"id", "fullName", "isAdmin", "canDelete", "pending"};
-}
-
-QList<QByteArray> ChatManager::FoundRoles()
-{
-    return {"id", "nombre", "cargo", "urlImage"};
 }
 
 const QList<QColor>& ChatManager::MsgColors()
@@ -107,12 +78,7 @@ void ChatManager::OnStarted()
     searchPanel.SetOffset(QPointF(baseOffsetX, -SearchTop));
     recentPanel.alpha = 1;
     recentPanel.SetOffset(QPointF(0, 0));
-    comitePerfilPanel.Init(baseOffsetX);
-    comitePerfilPanel.EnableCanvasProperties(false);
-    comiteSearchAlpha = 0;
-    photoPanel.alpha = 0;
-    photoPanel.EnableCanvasProperties(false);
-    photoPanel.SetOffset(-baseOffsetX, 1);
+    perfil.Init(baseOffsetX);
     direct.panelChat.Init(baseOffsetX);
     CheckIfProfilesExists();
 }
@@ -164,7 +130,8 @@ void ChatManager::SetJSON(const QString& json, int mode)
         GroupList(json);
         break;
     case 8:
-        ComiteSearchResults(json);
+        if (!perfil.SearchResults(json))
+            ErrorJSONid(8);
         break;
     case 9:
         SearchResults(json);
@@ -480,18 +447,8 @@ void ChatManager::BackButton()
     // A group picture being chosen comes first: the cropper, the camera or the gallery closes.
     if (PhotoManager::CloseOnBack())
         return;
-    if (*isPhotoEdit) {
-        EnablePhotoEdit(false);
+    if (perfil.Back())
         return;
-    }
-    if (*isContactComiteSearching) {
-        EnableComiteContactSearch(false);
-        return;
-    }
-    if (*isComitePerfil) {
-        EnableComitePerfil(false);
-        return;
-    }
     if (*direct.isPanelChat) {
         forceBackToChat = true;
         LoadChatList();
@@ -534,25 +491,14 @@ void ChatManager::SelectGrupo(int row)
 void ChatManager::GetGrupoUsers(int id, int idMod, const QString& titulo, const QString& picUrl)
 {
     ShowLoading(true);
-    comiteUserList.Killusuario();
-    grupoPic.SetData(QImage(), false);
-    grupoPicUrl = picUrl;
-    // What was pending belongs to the group whose profile was open: it is never applied to another.
-    ClearPending();
+    perfil.Open(Initials(titulo), picUrl);
     currentMod = idMod;
     currentGrupo = id;
     salaTitle = titulo;
-    grupoInitials = Initials(titulo);
     oldGrupoChat.clear();
     m_grupoEchoes.Clear();
     direct.Leave();
     OpenGroup(++m_groupSerial, id);
-}
-
-void ChatManager::AddMemberRow(int id, const QString& name, bool admin, bool pending)
-{
-    comiteUserList.Append(
-        {{"id", id}, {"fullName", name}, {"isAdmin", admin}, {"canDelete", !admin}, {"pending", pending}});
 }
 
 Routine ChatManager::OpenGroup(int serial, int group)
@@ -570,9 +516,9 @@ Routine ChatManager::OpenGroup(int serial, int group)
         co_return;
     }
     comiteUserData = *users;
-    m_members.clear();
+    perfil.ClearMembers();
     if (!comiteUserData.usuarios.isEmpty()) {
-        AddMemberRow(currentUserID, ProfileManager::GetFullName().trimmed(), true);
+        perfil.AddMember(currentUserID, ProfileManager::GetFullName().trimmed(), true);
         const QList<QColor>& palette = MsgColors();
         for (const GrupoObject::ComiteUser& member : std::as_const(comiteUserData.usuarios)) {
             mainChat.AddColor(member.id, palette.at(gradientIndex));
@@ -583,8 +529,7 @@ Routine ChatManager::OpenGroup(int serial, int group)
             parts << member.apellido_paterno;
             if (!member.apellido_materno.isEmpty())
                 parts << member.apellido_materno;
-            AddMemberRow(member.id, parts.join(u' '), false);
-            m_members << member.id;
+            perfil.AddMember(member.id, parts.join(u' '), false);
         }
     }
 
@@ -680,225 +625,29 @@ QString ChatManager::GetGrupoMemberName(int id) const
     return name;
 }
 
-void ChatManager::EnableComitePerfil(bool tog)
+// The group profile's host.
+
+void ChatManager::SearchPeople(const QString& text)
 {
-    if (tog == *isComitePerfil)
-        return;
-    isComitePerfil = tog;
-    if (m_perfilSlide)
-        m_perfilSlide->Stop();
-    if (tog) {
-        comitePerfilPanel.alpha = 1;
-        comitePerfilPanel.EnableCanvasProperties(true);
-        m_perfilSlide = Tween::Run(
-            this, comitePerfilPanel.Position(), 0, 0.5s, Curve::OutSine,
-            [this](double x) { comitePerfilPanel.SetPosition(x); }, [this] { direct.panelChat.alpha = 0; });
-        return;
-    }
-    if (*direct.isPanelChat)
-        direct.panelChat.alpha = 1;
-    m_perfilSlide = Tween::Run(
-        this, comitePerfilPanel.Position(), baseOffsetX, 0.5s, Curve::InSine,
-        [this](double x) { comitePerfilPanel.SetPosition(x); },
-        [this] {
-            comitePerfilPanel.alpha = 0;
-            comitePerfilPanel.EnableCanvasProperties(false);
-        });
+    LoadJSON(ContactSearch::Url(), ContactSearch::MakeForm(text, std::nullopt), 8);
 }
 
-void ChatManager::EnableComiteContactSearch(bool tog)
+void ChatManager::MembersRemoved(const QList<int>& ids)
 {
-    if (tog == *isContactComiteSearching)
-        return;
-    comitePerfilSearchList.Killusuario();
-    isContactComiteSearching = tog;
-    if (m_searchFade)
-        m_searchFade->Stop();
-    m_searchFade = Tween::Run(this, *comiteSearchAlpha, tog ? 1 : 0, 0.5s, Curve::OutSine,
-                              [this](double a) { comiteSearchAlpha = a; });
-    if (!tog)
-        comiteSearchText = QString();
+    comiteUserData.usuarios.removeIf([&ids](const GrupoObject::ComiteUser& member) { return ids.contains(member.id); });
 }
 
-void ChatManager::SearchComiteContacts()
+void ChatManager::Saved()
 {
-    if (!*isContactComiteSearching) {
-        qCDebug(lcChat) << "Cant search this moment";
-        return;
-    }
-    if (comiteSearchText->size() < 2) {
-        EnableComiteContactSearch(false);
-        return;
-    }
-    comitePerfilSearchList.Killusuario();
-    LoadJSON(ContactSearch::Url(), ContactSearch::MakeForm(*comiteSearchText, std::nullopt), 8);
-}
-
-void ChatManager::ComiteSearchResults(const QString& json)
-{
-    const auto found = Json::Read<ContactObject::UsuariosData>(json);
-    if (!found) {
-        ErrorJSONid(8);
-        return;
-    }
-    usuariosData = *found;
-    comitePerfilSearchList.Killusuario();
-    for (const ContactObject::UsuarioData& person : std::as_const(usuariosData.usuario)) {
-        if (person.id == currentUserID)
-            continue;
-        comitePerfilSearchList.Append({{"id", person.id},
-                                       {"nombre", ContactObject::FullName(person)},
-                                       {"cargo", person.cargo},
-                                       {"urlImage", person.url_img}});
-    }
-}
-
-void ChatManager::AddComiteMember(int row)
-{
-    const QVariantMap person = comitePerfilSearchList.At(row);
-    if (person.isEmpty())
-        return;
-    const int id = person.value("id").toInt();
-    const QString name = person.value("nombre").toString();
-    AddMemberRow(id, name, false, true);
-    EnableComiteContactSearch(false);
-    qCDebug(lcChat).noquote() << u"Adding user "_qs + name;
-    comitePerfilAddUsers.append(id);
-    comitePerfilDeleteUsers.removeAll(id);
-    CountPending();
-}
-
-void ChatManager::DeleteComiteMember(int row)
-{
-    const QVariantMap member = comiteUserList.At(row);
-    if (member.isEmpty() || !member.value("canDelete").toBool())
-        return;
-    const int id = member.value("id").toInt();
-    comitePerfilAddUsers.removeAll(id);
-    // Someone who was only going to be added leaves nothing pending; a member is to be removed.
-    if (m_members.contains(id))
-        comitePerfilDeleteUsers.append(id);
-    comiteUserList.Remove(row);
-    CountPending();
-}
-
-void ChatManager::ClearPending()
-{
-    comitePerfilAddUsers.clear();
-    comitePerfilDeleteUsers.clear();
-    CountPending();
-}
-
-void ChatManager::CountPending()
-{
-    const bool picture = *grupoPic.canUpload && !grupoPic.tex->isNull();
-    pendingCount = static_cast<int>(comitePerfilAddUsers.size() + comitePerfilDeleteUsers.size()) + (picture ? 1 : 0);
-}
-
-void ChatManager::SaveComite()
-{
-    if (*isSaving)
-        return;
-    Save(m_groupSerial, *currentGrupo);
-}
-
-Routine ChatManager::Save(int serial, int group)
-{
-    isSaving = true;
-    const bool picture = *grupoPic.canUpload && !grupoPic.tex->isNull();
-    if (!comitePerfilAddUsers.isEmpty() || picture) {
-        Form form;
-        form.add(u"id_chat"_qs, group);
-        form.add(u"usuarios"_qs, Ids(comitePerfilAddUsers).join(u','));
-        if (picture)
-            form.add(u"img"_qs, DataConverters::EncodeBytesBase64(Picture::EncodeJpeg(*grupoPic.tex, 100)));
-        const Reply reply = co_await Http::Post(PhpManager::GetChatWebService(11), form.encoded());
-        Log::Reply(lcChat, u"Edit: ", reply.text());
-        // Another group was opened meanwhile: what is pending now is that group's.
-        if (serial != m_groupSerial) {
-            isSaving = false;
-            co_return;
-        }
-        if (!Confirmed(reply)) {
-            Warn(SaveProblem);
-            isSaving = false;
-            co_return;
-        }
-        // Those added are members now: a row of theirs taken out later is a removal to send.
-        for (const int id : std::as_const(comitePerfilAddUsers))
-            if (!m_members.contains(id))
-                m_members << id;
-        for (int row = 0; row < comiteUserList.Count(); ++row)
-            comiteUserList.Set(row, u"pending"_qs, false);
-        comitePerfilAddUsers.clear();
-        CountPending();
-    }
-    if (!comitePerfilDeleteUsers.isEmpty()) {
-        const QList<int> removed = comitePerfilDeleteUsers;
-        const QString url = PhpManager::GetChatWebService(12) + u"?id_chat="_qs + Query(group) + u"&id_usuario="_qs
-            + PhpManager::QueryValue(Ids(removed).join(u','));
-        const Reply reply = co_await Http::Get(url);
-        Log::Reply(lcChat, u"Remove: ", reply.text());
-        if (serial != m_groupSerial) {
-            isSaving = false;
-            co_return;
-        }
-        if (!Confirmed(reply)) {
-            Warn(SaveProblem);
-            isSaving = false;
-            co_return;
-        }
-        // Those removed get no more of the user's pushes.
-        comiteUserData.usuarios.removeIf(
-            [&removed](const GrupoObject::ComiteUser& member) { return removed.contains(member.id); });
-        for (const int id : removed)
-            m_members.removeAll(id);
-        comitePerfilDeleteUsers.clear();
-        CountPending();
-    }
-    isSaving = false;
     LoadJSON(PhpManager::GetChatWebService(6) + u"?id_usuario="_qs + Query(currentUserID), 2);
-    EnableComitePerfil(false);
 }
 
-void ChatManager::EnablePhotoEdit(bool tog)
+void ChatManager::Covered(bool covered)
 {
-    if (*isPhotoEditAnimating || tog == *isPhotoEdit)
-        return;
-    PhotoChooser(tog);
-}
-
-Routine ChatManager::PhotoChooser(bool tog)
-{
-    isPhotoEditAnimating = true;
-    isPhotoEdit = tog;
-    const Tween::Apply fade = [this](double a) { photoPanel.alpha = a; };
-    const Tween::Apply move = [this](double y) { photoContainerY = y; };
-    if (tog) {
-        photoContainerY = -482.4;
-        photoPanel.SetOffset(0, 1);
-        photoPanel.EnableCanvasProperties(true);
-        Tween::Run(this, *photoPanel.alpha, 1, 0.25s, Curve::OutSine, fade);
-        co_await Tween::Move(this, -482.4, 128, 0.25s, Curve::OutSine, move);
-    } else {
-        Tween::Run(this, *photoPanel.alpha, 0, 0.25s, Curve::OutSine, fade);
-        co_await Tween::Move(this, *photoContainerY, -482.4, 0.25s, Curve::OutSine, move);
-        photoPanel.SetOffset(-baseOffsetX, 1);
-        photoPanel.EnableCanvasProperties(false);
-    }
-    isPhotoEditAnimating = false;
-}
-
-void ChatManager::SetPhotoMode(int m)
-{
-    qCDebug(lcChat).noquote() << u"SetPhotoMode: "_qs + QString::number(m);
-    if (PhotoManager::instance) {
-        if (m == 0)
-            PhotoManager::instance->TakePhotoCam(&grupoPic);
-        else
-            PhotoManager::instance->TakePhotoGallery(&grupoPic);
-    }
-    EnablePhotoEdit(false);
+    if (covered)
+        direct.panelChat.alpha = 0;
+    else if (*direct.isPanelChat)
+        direct.panelChat.alpha = 1;
 }
 
 void ChatManager::OpenAddGroup()
@@ -973,7 +722,7 @@ Routine ChatManager::Delete(int group)
         co_return;
     }
     LoadJSON(PhpManager::GetChatWebService(6) + u"?id_usuario="_qs + Query(currentUserID), 2);
-    EnableComitePerfil(false);
+    perfil.EnableComitePerfil(false);
     direct.EnablePanelChat(false);
     co_await Wait(0.25s);
     isDeletingGroup = false;

@@ -6,6 +6,7 @@
 #include "core/ui/GenericPanel.h"
 #include "core/ui/PanelWarning.h"
 #include "social/chat/GrupoObject.h"
+#include "social/chat/GrupoPerfilEditor.h"
 #include "social/common/ChatObject.h"
 #include "social/common/ChatPane.h"
 #include "social/common/ChatRows.h"
@@ -19,7 +20,7 @@
 /// The chat: the user's direct conversations and groups in two sliding tabs, a people search, and one
 /// conversation panel over them with the shared message pane. Groups can be made, and their moderator adds and
 /// removes members, sets the picture and deletes the group from its profile.
-class ChatManager : public SectionBase, private DirectChat::Host {
+class ChatManager : public SectionBase, private DirectChat::Host, private GrupoPerfilEditor::Host {
     Q_OBJECT
     QML_ELEMENT
 
@@ -52,26 +53,8 @@ class ChatManager : public SectionBase, private DirectChat::Host {
     STATE(bool, isComiteChat, false)
     STATE(int, currentGrupo, 0)
     STATE(int, currentMod, 0)
-    /// The group profile: members (the user first), pending changes, the picture.
-    OWNED(GenericPanel, comitePerfilPanel)
-    STATE(bool, isComitePerfil, false)
-    OWNED(ChatRows, comiteUserList, MemberRoles())
-    OWNED(PhotoItem, grupoPic)
-    STATE(QString, grupoPicUrl)
-    /// What the group's picture shows while it has none: the initials of its name.
-    STATE(QString, grupoInitials)
-    STATE(int, pendingCount, 0)
-    STATE(bool, isSaving, false)
-    /// The member search of the profile.
-    OWNED(ChatRows, comitePerfilSearchList, FoundRoles())
-    INPUT(QString, comiteSearchText)
-    STATE(bool, isContactComiteSearching, false)
-    STATE(double, comiteSearchAlpha, 0)
-    /// The photo source chooser.
-    OWNED(GenericPanel, photoPanel)
-    STATE(double, photoContainerY, -482.4)
-    STATE(bool, isPhotoEdit, false)
-    STATE(bool, isPhotoEditAnimating, false)
+    /// The group profile, a screen of its own.
+    OWNED(GrupoPerfilEditor, perfil, this)
     /// Making a group: its pop-up, the name typed, the spinner.
     INPUT(PanelWarning*, grupoAddPanel, nullptr)
     INPUT(QString, grupoName)
@@ -89,8 +72,6 @@ public:
     static inline QPointer<ChatManager> instance;
     static QList<QByteArray> ContactRoles();
     static QList<QByteArray> GroupRoles();
-    static QList<QByteArray> MemberRoles();
-    static QList<QByteArray> FoundRoles();
     /// The member palette; the colour after the last is the first again.
     static const QList<QColor>& MsgColors();
     /// The initials of a group's name: the first letters of its first two capitalised words ("Brigada de
@@ -123,21 +104,9 @@ public:
     QString GetGrupoMemberName(int id) const;
     Q_INVOKABLE void OpenAddGroup();
     Q_INVOKABLE void CreateGroup();
-    Q_INVOKABLE void EnableComitePerfil(bool tog);
-    Q_INVOKABLE void EnableComiteContactSearch(bool tog);
-    Q_INVOKABLE void SearchComiteContacts();
-    Q_INVOKABLE void AddComiteMember(int row);
-    Q_INVOKABLE void DeleteComiteMember(int row);
-    Q_INVOKABLE void SaveComite();
-    Q_INVOKABLE void EnablePhotoEdit(bool tog);
-    Q_INVOKABLE void SetPhotoMode(int m);
     Q_INVOKABLE void OpenDeleteGrupo();
     Q_INVOKABLE void CloseDeleteGrupo();
     Q_INVOKABLE void DeleteGroup();
-
-    /// What is pending for the group whose profile is open.
-    const QList<int>& PendingAdditions() const { return comitePerfilAddUsers; }
-    const QList<int>& PendingRemovals() const { return comitePerfilDeleteUsers; }
 
     using SectionBase::SetJSON;
     void SetJSON(const QString& json, int mode) override;
@@ -161,28 +130,30 @@ private:
     void PanelClosing() override;
     bool PollInstead() override;
 
+    // The group profile's host.
+    void SearchPeople(const QString& text) override;
+    int Grupo() const override { return *currentGrupo; }
+    int GroupSerial() const override { return m_groupSerial; }
+    int UserId() const override { return currentUserID; }
+    void MembersRemoved(const QList<int>& ids) override;
+    void Saved() override;
+    void Covered(bool covered) override;
+
     void LoadChatList();
     void ChatList(const QString& json);
     void ReloadedList(const QString& json);
     void BuildRecent(const QList<ChatObject::ChatListItem>& items);
     void SearchResults(const QString& json);
     void GroupList(const QString& json);
-    void ComiteSearchResults(const QString& json);
     void ResetContactSearch();
-    void ClearPending();
-    void CountPending();
-    /// A row of the group profile; `pending` for someone chosen to join whom no save has added yet.
-    void AddMemberRow(int id, const QString& name, bool admin, bool pending = false);
 
     Routine OpenGroup(int serial, int group);
     Routine PollGroup(int serial, int group);
     Routine PostGroup(int group, QStringList tokens, QString text, int echo);
     Routine Archive(int chat, int partner);
-    Routine Save(int serial, int group);
     Routine Create(QString name);
     Routine Delete(int group);
     Routine Spin(bool creating);
-    Routine PhotoChooser(bool tog);
 
     int currentUserID = 1;
     bool hasStarted = false;
@@ -192,20 +163,12 @@ private:
     GrupoObject::GrupoListData comiteListData;
     GrupoObject::ComiteUserData comiteUserData;
     ChatObject::GrupoMensajesData grupoMensajesData;
-    ContactObject::UsuariosData usuariosData;
     QString oldGrupoChat;
     PendingEchoes m_grupoEchoes;
-    QList<int> comitePerfilAddUsers;
-    QList<int> comitePerfilDeleteUsers;
-    /// The members of the open group as loaded, before pending changes.
-    QList<int> m_members;
     int gradientIndex = 0;
     /// Counts the groups opened, so that a late reply of another group changes nothing.
     int m_groupSerial = 0;
     QMetaObject::Connection m_profile;
     QMetaObject::Connection m_keyboard;
-    QMetaObject::Connection m_photo;
     QPointer<Tween> m_modeSlide[2];
-    QPointer<Tween> m_perfilSlide;
-    QPointer<Tween> m_searchFade;
 };

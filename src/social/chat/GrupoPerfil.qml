@@ -10,13 +10,14 @@ Item {
     id: root
 
     required property ChatManager section
+    readonly property GrupoPerfilEditor perfil: section.perfil
 
     anchors.fill: parent
 
     RemotePicture {
         id: shown
 
-        url: root.section.grupoPicUrl
+        url: root.perfil.grupoPicUrl
         size: Qt.size(288, 288)
         cover: true
         round: true
@@ -24,7 +25,7 @@ Item {
 
     PanelView {
         anchors.fill: parent
-        panel: root.section.comitePerfilPanel
+        panel: root.perfil.comitePerfilPanel
         color: Theme.page
 
         Header {
@@ -49,7 +50,7 @@ Item {
             anchors.bottom: actions.top
             width: parent.width
             clip: true
-            model: root.section.comiteUserList
+            model: root.perfil.comiteUserList
             header: Column {
                 width: members.width
                 topPadding: Theme.s4
@@ -59,8 +60,8 @@ Item {
                 Avatar {
                     anchors.horizontalCenter: parent.horizontalCenter
                     size: 288
-                    image: root.section.grupoPicUrl === "" ? root.section.grupoPic.tex : shown.image
-                    initials: root.section.grupoInitials
+                    image: root.perfil.grupoPicUrl === "" ? root.perfil.grupoPic.tex : shown.image
+                    initials: root.perfil.grupoInitials
                 }
 
                 TextLabel {
@@ -78,7 +79,7 @@ Item {
                     tone: "outline"
                     icon: "photo_camera"
                     text: "Cambiar foto"
-                    onTapped: root.section.EnablePhotoEdit(true)
+                    onTapped: root.perfil.EnablePhotoEdit(true)
                 }
 
                 TextLabel {
@@ -103,7 +104,7 @@ Item {
                     icon: "person_remove"
                     name: "Quitar a " + fullName
                     color: Theme.error
-                    onTapped: root.section.DeleteComiteMember(index)
+                    onTapped: root.perfil.DeleteComiteMember(index)
                 }
             }
         }
@@ -128,14 +129,14 @@ Item {
                     tone: "outline"
                     icon: "person_add"
                     text: "Agregar"
-                    onTapped: root.section.EnableComiteContactSearch(true)
+                    onTapped: root.perfil.EnableComiteContactSearch(true)
                 }
 
                 Button {
                     width: (actions.width - 2 * Theme.margin - Theme.s2) / 2
-                    enabled: !root.section.isSaving
+                    enabled: !root.perfil.isSaving
                     text: "Guardar"
-                    onTapped: root.section.SaveComite()
+                    onTapped: root.perfil.SaveComite()
                 }
             }
         }
@@ -144,9 +145,9 @@ Item {
             anchors.fill: parent
             anchors.topMargin: bar.height
             color: Theme.page
-            opacity: root.section.comiteSearchAlpha
+            opacity: root.perfil.comiteSearchAlpha
             visible: opacity > 0
-            enabled: root.section.isContactComiteSearching
+            enabled: root.perfil.isContactComiteSearching
 
             TapArea {
                 anchors.fill: parent
@@ -168,7 +169,7 @@ Item {
                     icon: "close"
                     name: "Cerrar búsqueda"
                     color: Theme.action
-                    onTapped: root.section.EnableComiteContactSearch(false)
+                    onTapped: root.perfil.EnableComiteContactSearch(false)
                 }
 
                 Field {
@@ -178,9 +179,9 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "search"
                     placeholder: "Nombre del colega"
-                    text: root.section.comiteSearchText
-                    onEdited: t => root.section.comiteSearchText = t
-                    onAccepted: root.section.SearchComiteContacts()
+                    text: root.perfil.comiteSearchText
+                    onEdited: t => root.perfil.comiteSearchText = t
+                    onAccepted: root.perfil.SearchComiteContacts()
                 }
             }
 
@@ -189,7 +190,7 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 clip: true
-                model: root.section.comitePerfilSearchList
+                model: root.perfil.comitePerfilSearchList
                 delegate: PersonRow {
                     required property int index
                     required property string nombre
@@ -199,7 +200,7 @@ Item {
                     title: nombre
                     subtitle: cargo
                     pictureUrl: urlImage
-                    onTapped: root.section.AddComiteMember(index)
+                    onTapped: root.perfil.AddComiteMember(index)
                 }
             }
         }
@@ -207,15 +208,15 @@ Item {
 
     PanelView {
         anchors.fill: parent
-        panel: root.section.photoPanel
+        panel: root.perfil.photoPanel
 
         Scrim {
-            onTapped: root.section.EnablePhotoEdit(false)
+            onTapped: root.perfil.EnablePhotoEdit(false)
         }
 
         Rectangle {
             x: Theme.margin
-            y: parent.height / 2 - height / 2 + root.section.photoContainerY - 128
+            y: parent.height / 2 - height / 2 + root.perfil.photoContainerY - 128
             width: parent.width - 2 * Theme.margin
             height: chooser.height + 2 * Theme.s4
             radius: Theme.radiusPopUp
@@ -245,21 +246,21 @@ Item {
                     width: parent.width
                     icon: "photo_camera"
                     text: "Tomar foto"
-                    onTapped: root.section.SetPhotoMode(0)
+                    onTapped: root.perfil.SetPhotoMode(0)
                 }
 
                 Button {
                     width: parent.width
                     icon: "photo_library"
                     text: "Elegir de la galería"
-                    onTapped: root.section.SetPhotoMode(1)
+                    onTapped: root.perfil.SetPhotoMode(1)
                 }
 
                 Button {
                     width: parent.width
                     tone: "outline"
                     text: "Cancelar"
-                    onTapped: root.section.EnablePhotoEdit(false)
+                    onTapped: root.perfil.EnablePhotoEdit(false)
                 }
             }
         }

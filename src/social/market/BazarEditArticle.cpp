@@ -4,17 +4,17 @@
 #include "core/download/PictureDownload.h"
 #include "core/net/PhpManager.h"
 #include "core/photo/PhotoItem.h"
+#include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
-#include "social/market/BazarManager.h"
 #include "social/market/BazarReglas.h"
 
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBazar)
 
-BazarEditArticle::BazarEditArticle(BazarManager* manager, QObject* parent)
+BazarEditArticle::BazarEditArticle(Host* manager, QObject* parent)
     : BazarFormulario(manager, parent)
 {
 }
@@ -48,7 +48,7 @@ Routine BazarEditArticle::Load(int articleId, int generation)
     if (!data || !data->producto) {
         // Nothing of another article may be saved onto this one: the form closes.
         Forget();
-        m_manager->Warn(BazarManager::warnText);
+        m_manager->Warn(Host::warnText);
         m_manager->EnableEditPanel(false);
         co_return;
     }
@@ -117,7 +117,7 @@ void BazarEditArticle::EditArticle()
     }
     const std::optional<qint64> price = BazarReglas::PriceOf(*valorText);
     if (!price) {
-        m_manager->Warn(BazarManager::warnText);
+        m_manager->Warn(Host::warnText);
         return;
     }
     valor = *price;

@@ -22,7 +22,7 @@ class BazarEditArticle : public BazarFormulario {
     STATE(bool, isSaving, false)
 
 public:
-    BazarEditArticle(BazarManager* manager, QObject* parent);
+    BazarEditArticle(Host* manager, QObject* parent);
 
     /// Loads article `id` with the name and price text of its row.
     void GetArticle(int id, QString name, QString price);

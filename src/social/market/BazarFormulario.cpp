@@ -2,10 +2,9 @@
 
 #include "core/photo/PhotoManager.h"
 #include "engine/Tween.h"
-#include "social/market/BazarManager.h"
 #include "social/market/BazarReglas.h"
 
-BazarFormulario::BazarFormulario(BazarManager* manager, QObject* parent)
+BazarFormulario::BazarFormulario(Host* manager, QObject* parent)
     : QObject(parent)
     , m_manager(manager)
 {

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class BazarManager;
-
 /// What the publish and the edit forms share: the category buttons, title and description with their counters,
 /// units, the price field that groups its thousands with dots, and four photo slots.
 class BazarFormulario : public QObject {
@@ -34,7 +32,26 @@ class BazarFormulario : public QObject {
     STATE(double, cargarFotoY, -402)
 
 public:
-    BazarFormulario(BazarManager* manager, QObject* parent);
+    /// What the marketplace section does for its publish and edit forms.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual void ShowLoading(bool on) = 0;
+        virtual void Warn(const QString& text) = 0;
+        /// Reloads the catalogue (`reload`) or only empties it.
+        virtual void ResetProductos(bool reload) = 0;
+        virtual void ShowPanelPublicacion(int which) = 0;
+        virtual void EnableEditPanel(bool tog) = 0;
+        /// The photo-source chooser for a slot.
+        virtual void EnablePhoto(bool tog, PhotoItem* slot) = 0;
+        virtual void ChangeMode(int m) = 0;
+        virtual void BackButton() = 0;
+
+        /// The warning of a failed request.
+        static inline const QString warnText = QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente.");
+    };
+
+    BazarFormulario(Host* manager, QObject* parent);
 
     static constexpr int tituloLimit = 40;
     static constexpr int descripcionLimit = 300;
@@ -63,7 +80,7 @@ public:
     int idImagen = 0;
 
 protected:
-    BazarManager* m_manager;
+    Host* m_manager;
 
 private:
     int m_tituloMax = tituloLimit;

@@ -17,7 +17,7 @@
 /// The marketplace: colleagues' articles on sale in a three-column catalogue with a category filter and a search,
 /// an article's detail from which it is bought, and the user's own articles: publishing, editing, deleting, and
 /// accepting or rejecting the orders placed on them.
-class BazarManager : public SectionBase {
+class BazarManager : public SectionBase, public BazarFormulario::Host {
     Q_OBJECT
     QML_ELEMENT
     // The tabs: 0 the catalogue, 1 my articles.
@@ -82,17 +82,16 @@ public:
 
     static inline QPointer<BazarManager> instance;
     static inline const QString sceneName = QStringLiteral("Bazar");
-    static inline const QString warnText = QStringLiteral("Ha ocurrido un problema.\nInténtelo nuevamente.");
     static inline const QString problemText = QStringLiteral("Ha ocurrido un problema. Inténtelo nuevamente");
     static constexpr int moduleId = 19;
 
     // The catalogue.
-    Q_INVOKABLE void ChangeMode(int m);
+    Q_INVOKABLE void ChangeMode(int m) override;
     Q_INVOKABLE void ChangeCategoria(int k);
     Q_INVOKABLE void SearchProduct();
     Q_INVOKABLE void ClearSearch();
     /// Empties the shown and the full list; with `reload` the catalogue loads again.
-    void ResetProductos(bool reload);
+    void ResetProductos(bool reload) override;
     const BazarObject::BazarListData& FullList() const { return bazarListData; }
 
     // The detail.
@@ -116,10 +115,10 @@ public:
     void ItemPush(const QString& token, const QString& title, const QString& text);
 
     // Publishing, editing and my publications.
-    Q_INVOKABLE void ShowPanelPublicacion(int which);
+    Q_INVOKABLE void ShowPanelPublicacion(int which) override;
     void EnableAddStatus(bool tog);
-    void EnableEditPanel(bool tog);
-    void EnablePhoto(bool tog, PhotoItem* slot);
+    void EnableEditPanel(bool tog) override;
+    void EnablePhoto(bool tog, PhotoItem* slot) override;
     Q_INVOKABLE void SetPhotoMode(int m);
     Q_INVOKABLE void ClosePanelPhoto() { EnablePhoto(false, nullptr); }
     Q_INVOKABLE void ChangeEnabled(int id);
@@ -137,8 +136,8 @@ public:
     void SetJSON(const QString& json, int mode) override;
     void ErrorJSONid(int mode) override;
 
-    void Warn(const QString& text);
-    void ShowLoading(bool on);
+    void Warn(const QString& text) override;
+    void ShowLoading(bool on) override;
     int currentUserID = 0;
 
 protected:

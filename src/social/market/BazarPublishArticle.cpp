@@ -4,17 +4,17 @@
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
 #include "engine/Clock.h"
+#include "engine/Form.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
-#include "social/market/BazarManager.h"
 #include "social/market/BazarReglas.h"
 
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcBazar)
 
-BazarPublishArticle::BazarPublishArticle(BazarManager* manager, QObject* parent)
+BazarPublishArticle::BazarPublishArticle(Host* manager, QObject* parent)
     : BazarFormulario(manager, parent)
 {
 }

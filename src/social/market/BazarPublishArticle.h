@@ -23,7 +23,7 @@ class BazarPublishArticle : public BazarFormulario {
     STATE(bool, loadingPublishOn, false)
 
 public:
-    BazarPublishArticle(BazarManager* manager, QObject* parent);
+    BazarPublishArticle(Host* manager, QObject* parent);
 
     /// A fresh form: category 1, every field and photo emptied.
     void ResetValues();

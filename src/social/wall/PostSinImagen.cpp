@@ -219,7 +219,11 @@ void PostSinImagen::LikePost()
     if (!wall || !*likeEnabled || idIdea->isEmpty())
         return;
     likeEnabled = false;
-    wall->SendLike(this, *idIdea, !*likeMuro);
+    const QString id = *idIdea;
+    wall->SendLike(id, !*likeMuro, [cell = QPointer(this), id](bool like, bool stored, int count) {
+        if (cell && *cell->idIdea == id)
+            cell->LikeAnswered(like, stored, count);
+    });
 }
 
 void PostSinImagen::LikeAnswered(bool like, bool stored, int count)
@@ -263,7 +267,7 @@ void PostSinImagen::SetComentarios()
 
 void PostSinImagen::AddRow(const MuroObject::Comentarios& comentario)
 {
-    auto* row = new RespuestaPost(this);
+    auto* row = new RespuestaPost(this, [this] { return *section; });
     row->SetData(comentario, *idIdea);
     m_comenta.append(row);
     Q_EMIT comentaChanged();
@@ -308,7 +312,13 @@ void PostSinImagen::SendComentarioPost()
         return;
     m_sending = true;
     sendEnabled = false;
-    wall->SendComentario(this, *idIdea, *comentarioField);
+    const QString id = *idIdea;
+    wall->SendComentario(
+        id, *comentarioField,
+        [cell = QPointer(this), id](bool hadComments, const std::optional<MuroObject::Comentarios>& added) {
+            if (cell && *cell->idIdea == id)
+                cell->ComentarioAnswered(hadComments, added);
+        });
 }
 
 void PostSinImagen::ComentarioAnswered(bool hadComments, const std::optional<MuroObject::Comentarios>& added)

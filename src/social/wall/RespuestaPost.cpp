@@ -1,12 +1,11 @@
 #include "social/wall/RespuestaPost.h"
 
 #include "social/wall/MuroMarkup.h"
-#include "social/wall/PostSinImagen.h"
 #include "social/wall/ZozoVEManager.h"
 
-RespuestaPost::RespuestaPost(PostSinImagen* post)
+RespuestaPost::RespuestaPost(QObject* post, std::function<ZozoVEManager*()> wall)
     : QObject(post)
-    , postRef(post)
+    , m_wall(std::move(wall))
 {
 }
 
@@ -29,11 +28,20 @@ void RespuestaPost::SetData(const MuroObject::Comentarios& comentarios, const QS
 
 void RespuestaPost::LikePost()
 {
-    ZozoVEManager* wall = postRef ? *postRef->section : nullptr;
+    ZozoVEManager* wall = m_wall ? m_wall() : nullptr;
     if (!wall || !*likeEnabled)
         return;
     likeEnabled = false;
-    wall->SendLikeComentario(this, *id_Post, *id_comentario, !*like_comentario);
+    const QString id = *id_comentario;
+    wall->SendLikeComentario(*id_Post, id, !*like_comentario,
+                             [row = QPointer(this), id](bool failed, bool like, bool stored) {
+                                 if (!row)
+                                     return;
+                                 if (failed)
+                                     row->LikeFailed();
+                                 else if (*row->id_comentario == id)
+                                     row->LikeAnswered(like, stored);
+                             });
 }
 
 void RespuestaPost::LikeAnswered(bool like, bool stored)

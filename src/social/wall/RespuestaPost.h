@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class PostSinImagen;
+#include <functional>
+
+class ZozoVEManager;
 
 /// One comment under a post: the author and text, and its own like.
 class RespuestaPost : public QObject {
@@ -29,7 +31,8 @@ class RespuestaPost : public QObject {
     STATE(bool, likeEnabled, true)
 
 public:
-    explicit RespuestaPost(PostSinImagen* post);
+    /// A row of a post, which gives the wall that its likes go through.
+    RespuestaPost(QObject* post, std::function<ZozoVEManager*()> wall);
 
     void SetData(const MuroObject::Comentarios& comentarios, const QString& id);
     Q_INVOKABLE void LikePost();
@@ -37,5 +40,6 @@ public:
     void LikeAnswered(bool like, bool stored);
     void LikeFailed() { likeEnabled = true; }
 
-    QPointer<PostSinImagen> postRef;
+private:
+    std::function<ZozoVEManager*()> m_wall;
 };

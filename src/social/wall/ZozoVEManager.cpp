@@ -11,8 +11,6 @@
 #include "engine/Picture.h"
 #include "engine/Tween.h"
 #include "social/wall/MuroMarkup.h"
-#include "social/wall/PostSinImagen.h"
-#include "social/wall/RespuestaPost.h"
 
 #include <QLoggingCategory>
 
@@ -375,35 +373,35 @@ void ZozoVEManager::RemoverPostDeLista(const QString& id)
 
 // Likes, comments and seen marks for the cells.
 
-void ZozoVEManager::SendLike(PostSinImagen* cell, QString idMuro, bool like)
+void ZozoVEManager::SendLike(QString idMuro, bool like, LikeAnswer answered)
 {
     if (like)
-        DarLike(cell, std::move(idMuro));
+        DarLike(std::move(idMuro), std::move(answered));
     else
-        QuitarLike(cell, std::move(idMuro));
+        QuitarLike(std::move(idMuro), std::move(answered));
 }
 
-Routine ZozoVEManager::DarLike(QPointer<PostSinImagen> cell, QString idMuro)
+Routine ZozoVEManager::DarLike(QString idMuro, LikeAnswer answered)
 {
     const Form form{{"id_usuario", UserId()}, {"id_muro", idMuro}};
     const Reply reply = co_await Http::Post(PhpManager::GetMuro(3), form.encoded());
     Log::Reply(lcMuro, u"JSON: ", reply.body);
     const std::optional<MuroObject::Liked> answer =
         reply.failed() ? std::nullopt : Json::Read<MuroObject::Liked>(reply.body);
-    LikeStored(cell, idMuro, true, answer && answer->muro == u"true");
+    LikeStored(answered, idMuro, true, answer && answer->muro == u"true");
 }
 
-Routine ZozoVEManager::QuitarLike(QPointer<PostSinImagen> cell, QString idMuro)
+Routine ZozoVEManager::QuitarLike(QString idMuro, LikeAnswer answered)
 {
     const Form form{{"id_usuario", UserId()}, {"id_objeto", idMuro}, {"tipo", "1"}};
     const Reply reply = co_await Http::Post(PhpManager::GetMuro(4), form.encoded());
     Log::Reply(lcMuro, u"JSON: ", reply.body);
     const std::optional<MuroObject::QuitarLiked> answer =
         reply.failed() ? std::nullopt : Json::Read<MuroObject::QuitarLiked>(reply.body);
-    LikeStored(cell, idMuro, false, answer && answer->eliminar == u"true");
+    LikeStored(answered, idMuro, false, answer && answer->eliminar == u"true");
 }
 
-void ZozoVEManager::LikeStored(PostSinImagen* cell, const QString& idMuro, bool like, bool stored)
+void ZozoVEManager::LikeStored(const LikeAnswer& answered, const QString& idMuro, bool like, bool stored)
 {
     // Into the feed record, so that a row bound to the post later shows it.
     MuroObject::MuroItem* post = lista.Find(idMuro);
@@ -416,16 +414,15 @@ void ZozoVEManager::LikeStored(PostSinImagen* cell, const QString& idMuro, bool 
             post->data.total_likes = QString::number(count);
         }
     }
-    if (cell && *cell->idIdea == idMuro)
-        cell->LikeAnswered(like, stored, count);
+    answered(like, stored, count);
 }
 
-void ZozoVEManager::SendComentario(PostSinImagen* cell, QString idMuro, QString texto)
+void ZozoVEManager::SendComentario(QString idMuro, QString texto, ComentarioAnswer answered)
 {
-    AgregarComentario(cell, std::move(idMuro), std::move(texto));
+    AgregarComentario(std::move(idMuro), std::move(texto), std::move(answered));
 }
 
-Routine ZozoVEManager::AgregarComentario(QPointer<PostSinImagen> cell, QString idMuro, QString texto)
+Routine ZozoVEManager::AgregarComentario(QString idMuro, QString texto, ComentarioAnswer answered)
 {
     const Form form{{"id_usuario", UserId()},
                     {"id_muro", idMuro},
@@ -452,44 +449,43 @@ Routine ZozoVEManager::AgregarComentario(QPointer<PostSinImagen> cell, QString i
                 post->data.comentarios.append(comentario);
         }
     }
-    if (cell && *cell->idIdea == idMuro)
-        cell->ComentarioAnswered(hadComments, added);
+    answered(hadComments, added);
 }
 
-void ZozoVEManager::SendLikeComentario(RespuestaPost* row, QString idMuro, QString idComentario, bool like)
+void ZozoVEManager::SendLikeComentario(QString idMuro, QString idComentario, bool like, ComentarioLikeAnswer answered)
 {
     if (like)
-        DarLikeRespuesta(row, std::move(idMuro), std::move(idComentario));
+        DarLikeRespuesta(std::move(idMuro), std::move(idComentario), std::move(answered));
     else
-        QuitarLikeComentario(row, std::move(idMuro), std::move(idComentario));
+        QuitarLikeComentario(std::move(idMuro), std::move(idComentario), std::move(answered));
 }
 
-Routine ZozoVEManager::DarLikeRespuesta(QPointer<RespuestaPost> row, QString idMuro, QString idComentario)
+Routine ZozoVEManager::DarLikeRespuesta(QString idMuro, QString idComentario, ComentarioLikeAnswer answered)
 {
     const Form form{{"id_usuario", UserId()}, {"id_comentario", idComentario}};
     const Reply reply = co_await Http::Post(PhpManager::GetMuro(5), form.encoded());
-    if (ComentarioLikeFailed(row, reply, idComentario))
+    if (ComentarioLikeFailed(answered, reply, idComentario))
         co_return;
     const std::optional<MuroObject::Liked> answer = Json::Read<MuroObject::Liked>(reply.body);
-    ComentarioLikeStored(row, idMuro, idComentario, true, answer && answer->muro == u"true");
+    ComentarioLikeStored(answered, idMuro, idComentario, true, answer && answer->muro == u"true");
 }
 
-Routine ZozoVEManager::QuitarLikeComentario(QPointer<RespuestaPost> row, QString idMuro, QString idComentario)
+Routine ZozoVEManager::QuitarLikeComentario(QString idMuro, QString idComentario, ComentarioLikeAnswer answered)
 {
     const Form form{{"id_usuario", UserId()}, {"id_objeto", idComentario}, {"tipo", "2"}};
     const Reply reply = co_await Http::Post(PhpManager::GetMuro(4), form.encoded());
-    if (ComentarioLikeFailed(row, reply, idComentario))
+    if (ComentarioLikeFailed(answered, reply, idComentario))
         co_return;
     const std::optional<MuroObject::QuitarLiked> answer = Json::Read<MuroObject::QuitarLiked>(reply.body);
-    ComentarioLikeStored(row, idMuro, idComentario, false, answer && answer->eliminar == u"true");
+    ComentarioLikeStored(answered, idMuro, idComentario, false, answer && answer->eliminar == u"true");
 }
 
-bool ZozoVEManager::ComentarioLikeFailed(RespuestaPost* row, const Reply& reply, const QString& idComentario)
+bool ZozoVEManager::ComentarioLikeFailed(const ComentarioLikeAnswer& answered, const Reply& reply,
+                                         const QString& idComentario)
 {
     if (reply.failed()) {
         qCDebug(lcMuro).noquote() << "comment like failed:" << reply.errorText;
-        if (row)
-            row->LikeFailed();
+        answered(true, false, false);
         return true;
     }
     Log::Reply(lcMuro, u"JSON: ", reply.body);
@@ -497,8 +493,8 @@ bool ZozoVEManager::ComentarioLikeFailed(RespuestaPost* row, const Reply& reply,
     return false;
 }
 
-void ZozoVEManager::ComentarioLikeStored(RespuestaPost* row, const QString& idMuro, const QString& idComentario,
-                                         bool like, bool stored)
+void ZozoVEManager::ComentarioLikeStored(const ComentarioLikeAnswer& answered, const QString& idMuro,
+                                         const QString& idComentario, bool like, bool stored)
 {
     if (stored) {
         if (MuroObject::MuroItem* post = lista.Find(idMuro)) {
@@ -513,8 +509,7 @@ void ZozoVEManager::ComentarioLikeStored(RespuestaPost* row, const QString& idMu
             }
         }
     }
-    if (row && *row->id_comentario == idComentario)
-        row->LikeAnswered(like, stored);
+    answered(false, like, stored);
 }
 
 void ZozoVEManager::SetComentariosEdit(MuroObject::MuroItem& post, const QString& id, bool like, int count)

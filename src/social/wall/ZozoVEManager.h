@@ -10,8 +10,9 @@
 #include <QImage>
 #include <QPointer>
 
-class PostSinImagen;
-class RespuestaPost;
+#include <functional>
+#include <optional>
+
 struct Reply;
 
 /// The social wall: the company's moderated feed in pages of ten, newest first; the composer that sends a post
@@ -83,9 +84,15 @@ public:
 
     /// Requests that a cell or a comment row starts; they belong to the section, so that an answer reaches the
     /// feed even after the cell went to another post.
-    void SendLike(PostSinImagen* cell, QString idMuro, bool like);
-    void SendComentario(PostSinImagen* cell, QString idMuro, QString texto);
-    void SendLikeComentario(RespuestaPost* row, QString idMuro, QString idComentario, bool like);
+    /// A cell's like of a post, with the count that the post then has.
+    using LikeAnswer = std::function<void(bool like, bool stored, int count)>;
+    void SendLike(QString idMuro, bool like, LikeAnswer answered);
+    /// A cell's comment; `added` is the comment as stored, none when it was not.
+    using ComentarioAnswer = std::function<void(bool hadComments, const std::optional<MuroObject::Comentarios>& added)>;
+    void SendComentario(QString idMuro, QString texto, ComentarioAnswer answered);
+    /// A comment row's like; `failed` when the request failed.
+    using ComentarioLikeAnswer = std::function<void(bool failed, bool like, bool stored)>;
+    void SendLikeComentario(QString idMuro, QString idComentario, bool like, ComentarioLikeAnswer answered);
     void SendVisto(QString idMuro);
     /// A cell's delete control: asks for confirmation.
     void AskToDelete(const QString& idMuro);
@@ -128,16 +135,16 @@ private:
     Routine EliminarPost(QString id);
     /// Takes the deleted post out of the feed: the first with this id.
     void RemoverPostDeLista(const QString& id);
-    Routine DarLike(QPointer<PostSinImagen> cell, QString idMuro);
-    Routine QuitarLike(QPointer<PostSinImagen> cell, QString idMuro);
-    void LikeStored(PostSinImagen* cell, const QString& idMuro, bool like, bool stored);
-    Routine AgregarComentario(QPointer<PostSinImagen> cell, QString idMuro, QString texto);
-    Routine DarLikeRespuesta(QPointer<RespuestaPost> row, QString idMuro, QString idComentario);
-    Routine QuitarLikeComentario(QPointer<RespuestaPost> row, QString idMuro, QString idComentario);
+    Routine DarLike(QString idMuro, LikeAnswer answered);
+    Routine QuitarLike(QString idMuro, LikeAnswer answered);
+    void LikeStored(const LikeAnswer& answered, const QString& idMuro, bool like, bool stored);
+    Routine AgregarComentario(QString idMuro, QString texto, ComentarioAnswer answered);
+    Routine DarLikeRespuesta(QString idMuro, QString idComentario, ComentarioLikeAnswer answered);
+    Routine QuitarLikeComentario(QString idMuro, QString idComentario, ComentarioLikeAnswer answered);
     /// A comment like that did not reach the service frees its button; true then.
-    bool ComentarioLikeFailed(RespuestaPost* row, const Reply& reply, const QString& idComentario);
-    void ComentarioLikeStored(RespuestaPost* row, const QString& idMuro, const QString& idComentario, bool like,
-                              bool stored);
+    bool ComentarioLikeFailed(const ComentarioLikeAnswer& answered, const Reply& reply, const QString& idComentario);
+    void ComentarioLikeStored(const ComentarioLikeAnswer& answered, const QString& idMuro, const QString& idComentario,
+                              bool like, bool stored);
     /// Writes a comment's like and count into every comment of the post with that id.
     static void SetComentariosEdit(MuroObject::MuroItem& post, const QString& id, bool like, int count);
     Routine InsertVistoMuroIdea(QString idMuro);

@@ -8,7 +8,6 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
-#include "shell/home/MainScreen.h"
 #include "shell/home/popups/PopupRecords.h"
 
 #include <cmath>
@@ -156,9 +155,9 @@ Routine HomePopups::PingPongIcon()
     m_pulsing = true;
     while (!highlighted->isEmpty()) {
         // While a section covers the home screen the badges rest: a hidden pulse still costs a frame.
-        if (MainScreen* home = MainScreen::GetInstance(); home && *home->canvasAlpha == 0) {
+        if (MainManager* home = MainManager::instance; home && *home->canvasAlpha == 0) {
             badgeScale = 1;
-            co_await Signal(home, &MainScreen::canvasAlphaChanged);
+            co_await Signal(home, &MainManager::canvasAlphaChanged);
             continue;
         }
         // A triangle wave rising from 0 to 1 and back within 4/3 s, smoothed: the badge breathes between 1 and 0.75.
