@@ -26,8 +26,13 @@ if(CCACHE)
         ${CCACHE})
 endif()
 
+# The release links with GNU ld and packed relative relocations: the loader then writes far fewer pages of the
+# program at start, so less of it stays resident (mold's packed relocations are refused by this glibc's loader).
+# Other builds link with mold, which is quicker.
 find_program(MOLD mold)
-if(MOLD)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

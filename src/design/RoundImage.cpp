@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 Q_LOGGING_CATEGORY(lcRoundImage, "velunda.design.roundimage", QtInfoMsg)
 
@@ -28,14 +30,14 @@ QString LocalPath(const QUrl& url)
 } // namespace
 
 RoundImage::RoundImage(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
 }
 
 void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     // A move alone changes nothing that is painted.
     if (newGeometry.size() == oldGeometry.size())
         return;
@@ -45,7 +47,7 @@ void RoundImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemParentHasChanged) {
         followAncestors();
         return;
@@ -56,8 +58,8 @@ void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
             if (m_repaintWhenShown)
                 repaint();
         } else {
-            // A painted item keeps its backing picture, and the renderer a copy of it, while hidden (a pop-up put
-            // away, a menu closed): the drawing goes with the next frame and is painted again when it shows.
+            // A hidden item keeps its node, and the node its texture (a pop-up put away, a menu closed): the
+            // drawing goes with the next frame and is painted again when it shows.
             update();
             setFlag(ItemHasContents, false);
             m_repaintWhenShown = true;
@@ -75,7 +77,8 @@ void RoundImage::itemChange(ItemChange change, const ItemChangeData& value)
 
 void RoundImage::repaint()
 {
-    // A hidden painted item is painted all the same when it asks to be: a hidden picture waits until it shows.
+    // A hidden picture waits until it shows.
+    m_dirty = true;
     m_repaintWhenShown = !isVisible();
     if (!m_repaintWhenShown)
         update();
@@ -100,8 +103,8 @@ void RoundImage::followScale()
     // A window that only turns keeps the canvas's scale: the picture is painted again only when its size on the
     // screen changes.
     const QSize onScreen = sizeOnScreen();
-    if (!onScreen.isEmpty() && onScreen != textureSize()) {
-        setTextureSize(onScreen);
+    if (!onScreen.isEmpty() && onScreen != m_pixels) {
+        m_pixels = onScreen;
         repaint();
     }
 }
@@ -112,11 +115,12 @@ void RoundImage::scaleMoved()
     // frame. A grow by a quarter or more is painted at once, a shrink keeps the larger picture for the while, and
     // the exact size waits until the scale has stood still.
     m_lastScaleChange = Clock::Elapsed();
+    update();
     const QSize onScreen = sizeOnScreen();
-    const QSize now = textureSize();
+    const QSize now = m_pixels;
     if (!onScreen.isEmpty()
         && (now.isEmpty() || onScreen.width() > now.width() * 1.25 || onScreen.height() > now.height() * 1.25)) {
-        setTextureSize(onScreen);
+        m_pixels = onScreen;
         repaint();
     }
     if (!m_settling) {
@@ -137,6 +141,7 @@ void RoundImage::settleScale()
     m_settling = false;
     // Standing still, the picture is painted at its size on the screen: pixel for pixel, neither soft nor wasted.
     followScale();
+    update();
 }
 
 void RoundImage::setSource(const QUrl& source)
@@ -190,18 +195,22 @@ void RoundImage::setCrop(qreal& field, qreal crop)
 void RoundImage::load()
 {
     const bool wasReady = isReady();
-    m_loaded = {};
-    m_decodedFor = {};
-    if (!m_source.isEmpty() && LocalPath(m_source).isEmpty())
+    // Only the file's header is read here: the pixels are decoded when the picture is painted.
+    m_readable = false;
+    if (!m_source.isEmpty() && LocalPath(m_source).isEmpty()) {
         qCWarning(lcRoundImage) << "not a local picture:" << m_source;
-    else if (!m_source.isEmpty() && width() > 0 && height() > 0)
-        decode(textureSize().isEmpty() ? boundingRect().size().toSize() : textureSize());
+    } else if (!m_source.isEmpty()) {
+        QImageReader reader(LocalPath(m_source));
+        m_readable = reader.canRead();
+        if (!m_readable)
+            qCWarning(lcRoundImage) << "cannot read" << m_source << reader.errorString();
+    }
     if (wasReady != isReady())
         emit readyChanged();
     repaint();
 }
 
-void RoundImage::decode(QSize box)
+QImage RoundImage::decode(QSize box) const
 {
     // Decode at the size shown: a drawing is rendered sharp, a large photo is not kept at full size.
     QImageReader reader(LocalPath(m_source));
@@ -209,26 +218,17 @@ void RoundImage::decode(QSize box)
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty())
         reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatioByExpanding));
-    m_decodedFor = box;
-    if (!reader.read(&m_loaded))
+    QImage picture;
+    if (!reader.read(&picture))
         qCWarning(lcRoundImage) << "cannot read" << m_source << reader.errorString();
+    return picture;
 }
 
-void RoundImage::paint(QPainter* painter)
+QImage RoundImage::compose(const QImage& picture) const
 {
     const QRectF box = boundingRect();
-    if (box.isEmpty())
-        return;
-    const QSize pixels = textureSize().isEmpty() ? box.size().toSize() : textureSize();
-    if (m_image.isNull() && !m_source.isEmpty() && m_decodedFor != pixels) {
-        const bool wasReady = isReady();
-        decode(pixels);
-        if (wasReady != isReady())
-            QMetaObject::invokeMethod(this, &RoundImage::readyChanged, Qt::QueuedConnection);
-    }
-    const QImage& picture = shown();
-    if (picture.isNull())
-        return;
+    QImage out(m_pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
 
     // Crop the picture to the box's aspect, at the chosen place.
     const QSizeF cut = QSizeF(box.size()).scaled(picture.size(), Qt::KeepAspectRatio);
@@ -242,13 +242,49 @@ void RoundImage::paint(QPainter* painter)
         outline.addRoundedRect(box, m_radius, m_radius);
 
     // Filling the outline with the picture gives smooth edges, which a clip path would not.
-    // The painter is scaled from the box to the texture; the brush is drawn at the texture's own pixels.
+    // The painter is scaled from the box to the picture's pixels; the brush is drawn at those pixels.
     const QImage fitted =
-        picture.copy(from.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.copy(from.toAlignedRect()).scaled(m_pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QBrush brush(fitted);
-    brush.setTransform(QTransform::fromScale(box.width() / pixels.width(), box.height() / pixels.height()));
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(brush);
-    painter->drawPath(outline);
+    brush.setTransform(QTransform::fromScale(box.width() / m_pixels.width(), box.height() / m_pixels.height()));
+    QPainter painter(&out);
+    painter.scale(m_pixels.width() / box.width(), m_pixels.height() / box.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawPath(outline);
+    return out;
+}
+
+QSGNode* RoundImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!m_pixels.isValid() || m_pixels.isEmpty())
+        m_pixels = boundingRect().size().toSize();
+    if (boundingRect().isEmpty() || m_pixels.isEmpty() || (m_image.isNull() && !m_readable)) {
+        delete node;
+        return nullptr;
+    }
+    // Drawn pixel for pixel while its size stands still, smoothly while a scale moves it.
+    const auto filtering = sizeOnScreen() == m_pixels ? QSGTexture::Nearest : QSGTexture::Linear;
+    if (node && !m_dirty) {
+        node->setRect(boundingRect());
+        node->setFiltering(filtering);
+        return node;
+    }
+    // The file is decoded for this painting only; the painted picture lives on in the texture alone.
+    const QImage picture = m_image.isNull() ? decode(m_pixels) : m_image;
+    m_dirty = false;
+    if (picture.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    node->setFiltering(filtering);
+    node->setTexture(window()->createTextureFromImage(compose(picture)));
+    node->setRect(boundingRect());
+    return node;
 }

@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QList>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QUrl>
 
 /// A picture cut to a circle (or to a rounded box), drawn by the software renderer as well as by the GPU.
@@ -13,7 +13,10 @@
 /// It paints at its size on the screen, following the window, its own scale and the scales of the items it sits
 /// in; a picture whose scale animates is painted again when the scale stands still (and at once when it has
 /// grown by a quarter), not on every frame.
-class RoundImage : public QQuickPaintedItem {
+///
+/// The file is decoded only while the picture shows, and only for the painting: what is kept is the painted
+/// picture, once, in the renderer's texture. A hidden picture keeps neither.
+class RoundImage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -38,11 +41,12 @@ public:
     void setCropX(qreal crop);
     qreal cropY() const { return m_cropY; }
     void setCropY(qreal crop);
-    bool isReady() const { return !m_image.isNull() || !m_loaded.isNull(); }
-
-    void paint(QPainter* painter) override;
+    bool isReady() const { return !m_image.isNull() || m_readable; }
+    /// The size it is painted at, in window pixels.
+    QSize pixels() const { return m_pixels; }
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
@@ -55,7 +59,8 @@ signals:
 
 private:
     void load();
-    void decode(QSize box);
+    QImage decode(QSize box) const;
+    QImage compose(const QImage& picture) const;
     void followScale();
     void followAncestors();
     void scaleMoved();
@@ -63,12 +68,12 @@ private:
     QSize sizeOnScreen() const;
     void repaint();
     void setCrop(qreal& field, qreal crop);
-    const QImage& shown() const { return m_image.isNull() ? m_loaded : m_image; }
 
     QUrl m_source;
     QImage m_image;
-    QImage m_loaded;
-    QSize m_decodedFor;
+    bool m_readable = false; ///< the file at `source` is a picture
+    QSize m_pixels;
+    bool m_dirty = true; ///< the texture no longer shows what it should
     bool m_repaintWhenShown = false;
     qreal m_radius = -1;
     qreal m_cropX = 0.5;

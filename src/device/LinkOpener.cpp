@@ -3,6 +3,7 @@
 #include "device/DeviceLog.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 QUrl LinkOpener::Normalised(const QString& link)
 {
@@ -12,7 +13,10 @@ QUrl LinkOpener::Normalised(const QString& link)
     if (const auto match = slashed.match(text); match.hasMatch())
         text = match.captured(1).toLower() + u':' + text.mid(match.capturedLength());
     const QUrl url(text, QUrl::TolerantMode);
-    return url.isValid() && !url.scheme().isEmpty() ? url : QUrl();
+    // Links come in the services' texts: only what a browser, the dialler or the mail program takes, never a file
+    // of the device or a script.
+    static const QStringList opened{u"http"_qs, u"https"_qs, u"tel"_qs, u"mailto"_qs};
+    return url.isValid() && opened.contains(url.scheme()) ? url : QUrl();
 }
 
 bool LinkOpener::open(const QString& link)

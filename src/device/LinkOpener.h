@@ -16,7 +16,7 @@ public:
     /// `refused` tells whoever speaks to the user. The app's "tel://number" is read as "tel:number".
     Q_INVOKABLE bool open(const QString& link);
     bool open(const QUrl& link) { return open(link.toString()); }
-    /// The link as the system expects it; invalid when it is none.
+    /// The link as the system expects it: a web address, "tel:" or "mailto:"; invalid when it is none of them.
     static QUrl Normalised(const QString& link);
 
     /// The device has nothing that opens `link` (no browser, no mail program, no dialler).

@@ -1,12 +1,12 @@
 #include "device/RelayPushClient.h"
 
 #include "device/DeviceLog.h"
+#include "device/TextSocket.h"
 #include "engine/Clock.h"
 #include "engine/Settings.h"
 
 #include <QHostInfo>
 #include <QJsonDocument>
-#include <QWebSocket>
 
 namespace {
 
@@ -54,17 +54,16 @@ void RelayPushClient::connectNow()
         m_socket->disconnect(this);
         m_socket->deleteLater();
     }
-    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    connect(m_socket, &QWebSocket::connected, this, [this] {
+    m_socket = new TextSocket(this);
+    connect(m_socket, &TextSocket::connected, this, [this] {
         m_retryDelay = 1s;
         connected = true;
         const QString device = (*pushDevice).isEmpty() ? QHostInfo::localHostName() : *pushDevice;
         const QJsonObject subscribe{{"subscribe", m_appId}, {"device", device}};
-        m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(subscribe).toJson(QJsonDocument::Compact)));
+        m_socket->sendText(QString::fromUtf8(QJsonDocument(subscribe).toJson(QJsonDocument::Compact)));
     });
-    connect(m_socket, &QWebSocket::textMessageReceived, this, &RelayPushClient::onMessage);
-    connect(m_socket, &QWebSocket::disconnected, this, &RelayPushClient::onClosed);
-    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &RelayPushClient::onClosed);
+    connect(m_socket, &TextSocket::textReceived, this, &RelayPushClient::onMessage);
+    connect(m_socket, &TextSocket::closed, this, &RelayPushClient::onClosed);
     m_socket->open(QUrl(*pushAddress));
 }
 

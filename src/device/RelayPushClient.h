@@ -3,7 +3,7 @@
 #include "device/PushClient.h"
 #include "engine/Clock.h"
 
-class QWebSocket;
+class TextSocket;
 
 /// The push client of the local relay: it subscribes over a WebSocket, keeps the subscription id it is given
 /// and turns each message into a notification. A lost connection is tried again after 1, 2, 4 ... 60 s.
@@ -27,7 +27,7 @@ private:
     void onMessage(const QString& text);
     void onClosed();
 
-    QWebSocket* m_socket = nullptr;
+    TextSocket* m_socket = nullptr;
     QString m_appId;
     bool m_started = false;
     bool m_retryPending = false;

@@ -57,6 +57,32 @@ Reply invalidToken()
         404);
 }
 
+// The breakfast sign-up's form, under `notice` when there is one.
+QString breakfastForm(const QVariantMap& person, const QString& token, const QString& notice)
+{
+    QString days;
+    for (const char* day : Days) {
+        const QString name = QString::fromUtf8(day);
+        days += "<label class=\"choice\"><input type=\"checkbox\" name=\"dia\" value=\"" + name + "\"> " + name
+            + "</label>";
+    }
+    return notice + "<p class=\"intro\">Hola, " + fullName(person)
+        + ". Elige los días de la próxima semana en que tomarás desayuno en el casino.</p>"
+          "<form class=\"card\" method=\"post\" action=\""
+        + token.toHtmlEscaped() + "\">" + days + "<button type=\"submit\">Inscribirme</button></form>";
+}
+
+// The complaints book's form, under `notice` when there is one.
+QString complaintsForm(const QVariantMap& person, const QString& token, const QString& notice)
+{
+    return notice + "<p class=\"intro\">Hola, " + fullName(person)
+        + ". Cuéntanos qué pasó con el servicio de hotelería. Responderemos a tu correo.</p>"
+          "<form class=\"card\" method=\"post\" action=\""
+        + token.toHtmlEscaped()
+        + "\"><label for=\"reclamo\">Reclamo o sugerencia</label><textarea id=\"reclamo\" name=\"reclamo\">"
+          "</textarea><button type=\"submit\">Enviar</button></form>";
+}
+
 Reply breakfast(const Request& request, Db& db, const QVariantMap& person, const QString& token)
 {
     if (request.method == "POST") {
@@ -67,7 +93,9 @@ Reply breakfast(const Request& request, Db& db, const QVariantMap& person, const
         }
         if (chosen.isEmpty())
             return Reply::Html(
-                Pages::Html("Inscripción de desayunos", "<div class=\"notice\">Elige al menos un día.</div>"), 400);
+                Pages::Html("Inscripción de desayunos",
+                            breakfastForm(person, token, "<div class=\"notice error\">Elige al menos un día.</div>")),
+                400);
         db.insert("INSERT INTO envios_paginas (pagina, id_usuario, contenido, creado) VALUES (?, ?, ?, ?)",
                   {Pages::Breakfast, person.value("id"), chosen.join(", "), Clock::Now().toString(Qt::ISODate)});
         return Reply::Html(Pages::Html("Inscripción de desayunos",
@@ -76,18 +104,7 @@ Reply breakfast(const Request& request, Db& db, const QVariantMap& person, const
                                              "class=\"muted\">"
                                            + chosen.join(", ").toHtmlEscaped() + ".</p></div>"));
     }
-    QString days;
-    for (const char* day : Days) {
-        const QString name = QString::fromUtf8(day);
-        days += "<label class=\"choice\"><input type=\"checkbox\" name=\"dia\" value=\"" + name + "\"> " + name
-            + "</label>";
-    }
-    return Reply::Html(Pages::Html(
-        "Inscripción de desayunos",
-        "<p class=\"intro\">Hola, " + fullName(person)
-            + ". Elige los días de la próxima semana en que tomarás desayuno en el casino.</p>"
-              "<form class=\"card\" method=\"post\" action=\""
-            + token.toHtmlEscaped() + "\">" + days + "<button type=\"submit\">Inscribirme</button></form>"));
+    return Reply::Html(Pages::Html("Inscripción de desayunos", breakfastForm(person, token, {})));
 }
 
 Reply complaints(const Request& request, Db& db, const QVariantMap& person, const QString& token)
@@ -96,7 +113,10 @@ Reply complaints(const Request& request, Db& db, const QVariantMap& person, cons
         const QString text = request.value("reclamo").trimmed();
         if (text.isEmpty())
             return Reply::Html(
-                Pages::Html("Libro de reclamos", "<div class=\"notice\">Escribe tu reclamo o sugerencia.</div>"), 400);
+                Pages::Html("Libro de reclamos",
+                            complaintsForm(person, token,
+                                           "<div class=\"notice error\">Escribe tu reclamo o sugerencia.</div>")),
+                400);
         const qint64 number =
             db.insert("INSERT INTO envios_paginas (pagina, id_usuario, contenido, creado) VALUES (?, ?, ?, ?)",
                       {Pages::Complaints, person.value("id"), text, Clock::Now().toString(Qt::ISODate)});
@@ -107,14 +127,7 @@ Reply complaints(const Request& request, Db& db, const QVariantMap& person, cons
                                            + QString::number(number)
                                            + "</b></p><p class=\"muted\">Responderemos a tu correo.</p></div>"));
     }
-    return Reply::Html(Pages::Html(
-        "Libro de reclamos",
-        "<p class=\"intro\">Hola, " + fullName(person)
-            + ". Cuéntanos qué pasó con el servicio de hotelería. Responderemos a tu correo.</p>"
-              "<form class=\"card\" method=\"post\" action=\""
-            + token.toHtmlEscaped()
-            + "\"><label for=\"reclamo\">Reclamo o sugerencia</label><textarea id=\"reclamo\" name=\"reclamo\">"
-              "</textarea><button type=\"submit\">Enviar</button></form>"));
+    return Reply::Html(Pages::Html("Libro de reclamos", complaintsForm(person, token, {})));
 }
 
 // A page's address: the page's name, then its token.

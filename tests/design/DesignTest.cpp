@@ -1,3 +1,4 @@
+#include "design/RoundImage.h"
 #include "engine/Clock.h"
 #include "support/Printers.h"
 
@@ -11,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
 #include <QQuickView>
 
 #include <gmock/gmock.h>
@@ -337,12 +337,12 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     EXPECT_NE(picture.pixelColor(centre.toPoint()), QColor(Qt::white));
 
     // A picture on a scaled canvas is painted at its size on the screen, not at its size in canvas units.
-    auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<QQuickPaintedItem*>();
+    auto* const scaled = Find(QStringLiteral("scaledAvatar"))->findChild<RoundImage*>();
     ASSERT_NE(scaled, nullptr);
-    EXPECT_EQ(scaled->textureSize(), QSize(120, 120));
+    EXPECT_EQ(scaled->pixels(), QSize(120, 120));
 
     // Hidden, it keeps no drawing; shown again, it is drawn again as it was.
-    auto* const drawing = avatar->findChild<QQuickPaintedItem*>();
+    auto* const drawing = avatar->findChild<RoundImage*>();
     ASSERT_NE(drawing, nullptr);
     avatar->setVisible(false);
     view->grabWindow();
@@ -388,28 +388,28 @@ TEST_F(Page, APictureThatGrowsIsPaintedAtItsNewSize)
     Clock::Install(&running);
     ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
     QQuickItem* const grower = Find(QStringLiteral("grower"));
-    auto* const picture = Find<QQuickPaintedItem>(QStringLiteral("growing"));
+    auto* const picture = Find<RoundImage>(QStringLiteral("growing"));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->textureSize(), QSize(50, 25));
+    EXPECT_EQ(picture->pixels(), QSize(50, 25));
 
     // A grow that the scale animates in small steps, as a tween does, ends painted at the full size.
     for (int step = 1; step <= 30; ++step) {
         grower->setScale(0.25 + 0.75 * step / 30);
         running.Advance(16ms);
     }
-    EXPECT_LT(picture->textureSize().width(), 200) << "not painted again on every frame";
+    EXPECT_LT(picture->pixels().width(), 200) << "not painted again on every frame";
     running.Advance(300ms);
-    EXPECT_EQ(picture->textureSize(), QSize(200, 100));
+    EXPECT_EQ(picture->pixels(), QSize(200, 100));
 
     // Its own scale counts too; a shrink keeps the larger picture until the scale stands still.
     picture->setScale(1.5);
     running.Advance(300ms);
-    EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    EXPECT_EQ(picture->pixels(), QSize(300, 150));
     picture->setScale(1);
     running.Advance(100ms);
-    EXPECT_EQ(picture->textureSize(), QSize(300, 150));
+    EXPECT_EQ(picture->pixels(), QSize(300, 150));
     running.Advance(200ms);
-    EXPECT_EQ(picture->textureSize(), QSize(200, 100));
+    EXPECT_EQ(picture->pixels(), QSize(200, 100));
     Snap(QStringLiteral("dibujo-que-crece"));
     view.reset();
     Clock::Install(&clock);

@@ -38,7 +38,8 @@ TEST_F(DeviceTest, LinksReachTheSystemInItsOwnForm)
         ASSERT_FALSE(TestDevice::links()->opened.isEmpty());
         EXPECT_EQ(TestDevice::links()->opened.last().toString().toStdString(), c.opened) << c.given;
     }
-    EXPECT_FALSE(Device::links()->open(QString("no scheme here")));
+    for (const char* none : {"no scheme here", "file:///etc/hostname", "javascript:alert(1)", "ftp://talvora.cl/"})
+        EXPECT_FALSE(Device::links()->open(QString(none))) << none;
     EXPECT_EQ(TestDevice::links()->opened.size(), std::size(cases));
 }
 

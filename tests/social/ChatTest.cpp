@@ -12,7 +12,15 @@ using namespace ChatRoutes;
 
 namespace {
 
-class Chat : public ChatJourney {};
+class Chat : public ChatJourney {
+protected:
+    /// The next journey starts from a home that has seen no one signed in.
+    void TearDown() override
+    {
+        ProfileManager::Clear();
+        MainScreen::ResetShortcut();
+    }
+};
 
 } // namespace
 
@@ -114,4 +122,20 @@ TEST_F(Chat, AShortGroupMessageUnderALongNameTakesTheNamesWidth)
     EXPECT_GE(name->width(), name->implicitWidth()) << "the name is not cut";
     EXPECT_GT(bubble->width(), text->implicitWidth() * 3);
     app.ExpectNoWarnings();
+}
+
+// A message is sent as it was typed: a no-break space, a line separator and a paragraph separator stay what they
+// are, beside a plain new line.
+TEST_F(Chat, AMessageIsSentAsTyped)
+{
+    Driver app(options());
+    open(app);
+    openConversation(app, "Matías Ignacio González Muñoz");
+    const QString typed = u"Bus\u00A019:30\u2028andén\u20292\nfila 3"_qs;
+    typeAndSend(app, typed);
+    // The bubble breaks the line at the paragraph separator, which a text would otherwise draw as nothing.
+    EXPECT_TRUE(app.Shows(u"Bus\u00A019:30\u2028andén\n2\nfila 3"_qs));
+    ASSERT_TRUE(app.AdvanceUntil([&] { return !app.server().all(Send).isEmpty(); }, 3s));
+    EXPECT_EQ(app.server().last(Send).value("texto"), typed);
+    EXPECT_EQ(app.server().last(Push).value("mensaje"), typed);
 }

@@ -187,6 +187,29 @@ TEST_F(StandInTest, EveryVideoPageHasAClipThatTheWebEnginePlays)
     EXPECT_EQ(client.get("/media/news/reproductor.js").contentType, "text/javascript; charset=utf-8");
 }
 
+TEST_F(StandInTest, TheFormsOfTheCompanyPagesAreKeptAndAnsweredWithTheirNumber)
+{
+    for (const char* page :
+         {"/media/corporate/club/reserva.html", "/media/news/formulario.html", "/media/people/encuesta-casino.html"}) {
+        const std::string html = client.get(page).body.toStdString();
+        EXPECT_THAT(html, HasSubstr("method=\"post\" action=\"/qn/ws/formularios/post_envio.php\"")) << page;
+        EXPECT_THAT(html, HasSubstr("name=\"formulario\"")) << page;
+    }
+    const Answer sent = client.post("formularios/post_envio.php",
+                                    "formulario=reserva-club&nombre=Ana+Soto&rut="
+                                    "16.589.669-6&club=Yoga&horario=");
+    EXPECT_EQ(sent.status, 200);
+    const QVariantMap stored = server.db().row("SELECT * FROM envios_formularios");
+    EXPECT_EQ(stored.value("formulario").toString(), "reserva-club");
+    EXPECT_EQ(stored.value("contenido").toString(), R"({"club":"Yoga","nombre":"Ana Soto","rut":"16.589.669-6"})");
+    EXPECT_THAT(sent.body.toStdString(),
+                HasSubstr("Número de seguimiento: <b>" + stored.value("id").toString().toStdString()));
+
+    EXPECT_EQ(client.post("formularios/post_envio.php", "formulario=reserva-club&nombre=+").status, 400);
+    EXPECT_EQ(client.post("formularios/post_envio.php", "formulario=otro&nombre=Ana").status, 404);
+    EXPECT_EQ(server.db().scalar("SELECT count(*) FROM envios_formularios").toInt(), 1);
+}
+
 class PagesTest : public StandInTest {
 protected:
     Answer page(const QString& path, const QByteArray& form = {})
@@ -205,6 +228,12 @@ TEST_F(PagesTest, ATokenOpensItsPageForItsColleague)
     const Answer open = page("velunda/servicios/inscripcion-desayuno/" + token);
     EXPECT_EQ(open.status, 200);
     EXPECT_THAT(open.body.toStdString(), HasSubstr("Hola, Juan Pérez"));
+
+    // With no day chosen the form comes back, with what is missing above it.
+    const Answer none = page("velunda/servicios/inscripcion-desayuno/" + token, "nada=1");
+    EXPECT_EQ(none.status, 400);
+    EXPECT_THAT(none.body.toStdString(), HasSubstr("Elige al menos un día"));
+    EXPECT_THAT(none.body.toStdString(), HasSubstr("name=\"dia\""));
 
     const Answer sent = page("velunda/servicios/inscripcion-desayuno/" + token, "dia=Lunes&dia=Mi%C3%A9rcoles");
     EXPECT_THAT(sent.body.toStdString(), HasSubstr("Lunes, Miércoles"));

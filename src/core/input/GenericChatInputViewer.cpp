@@ -3,6 +3,7 @@
 #include "device/Device.h"
 #include "engine/Characters.h"
 #include "engine/Input.h"
+#include "engine/TypedText.h"
 
 #include <QQmlProperty>
 
@@ -21,6 +22,7 @@ GenericChatInputViewer::GenericChatInputViewer(QQuickItem* parent)
         if (m_counted)
             disconnect(m_counted, nullptr, this, nullptr);
         m_counted = *mainInput;
+        TypedText::Follow(m_counted);
         if (m_counted)
             QQmlProperty(m_counted, QStringLiteral("text")).connectNotifySignal(this, SLOT(Count()));
     });
@@ -63,7 +65,7 @@ void GenericChatInputViewer::Show(bool on)
 
 QString GenericChatInputViewer::Typed() const
 {
-    return *mainInput ? mainInput->property("text").toString() : QString();
+    return TypedText::Read(*mainInput);
 }
 
 void GenericChatInputViewer::Count()
@@ -80,7 +82,7 @@ void GenericChatInputViewer::EnableInputViewer(bool on, InputViewerEvent* source
     currentInput = f;
     delayEnd = true;
     if (*mainInput && f)
-        mainInput->setProperty("text", f->property("text").toString() + extra);
+        TypedText::Write(*mainInput, TypedText::Read(f) + extra);
     if (f && f->hasActiveFocus())
         f->setFocus(false);
     Show(true);
@@ -111,7 +113,7 @@ void GenericChatInputViewer::Outcome(bool done)
 void GenericChatInputViewer::SendText(bool canSubmit)
 {
     if (currentInput)
-        currentInput->setProperty("text", Typed());
+        TypedText::Write(currentInput, Typed());
     isEnabled = false;
     Show(false);
     Keyboard* keyboard = Device::keyboard();

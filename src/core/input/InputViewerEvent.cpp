@@ -3,6 +3,7 @@
 #include "core/input/GenericChatInputViewer.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/TypedText.h"
 
 VELUNDA_LOG_CATEGORY(lcInputEvent, "input.event")
 
@@ -19,6 +20,7 @@ void InputViewerEvent::Follow(QQuickItem* item)
     disconnect(m_focus);
     if (!item)
         return;
+    TypedText::Follow(item);
     // A tap gives the field the focus; the viewer then takes it over, once the focus has settled.
     m_focus = connect(item, &QQuickItem::activeFocusChanged, this, [this](bool focused) {
         if (focused)
@@ -28,7 +30,7 @@ void InputViewerEvent::Follow(QQuickItem* item)
 
 QString InputViewerEvent::FieldText() const
 {
-    return *field ? field->property("text").toString() : QString();
+    return TypedText::Read(*field);
 }
 
 void InputViewerEvent::SelectInput()

@@ -3,6 +3,7 @@
 #include "core/data/DataConverters.h"
 #include "core/data/DateValues.h"
 #include "engine/Clock.h"
+#include "engine/TypedText.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ QVariant ChatMsgDataSourceMgr::data(const QModelIndex& index, int role) const
         const bool mine = msg->id_usuario == userID;
         switch (role) {
         case TextoRole:
-            return i >= m_firstGroupEcho ? msg->texto : DataConverters::DecodeBase64(msg->texto, 3);
+            return TypedText::Shown(i >= m_firstGroupEcho ? msg->texto : DataConverters::DecodeBase64(msg->texto, 3));
         case FechaRole:
             return Fecha(msg->fecha, Clock::Now());
         case MineRole:
@@ -153,7 +154,7 @@ QVariant ChatMsgDataSourceMgr::data(const QModelIndex& index, int role) const
     const bool mine = msg->remitente == userID;
     switch (role) {
     case TextoRole:
-        return msg->texto;
+        return TypedText::Shown(msg->texto);
     case FechaRole:
         return Fecha(msg->fecha, Clock::Now());
     case MineRole:

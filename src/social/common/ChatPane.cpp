@@ -2,6 +2,7 @@
 
 #include "core/data/DataConverters.h"
 #include "engine/Log.h"
+#include "engine/TypedText.h"
 
 #include <QMetaProperty>
 #include <QQuickItem>
@@ -62,7 +63,7 @@ QString ChatPane::FieldText() const
 void ChatPane::SetFieldText(const QString& text)
 {
     if (*inputChat && *inputChat->field)
-        inputChat->field->setProperty("text", text);
+        TypedText::Write(*inputChat->field, text);
 }
 
 Routine ChatPane::PutSubmitted(QString text)
