@@ -5,8 +5,19 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 
 using namespace StandIn;
+
+namespace {
+
+/// A figure as the company's services write it in a text: a decimal comma and a point between thousands.
+QString Figure(double value, int decimals)
+{
+    return QLocale(QLocale::Spanish, QLocale::Chile).toString(value, 'f', decimals);
+}
+
+} // namespace
 
 // The monthly results: the last six months, eight indicators each, read by the app by position.
 STANDIN_AREA(resultados)
@@ -82,10 +93,9 @@ STANDIN_AREA(resultados)
                 {"titulo_resultado", row.value("titulo").toString()},
                 {"id_resultado", position + 1},
                 {"codigo", row.value("codigo").toString()},
-                {"real_resultado", QString::number(real, 'f', 2) + unit},
-                {"presupuesto_resultado", QString::number(meta, 'f', 2) + unit},
-                {"promedio_actual",
-                 position == 7 ? QString::number(real * 0.95, 'f', 2) : QString::number(gain, 'f', 1) + " %"},
+                {"real_resultado", Figure(real, 2) + unit},
+                {"presupuesto_resultado", Figure(meta, 2) + unit},
+                {"promedio_actual", position == 7 ? Figure(real * 0.95, 2) : Figure(gain, 1) + " %"},
                 {"fecha_diario_indice", QDate(year, month, 1).toString(Qt::ISODate)},
                 {"color_real", color},
                 {"color_propuesto", "#07434C"},

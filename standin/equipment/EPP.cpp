@@ -268,6 +268,11 @@ void Seed(Db& db)
     Linea(db, s, 8, 42, 2, "Vigente", 0, 2);
     s = Solicitud(db, 18, 2, true, 6, 45, "20004");
     Linea(db, s, 7, QVariant(), 1, "Eliminado");
+
+    // Camila Rojas's team is Constanza Ortiz: her request waits for Camila, as the home screen says.
+    s = Solicitud(db, 26, 1, true, EsperaRetiro, 3, "20005");
+    Linea(db, s, 4, QVariant(), 1);
+    Linea(db, s, 5, QVariant(), 1);
     SyncEspera(db);
 }
 
@@ -389,11 +394,14 @@ static void equipmentEppArea(Area& area)
     area.demoUser("16.783.528-7", "epp2024", "Tamara Lobos, operadora de planta: tallas de EPP completas");
 
     area.post("EPP/general/get_verifica_jefe.php", [](const Request& request, Db& db) {
-        const QVariantMap p =
-            db.row("SELECT id_priv, id_gerencia FROM personas WHERE id = ?", {request.value("id_usuario")});
-        return Reply::Json(QJsonObject{{"usuario",
-                                        QJsonObject{{"tipo_modalidad", p.value("id_priv").toInt() == 2 ? 1 : 0},
-                                                    {"id_area", p.value("id_gerencia").toInt()}}}});
+        // A supervisor, or anyone with a team of their own, asks for the team's equipment.
+        const QVariantMap p = db.row("SELECT id_priv, id_gerencia, "
+                                     "  EXISTS (SELECT 1 FROM personas e WHERE e.id_jefe = personas.id) AS con_equipo "
+                                     "FROM personas WHERE id = ?",
+                                     {request.value("id_usuario")});
+        const bool jefe = p.value("id_priv").toInt() == 2 || p.value("con_equipo").toBool();
+        return Reply::Json(QJsonObject{
+            {"usuario", QJsonObject{{"tipo_modalidad", jefe ? 1 : 0}, {"id_area", p.value("id_gerencia").toInt()}}}});
     });
     area.post("EPP/general/mailcontacto.php", [](const Request&, Db&) { return Reply::Text("bodega.epp@talvora.cl"); });
     area.post("EPP/general/get_celu_correo.php", [](const Request& request, Db& db) {

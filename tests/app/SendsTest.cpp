@@ -689,7 +689,7 @@ TEST_F(TeamSendLeft, LeavingUnderTheIndicatorTakesItAwayAndTheLateReplyShowsNoth
 
     // The late reply finds no section: nothing shows as sent, nothing breaks, and the home takes taps.
     app.Advance(45s);
-    EXPECT_FALSE(app.Shows(u"Tu número de solicitud es 21004"_qs));
+    EXPECT_FALSE(app.Shows(u"Tu número de solicitud es 21005"_qs));
     EXPECT_FALSE(GenericLoading::instance && *GenericLoading::instance->isEnabled);
     app.Snap(u"equipo-abandonado"_qs, u"envios"_qs);
 

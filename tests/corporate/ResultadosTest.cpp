@@ -51,6 +51,8 @@ TEST_F(Results, ListsTheMonthsOpensEveryTabAndGoesBack)
     const auto trifr = section->data.resultados[7];
     EXPECT_EQ(*section->seguridadTitleLines,
               "TRIFR\n" + DateValues::GetMonth(last.month()) + " = " + trifr.promedio_actual);
+    // The services write their figures with a decimal comma; the app shows them as they come.
+    EXPECT_THAT(trifr.real_resultado.toStdString(), testing::MatchesRegex("[0-9]+,[0-9][0-9]"));
     EXPECT_TRUE(app.Shows(trifr.real_resultado));
     EXPECT_EQ(*section->colorBanner, QColor(trifr.color_real));
     app.Snap("seguridad", "resultados");

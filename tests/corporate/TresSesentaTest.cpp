@@ -3,6 +3,8 @@
 #include "corporate/common/RowMap.h"
 #include "corporate/tresesenta/ThreeSixZeroManager.h"
 
+#include <QQuickItem>
+
 using namespace ThreeSixZeroObject;
 
 namespace {
@@ -34,6 +36,17 @@ TEST_F(TresSesenta, OpensOneCardAtATimeAndLeavesAtOnce)
     EXPECT_EQ(*section->pilarButtons.activeCount, 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(card(section, i).preTitulo, "Pilar 360");
+    // The page stands at its top: the picture whole under the bar and its rule (204), the text below it, also when the
+    // text grows once the list has been laid out.
+    QQuickItem* const text = app.Find(*section->mainText);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->mapToItem(section, QPointF()).y(), 204 + 36 + 420 + 36);
+    const QString description = *section->mainText;
+    section->mainText = description + u"\n\n"_qs + description;
+    app.Advance(0.1s);
+    EXPECT_EQ(text->mapToItem(section, QPointF()).y(), 204 + 36 + 420 + 36);
+    section->mainText = description;
+    app.Advance(0.1s);
     app.Snap("pilares", "360");
 
     app.Tap("Personas");

@@ -115,7 +115,7 @@ TEST_F(EPPSection, ASupervisorRequestsANewOneForHisTeamWorkerByWorker)
               R"({"id_epp":"2","size_epp":1,"id_size":"11","quantity":0},)"
               R"({"id_epp":"7","size_epp":0,"id_size":"0","quantity":0}]}]})");
     EXPECT_TRUE(*section()->veloExitoEnvio);
-    EXPECT_EQ(*section()->codigoExito, "Tu número de solicitud es 21004");
+    EXPECT_EQ(*section()->codigoExito, "Tu número de solicitud es 21005");
     app.Snap("equipo-exito");
     // The request just sent is the one that the next visit may repeat.
     EXPECT_GT(app.server().all(LastRequest).size(), asked);

@@ -146,7 +146,10 @@ TEST(Banners, LoadTheirPicturesAndATapOpensTheNewsItem)
     RegisterHomeProbe();
     ProfileManager::Clear();
     NoticiaStart::Take();
-    Driver app(HomeOptions());
+    // A slide each second, so that one comes soon.
+    Driver::Options options = HomeOptions();
+    options.settings << u"home.bannerSeconds=1"_qs;
+    Driver app(options);
     ArriveHome(app);
     BannerCarousel& carousel = MainScreen::GetInstance()->carousel;
     ASSERT_TRUE(app.AdvanceUntil([&] { return *carousel.count == 4 && !*carousel.slot0.loading; }, 5s));

@@ -737,9 +737,36 @@ TEST_F(Home, TheHomeCarriesTheInboxThePopUpsTheBadgesAndTheUvDrawer)
     EXPECT_EQ(home()->userPic->size(), picture.size());
 }
 
+// The home's banners wait five seconds between slides, time to read a title; the setting gives another pace.
+TEST_F(Home, TheBannersSlideAtTheHomeScreensPaceOrTheConfiguredOne)
+{
+    for (const auto& [setting, seconds] : {std::pair{QString(), 5.0}, std::pair{u"home.bannerSeconds=2"_qs, 2.0}}) {
+        SCOPED_TRACE(setting.toStdString());
+        Driver::Options configured = options();
+        if (!setting.isEmpty())
+            configured.settings << setting;
+        Driver app(configured);
+        waitForHome(app);
+        BannerCarousel& carousel = home()->carousel;
+        ASSERT_GE(*carousel.count, 2);
+        ASSERT_TRUE(app.AdvanceUntil([&carousel] { return *carousel.isSequenceMoving; }, 10s));
+        const int first = carousel.ItemOf(carousel.imageSequenceID[1]);
+        app.Advance(0.6s);
+        ASSERT_FALSE(*carousel.isSequenceMoving);
+        // The next slide starts the given time after the last one did.
+        app.Advance(Seconds(seconds - 0.8));
+        EXPECT_FALSE(*carousel.isSequenceMoving);
+        EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), first);
+        EXPECT_TRUE(app.AdvanceUntil([&carousel] { return *carousel.isSequenceMoving; }, 0.4s));
+    }
+}
+
 TEST_F(Home, NothingMovesBehindAnOpenSectionAndAllMovesAgainOnReturn)
 {
-    Driver app(options());
+    // The banners slide each second, so that one is due soon after the return.
+    Driver::Options quick = options();
+    quick.settings << u"home.bannerSeconds=1"_qs;
+    Driver app(quick);
     waitForHome(app);
     HomePopups* popups = home()->popups;
     BannerCarousel& carousel = home()->carousel;

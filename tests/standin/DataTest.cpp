@@ -101,6 +101,38 @@ TEST_F(StandInTest, TheColleaguesAreAVariedCompany)
     EXPECT_EQ(db.scalar("SELECT count(DISTINCT id_vice) FROM personas_detalle").toInt(), 3);
 }
 
+// The demo tells one story: whoever the home screen tells of team requests waiting opens the protective equipment
+// as a supervisor and finds them there; a worker is told of none.
+TEST_F(StandInTest, TheHomesEquipmentCountAgreesWithTheEquipmentSection)
+{
+    Client client{server};
+    struct Case {
+        const char* who;
+        int id;
+        int supervisor;
+    };
+    for (const Case& c :
+         {Case{"Camila, administration", 1, 1}, Case{"Matías, supervisor", 2, 1}, Case{"Juan Pablo, worker", 6, 0}}) {
+        SCOPED_TRACE(c.who);
+        const QByteArray form = "id_usuario=" + QByteArray::number(c.id);
+        const QJsonObject check = QJsonDocument::fromJson(client.post("EPP/general/get_verifica_jefe.php", form).body)
+                                      .object()["usuario"]
+                                      .toObject();
+        EXPECT_EQ(check["tipo_modalidad"].toInt(), c.supervisor);
+        const int told =
+            QJsonDocument::fromJson(client.post("EPP/jefe/get_contador_solicitudes_espera_jefe.php", form).body)
+                .object()["epp_espera"]
+                .toInt();
+        const int waiting = server.db()
+                                .scalar("SELECT count(DISTINCT codigo) FROM epp_solicitudes WHERE equipo = 1 "
+                                        "AND id_solicitante = ? AND id_estado = 4",
+                                        {c.id})
+                                .toInt();
+        EXPECT_EQ(told, waiting);
+        EXPECT_EQ(told > 0, c.supervisor == 1);
+    }
+}
+
 TEST_F(StandInTest, DemoSignInsVerifyAgainstTheirStoredHash)
 {
     ASSERT_FALSE(server.demoUsers().isEmpty());

@@ -26,14 +26,17 @@ ThreeSixZeroManager {
         anchors.topMargin: bar.height
         model: section.pilarButtons
         spacing: Theme.cardGap
-        topMargin: Theme.s3
         bottomMargin: Theme.s3
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         header: Column {
             width: ListView.view.width
             spacing: Theme.s3
+            topPadding: Theme.s3
             bottomPadding: Theme.s3
+            // The text comes with the reply and the header grows by it: the list keeps its first card in place,
+            // which would push the picture up under the bar, so the list goes back to its top.
+            onHeightChanged: list.positionViewAtBeginning()
 
             Illustration {
                 x: Theme.margin

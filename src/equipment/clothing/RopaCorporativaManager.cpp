@@ -616,6 +616,8 @@ void RopaCorporativaManager::OpenSolicitudInfo(int row)
     const RepartoSolicitudes& order = m_repartoOrders[row];
     const QString name =
         QStringLiteral("%1 %2 %3").arg(order.nombre_usuario, order.apellido_paterno, order.apellido_materno);
+    connect(info, &RopaCorporativaSolicitudInfo::entregaPedida, this, &RopaCorporativaManager::SetEntregaCompleta,
+            Qt::UniqueConnection);
     info->SetData(order.id_solicitud, order.habitacion, name.simplified(), order.nombre_turno,
                   RopaReglas::EntregadoState(order.id_estado), order.detalles);
 }

@@ -1,7 +1,5 @@
 #include "equipment/clothing/RopaCorporativaSolicitudInfo.h"
 
-#include "equipment/clothing/RopaCorporativaManager.h"
-
 #include <QVariantMap>
 
 RopaCorporativaSolicitudInfo::RopaCorporativaSolicitudInfo(QQuickItem* parent)
@@ -37,6 +35,5 @@ void RopaCorporativaSolicitudInfo::SetData(const QString& id, const QString& h, 
 
 void RopaCorporativaSolicitudInfo::SetEntrega()
 {
-    if (RopaCorporativaManager* manager = RopaCorporativaManager::GetInstance())
-        manager->SetEntregaCompleta(currentID);
+    Q_EMIT entregaPedida(currentID);
 }

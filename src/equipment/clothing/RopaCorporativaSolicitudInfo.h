@@ -29,8 +29,11 @@ public:
 
     void SetData(const QString& id, const QString& h, const QString& n, const QString& t, int s,
                  const QList<RopaObject::RepartoSolicitudesDetalle>& d);
-    /// The delivery button.
+    /// The delivery button: asks the section to mark the request delivered.
     Q_INVOKABLE void SetEntrega();
+
+Q_SIGNALS:
+    void entregaPedida(const QString& id);
 
 protected:
     void OnCreated() override;

@@ -1,11 +1,9 @@
 #include "people/activities/ActividadCalendar.h"
 
-#include "people/activities/ActividadManager.h"
-
 void ActividadDateItem::OnDateItemClick()
 {
     auto* calendar = qobject_cast<ActividadCalendar*>(parent());
-    ActividadManager* manager = calendar ? calendar->manager.data() : nullptr;
+    ActividadCalendar::Host* manager = calendar ? calendar->Manager() : nullptr;
     if (!*shown || !manager)
         return;
     calendar->MarkSelected(id);
@@ -20,7 +18,7 @@ void ActividadCalendar::CreateCalendar()
     CalendarController::CreateCalendar();
     if (canResetSelected)
         ResetSelected();
-    if (manager)
+    if (Host* manager = Manager())
         manager->ForceClearList();
     canResetSelected = true;
     isCalendarCreated = true;

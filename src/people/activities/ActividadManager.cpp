@@ -22,7 +22,7 @@ void ActividadManager::SetCalendar(ActividadCalendar* calendar)
         return;
     m_calendar = calendar;
     if (m_calendar)
-        m_calendar->manager = this;
+        m_calendar->SetManager(this, this);
     Q_EMIT calendarChanged();
 }
 

@@ -12,7 +12,7 @@
 
 /// The activities calendar: a month whose days with company activities carry a mark, the list of a tapped day,
 /// and an activity's detail with its banner, schedule, place and a map.
-class ActividadManager : public SectionBase {
+class ActividadManager : public SectionBase, private ActividadCalendar::Host {
     Q_OBJECT
     QML_ELEMENT
     /// The calendar of the scene.
@@ -54,9 +54,9 @@ public:
     void SetCalendar(ActividadCalendar* calendar);
 
     void GetActs(int month);
-    void GetDayActs(int d, int m);
+    void GetDayActs(int d, int m) override;
     Q_INVOKABLE void ClickBoton(int row);
-    Q_INVOKABLE void ForceClearList();
+    Q_INVOKABLE void ForceClearList() override;
     Q_INVOKABLE void EnableActividad(bool tog);
     Q_INVOKABLE void EndMap();
     Q_INVOKABLE void BackButton() override;

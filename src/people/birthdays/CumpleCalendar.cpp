@@ -1,11 +1,9 @@
 #include "people/birthdays/CumpleCalendar.h"
 
-#include "people/birthdays/CumpleManager.h"
-
 void CumpleDateItem::OnDateItemClick()
 {
     auto* calendar = qobject_cast<CumpleCalendar*>(parent());
-    CumpleManager* manager = calendar ? calendar->manager.data() : nullptr;
+    CumpleCalendar::Host* manager = calendar ? calendar->Manager() : nullptr;
     if (!*shown || !manager)
         return;
     calendar->MarkSelected(id);
@@ -17,7 +15,7 @@ void CumpleCalendar::CreateCalendar()
     CalendarController::CreateCalendar();
     if (canResetSelected)
         ResetSelected();
-    if (manager)
+    if (Host* manager = Manager())
         manager->ClearList();
     canResetSelected = true;
     isCalendarCreated = true;

@@ -4,8 +4,6 @@
 
 #include <QPointer>
 
-class CumpleManager;
-
 /// A day of the birthdays calendar: a tap selects it and lists whose birthday it is.
 class CumpleDateItem : public CalendarDateItem {
     Q_OBJECT
@@ -19,10 +17,28 @@ class CumpleCalendar : public CalendarController {
     Q_OBJECT
     QML_ELEMENT
 public:
+    /// The section whose days the calendar lists.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual void GetDay(int day, int month) = 0;
+        virtual void ClearList() = 0;
+    };
+
     using CalendarController::CalendarController;
-    QPointer<CumpleManager> manager;
+    /// The section that lists the days; it is asked nothing once it has gone.
+    void SetManager(QObject* owner, Host* host)
+    {
+        m_owner = owner;
+        m_host = host;
+    }
+    Host* Manager() const { return m_owner ? m_host : nullptr; }
     void CreateCalendar() override;
 
 protected:
     CalendarDateItem* NewDateItem() override;
+
+private:
+    QPointer<QObject> m_owner;
+    Host* m_host = nullptr;
 };

@@ -35,7 +35,7 @@ void CumpleManager::SetCalendar(CumpleCalendar* calendar)
         return;
     m_calendar = calendar;
     if (m_calendar)
-        m_calendar->manager = this;
+        m_calendar->SetManager(this, this);
     Q_EMIT calendarChanged();
 }
 

@@ -13,7 +13,7 @@
 
 /// Birthdays: a month calendar with the days on which colleagues have their birthday, the people of a tapped
 /// day, and a greeting chat with one of them that celebrates the first message sent.
-class CumpleManager : public SectionBase, private DirectChat::Host {
+class CumpleManager : public SectionBase, private DirectChat::Host, private CumpleCalendar::Host {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CumpleCalendar* calendar READ Calendar WRITE SetCalendar NOTIFY calendarChanged)
@@ -40,9 +40,9 @@ public:
     void SetCalendar(CumpleCalendar* calendar);
 
     void GetCumples(int mes);
-    void GetDay(int day, int month);
+    void GetDay(int day, int month) override;
     /// Empties the day's list.
-    void ClearList();
+    void ClearList() override;
     Q_INVOKABLE void ClickBoton(int row);
     Q_INVOKABLE void SendChat();
     Q_INVOKABLE void BackButton() override;

@@ -35,6 +35,8 @@ public:
     virtual void PanelIntegrantes(bool open) { Q_UNUSED(open) }
     /// Slides step 2 in over step 1.
     virtual void OpenStepTwo() {}
+    /// Chooses a modality, as if the user had chosen it.
+    virtual void ActivarModalidad(int id) { Q_UNUSED(id) }
 
     /// The modality option id: 1 individual, 2 group (0 when none is chosen).
     virtual int ModalidadId() const { return 0; }
@@ -85,6 +87,12 @@ public:
     virtual void SetReconocimientoConfirmado(bool open) { Q_UNUSED(open) }
     /// The final confirm button, made usable again when a send ends.
     virtual void SetConfirmUsable(bool usable) { Q_UNUSED(usable) }
+    /// Fills the confirmation from the two steps before it.
+    virtual void Init() {}
+    /// The line of the external recipients' bosses is shown.
+    virtual void SetJefes(bool externo) { Q_UNUSED(externo) }
+    /// The chosen value as the confirmation titles it.
+    virtual void SetInfoText(const QString& text) { Q_UNUSED(text) }
 };
 
 /// The wall, its list's data source and its picture cache.
@@ -169,6 +177,8 @@ private:
 /// The screens present in the open programme; each registers itself while it exists.
 struct ReconScreens {
     static inline StepOneScreen* stepOne = nullptr;
+    /// Step 1 of the first version of the wizard, which the client does not call.
+    static inline StepOneScreen* firstStepOne = nullptr;
     static inline StepTwoScreen* stepTwo = nullptr;
     static inline StepThreeScreen* stepThree = nullptr;
     static inline WallScreen* wall = nullptr;

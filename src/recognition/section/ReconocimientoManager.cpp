@@ -2,9 +2,8 @@
 
 #include "core/sections/SceneLoader.h"
 #include "engine/Log.h"
+#include "recognition/client/ReconScreens.h"
 #include "recognition/wizard/RecoAjustes.h"
-#include "recognition/wizard/ReconocerManager.h"
-#include "recognition/wizard/ReconocerManager1.h"
 
 #include <QLoggingCategory>
 
@@ -86,12 +85,9 @@ void ReconocimientoManager::Reconocer(Pantalla* pasoUno, int modalidad)
     // After the reset of step 1, as if the user had chosen it there.
     if (modalidad == 0)
         return;
-    if (RecoAjustes::PrimeraVersion()) {
-        if (ReconocerManager* first = ReconocerManager::reconocerManager)
-            first->dropdownModalidad.ActivarId(modalidad);
-    } else if (ReconocerManager1* one = ReconocerManager1::reconocerManager) {
-        one->dropdownModalidad.ActivarId(modalidad);
-    }
+    StepOneScreen* one = RecoAjustes::PrimeraVersion() ? ReconScreens::firstStepOne : ReconScreens::stepOne;
+    if (one)
+        one->ActivarModalidad(modalidad);
 }
 
 void ReconocimientoManager::MostrarMuro(bool externos)

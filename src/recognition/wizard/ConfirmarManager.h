@@ -62,8 +62,9 @@ public:
     /// The gate that lets a send go out.
     bool reconocimientoConfirmado = true;
 
-    Q_INVOKABLE void Init();
-    void SetJefes(bool externo);
+    Q_INVOKABLE void Init() override;
+    void SetJefes(bool externo) override;
+    void SetInfoText(const QString& text) override { infoText = text; }
     Q_INVOKABLE void ConfirmarReconocimiento();
     Q_INVOKABLE void CerrarReconocimiento();
 

@@ -2,7 +2,6 @@
 
 #include "engine/Clock.h"
 #include "engine/Tween.h"
-#include "recognition/wizard/ReconociendoManager1.h"
 
 #include <QVariantMap>
 
@@ -10,7 +9,7 @@
 
 namespace Reco {
 
-DropdownAnim::DropdownAnim(int type_, ReconociendoManager1* recon_, QObject* parent)
+DropdownAnim::DropdownAnim(int type_, OpcionesPaso* recon_, QObject* parent)
     : QObject(parent)
     , type(type_)
     , recon(recon_)

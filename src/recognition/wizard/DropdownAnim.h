@@ -6,14 +6,11 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace Reco {
-
-class ReconociendoManager1;
 
 /// One row of step 2's expanding options panel: a value, or one of a value's behaviours.
 struct ItemOpcion {
@@ -30,6 +27,14 @@ struct ItemOpcion {
 /// The behaviour rows of one value.
 struct ComportamientoStruct {
     QList<ItemOpcion> itemsComportamiento;
+};
+
+/// What step 2 gives its options panels: the value rows, each value's behaviours, and the group in view.
+struct OpcionesPaso {
+    QList<ItemOpcion> itemsValor;
+    QList<ComportamientoStruct> comportamientoStruct;
+    /// The behaviour group in view.
+    int valorid = 0;
 };
 
 /// An expanding options panel of step 2: a header that grows to show its rows and shrinks back. `type` says
@@ -49,7 +54,7 @@ class DropdownAnim : public QObject {
     STATE(QColor, xIcon)
 
 public:
-    DropdownAnim(int type, ReconociendoManager1* recon, QObject* parent);
+    DropdownAnim(int type, OpcionesPaso* recon, QObject* parent);
 
     const int type;
     QColor colorAct = QColor(13, 15, 94);
@@ -74,7 +79,7 @@ private:
     QList<ItemOpcion> Filas() const;
     Routine Mover(int tipo);
 
-    QPointer<ReconociendoManager1> recon;
+    OpcionesPaso* recon;
 };
 
 } // namespace Reco

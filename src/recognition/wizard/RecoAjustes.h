@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recognition/wizard/ReconocerManager.h"
+#include "engine/Settings.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +19,10 @@ public:
         : QObject(parent)
     {
     }
-    static bool PrimeraVersion() { return *ReconocerManager::primeraVersion; }
+    /// The scene shows the first version of the wizard in place of the current one.
+    static inline const Setting<bool> primeraVersion{u"recognition.primeraVersion"_qs, false,
+                                                     u"Whether the programme gives through its first wizard"_qs};
+    static bool PrimeraVersion() { return *primeraVersion; }
 };
 
 } // namespace Reco

@@ -14,6 +14,7 @@ ReconocerManager::ReconocerManager(QObject* parent)
     : QObject(parent)
 {
     reconocerManager = this;
+    ReconScreens::firstStepOne = this;
     for (DropdownManager* d : {&dropdownModalidad, &dropdownEquipo, &dropdownValor, &dropdownGerencias})
         d->reportar = [this](int ID) { SetFiltroID(ID); };
     dropdownModalidad.SetOptions({{1, u"Individual"_qs}, {2, u"Grupal"_qs}});
@@ -30,7 +31,11 @@ ReconocerManager::ReconocerManager(QObject* parent)
     GerenciasCreator();
 }
 
-ReconocerManager::~ReconocerManager() = default;
+ReconocerManager::~ReconocerManager()
+{
+    if (ReconScreens::firstStepOne == this)
+        ReconScreens::firstStepOne = nullptr;
+}
 
 ReconocerManager1* ReconocerManager::Current()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Routine.h"
-#include "engine/Settings.h"
 #include "engine/State.h"
+#include "recognition/client/ReconScreens.h"
 #include "recognition/wizard/AvisoPaso.h"
 #include "recognition/wizard/DropdownManager.h"
 #include "recognition/wizard/ReconocerItem.h"
@@ -24,7 +24,7 @@ class ReconociendoManager;
 /// or contractors' bosses. It leans on the current form: the replies of its requests reach the current form
 /// first, its result rows choose through the current form, and what it settles is handed to the current form
 /// before step 2 opens, so that the confirmation sends it.
-class ReconocerManager : public QObject {
+class ReconocerManager : public QObject, public StepOneScreen {
     Q_OBJECT
     QML_ELEMENT
     OWNED(Reco::DropdownManager, dropdownModalidad, 1, u"Modalidad"_qs, u"Elige la modalidad"_qs,
@@ -53,28 +53,26 @@ public:
     ~ReconocerManager() override;
 
     static inline QPointer<ReconocerManager> reconocerManager;
-    /// The scene shows this form in place of the current one.
-    static inline const Setting<bool> primeraVersion{u"recognition.primeraVersion"_qs, false,
-                                                     u"Whether the programme gives through its first wizard"_qs};
 
     QList<DropdownManager*> listas() { return {&dropdownModalidad, &dropdownEquipo, &dropdownValor}; }
 
     Q_INVOKABLE void setUsuarios(bool grupal);
     Q_INVOKABLE void SetFiltro();
     Q_INVOKABLE void SetFiltroID(int ID);
-    void setItemsValor();
-    void EquiposCreator();
-    void GerenciasCreator();
+    void setItemsValor() override;
+    void EquiposCreator() override;
+    void GerenciasCreator() override;
     Q_INVOKABLE void ContadorEspacios();
     Q_INVOKABLE void BuscarPorFiltro();
     Q_INVOKABLE void BuscarPorFiltroGrupal();
-    void CrearUsuariosFiltrados();
-    void CrearUsuariosFiltradosGrupo();
+    void CrearUsuariosFiltrados() override;
+    void CrearUsuariosFiltradosGrupo() override;
     /// A result row tapped: it is the current form's row, and chooses there.
     Q_INVOKABLE void Seleccionar(int key);
     Q_INVOKABLE void SeleccionaGrupo(int key);
     Q_INVOKABLE void Reconocer();
-    Q_INVOKABLE void ResetParametros();
+    Q_INVOKABLE void ResetParametros() override;
+    void ActivarModalidad(int id) override { dropdownModalidad.ActivarId(id); }
     Q_INVOKABLE void PanelWarningMessage(const QString& mensaje);
 
 private:

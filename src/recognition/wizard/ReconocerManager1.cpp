@@ -6,8 +6,6 @@
 #include "recognition/home/ChangeVentana.h"
 #include "recognition/home/ReconScMain.h"
 #include "recognition/section/ReconocimientoManager.h"
-#include "recognition/wizard/ConfirmarManager.h"
-#include "recognition/wizard/ReconocerManager.h"
 #include "recognition/wizard/ReconociendoManager1.h"
 #include "recognition/wizard/ReglasReconocer.h"
 
@@ -53,8 +51,8 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
         return [paso, confirmacion](const DropdownItem& o) {
             if (ReconociendoManager1* two = StepTwo())
                 two->valorText = paso + u"</font><size=62>\n"_qs + o.titulo;
-            if (ConfirmarManager* three = ConfirmarManager::confirmarManager)
-                three->infoText = confirmacion + u"<font=Text-ExtraBold><size=70>\n"_qs + o.titulo;
+            if (StepThreeScreen* three = ReconScreens::stepThree)
+                three->SetInfoText(confirmacion + u"<font=Text-ExtraBold><size=70>\n"_qs + o.titulo);
         };
     };
     // The values of each family, with the service's ids; each tints the screen in its colour.
@@ -448,7 +446,7 @@ void ReconocerManager1::ResetParametros()
     cancelFindBtn = false;
     SetVovevZelta(2);
     Publicar();
-    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+    if (StepOneScreen* first = ReconScreens::firstStepOne)
         first->ResetParametros();
 }
 
@@ -470,7 +468,7 @@ void ReconocerManager1::EquiposCreator()
     for (int i : ReglasReconocer::EquiposVisibles(int(equipos.size()), *canReconocerExternos))
         options.append({equipos[i].id_equipo, equipos[i].nombre_equipo});
     dropdownEquipo.SetOptions(options);
-    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+    if (StepOneScreen* first = ReconScreens::firstStepOne)
         first->EquiposCreator();
 }
 
@@ -485,7 +483,7 @@ void ReconocerManager1::GerenciasCreator()
     dropdownGerencias.SetOptions(options);
     dropdownGerencias.shown = false;
     CrearFiltro();
-    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+    if (StepOneScreen* first = ReconScreens::firstStepOne)
         first->GerenciasCreator();
 }
 
@@ -496,7 +494,7 @@ void ReconocerManager1::setItemsValor()
         return;
     if (!grupal())
         finderObj = true;
-    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+    if (StepOneScreen* first = ReconScreens::firstStepOne)
         first->setItemsValor();
 }
 
@@ -683,7 +681,7 @@ void ReconocerManager1::RowsFromInternal(bool grupo)
 void ReconocerManager1::CrearUsuariosFiltrados()
 {
     RowsFromInternal(false);
-    if (ReconocerManager* first = ReconocerManager::reconocerManager)
+    if (StepOneScreen* first = ReconScreens::firstStepOne)
         first->CrearUsuariosFiltrados();
 }
 
@@ -718,7 +716,7 @@ void ReconocerManager1::CrearUsuariosFiltradosGrupo()
         return;
     if (*dropdownEquipo.id != 3) {
         RowsFromInternal(true);
-        if (ReconocerManager* first = ReconocerManager::reconocerManager)
+        if (StepOneScreen* first = ReconScreens::firstStepOne)
             first->CrearUsuariosFiltradosGrupo();
         return;
     }

@@ -237,6 +237,7 @@ public:
     bool IsPanelIntegrantes() const override { return *isPanelIntegrantes; }
     Q_INVOKABLE void PanelIntegrantes(bool open) override;
     void OpenStepTwo() override;
+    void ActivarModalidad(int id) override { dropdownModalidad.ActivarId(id); }
     int ModalidadId() const override { return *dropdownModalidad.id; }
     int EquipoId() const override { return *dropdownEquipo.id; }
     bool SelectZelta() const override { return *selectZelta; }

@@ -2,9 +2,9 @@
 
 #include "engine/Tween.h"
 #include "recognition/client/ReconScWebservices.h"
+#include "recognition/client/ReconScreens.h"
 #include "recognition/home/ChangeVentana.h"
 #include "recognition/section/ReconocimientoManager.h"
-#include "recognition/wizard/ConfirmarManager.h"
 #include "recognition/wizard/ReconocerManager.h"
 #include "recognition/wizard/ReconocerManager1.h"
 #include "recognition/wizard/ReconociendoManager1.h"
@@ -83,7 +83,7 @@ void ReconociendoManager::Confirmar()
     two->dropdownConcuctaManager.opcionOn = true;
     two->dropdownConcuctaManager.tituloText = *dropdownConcuctaManager.tituloText;
     two->fotoAdjuntaFin = !two->fotoReconocimiento.tex->isNull();
-    if (ConfirmarManager* three = ConfirmarManager::confirmarManager)
+    if (StepThreeScreen* three = ReconScreens::stepThree)
         three->Init();
     if (ventana && pasoTres)
         ventana->Moveon(pasoTres);

@@ -7,7 +7,6 @@
 #include "recognition/home/ChangeVentana.h"
 #include "recognition/section/ReconocimientoManager.h"
 #include "recognition/wall/ReconMarkup.h"
-#include "recognition/wizard/ConfirmarManager.h"
 #include "recognition/wizard/ReconocerManager1.h"
 #include "recognition/wizard/ReglasReconocer.h"
 
@@ -252,7 +251,7 @@ void ReconociendoManager1::SetFamilia(bool zelta)
 void ReconociendoManager1::LineaJefes()
 {
     ReconocerManager1* one = StepOne();
-    ConfirmarManager* three = ConfirmarManager::confirmarManager;
+    StepThreeScreen* three = ReconScreens::stepThree;
     buscarJefe = false;
     jefeExternoShown = true;
     if (!one || *one->dropdownEquipo.id != 3) {
@@ -462,7 +461,7 @@ void ReconociendoManager1::Confirmar()
         return;
     }
     fotoAdjuntaFin = !fotoReconocimiento.tex->isNull();
-    if (ConfirmarManager* three = ConfirmarManager::confirmarManager)
+    if (StepThreeScreen* three = ReconScreens::stepThree)
         three->Init();
     if (ventana && pasoTres)
         ventana->Moveon(pasoTres);

@@ -29,7 +29,7 @@ class ReconocimientoManager;
 /// Step 2 of giving a recognition: the recipient or the group, the chosen value and its behaviours, the comment
 /// ("Argumento"), the recognition and group photos and, for contractors, their bosses. Its confirm button checks
 /// them and opens the confirmation.
-class ReconociendoManager1 : public QObject, public StepTwoScreen {
+class ReconociendoManager1 : public QObject, public StepTwoScreen, public OpcionesPaso {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Reco::ChangeVentana* ventana MEMBER ventana)
@@ -156,12 +156,6 @@ public:
     Q_INVOKABLE void seleccionarComportamiento(int index);
     /// The family's templates, tints and arrow.
     void SetFamilia(bool zelta);
-
-    // The options panel's rows.
-    QList<ItemOpcion> itemsValor;
-    QList<ComportamientoStruct> comportamientoStruct;
-    /// The behaviour group in view.
-    int valorid = 0;
 
     // What the client calls.
     void OpcionesNuevasConductas() override;

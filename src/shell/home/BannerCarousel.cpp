@@ -22,8 +22,9 @@ Q_LOGGING_CATEGORY(lcBanners, "velunda.banners", QtInfoMsg)
 
 namespace {
 
-const Setting<double> bannerSeconds{QStringLiteral("home.bannerSeconds"), 1.0,
-                                    QStringLiteral("Seconds between two slides of the home's banners")};
+const Setting<double> bannerSeconds{
+    QStringLiteral("home.bannerSeconds"), 0.0,
+    QStringLiteral("Seconds between two slides of the home's banners (0: the home screen's own pace)")};
 
 const Setting<QString> placeholderUrl{
     QStringLiteral("home.bannerPlaceholder"), QStringLiteral("../../media/comun/faena.png"),
@@ -57,7 +58,6 @@ void SequenceObject::SetData(int id, const QImage& tx, const QString& t, const Q
 BannerCarousel::BannerCarousel(QObject* parent)
     : QObject(parent)
 {
-    sequenceTimerRange = *bannerSeconds;
     // Slot 0 starts in view, slot 1 one slide distance to its right.
     slot1.SetOffset(sequenceOffsetX);
 }
@@ -174,9 +174,15 @@ Routine BannerCarousel::Timer()
         }
         co_await NextFrame();
         sequenceTimer += Clock::FrameTime.count();
-        if (sequenceTimer > sequenceTimerRange)
+        if (sequenceTimer > Pace())
             SetImageSequence(1);
     }
+}
+
+double BannerCarousel::Pace() const
+{
+    const double configured = *bannerSeconds;
+    return configured > 0 ? configured : *sequenceTimerRange;
 }
 
 void BannerCarousel::SetImageSequence(int add)

@@ -56,12 +56,13 @@ class BannerCarousel : public QObject {
     STATE(bool, isSequenceMoving, false)
     /// The pixels that a banner covers on the screen: its picture is decoded to that size, not kept at its own.
     INPUT(QSize, pictureSize)
+    /// Seconds between automatic slides, as the scene gives them.
+    INPUT(double, sequenceTimerRange, 1)
 
 public:
     explicit BannerCarousel(QObject* parent = nullptr);
 
-    /// Settings the scene may give: seconds between slides and the slide distance.
-    double sequenceTimerRange = 1;
+    /// The slide distance, which the scene may give too.
     double sequenceOffsetX = 1134;
     /// No pictures are fetched (tests of the order alone).
     bool isScrollTest = false;
@@ -90,6 +91,8 @@ private:
     Routine LoadPictures();
     Routine MeasureTitle(int s, int k);
     Routine Timer();
+    /// The seconds between slides: the setting's when it gives any, else the scene's.
+    double Pace() const;
     void Fill(int s, int k);
 
     QPointer<Tween> m_slides[2];

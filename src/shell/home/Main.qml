@@ -115,6 +115,13 @@ MainScreen {
                 value: banners.pixels
             }
 
+            // Long enough to read a banner's title of two lines before the next slides in.
+            Binding {
+                target: home.carousel
+                property: "sequenceTimerRange"
+                value: 5
+            }
+
             Repeater {
                 model: [home.carousel.slot0, home.carousel.slot1]
 

@@ -45,26 +45,12 @@ DragMenuManager {
             height: 420
             color: Theme.primary
 
+            // The drawing above, the name on a plate of its own below it, clear of the drawing's truck.
             Illustration {
-                anchors.fill: parent
+                width: parent.width
+                height: parent.height - namePlate.height
                 scene: "mina"
                 cropY: 0.6
-            }
-
-            // The drawing in its own colours, darkened only under the name so that the name reads.
-            Rectangle {
-                anchors.fill: parent
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0.35
-                        color: "transparent"
-                    }
-
-                    GradientStop {
-                        position: 1
-                        color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.92)
-                    }
-                }
             }
 
             Avatar {
@@ -75,14 +61,22 @@ DragMenuManager {
                 initials: root.home.userInitials
             }
 
-            TextLabel {
-                x: Theme.margin
-                y: 300
-                width: parent.width - 2 * Theme.margin
-                role: "title"
-                text: root.home.userName
-                color: Theme.surface
-                elide: Text.ElideRight
+            Item {
+                id: namePlate
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 132
+
+                TextLabel {
+                    x: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 2 * Theme.margin
+                    role: "title"
+                    text: root.home.userName
+                    color: Theme.surface
+                    elide: Text.ElideRight
+                }
             }
         }
 

@@ -25,6 +25,7 @@ MainPushDrowdownButtons* MainPushDrowdown::Row(qsizetype index)
     if (index < rows.size())
         return static_cast<MainPushDrowdownButtons*>(rows[index]);
     auto* row = new MainPushDrowdownButtons(this);
+    connect(row, &MainPushDrowdownButtons::chosen, this, &MainPushDrowdown::SendCategory);
     rows.append(row);
     botonList = rows;
     return row;

@@ -1,10 +1,7 @@
 #include "shell/push/MainPushDrowdownButtons.h"
 
-#include "shell/push/MainPushDrowdown.h"
-
-MainPushDrowdownButtons::MainPushDrowdownButtons(MainPushDrowdown* dropDown)
+MainPushDrowdownButtons::MainPushDrowdownButtons(QObject* dropDown)
     : QObject(dropDown)
-    , m_dropDown(dropDown)
 {
 }
 
@@ -18,6 +15,5 @@ void MainPushDrowdownButtons::SetData(int i, const QString& n)
 
 void MainPushDrowdownButtons::SendData()
 {
-    if (m_dropDown)
-        m_dropDown->SendCategory(*id, *buttonName);
+    Q_EMIT chosen(*id, *buttonName);
 }

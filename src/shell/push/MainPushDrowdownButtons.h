@@ -3,10 +3,7 @@
 #include "engine/State.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class MainPushDrowdown;
 
 /// One row of an audience list: a work place or a management, or (id 0 or below) all of them.
 class MainPushDrowdownButtons : public QObject {
@@ -18,7 +15,7 @@ class MainPushDrowdownButtons : public QObject {
     STATE(bool, shown, false)
 
 public:
-    explicit MainPushDrowdownButtons(MainPushDrowdown* dropDown);
+    explicit MainPushDrowdownButtons(QObject* dropDown);
 
     /// Shows the entry `i` named `n`.
     void SetData(int i, const QString& n);
@@ -26,6 +23,7 @@ public:
     Q_INVOKABLE void SendData();
     void Hide() { shown = false; }
 
-private:
-    QPointer<MainPushDrowdown> m_dropDown;
+Q_SIGNALS:
+    /// The row was tapped: its entry goes to the list.
+    void chosen(int id, const QString& name);
 };

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Shapes
 import Velunda.Design
 
-/// A month of the gallery's grid: a plate in the month's colour with a small mountain range in front, the
+/// A month of the gallery's grid: a plate in the month's colour with the month's own drawing in front, the
 /// month's name and, while it holds galleries not yet seen, the "Nuevo" mark at its foot. Months without galleries are
 /// drawn faint and take no taps.
 TapArea {
@@ -12,6 +12,12 @@ TapArea {
     property bool showsNew: false
     property color frontColor
     property color backColor
+    /// The month's drawing: two outlines in a box 312 x 150, one filled in the month's colour, one light.
+    property var drawing: ({
+            "front": "",
+            "light": ""
+        })
+    readonly property string ground: "M0 114 Q156 98 312 114 A36 36 0 0 1 276 150 L36 150 A36 36 0 0 1 0 114 Z"
 
     width: 312
     height: 264
@@ -32,70 +38,31 @@ TapArea {
             opacity: root.pressed ? 0.08 : 0
         }
 
-        // The range, in the month's own colour.
+        // The month's own drawing on a strip of ground, in the month's colour with light details.
         Shape {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 120
+            height: 150
 
             ShapePath {
                 fillColor: root.frontColor
+                fillRule: ShapePath.WindingFill
                 strokeColor: "transparent"
-                startX: 0
-                startY: 84
 
-                PathLine {
-                    x: 0
-                    y: 70
-                }
-                PathLine {
-                    x: 84
-                    y: 18
-                }
-                PathLine {
-                    x: 150
-                    y: 62
-                }
-                PathLine {
-                    x: 216
-                    y: 8
-                }
-                PathLine {
-                    x: 312
-                    y: 76
-                }
-                PathLine {
-                    x: 312
-                    y: 84
-                }
-                PathArc {
-                    x: 276
-                    y: 120
-                    radiusX: 36
-                    radiusY: 36
-                }
-                PathLine {
-                    x: 36
-                    y: 120
-                }
-                PathArc {
-                    x: 0
-                    y: 84
-                    radiusX: 36
-                    radiusY: 36
+                PathSvg {
+                    path: root.ground + " " + root.drawing.front
                 }
             }
-        }
 
-        // The sun over the range.
-        Rectangle {
-            x: 240
-            y: 96
-            width: 42
-            height: 42
-            radius: 21
-            color: Theme.surface
-            opacity: root.enabled ? 0.9 : 0.5
+            ShapePath {
+                fillColor: Qt.rgba(1, 1, 1, root.enabled ? 0.9 : 0.5)
+                fillRule: ShapePath.WindingFill
+                strokeColor: "transparent"
+
+                PathSvg {
+                    path: root.drawing.light
+                }
+            }
         }
     }
 
