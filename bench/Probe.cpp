@@ -102,8 +102,15 @@ void Probe::OnFrame()
         Print(QStringLiteral("first_frame_ms"), Measure::SinceStart());
     }
     ++m_frames;
-    if (m_recordFrames && m_frameStartNs >= 0)
-        m_frameCosts.append(double(m_clock.nsecsElapsed() - m_frameStartNs) / 1e6);
+    if (m_recordFrames && m_frameStartNs >= 0) {
+        const double cost = double(m_clock.nsecsElapsed() - m_frameStartNs) / 1e6;
+        m_frameCosts.append(cost);
+        // A frame that drew the list somewhere else, not one at rest at an end.
+        const double contentY = m_scrolled ? m_scrolled->property("contentY").toDouble() : 0;
+        if (m_scrolled && contentY != m_lastContentY)
+            m_movingCosts.append(cost);
+        m_lastContentY = contentY;
+    }
     m_frameStartNs = -1;
 }
 
@@ -433,6 +440,9 @@ Routine Probe::Scroll(QString name)
              .arg(name, QString::fromLatin1(list->metaObject()->className()), list->objectName(),
                   list->property("count").toString()));
     m_frameCosts.clear();
+    m_movingCosts.clear();
+    m_scrolled = list;
+    m_lastContentY = list->property("contentY").toDouble();
     m_recordFrames = true;
     // Flings down the list as a thumb would, twice a second, and back up once it stops at the end.
     double velocity = list->property("atYEnd").toBool() ? 2500 : -2500;
@@ -445,10 +455,13 @@ Routine Probe::Scroll(QString name)
     }
     co_await Wait(1s);
     m_recordFrames = false;
+    m_scrolled = nullptr;
     Note(QStringLiteral("%1: %2 rows after scrolling").arg(name, list->property("count").toString()));
     Print(QStringLiteral("frames.") + name, double(m_frameCosts.size()));
     Print(QStringLiteral("frame_mean_ms.") + name, mean(m_frameCosts));
     Print(QStringLiteral("frame_p99_ms.") + name, percentile(m_frameCosts, 0.99));
+    Print(QStringLiteral("moving_frames.") + name, double(m_movingCosts.size()));
+    Print(QStringLiteral("moving_median_ms.") + name, percentile(m_movingCosts, 0.5));
     QString all;
     for (double cost : std::as_const(m_frameCosts))
         all += QString::number(cost, 'f', 2) + u' ';

@@ -69,7 +69,10 @@ private:
     bool m_firstFrame = true;
     int m_frames = 0;
     bool m_recordFrames = false;
-    QList<double> m_frameCosts; ///< milliseconds, while recording
+    QList<double> m_frameCosts;      ///< milliseconds, while recording
+    QList<double> m_movingCosts;     ///< those of the frames in which the list had moved since the frame before
+    QPointer<QQuickItem> m_scrolled; ///< the list being flung
+    double m_lastContentY = 0;
 
     QTimer m_beat; ///< fires every few milliseconds: a late beat is a main-thread stall
     qint64 m_lastBeatNs = 0;

@@ -7,6 +7,8 @@ Item {
 
     property url source
     property alias image: picture.image
+    /// The picture has arrived (the initials are shown until it does).
+    readonly property alias ready: picture.ready
     property string initials
     property int size: 126
 

@@ -25,7 +25,7 @@ Column {
         id: sheet
     }
 
-    // Qt 6.4's Loader cannot create a bound component, so the file stays unbound and its cells reach the grid by id.
+    // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
     // qmllint disable unqualified
     Row {
         Repeater {

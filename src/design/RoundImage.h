@@ -21,6 +21,7 @@ class RoundImage : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(QSize imageSize READ imageSize NOTIFY imageChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(qreal cropX READ cropX WRITE setCropX NOTIFY cropChanged)
     Q_PROPERTY(qreal cropY READ cropY WRITE setCropY NOTIFY cropChanged)
@@ -33,6 +34,8 @@ public:
     void setSource(const QUrl& source);
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
+    /// The size of the picture handed over in `image`, empty without one.
+    QSize imageSize() const { return m_image.size(); }
     /// The corner radius; below zero (the default) the picture is a circle or an ellipse.
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);

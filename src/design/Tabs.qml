@@ -23,58 +23,85 @@ Rectangle {
         color: Theme.line
     }
 
-    Row {
+    // The tabs share the width; where their captions need more, each takes its caption's width and the row scrolls,
+    // keeping the current tab in sight.
+    Flickable {
+        id: strip
+
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         height: parent.height
+        contentWidth: row.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: interactive
 
-        Repeater {
-            model: root.model
+        Row {
+            id: row
 
-            Item {
-                id: tab
+            height: parent.height
 
-                required property int index
-                required property string modelData
-                readonly property bool now: index === root.current
+            Repeater {
+                model: root.model
 
-                width: parent.width / root.count
-                height: parent.height
-                Accessible.role: Accessible.PageTab
-                Accessible.name: modelData
-                Accessible.selected: now
-                Accessible.onPressAction: root.picked(index)
+                Item {
+                    id: tab
 
-                Rectangle {
-                    anchors.fill: parent
-                    color: Theme.tint
-                    visible: tabTap.pressed
-                }
+                    required property int index
+                    required property string modelData
+                    readonly property bool now: index === root.current
 
-                TextLabel {
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.s1
-                    anchors.rightMargin: Theme.s1
-                    role: tab.now ? "label" : "body"
-                    text: tab.modelData
-                    color: !root.enabled ? Theme.disabledInk : tab.now ? Theme.primary : Theme.muted
-                    horizontalAlignment: Text.AlignHCenter
-                }
+                    width: Math.max(strip.width / root.count, measure.advanceWidth + 2 * Theme.s2)
+                    height: strip.height
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: modelData
+                    Accessible.selected: now
+                    Accessible.onPressAction: root.picked(index)
+                    onNowChanged: if (now && strip.interactive)
+                        strip.contentX = Math.max(0, Math.min(x + (width - strip.width) / 2, strip.contentWidth - strip.width))
 
-                RoundRect {
-                    visible: tab.now
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 9
-                    radius: 4.5
-                    color: Theme.primary
-                }
+                    TextMetrics {
+                        id: measure
 
-                TapArea {
-                    id: tabTap
+                        font.family: Theme.face
+                        font.pixelSize: Theme.size["label"]
+                        font.weight: Theme.weight["label"]
+                        text: tab.modelData
+                    }
 
-                    anchors.fill: parent
-                    onTapped: root.picked(tab.index)
+                    Rectangle {
+                        anchors.fill: parent
+                        color: Theme.tint
+                        visible: tabTap.pressed
+                    }
+
+                    TextLabel {
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.s1
+                        anchors.rightMargin: Theme.s1
+                        role: tab.now ? "label" : "body"
+                        text: tab.modelData
+                        color: !root.enabled ? Theme.disabledInk : tab.now ? Theme.primary : Theme.muted
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                    RoundRect {
+                        visible: tab.now
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 9
+                        radius: 4.5
+                        color: Theme.primary
+                    }
+
+                    TapArea {
+                        id: tabTap
+
+                        anchors.fill: parent
+                        onTapped: root.picked(tab.index)
+                    }
                 }
             }
         }

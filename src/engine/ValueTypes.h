@@ -10,3 +10,11 @@ struct ImageValueType {
     QML_FOREIGN(QImage)
     QML_ANONYMOUS
 };
+
+/// A list of objects, as a section hands QML the rows it made (a model of buttons, toggles or pages).
+struct ObjectListSequence {
+    Q_GADGET
+    QML_FOREIGN(QList<QObject*>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(QObject*)
+};

@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -377,6 +378,27 @@ TEST_F(Page, ARoundedBoxHasNoOutlineUnlessItAsksForOne)
             EXPECT_GE(darkest(Find(QLatin1String(name) + scale)), fill - 2) << name;
         // The colour alone gives an outline, as on a Rectangle.
         EXPECT_LT(darkest(Find(QStringLiteral("card") + scale)), 120);
+    }
+}
+
+// A caption too long for its tab's share of the row is shown whole: the tab takes its width and the row scrolls.
+TEST_F(Page, ALongTabCaptionIsShownWholeAndTheRowScrolls)
+{
+    ASSERT_NE(Show(QStringLiteral("Tabs")), nullptr);
+    Snap(QStringLiteral("pestanas-largas"));
+    QList<QQuickItem*> captions;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText"))
+            captions << item;
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(Find(QStringLiteral("tabs")));
+    ASSERT_EQ(captions.size(), 5);
+    for (QQuickItem* caption : captions) {
+        SCOPED_TRACE(caption->property("text").toString().toStdString());
+        EXPECT_FALSE(caption->property("truncated").toBool());
+        EXPECT_LE(caption->property("contentWidth").toReal(), caption->width());
     }
 }
 

@@ -118,7 +118,7 @@ Column {
         }
     }
 
-    // The month grid's Loader cannot create a bound component in Qt 6.4, so the cell reaches the view by id.
+    // The file stays unbound: Qt 6.4's Loader (in the month grid) fails to make a bound component.
     // qmllint disable unqualified
     Component {
         id: dayCell

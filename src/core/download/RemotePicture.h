@@ -13,7 +13,7 @@
 /// A picture from an address for a view to show, decoded at the size it is shown; a new address or size ends
 /// the download under way, and so does the picture's going with its row.
 ///
-///     RemotePicture { id: portrait; url: modelData.foto; size: Qt.size(144, 144) }
+///     RemotePicture { id: portrait; url: modelData.foto; size: "144x144" }
 ///     RoundImage { image: portrait.image }
 class RemotePicture : public QObject {
     Q_OBJECT

@@ -22,6 +22,9 @@ Q_SIGNALS:
 
 /// The rows of a list view as records of one type, in order: a derived model names the roles and reads them
 /// from the record, and changes the list only through these calls so that a view keeps its place.
+///
+/// A derived model names its base `RECORD_ROWS(T)`: moc cannot name a template base, and QML's tools would then
+/// know nothing of the model, not even its `count`; moc is shown the counted base, whose meta-object it is.
 template <class T>
 class RecordRows : public CountedRows {
 public:
@@ -70,3 +73,9 @@ protected:
 
     QList<T> m_rows;
 };
+
+#ifdef Q_MOC_RUN
+#define RECORD_ROWS(T) CountedRows
+#else
+#define RECORD_ROWS(T) RecordRows<T>
+#endif

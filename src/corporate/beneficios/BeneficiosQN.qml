@@ -151,7 +151,7 @@ BeneficiosQnManager {
 
                 Rectangle {
                     width: parent.width
-                    height: pic.ready ? Math.min(640, width * section.infoPic.height / Math.max(1, section.infoPic.width)) : 480
+                    height: pic.ready ? Math.min(640, width * pic.imageSize.height / Math.max(1, pic.imageSize.width)) : 480
                     radius: Theme.radiusCard
                     color: Theme.tint
                     visible: section.loadingPic || pic.ready

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Core
@@ -302,6 +303,8 @@ CabanyasManager {
             model: section.pasos
 
             Card {
+                id: entry
+
                 required property int index
 
                 width: parent.width
@@ -314,14 +317,14 @@ CabanyasManager {
                     TextLabel {
                         width: parent.width
                         role: "title"
-                        text: (index + 1) + ". " + section.pasosTitulos[index]
+                        text: (entry.index + 1) + ". " + section.pasosTitulos[entry.index]
                     }
 
                     TextLabel {
                         width: parent.width
                         role: "body"
                         wrapMode: Text.WordWrap
-                        text: section.pasosTextos[index]
+                        text: section.pasosTextos[entry.index]
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Device
@@ -172,6 +173,8 @@ ClubNardelManager {
                             model: 4
 
                             Row {
+                                id: fact
+
                                 required property int index
 
                                 spacing: Theme.s2
@@ -179,7 +182,7 @@ ClubNardelManager {
 
                                 IconDisc {
                                     size: 96
-                                    icon: section.basicIcons[parent.index]
+                                    icon: section.basicIcons[fact.index]
                                 }
 
                                 Column {
@@ -188,14 +191,14 @@ ClubNardelManager {
                                     TextLabel {
                                         role: "caption"
                                         color: Theme.muted
-                                        text: section.basicCaptions[parent.parent.index]
+                                        text: section.basicCaptions[fact.index]
                                     }
 
                                     TextLabel {
                                         width: 984 - 2 * Theme.cardPadding - 96 - Theme.s2
                                         role: "label"
                                         wrapMode: Text.WordWrap
-                                        text: section.basicTexts[parent.parent.index]
+                                        text: section.basicTexts[fact.index]
                                     }
                                 }
                             }

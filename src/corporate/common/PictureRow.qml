@@ -45,10 +45,13 @@ Card {
             anchors.fill: parent
             active: root.hasImage
             visible: !root.imageLoading
+            // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+            // qmllint disable unqualified
             sourceComponent: RoundImage {
                 radius: Theme.radiusPlate
                 image: root.image
             }
+            // qmllint enable unqualified
         }
 
         Spinner {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Corporate
@@ -39,7 +40,8 @@ CulturaManager {
                 width: 260
                 height: 110
                 source: Qt.resolvedUrl("../art/nube.svg")
-                sourceSize: Qt.size(260, 110)
+                sourceSize.width: 260
+                sourceSize.height: 110
             }
         }
 
@@ -49,7 +51,8 @@ CulturaManager {
             width: height * 1220 / 560
             height: Math.min(560, scenery.height)
             source: Qt.resolvedUrl("../art/edificio.svg")
-            sourceSize: Qt.size(1220, 560)
+            sourceSize.width: 1220
+            sourceSize.height: 560
         }
     }
 

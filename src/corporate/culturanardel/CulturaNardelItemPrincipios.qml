@@ -16,8 +16,9 @@ Card {
     width: 984
     height: active ? block.implicitHeight + 2 * padding : 0
     visible: active
+    // Qt 6.4's qmllint takes Qt.callLater for a property that may not be a method; it is one.
     onActiveChanged: if (active)
-        Qt.callLater(principio.laidOut)
+        Qt.callLater(principio.laidOut) // qmllint disable type
 
     Column {
         id: block

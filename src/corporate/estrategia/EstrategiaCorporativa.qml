@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Core
@@ -138,6 +139,8 @@ EstrategiaCorporativaManager {
                 model: section.valoresTitulos
 
                 Card {
+                    id: entry
+
                     required property int index
                     required property string modelData
 
@@ -151,14 +154,14 @@ EstrategiaCorporativaManager {
                             width: parent.width
                             role: "rowTitle"
                             wrapMode: Text.WordWrap
-                            text: modelData
+                            text: entry.modelData
                         }
 
                         TextLabel {
                             width: parent.width
                             role: "body"
                             wrapMode: Text.WordWrap
-                            text: section.valoresTextos[index] ?? ""
+                            text: section.valoresTextos[entry.index] ?? ""
                         }
                     }
                 }

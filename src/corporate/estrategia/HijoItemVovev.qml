@@ -5,6 +5,8 @@ import Velunda.Corporate
 
 /// A numbered line under an entry of the growing-power accordion.
 Row {
+    id: entry
+
     required property int index
     required property string modelData
 
@@ -14,13 +16,13 @@ Row {
         width: 72
         role: "label"
         color: Theme.copper
-        text: (index + 1) + "-"
+        text: (entry.index + 1) + "-"
     }
 
     TextLabel {
         width: parent.width - 72 - Theme.s1
         role: "body"
         wrapMode: Text.WordWrap
-        text: modelData
+        text: entry.modelData
     }
 }

@@ -23,6 +23,6 @@ Rectangle {
         role: "body"
         color: Theme.surface
         wrapMode: Text.WordWrap
-        text: modelData
+        text: root.modelData
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Core
 import Velunda.Design
@@ -257,6 +258,8 @@ NosotrosManager {
                     color: Theme.tint
 
                     RoundImage {
+                        id: teamPicture
+
                         anchors.fill: parent
                         radius: 210
                         image: section.equipoEncargadoPic
@@ -264,7 +267,7 @@ NosotrosManager {
 
                     Spinner {
                         anchors.centerIn: parent
-                        visible: section.equipoEncargadoPic.width === 0
+                        visible: !teamPicture.ready
                     }
                 }
 

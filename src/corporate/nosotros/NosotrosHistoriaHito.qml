@@ -3,6 +3,8 @@ import Velunda.Design
 
 /// A milestone of a year of the history: its date and its text.
 Column {
+    id: entry
+
     required property var modelData
 
     spacing: 4
@@ -11,13 +13,13 @@ Column {
         width: parent.width
         role: "label"
         color: Theme.action
-        text: modelData.fecha
+        text: entry.modelData.fecha
     }
 
     TextLabel {
         width: parent.width
         role: "body"
         wrapMode: Text.WordWrap
-        text: modelData.texto
+        text: entry.modelData.texto
     }
 }

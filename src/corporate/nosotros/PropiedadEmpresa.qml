@@ -4,6 +4,8 @@ import Velunda.Design
 
 /// One of the owners: the company's coloured text, whose links open in the browser.
 Card {
+    id: entry
+
     required property var modelData
 
     height: company.implicitHeight + 2 * padding
@@ -13,6 +15,6 @@ Card {
 
         width: parent.width
         role: "body"
-        links: modelData
+        links: entry.modelData
     }
 }

@@ -35,6 +35,8 @@ PresenciaManager {
         PanelView {
             panel: section.layer0
 
+            // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+            // qmllint disable unqualified
             ListView {
                 anchors.fill: parent
                 model: section.presenciaStored
@@ -69,12 +71,15 @@ PresenciaManager {
                     onTapped: section.OpenSection(index)
                 }
             }
+            // qmllint enable unqualified
         }
 
         // Companies
         PanelView {
             panel: section.layer1
 
+            // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+            // qmllint disable unqualified
             ListView {
                 anchors.fill: parent
                 model: section.empresaStored
@@ -87,6 +92,7 @@ PresenciaManager {
                     onTapped: section.OpenSection(index)
                 }
             }
+            // qmllint enable unqualified
         }
 
         // Buildings
@@ -110,6 +116,8 @@ PresenciaManager {
                     columns: 2
                     spacing: Theme.cardGap
 
+                    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+                    // qmllint disable unqualified
                     Repeater {
                         model: section.edificiosButtons
 
@@ -172,6 +180,7 @@ PresenciaManager {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -180,6 +189,8 @@ PresenciaManager {
         PanelView {
             panel: section.layer3
 
+            // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+            // qmllint disable unqualified
             ListView {
                 anchors.fill: parent
                 model: section.sedesStored
@@ -215,12 +226,15 @@ PresenciaManager {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         // Service stations
         PanelView {
             panel: section.layer4
 
+            // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+            // qmllint disable unqualified
             ListView {
                 anchors.fill: parent
                 model: section.edsStored
@@ -237,11 +251,11 @@ PresenciaManager {
                     required property bool active
 
                     width: ListView.view.width
-                    height: active ? row.height : 0
+                    height: active ? stationRow.height : 0
                     visible: active
 
                     PictureRow {
-                        id: row
+                        id: stationRow
 
                         x: Theme.margin
                         width: parent.width - 2 * Theme.margin
@@ -252,6 +266,7 @@ PresenciaManager {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         // Site information

@@ -19,6 +19,8 @@ ThreeSixZeroManager {
         onBack: section.BackButton()
     }
 
+    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+    // qmllint disable unqualified
     ListView {
         id: list
 
@@ -150,4 +152,5 @@ ThreeSixZeroManager {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Core
@@ -53,7 +54,8 @@ VovevManager {
                 width: parent.width
                 height: width * 400 / 1080
                 source: Qt.resolvedUrl("../art/liderazgo.svg")
-                sourceSize: Qt.size(1080, 400)
+                sourceSize.width: 1080
+                sourceSize.height: 400
             }
 
             TextLabel {
@@ -162,7 +164,8 @@ VovevManager {
 
             Tabs {
                 width: parent.width
-                model: ["I", "II", "III", "IV"].slice(0, section.pages)
+                // Qt 6.4's qmllint knows no array method on a list; the engine gives it those of an array.
+                model: ["I", "II", "III", "IV"].slice(0, section.pages) // qmllint disable type
                 current: section.selectedTab
                 onPicked: index => section.SeleccionarBoton(index)
             }
@@ -186,6 +189,8 @@ VovevManager {
             onMovementEnded: section.SeleccionarBoton(indexAt(contentX + width / 2, 0))
 
             delegate: Flickable {
+                id: page
+
                 required property int index
 
                 width: pager.width
@@ -206,13 +211,15 @@ VovevManager {
                         role: "title"
                         color: Theme.primary
                         wrapMode: Text.WordWrap
-                        text: section.descriptionBot[index]
+                        text: section.descriptionBot[page.index]
                     }
 
                     Repeater {
-                        model: section.columns[index]
+                        model: section.columns[page.index]
 
                         Card {
+                            id: line
+
                             required property int index
                             required property string modelData
 
@@ -223,7 +230,7 @@ VovevManager {
                                 width: parent.width - 25
                                 role: "body"
                                 wrapMode: Text.WordWrap
-                                text: (index + 1) + ". " + modelData
+                                text: (line.index + 1) + ". " + line.modelData
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 
@@ -27,6 +28,8 @@ Column {
             model: root.model
 
             delegate: Rectangle {
+                id: entry
+
                 required property var modelData
 
                 width: Math.max(Theme.touch, name.implicitWidth + 2 * Theme.s3)
@@ -43,15 +46,15 @@ Column {
 
                     anchors.centerIn: parent
                     role: "button"
-                    color: modelData.activo ? Theme.surface : Theme.ink
-                    text: modelData.nombre
+                    color: entry.modelData.activo ? Theme.surface : Theme.ink
+                    text: entry.modelData.nombre
                 }
 
                 TapArea {
                     id: sizeTap
 
                     anchors.fill: parent
-                    onTapped: root.picked(modelData.id)
+                    onTapped: root.picked(entry.modelData.id)
                 }
             }
         }

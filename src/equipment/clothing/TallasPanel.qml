@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Equipment
@@ -64,7 +65,8 @@ TallasRopa {
                     Image {
                         width: 360
                         height: 720
-                        sourceSize: Qt.size(360, 720)
+                        sourceSize.width: 360
+                        sourceSize.height: 720
                         fillMode: Image.PreserveAspectFit
                         source: chart.hombre ? Qt.resolvedUrl("figura-hombre.svg") : Qt.resolvedUrl("figura-mujer.svg")
                         Accessible.name: chart.hombre ? "Figura de hombre" : "Figura de mujer"
@@ -79,6 +81,8 @@ TallasRopa {
                             model: chart.etiquetas
 
                             delegate: Column {
+                                id: entry
+
                                 required property int index
                                 required property string modelData
 
@@ -88,13 +92,13 @@ TallasRopa {
                                 TextLabel {
                                     role: "label"
                                     color: Theme.muted
-                                    text: modelData
+                                    text: entry.modelData
                                 }
                                 TextLabel {
                                     width: parent.width
                                     role: "title"
                                     wrapMode: Text.WordWrap
-                                    text: chart.medidas[index] !== "" ? chart.medidas[index] : "—"
+                                    text: chart.medidas[entry.index] !== "" ? chart.medidas[entry.index] : "—"
                                 }
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velunda.Design
@@ -50,7 +51,7 @@ SlidePanel {
                 id: picture
 
                 url: root.foto
-                size: Qt.size(126, 126)
+                size: "126x126"
                 cover: true
                 round: true
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velunda.Design
@@ -113,6 +114,8 @@ SlidePanel {
                     model: root.retiro.quants.length
 
                     Item {
+                        id: entry
+
                         required property int index
                         readonly property var modelData: root.retiro.quants[index] ?? ({})
 
@@ -124,9 +127,9 @@ SlidePanel {
                             anchors.right: parent.right
                             height: line.height + Theme.s2
                             Accessible.role: Accessible.CheckBox
-                            Accessible.name: modelData.titulo ?? ""
-                            Accessible.checked: modelData.marcado ?? false
-                            onTapped: root.retiro.selected(index)
+                            Accessible.name: entry.modelData.titulo ?? ""
+                            Accessible.checked: entry.modelData.marcado ?? false
+                            onTapped: root.retiro.selected(entry.index)
                         }
                         Row {
                             id: line
@@ -137,7 +140,7 @@ SlidePanel {
 
                             EppCheck {
                                 anchors.verticalCenter: parent.verticalCenter
-                                checked: modelData.marcado ?? false
+                                checked: entry.modelData.marcado ?? false
                             }
                             Column {
                                 width: parent.width - 84 - Theme.s3
@@ -147,14 +150,14 @@ SlidePanel {
                                     width: parent.width
                                     role: "rowTitle"
                                     wrapMode: Text.WordWrap
-                                    text: modelData.titulo ?? ""
+                                    text: entry.modelData.titulo ?? ""
                                 }
                                 TextLabel {
                                     width: parent.width
                                     role: "caption"
                                     color: Theme.muted
                                     wrapMode: Text.WordWrap
-                                    text: modelData.detalle ?? ""
+                                    text: entry.modelData.detalle ?? ""
                                 }
                             }
                         }
@@ -163,7 +166,7 @@ SlidePanel {
                             anchors.rightMargin: Theme.s2
                             anchors.verticalCenter: stepper.verticalCenter
                             role: "label"
-                            color: modelData.marcado ? Theme.ink : Theme.disabledInk
+                            color: entry.modelData.marcado ? Theme.ink : Theme.disabledInk
                             text: "Recibido"
                         }
                         Stepper {
@@ -172,14 +175,14 @@ SlidePanel {
                             anchors.right: parent.right
                             anchors.top: line.bottom
                             anchors.topMargin: Theme.s1
-                            value: modelData.cantidad ?? 0
-                            minimum: modelData.baja ? modelData.cantidad - 1 : (modelData.cantidad ?? 0)
-                            maximum: modelData.sube ? modelData.cantidad + 1 : (modelData.cantidad ?? 0)
-                            onIncreased: root.retiro.increase(index)
-                            onDecreased: root.retiro.decrease(index)
+                            value: entry.modelData.cantidad ?? 0
+                            minimum: entry.modelData.baja ? modelData.cantidad - 1 : (modelData.cantidad ?? 0)
+                            maximum: entry.modelData.sube ? modelData.cantidad + 1 : (modelData.cantidad ?? 0)
+                            onIncreased: root.retiro.increase(entry.index)
+                            onDecreased: root.retiro.decrease(entry.index)
                         }
                         Rectangle {
-                            visible: !modelData.ultima
+                            visible: !entry.modelData.ultima
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: Theme.border

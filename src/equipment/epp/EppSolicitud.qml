@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velunda.Design
@@ -87,6 +88,8 @@ SlidePanel {
                     model: root.wizard.eppRows.length
 
                     Card {
+                        id: entry
+
                         required property int index
                         readonly property var modelData: root.wizard.eppRows[index] ?? ({})
 
@@ -108,7 +111,7 @@ SlidePanel {
 
                             EppCheck {
                                 anchors.verticalCenter: parent.verticalCenter
-                                checked: modelData.elegido
+                                checked: entry.modelData.elegido
                             }
                             Column {
                                 width: parent.width - 84 - Theme.s3
@@ -118,14 +121,14 @@ SlidePanel {
                                     width: parent.width
                                     role: "rowTitle"
                                     wrapMode: Text.WordWrap
-                                    text: modelData.nombre
+                                    text: entry.modelData.nombre
                                 }
                                 TextLabel {
                                     width: parent.width
                                     role: "caption"
-                                    color: modelData.detalle === "Sin stock por ahora" ? Theme.copper : Theme.muted
+                                    color: entry.modelData.detalle === "Sin stock por ahora" ? Theme.copper : Theme.muted
                                     wrapMode: Text.WordWrap
-                                    text: modelData.detalle
+                                    text: entry.modelData.detalle
                                 }
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velunda.Design
@@ -146,6 +147,8 @@ SlidePanel {
                     model: root.wizard.eppRows.length
 
                     Card {
+                        id: entry
+
                         required property int index
                         readonly property var modelData: root.wizard.eppRows[index] ?? ({})
 
@@ -167,7 +170,7 @@ SlidePanel {
 
                             EppCheck {
                                 anchors.verticalCenter: parent.verticalCenter
-                                checked: modelData.elegido
+                                checked: entry.modelData.elegido
                             }
                             Column {
                                 width: parent.width - 84 - Theme.s3
@@ -177,14 +180,14 @@ SlidePanel {
                                     width: parent.width
                                     role: "rowTitle"
                                     wrapMode: Text.WordWrap
-                                    text: modelData.nombre
+                                    text: entry.modelData.nombre
                                 }
                                 TextLabel {
                                     width: parent.width
                                     role: "caption"
-                                    color: modelData.detalle === "Sin stock por ahora" ? Theme.copper : Theme.muted
+                                    color: entry.modelData.detalle === "Sin stock por ahora" ? Theme.copper : Theme.muted
                                     wrapMode: Text.WordWrap
-                                    text: modelData.detalle
+                                    text: entry.modelData.detalle
                                 }
                             }
                         }
@@ -221,6 +224,8 @@ SlidePanel {
                     model: root.wizard.userRows.length
 
                     Card {
+                        id: entry2
+
                         required property int index
                         readonly property var modelData: root.wizard.userRows[index] ?? ({})
 
@@ -234,8 +239,8 @@ SlidePanel {
                         RemotePicture {
                             id: userPicture
 
-                            url: modelData.foto
-                            size: Qt.size(126, 126)
+                            url: entry2.modelData.foto
+                            size: "126x126"
                             cover: true
                             round: true
                         }
@@ -248,7 +253,7 @@ SlidePanel {
                             Avatar {
                                 anchors.verticalCenter: parent.verticalCenter
                                 image: userPicture.image
-                                initials: (modelData.nombre ?? "?").charAt(0)
+                                initials: (entry2.modelData.nombre ?? "?").charAt(0)
                             }
                             Column {
                                 id: userInfo
@@ -262,20 +267,20 @@ SlidePanel {
                                     wrapMode: Text.WordWrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
-                                    text: modelData.nombre
+                                    text: entry2.modelData.nombre
                                 }
                                 TextLabel {
                                     width: parent.width
                                     role: "caption"
-                                    color: !modelData.check ? Theme.muted : modelData.completo ? Theme.ok : Theme.copper
-                                    text: !modelData.check ? "Sin cantidades" : modelData.completo ? "Completo" : "Incompleto"
+                                    color: !entry2.modelData.check ? Theme.muted : modelData.completo ? Theme.ok : Theme.copper
+                                    text: !entry2.modelData.check ? "Sin cantidades" : modelData.completo ? "Completo" : "Incompleto"
                                 }
                             }
                             Icon {
                                 objectName: "marca"
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: !modelData.check ? "chevron_right" : modelData.completo ? "check_circle" : "error"
-                                color: !modelData.check ? Theme.muted : modelData.completo ? Theme.ok : Theme.copper
+                                name: !entry2.modelData.check ? "chevron_right" : modelData.completo ? "check_circle" : "error"
+                                color: !entry2.modelData.check ? Theme.muted : modelData.completo ? Theme.ok : Theme.copper
                             }
                         }
                     }
@@ -312,6 +317,8 @@ SlidePanel {
                             model: root.wizard.reviewRows.length
 
                             Item {
+                                id: entry3
+
                                 required property int index
                                 readonly property var modelData: root.wizard.reviewRows[index] ?? ({})
 
@@ -328,13 +335,13 @@ SlidePanel {
                                         width: parent.width
                                         role: "rowTitle"
                                         elide: Text.ElideRight
-                                        text: modelData.nombre
+                                        text: entry3.modelData.nombre
                                     }
                                     TextLabel {
-                                        visible: modelData.talla !== ""
+                                        visible: entry3.modelData.talla !== ""
                                         role: "caption"
                                         color: Theme.muted
-                                        text: modelData.talla
+                                        text: entry3.modelData.talla
                                     }
                                 }
                                 TextLabel {
@@ -343,11 +350,11 @@ SlidePanel {
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     role: "title"
-                                    color: modelData.cantidad > 0 ? Theme.ink : Theme.disabledInk
-                                    text: "× " + modelData.cantidad
+                                    color: entry3.modelData.cantidad > 0 ? Theme.ink : Theme.disabledInk
+                                    text: "× " + entry3.modelData.cantidad
                                 }
                                 Rectangle {
-                                    visible: !modelData.ultima
+                                    visible: !entry3.modelData.ultima
                                     anchors.bottom: parent.bottom
                                     width: parent.width
                                     height: Theme.border

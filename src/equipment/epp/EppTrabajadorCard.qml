@@ -21,7 +21,7 @@ Card {
         id: picture
 
         url: root.trabajador.foto ?? ""
-        size: Qt.size(126, 126)
+        size: "126x126"
         cover: true
         round: true
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Device
@@ -176,7 +177,7 @@ Rectangle {
                     id: warnPicture
 
                     url: root.hub.advertenciaViewer.imagen
-                    size: Qt.size(984, 738)
+                    size: "984x738"
                     cover: true
                 }
                 RoundImage {

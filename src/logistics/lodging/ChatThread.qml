@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Core
@@ -35,7 +36,7 @@ Column {
                 id: picture
 
                 url: row.modelData.kind === 1 ? row.modelData.mensaje : ""
-                size: Qt.size(480, 480)
+                size: "480x480"
                 cover: true
             }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 
@@ -74,6 +75,8 @@ Rectangle {
                         model: root.detalle.puntosLista
 
                         Row {
+                            id: entry
+
                             required property string modelData
 
                             spacing: Theme.s2
@@ -86,7 +89,7 @@ Rectangle {
                                 color: Theme.copper
                             }
                             TextLabel {
-                                text: modelData
+                                text: entry.modelData
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 
@@ -123,6 +124,8 @@ Rectangle {
                                 model: 5
 
                                 Rectangle {
+                                    id: entry
+
                                     required property int index
 
                                     width: 156
@@ -138,12 +141,12 @@ Rectangle {
                                         anchors.centerIn: parent
                                         width: 120
                                         height: 120
-                                        opacity: index < question.modelData.valor ? 1 : 0.3
+                                        opacity: entry.index < question.modelData.valor ? 1 : 0.3
                                         scene: "casco"
                                     }
                                     TapArea {
                                         anchors.fill: parent
-                                        onTapped: root.rating.CascoClickeado(question.index, index + 1)
+                                        onTapped: root.rating.CascoClickeado(question.index, entry.index + 1)
                                     }
                                 }
                             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 
@@ -68,6 +69,8 @@ Column {
                 model: [["Turno", root.wizard.turno], ["Team", root.wizard.team], ["Pabellón", root.wizard.pabellon], ["Habitación", root.wizard.habitacion], ["Cama", root.wizard.ubicacionCama], ["Clóset", root.wizard.ubicacionCloset]]
 
                 Item {
+                    id: entry
+
                     required property var modelData
 
                     width: where.width
@@ -75,14 +78,14 @@ Column {
 
                     TextLabel {
                         color: Theme.muted
-                        text: modelData[0]
+                        text: entry.modelData[0]
                     }
                     TextLabel {
                         anchors.right: parent.right
                         width: parent.width * 0.6
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
-                        text: modelData[1]
+                        text: entry.modelData[1]
                     }
                 }
             }

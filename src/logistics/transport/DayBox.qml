@@ -3,6 +3,8 @@ import Velunda.Design
 
 /// A travel day: the weekday over its date.
 Rectangle {
+    id: root
+
     property string day
     property string date
 
@@ -18,13 +20,13 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             role: "rowTitle"
             color: Theme.primary
-            text: parent.parent.day
+            text: root.day
         }
         TextLabel {
             anchors.horizontalCenter: parent.horizontalCenter
             role: "caption"
             color: Theme.muted
-            text: parent.parent.date
+            text: root.date
         }
     }
 }

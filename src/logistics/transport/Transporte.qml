@@ -70,7 +70,8 @@ TransporteQNManager {
                             wrapMode: Text.WordWrap
                             role: "caption"
                             color: Theme.muted
-                            text: [section.rutData, section.gerenciaData].filter(part => part !== "").join("  ·  ")
+                            // Qt 6.4's qmllint knows no array method on a list; the engine gives it those of an array.
+                            text: [section.rutData, section.gerenciaData].filter(part => part !== "").join("  ·  ") // qmllint disable type
                         }
                         Field {
                             width: parent.width

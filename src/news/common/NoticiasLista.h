@@ -7,7 +7,7 @@
 
 /// The loaded news items in list order, as the model of a recycling list view: only the rows on screen exist,
 /// and a page appended at the end is an insertion, so the view keeps its place.
-class NoticiasLista : public RecordRows<NoticiaObject::NoticiaItem> {
+class NoticiasLista : public RECORD_ROWS(NoticiaObject::NoticiaItem) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each news list has one")

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 /// A list of video tiles for a view: the most viewed or the search results.
-class TVVideoList : public RecordRows<TVObject::VideoData> {
+class TVVideoList : public RECORD_ROWS(TVObject::VideoData) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the TV section")

@@ -22,7 +22,7 @@ Rectangle {
         id: portrait
 
         url: card.model.foto
-        size: Qt.size(168, 168)
+        size: "168x168"
         cover: true
         round: true
     }

@@ -30,6 +30,8 @@ ActividadManager {
             onBack: section.BackButton()
         }
 
+        // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+        // qmllint disable unqualified
         ListView {
             id: list
 
@@ -77,6 +79,7 @@ ActividadManager {
                 onTapped: section.ClickBoton(index)
             }
         }
+        // qmllint enable unqualified
     }
 
     PanelView {

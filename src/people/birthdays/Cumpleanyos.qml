@@ -25,6 +25,8 @@ CumpleManager {
         onBack: section.BackButton()
     }
 
+    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+    // qmllint disable unqualified
     ListView {
         id: list
 
@@ -68,6 +70,7 @@ CumpleManager {
         }
     }
 
+    // qmllint enable unqualified
     ChatConversation {
         pane: section.mainChat
         panel: section.direct.panelChat

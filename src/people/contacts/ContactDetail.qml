@@ -9,7 +9,7 @@ PanelView {
 
     required property ContactosManager manager
 
-    panel: section.currentContactPanel
+    panel: root.manager.currentContactPanel
     anchors.fill: parent
     color: Theme.page
 
@@ -86,6 +86,8 @@ PanelView {
                         model: [["Gerencia", root.manager.gerenciaContacto], ["Superintendencia", root.manager.superintendenciaContacto], ["Lugar de trabajo", root.manager.lugarContacto], ["Teléfono", root.manager.telefonoContacto], ["Correo", root.manager.emailContacto]]
 
                         delegate: Column {
+                            id: entry
+
                             required property var modelData
 
                             width: parent.width
@@ -93,14 +95,14 @@ PanelView {
                             TextLabel {
                                 role: "label"
                                 color: Theme.muted
-                                text: modelData[0]
+                                text: entry.modelData[0]
                             }
 
                             TextLabel {
                                 width: parent.width
                                 role: "body"
                                 wrapMode: Text.Wrap
-                                text: modelData[1] !== "" ? modelData[1] : "—"
+                                text: entry.modelData[1] !== "" ? entry.modelData[1] : "—"
                             }
                         }
                     }

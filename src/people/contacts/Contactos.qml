@@ -25,8 +25,13 @@ ContactosManager {
             onBack: section.BackButton()
         }
 
+        // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+        // qmllint disable unqualified
         ListView {
             id: list
+
+            // The header's search button, which a search's result comes to rest under.
+            property Item searchButton: null
 
             objectName: "contactos"
             anchors.fill: parent
@@ -35,8 +40,6 @@ ContactosManager {
             model: section.contactos
             bottomMargin: Theme.margin
             header: Column {
-                property Item searchButton: buscar
-
                 width: list.width
                 padding: Theme.margin
                 spacing: Theme.s2
@@ -85,6 +88,12 @@ ContactosManager {
                     }
                 }
 
+                Binding {
+                    target: list
+                    property: "searchButton"
+                    value: buscar
+                }
+
                 Button {
                     id: buscar
 
@@ -101,14 +110,15 @@ ContactosManager {
                 if (count === 0)
                     return positionViewAtEnd();
                 positionViewAtIndex(0, ListView.Beginning);
-                contentY = Math.max(originY, contentY - headerItem.height + headerItem.searchButton.y - Theme.s2);
+                contentY = Math.max(originY, contentY - headerItem.height + list.searchButton.y - Theme.s2);
             }
 
             Connections {
                 target: section.contactos
 
                 function onModelReset() {
-                    Qt.callLater(list.showResults);
+                    // Qt 6.4's qmllint takes Qt.callLater for a property that may not be a method; it is one.
+                    Qt.callLater(list.showResults); // qmllint disable type
                 }
             }
 
@@ -134,6 +144,7 @@ ContactosManager {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     ContactDetail {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.People
@@ -122,6 +123,8 @@ CalendarioTurnosManager {
             model: ["Turno de día", "Turno de noche", "Descanso"]
 
             delegate: Row {
+                id: entry
+
                 required property int index
                 required property string modelData
 
@@ -132,13 +135,13 @@ CalendarioTurnosManager {
                     width: Theme.s3
                     height: Theme.s3
                     radius: Theme.s1
-                    color: section.coloresTurno[index]
+                    color: section.coloresTurno[entry.index]
                 }
 
                 TextLabel {
                     role: "caption"
                     color: Theme.surface
-                    text: modelData
+                    text: entry.modelData
                 }
             }
         }

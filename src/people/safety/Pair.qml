@@ -3,6 +3,8 @@ import Velunda.Design
 
 /// A caption and its value; an empty value shows a dash.
 Column {
+    id: entry
+
     required property var modelData
 
     width: parent ? parent.width : 0
@@ -10,13 +12,13 @@ Column {
     TextLabel {
         role: "label"
         color: Theme.muted
-        text: modelData[0]
+        text: entry.modelData[0]
     }
 
     TextLabel {
         width: parent.width
         role: "body"
         wrapMode: Text.Wrap
-        text: modelData[1] !== "" ? modelData[1] : "—"
+        text: entry.modelData[1] !== "" ? entry.modelData[1] : "—"
     }
 }

@@ -26,6 +26,8 @@ EncuestaManager {
             onBack: section.BackButton()
         }
 
+        // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+        // qmllint disable unqualified
         ListView {
             id: list
 
@@ -69,6 +71,7 @@ EncuestaManager {
             }
         }
 
+        // qmllint enable unqualified
         EmptyState {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin

@@ -37,7 +37,8 @@ Rectangle {
 
                 anchors.fill: parent
                 source: "qrc:/Velunda/Design/art/medalla.svg"
-                sourceSize: Qt.size(600, 600)
+                sourceSize.width: 600
+                sourceSize.height: 600
                 smooth: true
                 antialiasing: true
                 Accessible.ignored: true

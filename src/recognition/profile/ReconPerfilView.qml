@@ -16,6 +16,8 @@ ReconScreenView {
         onBack: root.section.BackButton()
     }
 
+    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+    // qmllint disable unqualified
     ListView {
         id: list
 
@@ -188,6 +190,7 @@ ReconScreenView {
         }
     }
 
+    // qmllint enable unqualified
     Rectangle {
         anchors.fill: list
         color: Theme.page

@@ -37,6 +37,8 @@ ReconScreenView {
         onOriginYChanged: if (!moving && contentY < 0)
             positionViewAtBeginning()
 
+        // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+        // qmllint disable unqualified
         cabecera: Column {
             topPadding: Theme.s3
             bottomPadding: Theme.s3
@@ -195,6 +197,7 @@ ReconScreenView {
                 onPicked: index => root.section.MostrarMuro(index === 1)
             }
         }
+        // qmllint enable unqualified
     }
 
     Rectangle {

@@ -178,17 +178,22 @@ ReconocimientoManager {
         anchors.fill: parent
         z: pasoUno.z
         active: RecoAjustes.primeraVersion
+        // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+        // qmllint disable unqualified
         sourceComponent: PrimerReconocerPaso {
             pantalla: pasoUno
             section: pasoUnoView.section
             actual: pasoUnoView.manager
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         z: pasoDos.z
         active: RecoAjustes.primeraVersion
+        // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+        // qmllint disable unqualified
         sourceComponent: PrimerReconociendoPaso {
             pantalla: pasoDos
             section: pasoUnoView.section
@@ -196,6 +201,7 @@ ReconocimientoManager {
             siguiente: pasoTres
             actual: pasoDosView.manager
         }
+        // qmllint enable unqualified
     }
 
     ReconTotales {

@@ -27,7 +27,7 @@ Rectangle {
         id: picture
 
         url: root.foto
-        size: Qt.size(128, 128)
+        size: "128x128"
         cover: true
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Core
 import Velunda.Design
@@ -211,7 +212,7 @@ ReconScreenView {
                 id: detallePicture
 
                 url: root.equipo.imagenReconocido
-                size: Qt.size(128, 128)
+                size: "128x128"
                 cover: true
             }
 

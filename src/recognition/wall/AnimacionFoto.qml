@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 
@@ -62,60 +63,47 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: parent.height * 0.2
 
+        // The truck bobs and tilts on its back wheels while the animation runs.
         transform: [
             Scale {
                 origin.x: camion.width / 2
                 origin.y: camion.height
-                yScale: truckScale.value
+
+                SequentialAnimation on yScale  {
+                    running: root.running
+                    loops: Animation.Infinite
+
+                    NumberAnimation {
+                        to: 1.1
+                        duration: 200
+                    }
+
+                    NumberAnimation {
+                        to: 1
+                        duration: 200
+                    }
+                }
             },
             Rotation {
                 origin.x: camion.width / 2
                 origin.y: camion.height
-                angle: truckTilt.value
+
+                SequentialAnimation on angle  {
+                    running: root.running
+                    loops: Animation.Infinite
+
+                    NumberAnimation {
+                        to: -2.47
+                        duration: 500
+                    }
+
+                    NumberAnimation {
+                        to: 0
+                        duration: 500
+                    }
+                }
             }
         ]
-
-        QtObject {
-            id: truckScale
-
-            property real value: 1
-
-            SequentialAnimation on value  {
-                running: root.running
-                loops: Animation.Infinite
-
-                NumberAnimation {
-                    to: 1.1
-                    duration: 200
-                }
-
-                NumberAnimation {
-                    to: 1
-                    duration: 200
-                }
-            }
-        }
-
-        QtObject {
-            id: truckTilt
-
-            property real value: 0
-
-            SequentialAnimation on value  {
-                running: root.running
-                loops: Animation.Infinite
-
-                NumberAnimation {
-                    to: -2.47
-                    duration: 500
-                }
-
-                NumberAnimation {
-                    to: 0
-                    duration: 500
-                }
-            }
-        }
 
         // The dump body with its load, the cab and the wheels.
         Rectangle {

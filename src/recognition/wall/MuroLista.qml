@@ -4,6 +4,8 @@ import Velunda.Recognition
 
 /// The wall's list below whatever the screen puts above it: pulled down it refreshes, pulled up it shows
 /// older recognitions, and scrolled away a button slides in that goes back to the top.
+// The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+// qmllint disable unqualified
 ListView {
     id: root
 
@@ -103,3 +105,4 @@ ListView {
         onTapped: root.positionViewAtBeginning()
     }
 }
+// qmllint enable unqualified

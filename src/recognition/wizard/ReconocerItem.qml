@@ -27,7 +27,7 @@ Rectangle {
         id: portrait
 
         url: root.foto
-        size: Qt.size(126, 126)
+        size: "126x126"
         cover: true
     }
 

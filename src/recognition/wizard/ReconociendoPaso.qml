@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Core
 import Velunda.Design
@@ -59,7 +60,7 @@ ReconScreenView {
                         id: portrait
 
                         url: paso.fotoPerfil
-                        size: Qt.size(168, 168)
+                        size: "168x168"
                         cover: true
                     }
 

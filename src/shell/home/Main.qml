@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Engine
 import Velunda.Design
@@ -216,10 +217,13 @@ MainScreen {
                         width: gridArea.cellWidth
                         height: gridArea.cellHeight
 
-                        Loader {
-                            anchors.fill: parent
-                            active: slotItem.active
-                            sourceComponent: ModuleCell {
+                        // The cell is made only while its slot is in use.
+                        Repeater {
+                            model: slotItem.active ? 1 : 0
+
+                            ModuleCell {
+                                width: slotItem.width
+                                height: slotItem.height
                                 owner: home
                                 slotIndex: slotItem.index
                                 record: slotItem.modelData

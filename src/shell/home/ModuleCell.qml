@@ -27,7 +27,7 @@ Item {
     readonly property string label: known ? record.label : ""
     readonly property string icon: known ? record.icon : ""
 
-    // The Loader fills the cell's own box; the cell moves it to its place on the strip.
+    // The cell fills its slot's box, and moves itself to its place on the strip.
     transform: Translate {
         x: root.page * root.pitch + root.column * (root.width + root.gap)
         y: root.row * (root.height + root.gap)
@@ -87,7 +87,8 @@ Item {
     Badge {
         layer.enabled: visible
         layer.smooth: true
-        layer.textureSize: Qt.size(2 * width, 2 * height)
+        // Qt 6.4's qmllint takes Qt.size() for a QSizeF; the engine turns it into the QSize wanted here.
+        layer.textureSize: Qt.size(2 * width, 2 * height) // qmllint disable type
         size: Math.round(Theme.badge * root.fit)
         x: Math.round(tile.x + tile.width / 2 + (tile.width / 2 - Theme.s2) * tile.scale) - width
         y: Math.round(tile.y + tile.height / 2 - (tile.height / 2 - Theme.s2) * tile.scale)

@@ -4,6 +4,8 @@ import Velunda.Shell
 
 // The "Conectando..." indicator: a turning ring that becomes a tick.
 Column {
+    id: root
+
     required property LoginScreenLoading loading
     property color ink: Theme.ink
 
@@ -19,13 +21,13 @@ Column {
         Spinner {
             anchors.centerIn: parent
             variant: "modal"
-            visible: loading.circleShown
-            rotation: -loading.angle
+            visible: root.loading.circleShown
+            rotation: -root.loading.angle
         }
 
         Icon {
             anchors.centerIn: parent
-            visible: loading.successShown
+            visible: root.loading.successShown
             name: "check_circle"
             size: 132
             color: Theme.ok
@@ -34,7 +36,7 @@ Column {
 
     TextLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: loading.loadingText
-        color: ink
+        text: root.loading.loadingText
+        color: root.ink
     }
 }

@@ -18,7 +18,7 @@ Item {
         id: shown
 
         url: root.perfil.grupoPicUrl
-        size: Qt.size(288, 288)
+        size: "288x288"
         cover: true
         round: true
     }
@@ -42,6 +42,8 @@ Item {
             }
         }
 
+        // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+        // qmllint disable unqualified
         ListView {
             id: members
 
@@ -89,6 +91,8 @@ Item {
                 }
             }
             delegate: PersonRow {
+                id: entry
+
                 required property int index
                 required property string fullName
                 required property bool isAdmin
@@ -100,15 +104,16 @@ Item {
                 interactive: false
 
                 IconButton {
-                    visible: canDelete
+                    visible: entry.canDelete
                     icon: "person_remove"
-                    name: "Quitar a " + fullName
+                    name: "Quitar a " + entry.fullName
                     color: Theme.error
                     onTapped: root.perfil.DeleteComiteMember(index)
                 }
             }
         }
 
+        // qmllint enable unqualified
         Rectangle {
             id: actions
 
@@ -185,6 +190,8 @@ Item {
                 }
             }
 
+            // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+            // qmllint disable unqualified
             ListView {
                 anchors.top: searchBox.bottom
                 anchors.bottom: parent.bottom
@@ -203,6 +210,7 @@ Item {
                     onTapped: root.perfil.AddComiteMember(index)
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -26,7 +26,7 @@ PanelView {
         id: picture
 
         url: root.pictureUrl
-        size: Qt.size(108, 108)
+        size: "108x108"
         cover: true
         round: true
     }

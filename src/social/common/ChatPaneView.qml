@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Core
@@ -231,6 +232,8 @@ Item {
                 model: view.pane.emojis.setIcons
 
                 Item {
+                    id: emojiSet
+
                     required property int index
                     required property string modelData
 
@@ -243,7 +246,7 @@ Item {
                         anchors.fill: parent
                         anchors.margins: Theme.s1
                         radius: Theme.radiusControl
-                        color: index === view.pane.emojis.tipo ? Theme.tint : "transparent"
+                        color: emojiSet.index === view.pane.emojis.tipo ? Theme.tint : "transparent"
                     }
 
                     Text {
@@ -251,12 +254,12 @@ Item {
                         textFormat: Text.PlainText
                         font.family: view.pane.emojis.emojiFont !== "" ? view.pane.emojis.emojiFont : Theme.face
                         font.pixelSize: 60
-                        text: modelData
+                        text: emojiSet.modelData
                     }
 
                     TapArea {
                         anchors.fill: parent
-                        onTapped: view.pane.ChangeTipoEmoji(index)
+                        onTapped: view.pane.ChangeTipoEmoji(emojiSet.index)
                     }
                 }
             }
@@ -274,6 +277,8 @@ Item {
             clip: true
             model: view.pane.emojis
             delegate: Item {
+                id: emoji
+
                 required property int index
                 required property string glyph
 
@@ -287,12 +292,12 @@ Item {
                     textFormat: Text.PlainText
                     font.family: view.pane.emojis.emojiFont !== "" ? view.pane.emojis.emojiFont : Theme.face
                     font.pixelSize: 72
-                    text: glyph
+                    text: emoji.glyph
                 }
 
                 TapArea {
                     anchors.fill: parent
-                    onTapped: view.pane.SelectEmoji(index)
+                    onTapped: view.pane.SelectEmoji(emoji.index)
                 }
             }
 

@@ -27,7 +27,7 @@ Item {
         id: picture
 
         url: root.pictureUrl
-        size: Qt.size(126, 126)
+        size: "126x126"
         cover: true
         round: true
     }
@@ -43,7 +43,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.icon === "" || picture.image.width > 0
+        visible: root.icon === "" || avatar.ready
         image: picture.image
         initials: root.title.charAt(0)
     }

@@ -20,6 +20,8 @@ PanelView {
         onBack: root.section.BackButton()
     }
 
+    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+    // qmllint disable unqualified
     GridView {
         id: grid
 
@@ -91,6 +93,7 @@ PanelView {
         }
     }
 
+    // qmllint enable unqualified
     EmptyState {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin

@@ -19,7 +19,7 @@ struct ListGaleriaBoton {
 };
 
 /// The galleries of the month on show, in reply order, as the model of the gallery list.
-class GaleriaListas : public RecordRows<ListGaleriaBoton> {
+class GaleriaListas : public RECORD_ROWS(ListGaleriaBoton) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The gallery has one")

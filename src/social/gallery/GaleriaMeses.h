@@ -38,7 +38,7 @@ struct GaleriaMesButton {
 };
 
 /// The twelve month buttons of the gallery, January first, as the model of the month grid.
-class GaleriaMeses : public RecordRows<GaleriaMesButton> {
+class GaleriaMeses : public RECORD_ROWS(GaleriaMesButton) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The gallery has one")

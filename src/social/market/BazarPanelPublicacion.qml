@@ -49,6 +49,8 @@ SlidePanel {
         }
     }
 
+    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+    // qmllint disable unqualified
     ListView {
         id: list
 
@@ -70,4 +72,5 @@ SlidePanel {
             height: Theme.s4
         }
     }
+    // qmllint enable unqualified
 }

@@ -7,7 +7,7 @@
 
 /// The articles that the catalogue grid shows, in the full list's order, three to a row: only the rows on screen
 /// exist, and each cell downloads its cover once while the list lives.
-class BazarScrollInfinite : public RecordRows<BazarObject::BazarListItem> {
+class BazarScrollInfinite : public RECORD_ROWS(BazarObject::BazarListItem) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The marketplace has one")

@@ -21,7 +21,8 @@ Item {
         id: coverPic
 
         url: root.portada
-        size: Qt.size(picture.width, picture.height)
+        // Qt 6.4's qmllint takes Qt.size() for a QSizeF; the engine turns it into the QSize wanted here.
+        size: Qt.size(picture.width, picture.height) // qmllint disable type
         cover: true
     }
 

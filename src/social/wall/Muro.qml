@@ -21,6 +21,8 @@ ZozoVEManager {
         onBack: wall.Close()
     }
 
+    // The file stays unbound: Qt 6.4's ListView fails to make a bound header or footer.
+    // qmllint disable unqualified
     ListView {
         id: feed
 
@@ -105,6 +107,7 @@ ZozoVEManager {
         }
     }
 
+    // qmllint enable unqualified
     EmptyState {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin

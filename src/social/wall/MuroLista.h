@@ -7,7 +7,7 @@
 
 /// The loaded feed in the order shown, as the model of the wall's recycling list: pages are appended, deleted
 /// posts removed, and the pictures downloaded for a post are kept with it for the visit.
-class MuroLista : public RecordRows<MuroObject::MuroItem> {
+class MuroLista : public RECORD_ROWS(MuroObject::MuroItem) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The wall has one")

@@ -7,7 +7,7 @@
 
 /// The inbox's rows as a list view shows them, the first on top; rows come and go by insertion and removal
 /// only, so that the view keeps its place.
-class NotificationList : public RecordRows<InboxObject::NotificationItem> {
+class NotificationList : public RECORD_ROWS(InboxObject::NotificationItem) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The inbox owns its rows")

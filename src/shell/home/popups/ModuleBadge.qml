@@ -7,6 +7,7 @@ Badge {
     required property HomePopups popups
     required property int moduleId
 
-    text: popups.highlighted.indexOf(moduleId) >= 0 ? "Nuevo" : ""
+    // Qt 6.4's qmllint knows no array method on a C++ list; the engine gives it those of an array.
+    text: popups.highlighted.indexOf(moduleId) >= 0 ? "Nuevo" : "" // qmllint disable type
     scale: popups.badgeScale
 }

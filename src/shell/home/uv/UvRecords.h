@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -66,6 +67,7 @@ struct NewUvClass {
 /// One forecast row as the drawer shows it; `band` indexes the five band colours.
 struct UvItem {
     RECORD
+    QML_ANONYMOUS
     FIELD(QString, dia)
     FIELD(QString, uvIndex_text)
     FIELD(QString, uvStatus_text)
