@@ -26,5 +26,9 @@ bool LinkOpener::open(const QString& link)
         qCInfo(lcDevice) << "Not a link:" << link;
         return false;
     }
-    return hand(url);
+    if (hand(url))
+        return true;
+    qCInfo(lcDevice) << "Nothing opens" << url.scheme() << "links here";
+    Q_EMIT refused(url);
+    return false;
 }

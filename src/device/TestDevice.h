@@ -26,16 +26,20 @@ public:
     QList<QUrl> loaded;
 };
 
-/// Remembers the links it was given (as the system would receive them) instead of opening them.
+/// Remembers the links it was given (as the system would receive them) instead of opening them; `opens` false
+/// stands for a device with nothing that opens them.
 class TestLinks final : public LinkOpener {
     Q_OBJECT
 public:
     using LinkOpener::LinkOpener;
     QList<QUrl> opened;
+    bool opens = true;
 
 protected:
     bool hand(const QUrl& link) override
     {
+        if (!opens)
+            return false;
         opened << link;
         return true;
     }

@@ -361,6 +361,30 @@ TEST_F(Transport, ClosedPanelOpensMailAndDialler)
     EXPECT_EQ(opened[1].toString(), u"tel:+56552000150"_qs);
 }
 
+TEST_F(Transport, MailAndCallsThatTheDeviceCannotMakeAreTold)
+{
+    Driver app(options());
+    app.server().db().exec("INSERT INTO tr_cerrado (id_usuario) VALUES (1)");
+    open(app);
+    TestDevice::links()->opens = false;
+    struct Case {
+        const char* control;
+        QString told;
+    };
+    for (const Case& c :
+         {Case{"Correo 1", u"No se pudo abrir el correo.\nEste dispositivo no tiene una aplicación de correo"_qs},
+          Case{"Llamar 2", u"No se pudo llamar.\nEste dispositivo no puede hacer llamadas"_qs}}) {
+        SCOPED_TRACE(c.control);
+        tap(app, c.control);
+        ASSERT_TRUE(app.WaitFor(c.told, 2s));
+        app.Advance(0.6s); // the box springs open
+        app.Tap("Aceptar");
+        ASSERT_TRUE(app.AdvanceUntil([&] { return !app.Shows(c.told); }, 2s));
+    }
+    EXPECT_TRUE(TestDevice::links()->opened.isEmpty());
+    TestDevice::links()->opens = true;
+}
+
 TEST_F(Transport, ShortContactDataKeepsThePanelClosed)
 {
     Driver app(options());

@@ -3,6 +3,7 @@
 
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
+#include "core/ui/PanelWarning.h"
 #include "core/web/GenericIFrameManager.h"
 #include "device/Device.h"
 #include "device/TestDevice.h"
@@ -288,6 +289,29 @@ TEST_F(Home, PicturesAreDecodedAtThePixelsTheyCover)
         EXPECT_GT(announcement.width(), 0);
         EXPECT_LE(announcement.width(), std::ceil(1080 * unit));
     }
+}
+
+// Where the device has nothing that opens a link that leaves the app, the warning pop-up says so.
+TEST_F(Home, AButtonWhosePageNothingOpensSaysSo)
+{
+    SignIn(R"({"modulos":[5,45,46]})");
+    Driver app(options());
+    waitForHome(app);
+    auto* links = static_cast<TestLinks*>(Device::links());
+    links->opens = false;
+    const QString told = u"No se pudo abrir el enlace.\nEste dispositivo no tiene un navegador que lo abra"_qs;
+    for (const char* button : {"Sitio web", "Academia"}) {
+        SCOPED_TRACE(button);
+        app.Tap(button);
+        ASSERT_TRUE(app.WaitFor(told, 2s));
+        app.Snap(u"sin-navegador"_qs, u"Main"_qs);
+        app.Advance(0.6s); // the box springs open
+        app.Tap("Aceptar");
+        ASSERT_TRUE(app.AdvanceUntil([&] { return !app.Shows(told); }, 2s));
+        app.Advance(1s); // the pop-up fades out
+    }
+    EXPECT_TRUE(links->opened.isEmpty());
+    links->opens = true;
 }
 
 TEST_F(Home, EachKindOfButtonOpensWhatItShould)

@@ -25,6 +25,10 @@ using namespace StandIn;
 
 namespace {
 
+/// What the user is told when the sign-in that was to be remembered could not be kept.
+const QString NotKept =
+    u"No se pudieron guardar tus datos en este dispositivo.\nLa próxima vez tendrás que iniciar sesión de nuevo"_qs;
+
 const QString Form = QStringLiteral("Iniciar sesión");
 
 /// A run of the app whose saved sign-in lives in a folder of its own; a sign-in goes on to the real home screen.
@@ -252,6 +256,7 @@ TEST_F(LoginJourney, IsRememberedAcrossARestart)
         EXPECT_FALSE(app.Shows(u"Los datos serán guardados una vez que inicies sesión"_qs)) << "the hint shows once";
         SignIn(app, u"165896696"_qs, u"admin123"_qs);
         ASSERT_TRUE(ReachHome(app));
+        EXPECT_FALSE(app.Shows(NotKept));
         keys = TestDevice::keyStore()->secrets;
     }
     QFile file(SavedLogin::FilePath());
@@ -314,8 +319,13 @@ TEST_F(LoginJourney, ASavedSignInThatCannotBeUsedBringsUpTheForm)
             app.Tap(u"Recordar mis datos"_qs);
             AwaitWarningClosed(app);
             SignIn(app, u"165896696"_qs, u"admin123"_qs);
+            ASSERT_TRUE(app.WaitFor(NotKept));
+            app.Snap(u"no-guardado"_qs, u"Login"_qs);
             ASSERT_TRUE(ReachHome(app));
             EXPECT_FALSE(SavedLogin::Exists());
+            AwaitWarningClosed(app);
+            app.Advance(5s);
+            EXPECT_FALSE(app.Shows(NotKept)) << "it is said once";
         }
         SavedLogin::Delete();
     }

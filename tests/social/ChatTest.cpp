@@ -92,6 +92,38 @@ TEST_F(Chat, TwoColleaguesExchangeMessagesWithThePush)
     EXPECT_EQ(app.server().all(Messages).size(), polls) << "no poll runs with the conversation closed";
 }
 
+// On the desktop's half-size window, as a person sees it there.
+TEST_F(Chat, AShortGroupMessageUnderALongNameTakesTheNamesWidth)
+{
+    Driver::Options halfSize = options();
+    halfSize.window = {540, 960};
+    Driver app(halfSize);
+    open(app);
+    app.Tap("Grupos");
+    app.Advance(0.7s);
+    app.Tap("Comité Paritario Cerro Alto");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->direct.isPanelChat && *chat()->isComiteChat; }, 5s));
+    app.Advance(0.6s);
+    // Francisca wrote two letters an hour ago; the poll brings them in under her name, which is wider than both
+    // the text and the time.
+    app.server().db().exec("INSERT INTO grupo_mensajes (id_grupo, id_usuario, texto, fecha) VALUES (1, 3, 'Ok', ?)",
+                           {Clock::Now().addSecs(-3600).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_qs) + u'Z'});
+    ASSERT_TRUE(app.WaitFor("Ok", 7s));
+    app.Advance(0.5s);
+    app.Snap("grupo-nombre-largo", "chat");
+    QQuickItem* text = app.Find("Ok", 1); // the first is the row, named for screen readers
+    ASSERT_TRUE(text && text->inherits("QQuickText"));
+    QQuickItem* bubble = text->parentItem()->parentItem();
+    QQuickItem* name = nullptr;
+    for (QQuickItem* child : text->parentItem()->childItems())
+        if (child != text && child->isVisible() && child->property("text").toString().startsWith(u"Francisca"))
+            name = child;
+    ASSERT_TRUE(name) << "the sender's name shows over the text";
+    EXPECT_GE(name->width(), name->implicitWidth()) << "the name is not cut";
+    EXPECT_GT(bubble->width(), text->implicitWidth() * 3);
+    app.ExpectNoWarnings();
+}
+
 // A message is sent as it was typed: a no-break space, a line separator and a paragraph separator stay what they
 // are, beside a plain new line.
 TEST_F(Chat, AMessageIsSentAsTyped)

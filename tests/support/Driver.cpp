@@ -15,12 +15,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -64,6 +64,25 @@ QString shownText(const QQuickItem* item)
             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     }
     return shown.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).trimmed();
+}
+
+struct Keystroke {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+/// The key that types one character: a letter's key with Shift for a capital, Return for a line break, and for
+/// anything else the key of its code, as a keyboard layout that has it would send.
+Keystroke KeystrokeFor(const QString& character)
+{
+    if (character == u"\n")
+        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    const char32_t code = character.toUcs4().value(0);
+    const QString upper = character.toUpper();
+    const bool capital = upper == character && character.toLower() != character;
+    const char32_t key = upper.size() == character.size() ? upper.toUcs4().value(0) : code;
+    return {static_cast<int>(key), capital ? Qt::ShiftModifier : Qt::NoModifier, character};
 }
 
 using ItemWalk::OnScreen;
@@ -351,15 +370,23 @@ Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
 
 Driver& Driver::Type(const QString& text)
 {
-    QObject* focus = QGuiApplication::focusObject();
-    if (!focus) {
-        ADD_FAILURE() << "no field has the focus to type " << text.toStdString();
-        return *this;
+    // One press and release for each character, with a frame between them, as a keyboard sends them: a screen
+    // that changes while it is typed into (a search, a counter, a row written back) meets every key.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0; from < text.size();) {
+        if (!QGuiApplication::focusObject()) {
+            ADD_FAILURE() << "no field has the focus to type " << text.mid(from).toStdString();
+            return *this;
+        }
+        qsizetype to = characters.toNextBoundary();
+        if (to < 0)
+            to = text.size();
+        const Keystroke stroke = KeystrokeFor(text.mid(from, to - from));
+        QTest::simulateEvent(window(), true, stroke.key, stroke.modifiers, stroke.text, false);
+        QTest::simulateEvent(window(), false, stroke.key, stroke.modifiers, stroke.text, false);
+        Advance(Clock::FrameTime);
+        from = to;
     }
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QCoreApplication::sendEvent(focus, &commit);
-    Advance(Clock::FrameTime);
     return *this;
 }
 

@@ -59,7 +59,7 @@ public:
     Driver& TapItem(QQuickItem* item);
     /// Drags from one canvas point to another over `duration`.
     Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s);
-    /// Types into the focused text field, as the keyboard would commit it.
+    /// Types into the focused text field key by key: a press and a release for each character, a frame apart.
     Driver& Type(const QString& text);
     /// Taps a field by its caption or placeholder, then types.
     Driver& TypeInto(const QString& field, const QString& text);

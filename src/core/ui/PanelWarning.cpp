@@ -1,5 +1,6 @@
 #include "core/ui/PanelWarning.h"
 
+#include "device/Device.h"
 #include "engine/RichText.h"
 
 PanelWarning::PanelWarning(QQuickItem* parent)
@@ -153,4 +154,23 @@ void GenericPanelWarning::OnCreated()
 {
     instance = this;
     PanelWarning::OnCreated();
+    FollowLinks();
+    connect(Device::instance(), &Device::formsChanged, this, &GenericPanelWarning::FollowLinks);
+}
+
+void GenericPanelWarning::FollowLinks()
+{
+    disconnect(m_refusals);
+    if (LinkOpener* links = Device::links())
+        m_refusals = connect(links, &LinkOpener::refused, this,
+                             [this](const QUrl& link) { SetWarning(LinkRefused(link), true, false, false); });
+}
+
+QString GenericPanelWarning::LinkRefused(const QUrl& link)
+{
+    if (link.scheme() == u"mailto")
+        return u"No se pudo abrir el correo.\nEste dispositivo no tiene una aplicación de correo"_qs;
+    if (link.scheme() == u"tel")
+        return u"No se pudo llamar.\nEste dispositivo no puede hacer llamadas"_qs;
+    return u"No se pudo abrir el enlace.\nEste dispositivo no tiene un navegador que lo abra"_qs;
 }

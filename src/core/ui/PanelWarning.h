@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 
 #include <QPointer>
+#include <QUrl>
 
 /// The animated message pop-up: a dimmed full-screen panel whose box springs open, shows a text and either
 /// closes itself 3 s after it has appeared or waits for the user or its owner.
@@ -75,6 +76,14 @@ public:
     static QPointer<GenericPanelWarning> instance;
     static GenericPanelWarning* GetInstance() { return instance; }
 
+    /// What the user is told when the device has nothing that opens a link that leaves the app.
+    static QString LinkRefused(const QUrl& link);
+
 protected:
     void OnCreated() override;
+
+private:
+    /// Listens to the device's links, and again after the device's forms change.
+    void FollowLinks();
+    QMetaObject::Connection m_refusals;
 };

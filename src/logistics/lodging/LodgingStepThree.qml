@@ -37,30 +37,39 @@ Column {
         model: root.wizard.alternativas
 
         Column {
-            id: entry
+            id: alternative
 
             required property var modelData
+            required property bool active
             required property int index
+            // A row taken from the pool has no record until it is shown.
+            readonly property var row: modelData ?? {
+                "texto": "",
+                "selected": false,
+                "hasInput": false,
+                "input": ""
+            }
 
+            visible: alternative.active
             width: root.width
             spacing: Theme.s1
 
             ListRow {
                 width: parent.width
                 boxed: true
-                title: entry.modelData.texto
-                mark: entry.modelData.selected
-                icon: entry.modelData.selected ? "check_circle" : "radio_button_unchecked"
-                onTapped: root.wizard.Clickeado(entry.index)
+                title: alternative.row.texto
+                mark: alternative.row.selected
+                icon: alternative.row.selected ? "check_circle" : "radio_button_unchecked"
+                onTapped: root.wizard.Clickeado(alternative.index)
             }
             Field {
                 width: parent.width
-                visible: entry.modelData.hasInput
-                enabled: entry.modelData.selected
+                visible: alternative.row.hasInput
+                enabled: alternative.row.selected
                 label: "Cuéntanos qué necesitas"
                 placeholder: "Al menos 3 letras"
-                text: entry.modelData.input
-                onEdited: text => root.wizard.Editado(index, text)
+                text: alternative.row.input
+                onEdited: text => root.wizard.Editado(alternative.index, text)
             }
         }
     }

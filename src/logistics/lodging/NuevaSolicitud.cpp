@@ -131,49 +131,45 @@ void NuevaSolicitud::PegarTodo(const CategoriaServicio& data)
     LimpiarAlternativas();
     servicioSeleccionado = data;
     titular = data.id_categoria - 1;
-    QVariantList rows;
+    QList<QVariantMap> rows;
     for (const Servicio& s : data.items)
         rows.append(QVariantMap{{QStringLiteral("texto"), s.nombre_servicio},
                                 {QStringLiteral("selected"), false},
                                 {QStringLiteral("hasInput"), TakesText(s)},
                                 {QStringLiteral("input"), QString()}});
-    alternativas = rows;
+    alternativas.Fill(rows);
 }
 
 void NuevaSolicitud::LimpiarAlternativas()
 {
-    alternativas = QVariantList();
+    alternativas.DeactivateAll();
 }
 
 void NuevaSolicitud::Clickeado(int index)
 {
-    QVariantList rows = *alternativas;
-    if (index < 0 || index >= rows.size())
+    if (!alternativas.IsActive(index))
         return;
-    QVariantMap row = rows[index].toMap();
+    QVariantMap row = alternativas.At(index).toMap();
     row[QStringLiteral("selected")] = !row.value(QStringLiteral("selected")).toBool();
-    rows[index] = row;
-    alternativas = rows;
+    alternativas.Update(index, row);
     TriggerSigBoton();
 }
 
 void NuevaSolicitud::Editado(int index, const QString& text)
 {
-    QVariantList rows = *alternativas;
-    if (index < 0 || index >= rows.size())
+    if (!alternativas.IsActive(index))
         return;
-    QVariantMap row = rows[index].toMap();
+    QVariantMap row = alternativas.At(index).toMap();
     row[QStringLiteral("input")] = text;
-    rows[index] = row;
-    alternativas = rows;
+    alternativas.Update(index, row);
     TriggerSigBoton();
 }
 
 void NuevaSolicitud::TriggerSigBoton()
 {
     bool usable = false;
-    for (const QVariant& item : *alternativas) {
-        const QVariantMap row = item.toMap();
+    for (int i = 0; i < *alternativas.activeCount; ++i) {
+        const QVariantMap row = alternativas.At(i).toMap();
         if (!row.value(QStringLiteral("selected")).toBool())
             continue;
         usable = true;
@@ -205,9 +201,8 @@ void NuevaSolicitud::QuitarFoto(int slot)
 void NuevaSolicitud::GuardarAlternativasMarcadas()
 {
     QList<Servicio> chosen;
-    const QVariantList rows = *alternativas;
-    for (qsizetype i = 0; i < rows.size() && i < servicioSeleccionado.items.size(); ++i) {
-        const QVariantMap row = rows[i].toMap();
+    for (qsizetype i = 0; i < *alternativas.activeCount && i < servicioSeleccionado.items.size(); ++i) {
+        const QVariantMap row = alternativas.At(static_cast<int>(i)).toMap();
         if (!row.value(QStringLiteral("selected")).toBool())
             continue;
         Servicio copy = servicioSeleccionado.items[i];

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/photo/PhotoItem.h"
+#include "core/ui/Pooler.h"
 #include "engine/Routine.h"
 #include "engine/State.h"
 #include "logistics/lodging/HoteleriaObject.h"
 #include "logistics/lodging/NuevaSoliP1.h"
 
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class HoteleriaHost;
@@ -34,8 +34,8 @@ class NuevaSolicitud : public QObject, private NuevaSoliP1::Wizard {
     // Step 3.
     /// The heading shown: the category's id less one; -1 none.
     STATE(int, titular, -1)
-    /// Rows {texto, selected, hasInput, input}.
-    STATE(QVariantList, alternativas)
+    /// Rows {texto, selected, hasInput, input}, changed in place so that a field typed into keeps its focus.
+    OWNED(Pooler, alternativas)
     STATE(bool, sigButton, false)
     INPUT(QString, detalleInput)
     OWNED(PhotoItem, imagen0)

@@ -345,6 +345,10 @@ Routine LoginManager::SaveLogin(bool guardar)
         SavedLogin::Delete();
     if (*written)
         qCDebug(lcLogin) << "Datos Guardados";
+    else if (guardar)
+        // The hint promised to keep the sign-in; where the device could not, the user hears it once, here.
+        Warn(
+            u"No se pudieron guardar tus datos en este dispositivo.\nLa próxima vez tendrás que iniciar sesión de nuevo"_qs);
     LoadingScene();
 }
 

@@ -27,7 +27,9 @@ Item {
         anchors.left: root.mine ? undefined : parent.left
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
-        width: Math.min(root.maximumWidth, Math.max(message.implicitWidth, stamp.implicitWidth, sender.visible ? sender.implicitWidth : 0) + 2 * Theme.s3)
+        // The name is measured apart from its label: the label's own width follows the box's, and reading its
+        // implicit width here would tie the box to itself.
+        width: Math.min(root.maximumWidth, Math.max(message.implicitWidth, stamp.implicitWidth, sender.visible ? Math.ceil(senderWidth.advanceWidth) : 0) + 2 * Theme.s3)
         height: Math.max(75, content.height + 2 * Theme.s2)
         radius: Theme.radiusBubble
         color: root.fondo
@@ -39,6 +41,13 @@ Item {
             y: Theme.s2
             width: parent.width - 2 * Theme.s3
             spacing: Theme.s1 / 2
+
+            TextMetrics {
+                id: senderWidth
+
+                font: sender.font
+                text: root.nombre
+            }
 
             TextLabel {
                 id: sender
