@@ -101,7 +101,7 @@ GenericChatInputViewer {
                                     font.family: Theme.face
                                     font.pixelSize: Theme.size.input
                                     inputMethodHints: Qt.ImhMultiLine
-                                            Accessible.role: Accessible.EditableText
+                                    Accessible.role: Accessible.EditableText
                                     Accessible.name: viewer.titleText
                                 }
                             }
