@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -fPIC)
 if(VELUNDA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The instrumented objects are twice the size of the plain ones: keep their debug sections compressed.
+    add_compile_options(-gz)
 endif()
 
 find_program(CCACHE ccache)
@@ -34,6 +36,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 elseif(MOLD)
     add_link_options(-fuse-ld=mold)
+endif()
+# Every test program links the whole app, so their debug sections are most of a build's size on disk: the linker
+# compresses them (debuggers and the sanitizers' reports read them as they are).
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 # One precompiled header, built once and used by every target that draws.

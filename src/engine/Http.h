@@ -47,8 +47,8 @@ public:
     /// (JSON and words; the largest real reply, a catalogue of 10,000 products, is 1.4 MB) or pictures and
     /// documents.
     enum class Body { Data, Media };
-    static constexpr qint64 DataLimit = 32 * 1024 * 1024;
-    static constexpr qint64 MediaLimit = 64 * 1024 * 1024;
+    static constexpr qint64 DataLimit = qint64{32} * 1024 * 1024;
+    static constexpr qint64 MediaLimit = qint64{64} * 1024 * 1024;
     static constexpr qint64 Limit(Body body) { return body == Body::Media ? MediaLimit : DataLimit; }
 
     /// A request started when it is made; awaiting it gives its Reply. Destroying it aborts the request.

@@ -197,9 +197,9 @@ TEST_F(Transport, RequestMadeIsShownAndEditedPastASeatConflict)
     EXPECT_EQ(*section()->solicitud.data_posted_asiento, u"<b>Asiento: </b>10"_qs);
     EXPECT_EQ(section()->solicitud.packInfoSolicitada->at(0), u"<b>Tramo :</b>Rajo Norte/Antofagasta"_qs);
     EXPECT_EQ(section()->solicitud.packInfoSolicitada->at(5).left(14), u"<b>Fecha :</b>"_qs.left(14));
-    EXPECT_EQ(*section()->turno_text, u"Turno A 7x7"_qs);
-    EXPECT_EQ(*section()->teams_text, u"Team Chancado"_qs);
-    EXPECT_EQ(*section()->diaviaje_text, Weekday(2));
+    EXPECT_EQ(*section()->turnos.turno_text, u"Turno A 7x7"_qs);
+    EXPECT_EQ(*section()->turnos.teams_text, u"Team Chancado"_qs);
+    EXPECT_EQ(*section()->turnos.diaviaje_text, Weekday(2));
     EXPECT_TRUE(app.Shows("Tramo: Antofagasta/Rajo Norte -- Bus conexión: No"));
     app.Snap("solicitud-hecha");
 
@@ -436,25 +436,25 @@ TEST_F(Transport, OnlyAConfirmedRowSetsTheLabelTheIdAndTheDate)
     // Confirming with no row marked does nothing.
     tap(app, "Turno");
     tap(app, "Confirmar");
-    EXPECT_EQ(*section()->turno_text, u"Seleccionar..."_qs);
+    EXPECT_EQ(*section()->turnos.turno_text, u"Seleccionar..."_qs);
     tap(app, "Turno B 7x7");
     tap(app, "Confirmar");
     tap(app, "Día de viaje");
     tap(app, Weekday(2));
     tap(app, "Confirmar");
-    const QString fecha = section()->storeFechaIda;
-    const int viaje = section()->confirmIdDiaViaje;
+    const QString fecha = section()->eleccion.fechaIda;
+    const int viaje = section()->eleccion.idDia;
     // A shift and a day tapped but left unconfirmed change nothing that is shown or sent...
     tap(app, "Turno");
     tap(app, "Turno C 4x4");
-    section()->closePicker();
+    section()->turnos.closePicker();
     tap(app, "Día de viaje");
     tap(app, Weekday(3));
-    section()->closePicker();
+    section()->turnos.closePicker();
     app.Advance(0.1s);
-    EXPECT_EQ(*section()->turno_text, u"Turno B 7x7"_qs);
-    EXPECT_EQ(section()->storeFechaIda, fecha);
-    EXPECT_EQ(section()->confirmIdDiaViaje, viaje);
+    EXPECT_EQ(*section()->turnos.turno_text, u"Turno B 7x7"_qs);
+    EXPECT_EQ(section()->eleccion.fechaIda, fecha);
+    EXPECT_EQ(section()->eleccion.idDia, viaje);
     // ...but the team list follows the last tapped shift.
     tap(app, "Team");
     app.Advance(0.5s);
@@ -474,19 +474,19 @@ TEST_F(Transport, AnotherLegClearsWhatWasReadyAndAFullLegCannotBeChosen)
     tap(app, "Elegir este tramo");
     tap(app, "Asiento 4");
     tap(app, "Ida y regreso");
-    EXPECT_TRUE(*section()->botonTramo);
+    EXPECT_TRUE(*section()->tramos.botonTramo);
     tap(app, "Cambiar tramo");
     tap(app, "Calama/Rajo Norte");
-    EXPECT_FALSE(*section()->botonTramo);
-    EXPECT_EQ(*section()->idaregresoMark, -1);
+    EXPECT_FALSE(*section()->tramos.botonTramo);
+    EXPECT_EQ(*section()->tramos.idaregresoMark, -1);
     tap(app, "Elegir este tramo");
     // A seat alone is not enough: the trip kind must be tapped again on this leg.
     tap(app, "Asiento 3");
-    EXPECT_FALSE(*section()->botonTramo);
+    EXPECT_FALSE(*section()->tramos.botonTramo);
     tap(app, "Cambiar tramo");
     tap(app, "Tocopilla/Rajo Norte");
     ASSERT_TRUE(app.WaitFor("Lo sentimos, ya no quedan asientos disponibles, por favor selecciona otro día.", 2s));
-    EXPECT_FALSE(*section()->botonDeLosTramos);
+    EXPECT_FALSE(*section()->tramos.botonDeLosTramos);
     app.Advance(0.6s);
     app.Snap("tramo-lleno");
 }
@@ -500,13 +500,13 @@ TEST_F(Transport, ALegWithoutSeatsShowsNoMapAndCannotBeChosen)
     tap(app, "Terrestre");
     app.Advance(0.3s);
     tap(app, "Antofagasta/Rajo Norte");
-    ASSERT_TRUE(*section()->botonDeLosTramos);
-    ASSERT_EQ(*section()->seatLayout, 2);
+    ASSERT_TRUE(*section()->tramos.botonDeLosTramos);
+    ASSERT_EQ(*section()->tramos.seatLayout, 2);
     // No seat of the previous leg stays behind to be chosen, and the leg cannot be confirmed.
     tap(app, "Calama/Rajo Norte");
-    EXPECT_EQ(*section()->seatLayout, 0);
-    EXPECT_TRUE(section()->seats->isEmpty());
-    EXPECT_FALSE(*section()->botonDeLosTramos);
+    EXPECT_EQ(*section()->tramos.seatLayout, 0);
+    EXPECT_TRUE(section()->tramos.seats->isEmpty());
+    EXPECT_FALSE(*section()->tramos.botonDeLosTramos);
     EXPECT_FALSE(app.Shows("Lo sentimos, ya no quedan asientos disponibles, por favor selecciona otro día."));
 }
 
@@ -531,7 +531,7 @@ TEST_F(Transport, ALateAvailabilityReplyLeavesTheLegsOfTheChosenKind)
     ASSERT_EQ(app.server().heldCount(), 0);
     tap(app, leg);
     // The seat map is the tapped leg's own: a coach of 60 for the flight, of 42 for the bus.
-    EXPECT_EQ(*section()->seatLayout, air ? 4 : 2);
+    EXPECT_EQ(*section()->tramos.seatLayout, air ? 4 : 2);
     tap(app, "Elegir este tramo");
     if (air)
         tap(app, "No");
@@ -601,8 +601,8 @@ TEST_P(DaysOfTravel, OfferOnlyTheKindsThatHaveLegs)
     checks.sort();
     const QString viaje = u"id_viaje=%1&id_tipo="_qs.arg(GetParam().viaje);
     EXPECT_EQ(checks.join(u", "), viaje + u"2, "_qs + viaje + u"3"_qs);
-    EXPECT_EQ(*section()->btnModeTerrestreShown, GetParam().land);
-    EXPECT_EQ(*section()->btnModeAereoShown, GetParam().air);
+    EXPECT_EQ(*section()->tramos.btnModeTerrestreShown, GetParam().land);
+    EXPECT_EQ(*section()->tramos.btnModeAereoShown, GetParam().air);
     EXPECT_EQ(app.Shows("No hay buses ni vuelos para este día."), !GetParam().land && !GetParam().air);
     app.Snap(u"paso-2-"_qs + QString::fromLatin1(GetParam().name));
 }
@@ -701,9 +701,9 @@ TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
     app.server().db().exec("UPDATE tr_solicitudes SET id_turno = 2, id_team = 21 WHERE id_usuario = 1");
     // The list of the worker's own shift has no "Team Mantención".
     open(app);
-    EXPECT_EQ(*section()->turno_text, u"Turno B 7x7"_qs);
-    EXPECT_EQ(*section()->teams_text, u"Seleccionar..."_qs);
-    EXPECT_EQ(section()->store_def.idteam, QString());
+    EXPECT_EQ(*section()->turnos.turno_text, u"Turno B 7x7"_qs);
+    EXPECT_EQ(*section()->turnos.teams_text, u"Seleccionar..."_qs);
+    EXPECT_EQ(section()->eleccion.def.idteam, QString());
     tap(app, "Editar solicitud");
     app.Advance(0.6s);
     tap(app, "Comenzar");
@@ -711,7 +711,7 @@ TEST_F(Transport, PrefillUsesTheShiftAndDropsATeamNameThatNoRowHas)
     tap(app, "Team");
     app.Advance(0.5s);
     EXPECT_EQ(Fields(app.server().last("transporte/getTeams.php")), QStringList{"id_turno=2"});
-    section()->closePicker();
+    section()->turnos.closePicker();
     tap(app, "Continuar");
     EXPECT_TRUE(app.WaitFor("Debes seleccionar un Turno, un Team y un Día de viaje para avanazar.", 2s));
 }

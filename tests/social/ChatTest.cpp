@@ -101,13 +101,13 @@ TEST_F(Chat, AShortGroupMessageUnderALongNameTakesTheNamesWidth)
     open(app);
     app.Tap("Grupos");
     app.Advance(0.7s);
-    app.Tap("Comité Paritario Cerro Alto");
-    ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->direct.isPanelChat && *chat()->isComiteChat; }, 5s));
-    app.Advance(0.6s);
-    // Francisca wrote two letters an hour ago; the poll brings them in under her name, which is wider than both
-    // the text and the time.
+    // Francisca wrote two letters an hour ago, under her name, which is wider than both the text and the time.
+    // They are there when the group opens, so that the bubble is made while the pane is still hidden: the name's
+    // label is laid out before the bubble reads its width.
     app.server().db().exec("INSERT INTO grupo_mensajes (id_grupo, id_usuario, texto, fecha) VALUES (1, 3, 'Ok', ?)",
                            {Clock::Now().addSecs(-3600).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_qs) + u'Z'});
+    app.Tap("Comité Paritario Cerro Alto");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *chat()->direct.isPanelChat && *chat()->isComiteChat; }, 5s));
     ASSERT_TRUE(app.WaitFor("Ok", 7s));
     app.Advance(0.5s);
     app.Snap("grupo-nombre-largo", "chat");

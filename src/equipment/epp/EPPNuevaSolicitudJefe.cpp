@@ -27,13 +27,16 @@ EPPNuevaSolicitudJefe::~EPPNuevaSolicitudJefe() = default;
 
 const Solicitudes& EPPNuevaSolicitudJefe::LastSolicitud() const
 {
+    // The pointer is read once, so that what is tested is what is used.
     static const Solicitudes none;
-    return eppsRef ? eppsRef->lastSolicitud : none;
+    const EPPManager* manager = eppsRef.data();
+    return manager ? manager->lastSolicitud : none;
 }
 
 bool EPPNuevaSolicitudJefe::HayPlantillas() const
 {
-    return eppsRef && *eppsRef->hayPlantillas;
+    const EPPManager* manager = eppsRef.data();
+    return manager && *manager->hayPlantillas;
 }
 
 void EPPNuevaSolicitudJefe::Loading(bool on)

@@ -82,19 +82,20 @@ QList<ListadoEPP> EPPSeleccionJefe::LineasVigentes() const
 void EPPSeleccionJefe::VerificarUsuarios(int todos)
 {
     const QStringList& selected = listasTrabajadoresEpp.listado_epp;
-    for (int e = 0; e < listadoEpps.size(); ++e) {
-        if (listadoEpps[e].listado_epp.size() >= selected.size())
+    // Below, entries gain lines and none is added, so `entry` stays where it is.
+    for (const ListadoEPP& entry : listadoEpps) {
+        if (entry.listado_epp.size() >= selected.size())
             continue;
         for (const QString& idEpp : selected) {
             const EPPSelect* item = Item(idEpp);
             if (!item)
                 continue;
-            const bool has = std::ranges::any_of(listadoEpps[e].listado_epp,
-                                                 [&](const ListEPPEnvioNew& l) { return l.id_epp == idEpp; });
+            const bool has =
+                std::ranges::any_of(entry.listado_epp, [&](const ListEPPEnvioNew& l) { return l.id_epp == idEpp; });
             if (has)
                 continue;
             const ListEPPEnvioNew blank = LineaEnBlanco(*item);
-            const QString user = listadoEpps[e].id_usuario;
+            const QString user = entry.id_usuario;
             for (ListadoEPP& same : listadoEpps)
                 if (same.id_usuario == user)
                     same.listado_epp.append(blank);

@@ -21,23 +21,23 @@ Column {
         width: parent.width
         label: "Turno"
         icon: "schedule"
-        value: root.section.turno_text
-        onTapped: root.section.openTurnos()
+        value: root.section.turnos.turno_text
+        onTapped: root.section.turnos.openTurnos()
     }
     ChoiceBox {
         width: parent.width
         label: "Team"
         icon: "groups"
-        value: root.section.teams_text
-        onTapped: root.section.consultaTeamsOtraVez()
+        value: root.section.turnos.teams_text
+        onTapped: root.section.turnos.consultaTeamsOtraVez()
     }
     ChoiceBox {
         width: parent.width
         label: "Día de viaje"
         icon: "event"
-        enabled: root.section.botondelasfechas
-        value: root.section.diaviaje_text
-        onTapped: root.section.openDias()
+        enabled: root.section.turnos.botondelasfechas
+        value: root.section.turnos.diaviaje_text
+        onTapped: root.section.turnos.openDias()
     }
     Button {
         id: button_step1

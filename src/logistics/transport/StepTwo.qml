@@ -24,26 +24,26 @@ Column {
 
         Button {
             width: (parent.width - Theme.s3) / 2
-            visible: root.section.btnModeTerrestreShown
-            enabled: root.section.btnModeTerrestre
-            tone: root.section.store_tipoviaje === 2 ? "primary" : "outline"
+            visible: root.section.tramos.btnModeTerrestreShown
+            enabled: root.section.tramos.btnModeTerrestre
+            tone: root.section.tramos.store_tipoviaje === 2 ? "primary" : "outline"
             icon: "directions_bus"
             text: "Terrestre"
-            onTapped: root.section.btnTipoTransporteViaje(2)
+            onTapped: root.section.tramos.btnTipoTransporteViaje(2)
         }
         Button {
             width: (parent.width - Theme.s3) / 2
-            visible: root.section.btnModeAereoShown
-            enabled: root.section.btnModeAereo
-            tone: root.section.store_tipoviaje === 3 ? "primary" : "outline"
+            visible: root.section.tramos.btnModeAereoShown
+            enabled: root.section.tramos.btnModeAereo
+            tone: root.section.tramos.store_tipoviaje === 3 ? "primary" : "outline"
             icon: "flight"
             text: "Aéreo"
-            onTapped: root.section.btnTipoTransporteViaje(3)
+            onTapped: root.section.tramos.btnTipoTransporteViaje(3)
         }
     }
     EmptyState {
         width: parent.width
-        visible: !root.section.btnModeTerrestreShown && !root.section.btnModeAereoShown
+        visible: !root.section.tramos.btnModeTerrestreShown && !root.section.tramos.btnModeAereoShown
         scene: "ubicacion"
         title: "Sin tramos"
         text: "No hay buses ni vuelos para este día."
@@ -53,14 +53,14 @@ Column {
     Column {
         width: parent.width
         spacing: Theme.s2
-        visible: root.section.veloterrestre && !root.section.veloaereo
+        visible: root.section.tramos.veloterrestre && !root.section.tramos.veloaereo
 
         TextLabel {
             role: "rowTitle"
-            text: root.section.tituloTramo
+            text: root.section.tramos.tituloTramo
         }
         Repeater {
-            model: root.section.legRows
+            model: root.section.tramos.legRows
 
             ListRow {
                 required property var modelData
@@ -71,14 +71,14 @@ Column {
                 title: modelData.caption
                 mark: modelData.selected
                 icon: modelData.selected ? "radio_button_checked" : "radio_button_unchecked"
-                onTapped: root.section.terrestreSelect(index)
+                onTapped: root.section.tramos.terrestreSelect(index)
             }
         }
         Button {
             width: parent.width
-            enabled: root.section.botonDeLosTramos
+            enabled: root.section.tramos.botonDeLosTramos
             text: "Elegir este tramo"
-            onTapped: root.section.confirmTramo()
+            onTapped: root.section.tramos.confirmTramo()
         }
     }
 
@@ -86,12 +86,12 @@ Column {
     Column {
         width: parent.width
         spacing: Theme.s3
-        visible: root.section.veloaereo
+        visible: root.section.tramos.veloaereo
 
         Column {
             width: parent.width
             spacing: Theme.s2
-            visible: root.section.showQuestion
+            visible: root.section.tramos.showQuestion
 
             TextLabel {
                 role: "rowTitle"
@@ -107,11 +107,11 @@ Column {
                     width: parent.width
                     boxed: true
                     title: modelData
-                    mark: root.section.answerMark === index
-                    icon: root.section.answerMark === index ? "radio_button_checked" : "radio_button_unchecked"
+                    mark: root.section.tramos.answerMark === index
+                    icon: root.section.tramos.answerMark === index ? "radio_button_checked" : "radio_button_unchecked"
                     onTapped: {
-                        root.section.conexionWaspressed();
-                        root.section.busconexionSelect(index);
+                        root.section.tramos.conexionWaspressed();
+                        root.section.tramos.busconexionSelect(index);
                     }
                 }
             }
@@ -119,14 +119,14 @@ Column {
         Column {
             width: parent.width
             spacing: Theme.s2
-            visible: root.section.showConexion
+            visible: root.section.tramos.showConexion
 
             TextLabel {
                 role: "rowTitle"
                 text: "Ciudad de conexión"
             }
             Repeater {
-                model: root.section.cityRows
+                model: root.section.tramos.cityRows
 
                 ListRow {
                     required property var modelData
@@ -137,29 +137,29 @@ Column {
                     title: modelData.caption
                     mark: modelData.selected
                     icon: "location_on"
-                    onTapped: root.section.conexionSelect(index)
+                    onTapped: root.section.tramos.conexionSelect(index)
                 }
             }
             TextLabel {
                 width: parent.width
                 topPadding: Theme.s2
                 wrapMode: Text.WordWrap
-                visible: root.section.conSeatLayout > 0
+                visible: root.section.tramos.conSeatLayout > 0
                 role: "rowTitle"
                 text: "Elige tu asiento en el bus de conexión"
             }
             BusSeatMap {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.section.conSeatLayout > 0
+                visible: root.section.tramos.conSeatLayout > 0
                 prefix: "Conexión"
-                seats: root.section.conSeats
-                onPicked: index => root.section.asientoSelectConexion(index)
+                seats: root.section.tramos.conSeats
+                onPicked: index => root.section.tramos.asientoSelectConexion(index)
             }
         }
         Column {
             width: parent.width
             spacing: Theme.s2
-            visible: root.section.showLegSeats && root.section.seatLayout > 0
+            visible: root.section.tramos.showLegSeats && root.section.tramos.seatLayout > 0
 
             TextLabel {
                 role: "rowTitle"
@@ -167,8 +167,8 @@ Column {
             }
             BusSeatMap {
                 anchors.horizontalCenter: parent.horizontalCenter
-                seats: root.section.seats
-                onPicked: index => root.section.asientoSelect(index)
+                seats: root.section.tramos.seats
+                onPicked: index => root.section.tramos.asientoSelect(index)
             }
         }
         TextLabel {
@@ -185,29 +185,29 @@ Column {
                 width: parent.width
                 boxed: true
                 title: modelData
-                mark: root.section.idaregresoMark === index
-                icon: root.section.idaregresoMark === index ? "radio_button_checked" : "radio_button_unchecked"
-                onTapped: root.section.busIdaregresoSelect(index)
+                mark: root.section.tramos.idaregresoMark === index
+                icon: root.section.tramos.idaregresoMark === index ? "radio_button_checked" : "radio_button_unchecked"
+                onTapped: root.section.tramos.busIdaregresoSelect(index)
             }
         }
         Button {
             width: parent.width
-            enabled: root.section.botonTramo
+            enabled: root.section.tramos.botonTramo
             text: "Confirmar tramo"
-            onTapped: root.section.storeStep2()
+            onTapped: root.section.tramos.storeStep2()
         }
         Button {
             width: parent.width
             tone: "outline"
             text: "Cambiar tramo"
-            onTapped: root.section.backToTramos()
+            onTapped: root.section.tramos.backToTramos()
         }
     }
     Button {
         id: button_step2
 
         width: parent.width
-        enabled: root.section.button_step2
+        enabled: root.section.tramos.button_step2
         text: "Revisar solicitud"
         icon: "arrow_forward"
         iconAfter: true

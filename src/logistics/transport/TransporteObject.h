@@ -3,11 +3,18 @@
 #include "engine/Record.h"
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
+
+/// The transport section's log, where its replies are written.
+Q_DECLARE_LOGGING_CATEGORY(lcTransporte)
 
 /// What the transport web services send: shifts, teams, travel days, legs with their seats and connecting
 /// buses, the request already made and the short answers of the sends.
 namespace TransporteObject {
+
+/// The warning of a request that failed or came back unreadable.
+inline const QString ErrorText = QStringLiteral("Ha ocurrido un problema. Inténtelo nuevamente");
 
 struct varturnos {
     RECORD

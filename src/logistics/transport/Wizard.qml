@@ -74,29 +74,29 @@ Rectangle {
 
     RowPicker {
         anchors.fill: parent
-        visible: root.section.openPicker === 1
+        visible: root.section.turnos.openPicker === 1
         title: "Selecciona tu turno"
-        rows: root.section.turnoRows
-        onTapped: index => root.section.turnoSelect(index)
-        onConfirmed: root.section.chooseTurno()
-        onClosed: root.section.closePicker()
+        rows: root.section.turnos.turnoRows
+        onTapped: index => root.section.turnos.turnoSelect(index)
+        onConfirmed: root.section.turnos.chooseTurno()
+        onClosed: root.section.turnos.closePicker()
     }
     RowPicker {
         anchors.fill: parent
-        visible: root.section.openPicker === 2
+        visible: root.section.turnos.openPicker === 2
         title: "Selecciona tu team"
-        rows: root.section.teamRows
-        onTapped: index => root.section.teamsSelect(index)
-        onConfirmed: root.section.chooseTeams()
-        onClosed: root.section.closePicker()
+        rows: root.section.turnos.teamRows
+        onTapped: index => root.section.turnos.teamsSelect(index)
+        onConfirmed: root.section.turnos.chooseTeams()
+        onClosed: root.section.turnos.closePicker()
     }
     RowPicker {
         anchors.fill: parent
-        visible: root.section.openPicker === 3
+        visible: root.section.turnos.openPicker === 3
         title: "Selecciona el día de viaje"
-        rows: root.section.diaRows
-        onTapped: index => root.section.diaviajeSelect(index)
-        onConfirmed: root.section.chooseDiaviaje()
-        onClosed: root.section.closePicker()
+        rows: root.section.turnos.diaRows
+        onTapped: index => root.section.turnos.diaviajeSelect(index)
+        onConfirmed: root.section.turnos.chooseDiaviaje()
+        onClosed: root.section.turnos.closePicker()
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/input/GenericInputViewer.h"
 #include "core/ui/GenericPanel.h"
 #include "core/ui/PanelWarning.h"
 #include "engine/Component.h"
@@ -8,21 +7,26 @@
 #include "engine/Settings.h"
 #include "engine/State.h"
 #include "engine/Tween.h"
-#include "shell/login/LoginRecords.h"
+#include "shell/login/FieldReadout.h"
 #include "shell/login/LoginScreenLoading.h"
+#include "shell/login/PasswordChange.h"
+#include "shell/login/PasswordRecovery.h"
+#include "shell/login/Rut.h"
+#include "shell/login/SignInRequest.h"
+#include "shell/login/VersionCheck.h"
 
 #include <QPointer>
 #include <QString>
 
-/// The message box of the version check when it cannot get an answer.
-struct ErrorUpdClass {
-    QString errorTitle;
-    QString errorText;
-};
-
 /// The login screen: splash, version check, update warning, the saved sign-in, the sign-in form with its RUT
-/// checks, the forced password change and the password-recovery form; it hands over to the home screen.
-class LoginManager : public Component {
+/// checks, the forced password change and the password-recovery form; it hands over to the home screen. The
+/// version check, the sign-in request, the password change and the recovery form are collaborators that it owns;
+/// the states that they drive are its own, for the scene to read.
+class LoginManager : public Component,
+                     private VersionCheck::Host,
+                     private SignInRequest::Host,
+                     private PasswordChange::Host,
+                     private PasswordRecovery::Host {
     Q_OBJECT
     QML_ELEMENT
     /// The scene's locked update warning.
@@ -101,26 +105,11 @@ public:
     /// The login panel's height: how far it slides down when the home screen is up.
     double yOffset = 1920;
 
-    ErrorUpdClass noConnection{QStringLiteral("Sin conexión"),
-                               QStringLiteral("No pudimos conectarnos con Talvora. Revisa tu conexión a internet; "
-                                              "lo intentaremos de nuevo en unos segundos.")};
-    ErrorUpdClass serverDown{QStringLiteral("Servicio no disponible"),
-                             QStringLiteral("El servicio de Velunda no responde en este momento. Inténtalo más "
-                                            "tarde; lo seguiremos intentando.")};
-
-    LoginObject::Version versionData;
-    LoginObject::MainLoginData loginData;
     QString rut;
     QString pass;
-    QString recoMail;
-    QString newPass;
-    QString repeatNewPass;
     bool recordarIni = false;
 
-    // Version check and splash.
-    Routine GetLastVersion();
-    void ReloadLastVersion();
-    void OpenUpdateWarning(const ErrorUpdClass& e);
+    // Splash and the saved sign-in.
     Routine LoadGame();
     Routine FadeSplash(bool canDisableSplash);
     Q_INVOKABLE void DisableSplash();
@@ -140,24 +129,16 @@ public:
     Q_INVOKABLE void RutFocus(bool editing, const QString& title = {});
     Q_INVOKABLE void ResetRut();
     Q_INVOKABLE void SetRut();
-    static QString ValidaRut(const QString& text);
-    static QString Digito(int n);
+    static QString ValidaRut(const QString& text) { return Rut::ValidaRut(text); }
+    static QString Digito(int n) { return Rut::Digito(n); }
     Q_INVOKABLE void SetPass();
     Q_INVOKABLE void PassFocus(bool editing, const QString& title = {});
 
     // Sign-in.
     Q_INVOKABLE void Login();
-    Routine SignIn();
-    Routine updateToken(int id, QString mytoken);
-    Routine GetSeccionesUser();
-    Routine LoadProfilePic(QString url);
 
     // Forced password change.
-    void EnableNewPassPanel(bool tog);
     Q_INVOKABLE void SendNewPass();
-    Routine RotateLoadingPass();
-    Routine UpdatePass(int id, QString p, int state);
-    void KillNewPassPanel();
     Q_INVOKABLE void ResetNewPass(int mode);
     Q_INVOKABLE void SetNewPass(int mode);
     /// A new-password field took or lost the focus.
@@ -165,13 +146,7 @@ public:
 
     // Recovery.
     Q_INVOKABLE void OpenRecordarPass(bool tog);
-    void EnableInputCanvas(int id);
-    /// How much taller the form is than at rest (the recovery form needs more room).
-    void SetLoginRectSize(double extra);
-    void SetQNLogoAlpha(double alpha);
     Q_INVOKABLE void PassOlvidado();
-    Routine SendPassOlvidado();
-    void ResetRecoMail();
     Q_INVOKABLE void SetRecoMail();
     Q_INVOKABLE void RecoMailFocus(bool editing, const QString& title = {});
     void ForceBackToLogin();
@@ -185,10 +160,10 @@ public:
     }
     Q_SIGNAL void updateWarningChanged();
 
-    GenericInputViewer* InputViewer() const { return inputViewer; }
+    GenericInputViewer* InputViewer() const { return m_readout.Viewer(); }
     void SetInputViewer(GenericInputViewer* viewer)
     {
-        inputViewer = viewer;
+        m_readout.SetViewer(viewer);
         Q_EMIT inputViewerChanged();
     }
     Q_SIGNAL void inputViewerChanged();
@@ -200,24 +175,37 @@ protected:
     void OnDeactivated() override;
 
 private:
-    /// The fields that the read-out can show.
-    enum class Typed { None, Rut, Pass, RecoMail, NewPass, RepeatNewPass };
+    using Typed = FieldReadout::Field;
     void OpenViewer(Typed field, const QString& title);
-    void CloseViewer();
-    void ShowTyped(Typed field, const QString& text);
-    void Warn(const QString& text);
-    void FailSignIn(const QString& text);
-    Routine DelayUpdateLoading(int attempt);
-    Routine UpdateRectWarning();
-    Routine HideUpdatePanelLater();
+    void Warn(const QString& text) override;
+
+    void VersionChecked() override;
+    void SignInFailed(const QString& text) override;
+    void AskNewPassword() override;
+    bool PasswordPending() const override;
+    void SignedIn() override;
+    void PasswordChanged(const QString& password) override;
+    void ShowSending(bool on, bool forceDisappear) override;
+    void Sent() override;
 
     QPointer<PanelWarning> panelWarning;
     QPointer<PanelWarning> panelUpdate;
-    QPointer<GenericInputViewer> inputViewer;
-    Typed m_viewerField = Typed::None;
+    FieldReadout m_readout;
     QMetaObject::Connection m_warningClosing;
     QString m_rutShown;
-    int m_attempt = 0;
-    QList<QPointer<Tween>> m_formTweens;
-    QPointer<QObject> m_newPassTweens;
+
+    VersionCheck m_version{this,
+                           {updateLoadingPanel, updateSpinnerShown, updateBoxShown, updWarningTitle, updWarningText,
+                            updateLoadingHasError, hasNewVersion, baseOffsetX},
+                           this};
+    SignInRequest m_signIn{this, this};
+    PasswordChange m_passChange{this,
+                                {newPassPanel, newPassText, repeatNewPassText, newPassAreaScale, newPassWaiting,
+                                 newPassAngle, waitForUpdatePass, baseOffsetX},
+                                this};
+    PasswordRecovery m_recovery{this,
+                                {recoMailText, recoAlpha, recoInteractable, exitRecoAlpha, exitRecoInteractable,
+                                 logoAlpha, loginExtraHeight, isRecordarPass, recoSuccess, loginAlpha,
+                                 loginInteractable},
+                                this};
 };

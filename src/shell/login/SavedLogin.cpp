@@ -74,6 +74,9 @@ Routine WriteKey(QObject* owner, QByteArray key, KeyAnswer* answer)
     QObject::disconnect(connection);
 }
 
+/// A saved sign-in takes a few hundred bytes: a longer file is cut here, and fails to open.
+constexpr qint64 MostRead = qint64{64} * 1024;
+
 bool SodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
@@ -139,7 +142,7 @@ Routine SavedLogin::Read(QObject* owner, std::shared_ptr<std::optional<Save>> ou
     QFile file(FilePath());
     if (!file.open(QIODevice::ReadOnly))
         co_return;
-    const QByteArray text = file.read(64 * 1024);
+    const QByteArray text = file.read(MostRead);
     file.close();
     KeyAnswer answer;
     co_await ReadKey(owner, &answer);
