@@ -13,6 +13,22 @@ QSizeF SizeOnScreen(const QQuickItem* item)
     return {item->width() * across, item->height() * down};
 }
 
+qreal PixelsPerUnit(const QQuickItem* item)
+{
+    const QPointF origin = item->mapToScene(QPointF(0, 0));
+    return std::max(QLineF(origin, item->mapToScene(QPointF(1, 0))).length(),
+                    QLineF(origin, item->mapToScene(QPointF(0, 1))).length());
+}
+
+qreal CanvasScale(const QQuickItem* item)
+{
+    const QQuickItem* top = item;
+    const QQuickItem* root = item->window() ? item->window()->contentItem() : nullptr;
+    while (top->parentItem() && top->parentItem() != root)
+        top = top->parentItem();
+    return top->scale();
+}
+
 PixelBox::PixelBox(QQuickItem* parent)
     : QQuickItem(parent)
 {

@@ -9,6 +9,13 @@
 /// items it sits in. The length of its own axes counts, so a turned item needs no more pixels than a straight one.
 QSizeF SizeOnScreen(const QQuickItem* item);
 
+/// Window pixels to one canvas unit of the item as it stands now, along the longer of its two axes.
+qreal PixelsPerUnit(const QQuickItem* item);
+
+/// The scale of the canvas that the item sits in: that of the outermost item of its window (the app scales it to
+/// the window's shorter side). The scales of the items within it, which pop-ups and presses animate, do not count.
+qreal CanvasScale(const QQuickItem* item);
+
 /// A box that knows how many window pixels it covers, for owners that decode a picture to fill it.
 ///
 /// `pixels` follows the box's size, the window's and the scales of the items it sits in (the canvas is scaled to

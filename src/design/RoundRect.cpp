@@ -1,5 +1,7 @@
 #include "RoundRect.h"
 
+#include "PixelBox.h"
+
 #include <QHash>
 #include <QImage>
 #include <QMutex>
@@ -17,8 +19,8 @@ namespace {
 /// What a corner picture shows: one picture serves every box that draws the same.
 struct CornerKey {
     QQuickWindow* window = nullptr;
-    int radius = 0; ///< in device pixels
-    int border = 0; ///< in device pixels
+    int radius = 0;   ///< in device pixels
+    qreal border = 0; ///< in device pixels
     QRgb fill = 0;
     QRgb line = 0;
 
@@ -189,6 +191,16 @@ RoundRect::RoundRect(QQuickItem* parent)
     connect(&m_border, &RoundBorder::changed, this, &QQuickItem::update);
 }
 
+void RoundRect::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    // The corners are drawn at the window's pixels, which follow the window's size through the canvas's scale.
+    if (change == ItemSceneChange && value.window) {
+        connect(value.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+        connect(value.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+    }
+}
+
 void RoundRect::setColor(const QColor& color)
 {
     if (m_color == color)
@@ -219,7 +231,10 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const qreal w = width();
     const qreal h = height();
     const bool hasBorder = m_border.shown();
-    if (w <= 0 || h <= 0 || (m_color.alpha() == 0 && !hasBorder)) {
+    // The corners are drawn at the pixels they cover on the screen, as the box stands now, but never coarser than
+    // the canvas's own scale: a box first drawn while a pop-up grows in is not left blurred once it stands.
+    const qreal pixels = std::max(PixelsPerUnit(this), CanvasScale(this)) * window()->effectiveDevicePixelRatio();
+    if (w <= 0 || h <= 0 || pixels <= 0 || (m_color.alpha() == 0 && !hasBorder)) {
         delete old;
         return nullptr;
     }
@@ -228,11 +243,10 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node = new RoundNode(window());
 
     // As a Rectangle does: the radius is at most half the shorter side, the border at most half of either.
-    const qreal dpr = window()->effectiveDevicePixelRatio();
-    const int radiusPx = int(std::floor(std::min({m_radius, w / 2, h / 2}) * dpr));
-    const qreal r = radiusPx / dpr;
+    const int radiusPx = int(std::floor(std::min({m_radius, w / 2, h / 2}) * pixels));
+    const qreal r = radiusPx / pixels;
     const qreal b = hasBorder ? std::min({m_border.width(), w / 2, h / 2}) : 0;
-    const int borderPx = std::min(int(std::lround(b * dpr)), radiusPx);
+    const qreal borderPx = std::min(b * pixels, qreal(radiusPx));
     const QColor line = hasBorder ? m_border.color() : QColor(Qt::transparent);
 
     // The fill, inside the border and clear of the corners: a band between the top corners, the middle from side

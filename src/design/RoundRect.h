@@ -34,9 +34,9 @@ private:
 
 /// A filled box with rounded corners and an optional border, the same to see as a `Rectangle` with a radius.
 ///
-/// Every box of one radius, fill and border shares a single small picture of its corners in the window; the
-/// straight parts are plain fills. A `Rectangle` with a radius drawn by the software renderer keeps a picture of
-/// its own corners each, at the size in canvas units: hundreds of them on the home screen.
+/// Every box of one radius, fill and border shares a single small picture of its corners in the window, drawn at
+/// the window's pixels; the straight parts are plain fills. A `Rectangle` with a radius drawn by the software renderer
+/// keeps a picture of its own corners each, at the size in canvas units: hundreds of them on the home screen.
 class RoundRect : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -60,6 +60,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QColor m_color = Qt::white;

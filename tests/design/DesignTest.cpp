@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -378,6 +380,43 @@ TEST_F(Page, ARoundedBoxHasNoOutlineUnlessItAsksForOne)
             EXPECT_GE(darkest(Find(QLatin1String(name) + scale)), fill - 2) << name;
         // The colour alone gives an outline, as on a Rectangle.
         EXPECT_LT(darkest(Find(QStringLiteral("card") + scale)), 120);
+    }
+}
+
+// In the desktop's window the canvas stands at half its size, and a rounded box's corners are drawn at the
+// window's pixels: a disc still covers the area of its circle, and a pop-up's box its rounded rectangle, both
+// where the box stands on its own and inside an item that halves it again.
+TEST_F(Page, ARoundedBoxKeepsItsShapeOnAHalvedCanvas)
+{
+    QQuickItem* const page = Show(QStringLiteral("Rounds"));
+    ASSERT_NE(page, nullptr);
+    page->setTransformOrigin(QQuickItem::TopLeft);
+    page->setScale(0.5);
+    view->resize(540, 960);
+    const QImage picture = Snap(QStringLiteral("redondeados-mitad"));
+    const int white = 255;
+    const int fill = qGray(QColor(QStringLiteral("#DCF0F2")).rgb());
+    // How much of the box the fill covers, in pixels: an edge pixel counts by its shade.
+    const auto covered = [&](const QQuickItem* item) {
+        const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        double sum = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                sum += std::clamp(double(white - qGray(picture.pixel(x, y))) / (white - fill), 0.0, 1.0);
+        }
+        return sum;
+    };
+    for (const QString& tag : {QStringLiteral("1"), QStringLiteral("0")}) {
+        SCOPED_TRACE(tag.toStdString());
+        const QQuickItem* disc = Find(QStringLiteral("disc") + tag);
+        const QQuickItem* box = Find(QStringLiteral("box") + tag);
+        ASSERT_TRUE(disc && box);
+        const qreal unit = disc->mapRectToScene(QRectF(0, 0, 1, 1)).width();
+        const double circle = M_PI * std::pow(disc->width() * unit / 2, 2);
+        EXPECT_NEAR(covered(disc), circle, circle * 0.04);
+        const double r = box->property("radius").toReal() * unit;
+        const double rounded = box->width() * unit * box->height() * unit - (4 - M_PI) * r * r;
+        EXPECT_NEAR(covered(box), rounded, rounded * 0.02);
     }
 }
 
