@@ -21,6 +21,8 @@ GenericChatInputViewer {
             OnDemand {
                 wanted: viewer.isEnabled
                 hold: true
+                // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+                // qmllint disable unqualified
                 sourceComponent: Item {
                     Binding {
                         target: viewer
@@ -128,6 +130,7 @@ GenericChatInputViewer {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

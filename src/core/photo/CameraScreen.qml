@@ -19,6 +19,8 @@ CameraTest {
 
             OnDemand {
                 wanted: camera.panel.isActive
+                // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+                // qmllint disable unqualified
                 sourceComponent: Item {
                     CameraPreview {
                         anchors.fill: parent
@@ -122,6 +124,7 @@ CameraTest {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

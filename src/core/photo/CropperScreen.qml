@@ -22,6 +22,8 @@ CustomCropper {
 
             OnDemand {
                 wanted: screen.isOpen
+                // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+                // qmllint disable unqualified
                 sourceComponent: Item {
                     TextLabel {
                         id: title
@@ -94,6 +96,7 @@ CustomCropper {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }
