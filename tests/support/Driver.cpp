@@ -24,6 +24,7 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+#include <qpa/qplatformwindow.h>
 
 namespace {
 
@@ -106,6 +107,7 @@ Driver::Driver(Options options)
     if (!Device::IsInstalled())
         Device::UseTestForms();
     Scenes::SetBuildBudget(100000);
+    m_drawOnTheClock = options.drawOnTheClock;
     App::Options appOptions;
     appOptions.window = options.window;
     appOptions.settings = options.settings;
@@ -214,7 +216,11 @@ void Driver::Settle()
 
 Driver& Driver::Advance(Seconds span)
 {
-    m_clock->Advance(span, [this] { Settle(); });
+    m_clock->Advance(span, [this] {
+        Settle();
+        if (m_drawOnTheClock)
+            DrawIfAsked();
+    });
     return *this;
 }
 
@@ -260,6 +266,12 @@ void Driver::Lay() const
     // Layouts and positioners settle when a frame is drawn, which offscreen happens on real time only: draw one
     // now, so that what is found and tapped stands where the user would see it.
     window()->grabWindow();
+}
+
+void Driver::DrawIfAsked() const
+{
+    if (QPlatformWindow* platform = window()->handle(); platform && platform->hasPendingUpdateRequest())
+        platform->deliverUpdateRequest();
 }
 
 void Driver::Polish() const

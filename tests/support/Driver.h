@@ -31,6 +31,10 @@ public:
         QStringList settings;                   ///< key=value
         QList<std::pair<QString, QUrl>> scenes; ///< scenes added or replaced
         bool start = true;
+        /// Frames the window asks for are drawn on the next tick of the app's clock, as a phone draws them on its
+        /// next refresh, instead of on the platform's timer, which runs on real time: what views lay out and when
+        /// then depends on nothing but the app's time.
+        bool drawOnTheClock = false;
     };
 
     Driver();
@@ -84,6 +88,8 @@ private:
     void Settle();
     void Lay() const;
     void Polish() const;
+    void DrawIfAsked() const;
+    bool m_drawOnTheClock = false;
     QPointF WindowPoint(QPointF canvasPoint) const;
 
     /// Requests in flight, replies held and requests received when the client last waited on held replies.
