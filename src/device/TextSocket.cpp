@@ -11,7 +11,7 @@ namespace {
 /// What the server hashes with the client's key to show it understood the upgrade.
 constexpr char acceptGuid[] = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 /// The longest reply to the upgrade that is read before giving up.
-constexpr qsizetype maxHandshake = 16 * 1024;
+constexpr qsizetype maxHandshake = qsizetype{16} * 1024;
 
 QByteArray ExpectedAccept(const QByteArray& key)
 {
