@@ -39,11 +39,18 @@ Item {
             color: root.enabled ? Theme.tint : Theme.line
             ink: root.enabled ? Theme.primary : Theme.disabledInk
 
-            Badge {
-                anchors.horizontalCenter: parent.right
-                anchors.horizontalCenterOffset: -Theme.s1
+            // Made only while there is a count to show.
+            Loader {
+                active: root.badge !== ""
+                x: parent.width - Theme.s1 - width / 2
                 y: -Theme.s1
-                text: root.badge
+
+                // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+                // qmllint disable unqualified
+                sourceComponent: Badge {
+                    text: root.badge
+                }
+                // qmllint enable unqualified
             }
         }
 

@@ -66,6 +66,8 @@ TEST_F(Inputs, TheChatViewerSendsWhenDoneAndOtherwiseKeepsTheText)
         ASSERT_TRUE(event);
         QSignalSpy sent(event, &InputViewerEvent::OnSendText);
         event->AddText(u"¿Hay bus a las 19:30? "_qs);
+        ASSERT_TRUE(viewer());
+        EXPECT_EQ(*viewer()->mainInput, nullptr) << "the viewer's sheet is made as the first field is served";
 
         app.Tap("Escriba un mensaje");
         ASSERT_TRUE(app.AdvanceUntil([] { return viewer() && *viewer()->isEnabled && !*viewer()->delayEnd; }, 1s));

@@ -1,6 +1,7 @@
 #include "Pruebas.h"
 
 #include "core/photo/CameraTest.h"
+#include "core/photo/CropView.h"
 #include "core/photo/CustomCropper.h"
 #include "core/photo/InternalCamera.h"
 #include "core/photo/PhotoItem.h"
@@ -191,6 +192,35 @@ TEST_F(Photos, TheCameraScreenTakesAPictureForTheCropper)
     ASSERT_TRUE(app.AdvanceUntil([] { return *cropper()->isOpen; }, 1s));
     EXPECT_FALSE(*TestDevice::camera()->active);
     app.Tap("Usar foto");
+    EXPECT_EQ(slot.tex->size(), QSize(512, 512));
+}
+
+TEST_F(Photos, TheCameraAndTheCropperAreMadeAsTheyOpenAndLetGoAsTheyClose)
+{
+    Driver app(options());
+    PhotoItem slot;
+    ASSERT_TRUE(app.AdvanceUntil([] { return picker() && cropper(); }));
+    auto* camera = qobject_cast<CameraTest*>(*picker()->internalCamera);
+    ASSERT_TRUE(camera);
+    const auto items = [](QObject* screen) { return screen->findChildren<QQuickItem*>().size(); };
+    const qsizetype cameraIdle = items(camera);
+    const qsizetype cropperIdle = items(cropper());
+    EXPECT_TRUE(cropper()->findChildren<CropView*>().isEmpty());
+
+    TestDevice::camera()->picture = Landscape();
+    picker()->TakePhotoCam(&slot);
+    ASSERT_TRUE(app.WaitFor("Capturar", 1s));
+    EXPECT_GT(items(camera), cameraIdle + 10);
+    app.Tap("Capturar");
+    ASSERT_TRUE(app.AdvanceUntil([] { return *cropper()->isOpen; }, 1s));
+    app.Advance(0.1s);
+    EXPECT_EQ(items(camera), cameraIdle);
+    ASSERT_EQ(cropper()->findChildren<CropView*>().size(), 1);
+    EXPECT_EQ(*cropper()->viewSize, cropper()->findChild<CropView*>()->size());
+
+    app.Tap("Usar foto");
+    app.Advance(0.1s);
+    EXPECT_EQ(items(cropper()), cropperIdle);
     EXPECT_EQ(slot.tex->size(), QSize(512, 512));
 }
 

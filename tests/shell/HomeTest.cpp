@@ -19,6 +19,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 STANDIN_AREA(pruebas_home)
 {
@@ -254,6 +258,101 @@ TEST_F(Home, ThePageButtonWrapsAroundInAQuarterSecondAPage)
     EXPECT_EQ(*home()->pumpCount, pumps + 1);
     app.Advance(0.3s);
     EXPECT_EQ(*home()->arrowShift, 0);
+}
+
+namespace {
+
+/// Items of a QML type alive under `item`, shown or not.
+int Alive(QQuickItem* item, const char* type)
+{
+    int n = QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(type)) ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        n += Alive(child, type);
+    return n;
+}
+
+/// The grid's cells that the window shows whole where the strip stands now (a cell lies within a third of its
+/// page), and the badges they show.
+struct InView {
+    QStringList captions;
+    int badges = 0;
+};
+InView CellsInView(const Driver& app)
+{
+    const MainScreen* home = MainScreen::GetInstance();
+    const auto* grid = home->findChild<QQuickItem*>("gridArea");
+    const double left = grid->mapToScene({0, 0}).x() + *home->stripX;
+    const double third = grid->width() / 3;
+    InView view;
+    for (int i = 0; i < home->buttonSlots.Size(); ++i) {
+        const auto cell = home->buttonSlots.At(i).value<HomeObject::ModuleSlot>();
+        const double x = left + cell.page * *home->botonesOffsetX + cell.column * third;
+        if (home->buttonSlots.IsActive(i) && !cell.empty && x >= 0 && x + third <= app.window()->width()) {
+            view.captions.append(cell.label);
+            view.badges += cell.highlight ? 1 : 0;
+        }
+    }
+    return view;
+}
+
+/// The highlighted modules on these pages.
+int HighlightedOn(std::initializer_list<int> pages)
+{
+    const MainScreen* home = MainScreen::GetInstance();
+    int n = 0;
+    for (int i = 0; i < home->buttonSlots.Size(); ++i) {
+        const auto cell = home->buttonSlots.At(i).value<HomeObject::ModuleSlot>();
+        n += home->buttonSlots.IsActive(i) && cell.highlight && std::count(pages.begin(), pages.end(), cell.page);
+    }
+    return n;
+}
+
+} // namespace
+
+// Only the shown page and its neighbours have their tiles, and badges are made only where they show; every page
+// that a move brings in shows all its tiles and badges in each frame that shows it, the wrap from the last page to
+// the first included.
+TEST_F(Home, OnlyThePagesNearTheShownOneAreMadeAndEachComesInWhole)
+{
+    QStringList ids;
+    for (int id = 2; id <= 49; ++id)
+        ids.append(QString::number(id));
+    SignIn(QStringLiteral(R"({"modulos":[%1]})").arg(ids.join(u',')));
+    Driver app(options());
+    waitForHome(app);
+    ASSERT_EQ(*home()->pageCount, 6);
+    QQuickItem* root = app.window()->contentItem();
+    EXPECT_EQ(Alive(root, "ModuleCell"), 18);
+    // A badge on a tile of the fourth page, which shows once the strip gets there. The badges alive are the
+    // inbox bell's and those of the grid's first two pages.
+    const auto far = home()->buttonSlots.At(30).value<HomeObject::ModuleSlot>();
+    ASSERT_EQ(far.page, 3);
+    home()->HighlightIcon(far.idData, true);
+    app.Advance(0.1s);
+    EXPECT_EQ(Alive(root, "Badge"), 1 + HighlightedOn({0, 1}));
+
+    const auto everyFrame = [&](Seconds span) {
+        for (Seconds t = 0s; t < span; t += Clock::FrameTime) {
+            app.Advance(Clock::FrameTime);
+            const QStringList texts = app.Texts();
+            const InView view = CellsInView(app);
+            for (const QString& caption : view.captions)
+                ASSERT_TRUE(texts.contains(caption)) << caption.toStdString() << " at " << *home()->stripX;
+            ASSERT_GE(texts.count("Nuevo"), view.badges) << *home()->stripX;
+        }
+    };
+    for (int page = 1; page <= 5; ++page) {
+        app.Tap("Página siguiente");
+        everyFrame(0.4s);
+        ASSERT_EQ(*home()->currentBotonTier, page);
+    }
+    EXPECT_EQ(Alive(root, "ModuleCell"), 12); // the last page has three
+    EXPECT_EQ(Alive(root, "Badge"), 1 + HighlightedOn({4, 5}));
+    app.Tap("Página siguiente");
+    everyFrame(1.7s);
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+    EXPECT_EQ(Alive(root, "ModuleCell"), 18);
+    EXPECT_EQ(Alive(root, "Badge"), 1 + HighlightedOn({0, 1}));
 }
 
 // The pages' threshold, 150, is in the home's own units: on a window half the reference size a swipe of 200 units

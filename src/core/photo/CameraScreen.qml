@@ -17,106 +17,114 @@ CameraTest {
             panel: camera.panel
             color: "black"
 
-            CameraPreview {
-                anchors.fill: parent
-                visible: camera.camAvailible
-            }
-
-            Column {
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.margin
-                spacing: Theme.s3
-                visible: !camera.camAvailible
-
-                Icon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "no_photography"
-                    size: 2 * Theme.iconTile
-                    color: Theme.accent
-                }
-
-                TextLabel {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    role: "rowTitle"
-                    text: "No se encontró ninguna cámara"
-                    color: Theme.surface
-                }
-
-                TextLabel {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    role: "body"
-                    wrapMode: Text.WordWrap
-                    text: "Cierre la cámara y elija una foto de su galería."
-                    color: Theme.tint
-                }
-            }
-
-            Rectangle {
-                width: parent.width
-                height: Theme.header
-                color: Qt.rgba(0, 0, 0, 0.45)
-
-                IconButton {
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.s2
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: "close"
-                    name: "Cerrar"
-                    color: Theme.surface
-                    onTapped: camera.ExitCamara()
-                }
-
-                TextLabel {
-                    anchors.centerIn: parent
-                    role: "rowTitle"
-                    text: "Tomar foto"
-                    color: Theme.surface
-                }
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 2 * Theme.tile - Theme.s4
-                color: Qt.rgba(0, 0, 0, 0.45)
-
-                Item {
-                    id: shutter
-
-                    anchors.centerIn: parent
-                    width: 2 * Theme.touch
-                    height: width
-                    enabled: camera.camAvailible && !camera.capturing
-                    opacity: enabled ? 1 : 0.4
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Capturar"
-                    Accessible.onPressAction: camera.SaveImage()
-
-                    Rectangle {
+            OnDemand {
+                wanted: camera.panel.isActive
+                // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+                // qmllint disable unqualified
+                sourceComponent: Item {
+                    CameraPreview {
                         anchors.fill: parent
-                        radius: width / 2
-                        color: "transparent"
-                        border.width: 2 * Theme.focusBorder
-                        border.color: Theme.surface
+                        visible: camera.camAvailible
                     }
 
-                    Rectangle {
+                    Column {
                         anchors.centerIn: parent
-                        width: parent.width - 6 * Theme.focusBorder
-                        height: width
-                        radius: width / 2
-                        color: shutterTap.pressed ? Theme.tint : Theme.surface
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.s3
+                        visible: !camera.camAvailible
+
+                        Icon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: "no_photography"
+                            size: 2 * Theme.iconTile
+                            color: Theme.accent
+                        }
+
+                        TextLabel {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            role: "rowTitle"
+                            text: "No se encontró ninguna cámara"
+                            color: Theme.surface
+                        }
+
+                        TextLabel {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            role: "body"
+                            wrapMode: Text.WordWrap
+                            text: "Cierre la cámara y elija una foto de su galería."
+                            color: Theme.tint
+                        }
                     }
 
-                    TapArea {
-                        id: shutterTap
+                    Rectangle {
+                        width: parent.width
+                        height: Theme.header
+                        color: Qt.rgba(0, 0, 0, 0.45)
 
-                        anchors.fill: parent
-                        onTapped: camera.SaveImage()
+                        IconButton {
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.s2
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "close"
+                            name: "Cerrar"
+                            color: Theme.surface
+                            onTapped: camera.ExitCamara()
+                        }
+
+                        TextLabel {
+                            anchors.centerIn: parent
+                            role: "rowTitle"
+                            text: "Tomar foto"
+                            color: Theme.surface
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2 * Theme.tile - Theme.s4
+                        color: Qt.rgba(0, 0, 0, 0.45)
+
+                        Item {
+                            id: shutter
+
+                            anchors.centerIn: parent
+                            width: 2 * Theme.touch
+                            height: width
+                            enabled: camera.camAvailible && !camera.capturing
+                            opacity: enabled ? 1 : 0.4
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Capturar"
+                            Accessible.onPressAction: camera.SaveImage()
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: width / 2
+                                color: "transparent"
+                                border.width: 2 * Theme.focusBorder
+                                border.color: Theme.surface
+                            }
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width - 6 * Theme.focusBorder
+                                height: width
+                                radius: width / 2
+                                color: shutterTap.pressed ? Theme.tint : Theme.surface
+                            }
+
+                            TapArea {
+                                id: shutterTap
+
+                                anchors.fill: parent
+                                onTapped: camera.SaveImage()
+                            }
+                        }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

@@ -12,8 +12,6 @@
 #include "recognition/home/NotificationsManager.h"
 #include "recognition/home/ReconScMain.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
@@ -28,15 +26,6 @@ namespace {
 bool Contains(const Reply& reply, const char* word)
 {
     return reply.body.contains(word);
-}
-
-/// A reply that stored nothing: a transport error, no body, or a record whose `err` names an error.
-bool NotStored(const Reply& reply)
-{
-    if (reply.failed())
-        return true;
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
-    return document.isObject() && !document.object().value(u"err"_qs).toVariant().toString().isEmpty();
 }
 
 /// A body whose list maps to rows is data, whatever words its texts hold; the word tests judge only the rest.
@@ -74,7 +63,7 @@ const QString felicidades = QStringLiteral("¡Felicidades! Has recibido un recon
 } // namespace
 
 ReconScWebservices::ReconScWebservices(QObject* parent)
-    : QObject(parent)
+    : ReconTeamWebservices(parent)
 {
     scWebservices = this;
     totalValorStuct = Json::Read<TotalValorStuct>(Packaged::totalValor).value_or(TotalValorStuct{});
@@ -796,154 +785,6 @@ Routine ReconScWebservices::GetInfoLeader()
     co_await NextFrame();
     if (scMain)
         scMain->ActivarBotonMiEquipo(leaderInfo.err.isEmpty());
-}
-
-template <class T>
-Routine ReconScWebservices::TeamRecord(QString route, Form form, QString date, QString logPrefix, T* field,
-                                       std::function<void()> then)
-{
-    m_teamDate = date;
-    const Reply reply = co_await Http::Post(route, form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return; // another period was asked for since
-    if (!logPrefix.isNull())
-        Log::Reply(lcReco, logPrefix, reply.body);
-    // A reply that is not a record fails like a lost one: nothing changes, and its loading goes.
-    const std::optional<T> read = reply.ok() ? Json::Read<T>(reply.body) : std::nullopt;
-    if (!read) {
-        if (ReconScreens::team)
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    *field = *read;
-    co_await NextFrame();
-    if (IsCurrentPeriod(date))
-        then();
-}
-
-Form ReconScWebservices::PeriodForm(const QString& id, const QString& date) const
-{
-    return Form{{"id_user", id}, {"date", date}, {"type_selection", leaderInfo.user.type_selection}};
-}
-
-Routine ReconScWebservices::GetTeamMaxQuant(QString date)
-{
-    return TeamRecord(ReconPhpManager::getCantidadUsuariosParaSeleccionar(), PeriodForm(leaderInfo.user.id_user, date),
-                      date, u"USUARIOS DISPONIBLES"_qs, &maxUserQuant, [this, date] {
-                          if (ReconScreens::team) {
-                              ReconScreens::team->SetCantidadDisponible(maxUserQuant.max_user.max_users);
-                              ReconScreens::team->CantidadChanged();
-                          }
-                          GetTeamQuantActual(date);
-                      });
-}
-
-Routine ReconScWebservices::GetTeamQuantActual(QString date)
-{
-    return TeamRecord(ReconPhpManager::getCantidadUsuariosSeleccionados(), PeriodForm(leaderInfo.user.id_user, date),
-                      date, QString(), &userQuantAvailable, [this] {
-                          if (!ReconScreens::team)
-                              return;
-                          TeamScreen* team = ReconScreens::team;
-                          team->SetCantidadDisponible(team->CantidadDisponible() - userQuantAvailable.quant_user);
-                          team->CantidadChanged();
-                      });
-}
-
-Routine ReconScWebservices::GetTeamStatus(QString date)
-{
-    return TeamRecord(ReconPhpManager::verificarUsuariosSeleccionados(), PeriodForm(leaderInfo.user.id_user, date),
-                      date, QString(), &usuariosEnDB, [this] {
-                          if (ReconScreens::team) {
-                              ReconScreens::team->CambioBotonesTeam(usuariosEnDB.users.status == 0);
-                              // A count that arrived before the status is shown again with the lock.
-                              ReconScreens::team->CantidadChanged();
-                          }
-                      });
-}
-
-Routine ReconScWebservices::GetUserListAvailable(QString date)
-{
-    const LeaderInfo_UserData& u = leaderInfo.user;
-    Form form = PeriodForm(OwnId(), date);
-    form.add("id_vp", u.id_vp);
-    form.add("id_superintendence", u.id_superintendence);
-    form.add("id_management", u.id_management);
-    form.add("level_action", u.level_action);
-    return TeamRecord(ReconPhpManager::getListaUsuariosParaSeleccionar(), form, date, u"USUARIOS DEL PERIODO "_qs,
-                      &userListAvailable, [] {
-                          if (ReconScreens::team)
-                              ReconScreens::team->CrearReconocidos();
-                      });
-}
-
-Routine ReconScWebservices::GetUserListSelected(QString date)
-{
-    return TeamRecord(ReconPhpManager::getListaUsuariosSeleccionados(), PeriodForm(OwnId(), date), date, QString(),
-                      &userListSelected, [] {
-                          if (ReconScreens::team)
-                              ReconScreens::team->CrearSeleccionados();
-                      });
-}
-
-Routine ReconScWebservices::GetRecoUserSelected(QString date, int userId)
-{
-    return TeamRecord(ReconPhpManager::getUserReco(), PeriodForm(QString::number(userId), date), date, QString(),
-                      &listRecoUser, [] {
-                          if (ReconScreens::team)
-                              ReconScreens::team->CrearReconocimientos();
-                      });
-}
-
-Routine ReconScWebservices::SaveUserSelected(QString date, int id_user)
-{
-    m_teamDate = date;
-    const Form form{{"id_boss", OwnId()}, {"id_user", id_user}, {"date", date}};
-    const Reply reply = co_await Http::Post(ReconPhpManager::guardarUsuarioSeleccionado(), form.encoded());
-    if (!IsCurrentPeriod(date))
-        co_return;
-    if (!reply.ok()) {
-        if (ReconScreens::team)
-            ReconScreens::team->SaveFailed(id_user);
-        co_return;
-    }
-    GetUserListSelected(date);
-    GetUserListAvailable(date);
-}
-
-Routine ReconScWebservices::SendUsersSelected(QString date)
-{
-    m_teamDate = date;
-    QStringList ids;
-    for (const UserListAvailable_UserReco& member : userListSelected.users)
-        ids.append(QString::number(member.id_user));
-    const QString users = ids.join(u',');
-    qCDebug(lcReco).noquote() << u"Users: "_qs + users;
-    const LeaderInfo_UserData& u = leaderInfo.user;
-    const Form form{{"id_user", u.id_user}, {"users", users}, {"date", date}, {"type_selection", u.type_selection}};
-    qCDebug(lcReco).noquote() << u"no hubo error al enviar: "_qs + u.id_user + u',' + users + u',' + date + u','
-            + QString::number(u.type_selection);
-    const Reply reply = co_await Http::Post(ReconPhpManager::enviarListaUsuariosSeleccionados(), form.encoded());
-    Log::Reply(lcReco, u""_qs, reply.body);
-    // Only a selection the service stored shows as sent; any other stays to be sent again.
-    if (NotStored(reply)) {
-        qCDebug(lcReco).noquote() << reply.errorText;
-        if (ReconScreens::team && IsCurrentPeriod(date))
-            ReconScreens::team->RequestFailed();
-        co_return;
-    }
-    if (ReconScreens::team && IsCurrentPeriod(date))
-        ReconScreens::team->CrearPanelEnviar();
-    co_await NextFrame();
-    if (ReconScreens::team && IsCurrentPeriod(date))
-        ReconScreens::team->CrearReconocimientos();
-    qCDebug(lcReco) << "Form upload complete!";
-}
-
-void ReconScWebservices::GetOfflineTeamStatus()
-{
-    if (ReconScreens::team)
-        ReconScreens::team->CambioBotonesTeam(usuariosEnDB.users.status == 0);
 }
 
 QString RecipientName(const ReconocidoInternalExternal& r)

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/Form.h"
 #include "engine/Routine.h"
 #include "recognition/client/ReconObject.h"
 #include "recognition/client/ReconScreens.h"
+#include "recognition/client/ReconTeamWebservices.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -23,7 +22,8 @@ class ReconScMain;
 /// it. Replies are judged by the words the service answers with; nothing is timed out or retried.
 ///
 /// A request belongs to the client: when the programme closes, the client goes and no reply is handled after.
-class ReconScWebservices : public QObject {
+/// The requests of the leader's team selection are those of the `ReconTeamWebservices` that it derives from.
+class ReconScWebservices : public Reco::ReconTeamWebservices {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The section makes its client")
@@ -49,13 +49,6 @@ public:
     Lideres lideres;
     Gerencias_ gerencias_;
     Conductas conductas;
-    LeaderInfo leaderInfo;
-    MaxUserQuant maxUserQuant;
-    UserQuantAvailable userQuantAvailable;
-    UserListAvailable userListAvailable;
-    UserListAvailable userListSelected;
-    ListRecoUser listRecoUser;
-    UsuariosEnDB usuariosEnDB;
     /// The value family last asked for: 1 ZELTA, 2 VOVEV.
     int valorSeleccionado = 0;
     ReconocimientosInternalExternal reconocimientos_Nuevos_Internal_External;
@@ -120,17 +113,8 @@ public:
     Routine UpdateandoMedal(int idMedalla);
     Routine GetMedallas(int usuarioId);
 
-    // The leader's team selection; `date` is the chosen period's, passed through.
+    /// Whether the user leads a team, which lets the team selection open.
     Routine GetInfoLeader();
-    Routine GetTeamMaxQuant(QString date);
-    Routine GetTeamQuantActual(QString date);
-    Routine GetTeamStatus(QString date);
-    Routine GetUserListAvailable(QString date);
-    Routine GetUserListSelected(QString date);
-    Routine SaveUserSelected(QString date, int id_user);
-    Routine SendUsersSelected(QString date);
-    Routine GetRecoUserSelected(QString date, int userId);
-    void GetOfflineTeamStatus();
 
     /// A GET address: `url`, then "?" and the pairs in order; values are written as given.
     static QString Query(const QString& url, std::initializer_list<std::pair<const char*, QString>> pairs);
@@ -153,20 +137,12 @@ private:
     /// A profile list's first page, which replaces what is held, and its further pages, which append.
     Routine ProfileFirstPage(QString url, int tipoReco, QString none, QString logPrefix);
     Routine ProfileMorePages(QString url, int tipoReco, QString logPrefix);
-    /// A team request that fills `field`, then, a frame later and for the same period, does `then`.
-    template <class T>
-    Routine TeamRecord(QString route, Form form, QString date, QString logPrefix, T* field, std::function<void()> then);
-    Form PeriodForm(const QString& id, const QString& date) const;
     Routine ValueOptions(QString route, int id_modalidad, int id_equipo);
-    /// The own id as the team routes want it.
-    QString OwnId() const;
-    /// Whether a team reply is for the period that was asked last.
-    bool IsCurrentPeriod(const QString& date) const { return date == m_teamDate; }
+    QString OwnId() const override;
 
     /// Each first wall page, and each profile list opened, makes earlier replies of its kind stale.
     int m_wallTicket = 0;
     int m_profileTicket = 0;
-    QString m_teamDate;
 };
 
 } // namespace Reco

@@ -215,11 +215,13 @@ void ReconocerManager::Seleccionar(int key)
     ReconocerManager1* current = Current();
     if (it == m_resultados.cend() || !current)
         return;
-    const ReconocerItem row = *it;
+    // A copy, which ends in this form's rows: the choice in the current form may rebuild them first.
+    ReconocerItem row = *it;
     current->Seleccionar(row.key);
     if (*current->personaElegida) {
-        m_resultados = {row};
         reconocerItemsList = QVariantList{row.ToMap()};
+        m_resultados.clear();
+        m_resultados.append(std::move(row));
     }
 }
 

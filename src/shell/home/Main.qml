@@ -206,32 +206,12 @@ MainScreen {
                 Repeater {
                     model: home.buttonSlots
 
-                    Item {
-                        id: slotItem
-
-                        required property var modelData
-                        required property bool active
-                        required property int index
-
-                        visible: active
+                    GridSlot {
                         width: gridArea.cellWidth
                         height: gridArea.cellHeight
-
-                        // The cell is made only while its slot is in use.
-                        Repeater {
-                            model: slotItem.active ? 1 : 0
-
-                            ModuleCell {
-                                width: slotItem.width
-                                height: slotItem.height
-                                owner: home
-                                slotIndex: slotItem.index
-                                record: slotItem.modelData
-                                pitch: home.botonesOffsetX
-                                gap: gridArea.gap
-                                popups: homePopups
-                            }
-                        }
+                        owner: home
+                        gap: gridArea.gap
+                        popups: homePopups
                     }
                 }
             }

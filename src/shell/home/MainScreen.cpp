@@ -15,6 +15,9 @@
 #include <QLoggingCategory>
 #include <QMetaMethod>
 
+#include <cmath>
+#include <cstdlib>
+
 Q_LOGGING_CATEGORY(lcHome, "velunda.home", QtInfoMsg)
 
 QString MainScreen::s_currentSceneName;
@@ -223,8 +226,9 @@ Routine MainScreen::LayoutGrid()
         }
         cells.append(cell);
     }
-    buttonSlots.Fill(cells);
     pageCount = m_botonesParentCount + 1;
+    UpdateLivePages();
+    buttonSlots.Fill(cells);
     UpdatePageCounters();
     isLaidOut = true;
     if (popups) {
@@ -278,17 +282,42 @@ void MainScreen::MoveMainBotones(int add, bool canReset)
     }
     isMovingPages = true;
     currentBotonTier = target;
+    UpdateLivePages();
     if (target > 0)
         EnableDestacador(false);
     UpdatePageCounters();
     Tween::Run(
-        this, *stripX, -(*botonesOffsetX * target), duration, Curve::OutSine, [this](double x) { stripX = x; },
+        this, *stripX, -(*botonesOffsetX * target), duration, Curve::OutSine,
+        [this](double x) {
+            stripX = x;
+            UpdateLivePages();
+        },
         [this] {
             if (*currentBotonTier == 0)
                 EnableDestacador(true);
             isMovingPages = false;
             PumpIcons();
         });
+}
+
+void MainScreen::UpdateLivePages()
+{
+    constexpr int Bits = 31;
+    if (*pageCount > Bits) {
+        livePages = -1;
+        return;
+    }
+    // The strip's place in pages: a whole number at rest, between two while it moves. A page is made a page ahead
+    // of the strip, so that it is ready before it comes in.
+    const double at = *botonesOffsetX > 0 ? -*stripX / *botonesOffsetX : 0;
+    const int first = static_cast<int>(std::floor(at + 1e-6)) - 1;
+    const int last = static_cast<int>(std::ceil(at - 1e-6)) + 1;
+    const int target = *currentBotonTier;
+    int mask = 0;
+    for (int page = 0; page < Bits; ++page)
+        if ((page >= first && page <= last) || std::abs(page - target) <= 1)
+            mask |= 1 << page;
+    livePages = mask;
 }
 
 void MainScreen::IsDraggingButtons(QVector2D sceneTranslation)

@@ -42,6 +42,9 @@ class MainScreen : public MainManager {
     /// Horizontal position of the strip of pages, and the distance between two pages.
     STATE(double, stripX, 0)
     STATE(double, botonesOffsetX, 1080)
+    /// The pages whose tiles are made, a bit for each: the pages that the strip shows and the one it moves to, with
+    /// their neighbours. Every page when there are more than 31.
+    STATE(int, livePages, 0)
     /// The grid's scale on short screens (1 at a grid area of 907 or more), and the band's height.
     STATE(double, ratio, 1)
     STATE(double, bandHeight, 188)
@@ -156,6 +159,7 @@ protected:
 
 private:
     void BuildButtons();
+    void UpdateLivePages();
     Routine FirstFrame();
     Routine LayoutGrid();
     void ClickPushWhileRunning(bool popUp);

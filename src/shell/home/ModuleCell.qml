@@ -81,19 +81,27 @@ Item {
         }
     }
 
-    // The module has unseen content: a breathing mark in the tile's corner. It sits beside the tile rather than in
-    // it and takes the tile's size as its own, on whole pixels: a pill drawn through a scale shows a seam and its
-    // text swells to the pill's ends. It breathes as one picture of itself, drawn at twice its size.
-    Badge {
-        layer.enabled: visible
-        layer.smooth: true
-        // Qt 6.4's qmllint takes Qt.size() for a QSizeF; the engine turns it into the QSize wanted here.
-        layer.textureSize: Qt.size(2 * width, 2 * height) // qmllint disable type
-        size: Math.round(Theme.badge * root.fit)
-        x: Math.round(tile.x + tile.width / 2 + (tile.width / 2 - Theme.s2) * tile.scale) - width
-        y: Math.round(tile.y + tile.height / 2 - (tile.height / 2 - Theme.s2) * tile.scale)
-        text: root.highlight && !root.empty ? "Nuevo" : ""
-        scale: pump.value * root.popups.badgeScale
+    // The module has unseen content: a breathing mark in the tile's corner, made only while it shows. It sits
+    // beside the tile rather than in it and takes the tile's size as its own, on whole pixels: a pill drawn through a
+    // scale shows a seam and its text swells to the pill's ends. It breathes as one picture of itself, drawn at
+    // twice its size.
+    Loader {
+        active: root.highlight && !root.empty
+
+        // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
+        // qmllint disable unqualified
+        sourceComponent: Badge {
+            layer.enabled: true
+            layer.smooth: true
+            // Qt 6.4's qmllint takes Qt.size() for a QSizeF; the engine turns it into the QSize wanted here.
+            layer.textureSize: Qt.size(2 * width, 2 * height) // qmllint disable type
+            size: Math.round(Theme.badge * root.fit)
+            x: Math.round(tile.x + tile.width / 2 + (tile.width / 2 - Theme.s2) * tile.scale) - width
+            y: Math.round(tile.y + tile.height / 2 - (tile.height / 2 - Theme.s2) * tile.scale)
+            text: "Nuevo"
+            scale: pump.value * root.popups.badgeScale
+        }
+        // qmllint enable unqualified
     }
 
     // A blocked module keeps its place, tinted, and takes no taps.
