@@ -29,3 +29,11 @@ struct TransporteFila {
         return list;
     }
 };
+
+/// What the section does for each step of its wizard.
+class TransportePasoHost {
+public:
+    virtual ~TransportePasoHost() = default;
+    virtual void ShowLoading(bool on) = 0;
+    virtual void Warn(const QString& text) = 0;
+};

@@ -18,7 +18,7 @@
 /// The transport section: a worker asks for a bus seat or a flight for the shift change on one of the travel
 /// days on offer, one way or round trip, sees the request he has made, edits it while the period is open and
 /// cancels it. It shows over the home screen at once, with no slide-in.
-class TransporteQNManager : public SectionBase, private TransporteTurnos::Host, private TransporteTramos::Host {
+class TransporteQNManager : public SectionBase, private TransportePasoHost {
     Q_OBJECT
     QML_ELEMENT
 

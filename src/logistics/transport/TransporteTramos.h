@@ -52,13 +52,7 @@ class TransporteTramos : public QObject {
     STATE(bool, button_step2, false)
 
 public:
-    /// What the owner of the step does for it.
-    class Host {
-    public:
-        virtual ~Host() = default;
-        virtual void ShowLoading(bool on) = 0;
-        virtual void Warn(const QString& text) = 0;
-    };
+    using Host = TransportePasoHost;
 
     TransporteTramos(Host* host, TransporteEleccion& eleccion, QObject* parent);
 

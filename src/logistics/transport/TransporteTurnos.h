@@ -31,13 +31,7 @@ class TransporteTurnos : public QObject {
     STATE(bool, botondelasfechas, true)
 
 public:
-    /// What the owner of the step does for it.
-    class Host {
-    public:
-        virtual ~Host() = default;
-        virtual void ShowLoading(bool on) = 0;
-        virtual void Warn(const QString& text) = 0;
-    };
+    using Host = TransportePasoHost;
 
     /// The caption of a choice not made yet.
     static inline const QString Seleccionar = QStringLiteral("Seleccionar...");
