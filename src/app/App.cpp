@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QTextStream>
 
+#include <malloc.h>
+
 namespace {
 
 const Setting<QString> pagesUrlSetting{
@@ -189,6 +191,11 @@ QString App::Start(const Options& options)
 
 int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
 {
+    // Blocks of 128 kB and more (decoded pictures, the painted pictures of rounded images, downloads) are mapped
+    // on their own and given back to the system when freed. By default the C library raises that bound to the size
+    // of each such block that is freed, after which every later picture of that size is carved from the heap, and
+    // what it leaves when dropped stays resident for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication::setApplicationName(QStringLiteral("Velunda"));
     QCoreApplication::setOrganizationName(QStringLiteral("Talvora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNDA_VERSION));
