@@ -16,6 +16,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -220,6 +221,10 @@ int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
     if (!DrawsInSoftware())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
+    // Qt splits the scaling and converting of a large picture over the threads of its shared pool, as many as the
+    // machine has cores; the pictures' decoding runs there too. Each thread keeps a stack and a heap of its own
+    // for the rest of the run, and two serve a phone's screen as well.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     const auto options = Parse(QGuiApplication::arguments(), &message, &exitCode);
     if (!options) {
         QTextStream(exitCode == 0 ? stdout : stderr) << message << Qt::endl;
