@@ -115,6 +115,16 @@ protected:
         tap(app, "Confirmar tramo");
         tap(app, "Revisar solicitud");
     }
+
+    /// A land request filled in up to its review, then taken back to step 1 through the steps' own buttons.
+    static void reviewedThenBackToStepOne(Driver& app)
+    {
+        open(app);
+        stepOne(app, 2);
+        landLegToReview(app);
+        tap(app, "Modificar tramo");
+        tap(app, "Atrás");
+    }
 };
 
 TEST_F(Transport, LandRoundTripIsReviewedAndSentWithEveryField)
@@ -498,11 +508,7 @@ TEST_F(Transport, OnlyAConfirmedRowSetsTheLabelTheIdAndTheDate)
 TEST_F(Transport, AShiftAndTeamChosenAgainAreSentAsTheReviewShowsThem)
 {
     Driver app(options());
-    open(app);
-    stepOne(app, 2);
-    landLegToReview(app);
-    tap(app, "Modificar tramo");
-    tap(app, "Atrás");
+    reviewedThenBackToStepOne(app);
     // Back on step 1, another shift and another team, and straight on: the leg chosen still stands.
     tap(app, "Turno");
     tap(app, "Turno B 7x7");
@@ -527,11 +533,7 @@ TEST_F(Transport, AShiftAndTeamChosenAgainAreSentAsTheReviewShowsThem)
 TEST_F(Transport, AnotherDayChosenAgainAsksForTheLegOfThatDay)
 {
     Driver app(options());
-    open(app);
-    stepOne(app, 2);
-    landLegToReview(app);
-    tap(app, "Modificar tramo");
-    tap(app, "Atrás");
+    reviewedThenBackToStepOne(app);
     tap(app, "Día de viaje");
     tap(app, Weekday(3));
     tap(app, "Confirmar");
@@ -825,14 +827,7 @@ TEST_P(ReplyFailures, ShowTheirMessageAndKeepTheRequest)
         open(app);
         app.server().fault(Send, GetParam().fault);
         stepOne(app, 2);
-        tap(app, "Terrestre");
-        app.Advance(0.3s);
-        tap(app, "Antofagasta/Rajo Norte");
-        tap(app, "Elegir este tramo");
-        tap(app, "Asiento 4");
-        tap(app, "Solo ida");
-        tap(app, "Confirmar tramo");
-        tap(app, "Revisar solicitud");
+        landLegToReview(app);
         tap(app, "Enviar solicitud");
     }
     ASSERT_TRUE(app.WaitFor(GetParam().message, 5s));
