@@ -98,6 +98,11 @@ struct CornerCache {
 /// corners. The straight parts stretch one pixel of the picture: being see-through pictures rather than opaque
 /// fills, they never hide what lies beneath from the software renderer, which would leave stale pixels there
 /// when their edges fall between two pixels of the screen.
+///
+/// Every part stays in the node from its first drawing on, and a part that the box does not show (the middle band of
+/// a disc, the sides of a box with no border) covers nothing. The software renderer places a node that comes into
+/// the tree later under a plain node such as this one by the window's own axes, not by the item's: a middle band
+/// that came as the home's highlight band grew was drawn in the header, at its canvas units taken as pixels.
 class RoundNode : public QSGNode {
 public:
     explicit RoundNode(QQuickWindow* window)
@@ -119,6 +124,8 @@ public:
     }
 
     /// Draws the box from the picture for `key`; the picture in use is let go once the parts show the next one.
+    /// The first call comes before the node is in the scene graph: the parts go in then, all of them, each with the
+    /// picture that it needs to be drawn at all.
     void Use(const CornerKey& key, const std::array<QRectF, 11>& targets)
     {
         QSGTexture* previous = texture;
@@ -144,15 +151,12 @@ public:
         for (size_t k = 0; k < parts.size(); ++k) {
             QSGImageNode* part = parts[k];
             const bool shown = targets[k].isValid() && sources[k].isValid();
-            if (shown) {
+            if (part->texture() != texture)
                 part->setTexture(texture);
-                part->setSourceRect(sources[k]);
-                part->setRect(targets[k]);
-            }
-            if (shown && !part->parent())
+            part->setSourceRect(shown ? sources[k] : fill);
+            part->setRect(shown ? targets[k] : QRectF());
+            if (!part->parent())
                 appendChildNode(part);
-            else if (!shown && part->parent())
-                removeChildNode(part);
         }
         if (previous && previous != texture)
             CornerCache::Instance().Give(before);
