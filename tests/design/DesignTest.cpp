@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -166,6 +168,15 @@ protected:
     QPointF CentreOf(const QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    }
+
+    /// Lets Qt's animations run on real time for a while.
+    static void RunFor(int milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     void Press(const QQuickItem* item) { Mouse(QEvent::MouseButtonPress, CentreOf(item)); }
@@ -625,3 +636,55 @@ TEST(Drawings, EveryPackagedDrawingRendersInThePalette)
 }
 
 } // namespace
+
+TEST_F(Page, ATapOnAMovingListStopsItAndOpensNothing)
+{
+    ASSERT_NE(Show(QStringLiteral("Touches")), nullptr);
+    QObject* const probe = view->rootObject();
+    auto* const list = Find(QStringLiteral("list"));
+    ASSERT_NE(list, nullptr);
+
+    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -4000));
+    RunFor(80);
+    ASSERT_TRUE(list->property("moving").toBool());
+    const QPointF row(540, 600);
+    Mouse(QEvent::MouseButtonPress, row);
+    RunFor(60);
+    Mouse(QEvent::MouseButtonRelease, row);
+    RunFor(60);
+    EXPECT_FALSE(list->property("moving").toBool()) << "the finger stops the list";
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty()) << "and opens nothing";
+
+    // At rest, the same tap opens the row under it.
+    Mouse(QEvent::MouseButtonPress, row);
+    Mouse(QEvent::MouseButtonRelease, row);
+    const QStringList events = probe->property("events").toStringList();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events[0].startsWith(u"row ")) << events[0].toStdString();
+}
+
+TEST_F(Page, ADragOnAPanelMovesNothingUnderItButThePanelsOwnDrag)
+{
+    ASSERT_NE(Show(QStringLiteral("Touches")), nullptr);
+    QObject* const probe = view->rootObject();
+    // Through the window system, as a finger's drag reaches a window: pointer handlers keep their grabs then.
+    const auto drag = [this](QPoint from, QPoint to) {
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 15; ++i)
+            QTest::mouseMove(view.get(), from + (to - from) * i / 15, 16);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to, 16);
+    };
+
+    drag({600, 1500}, {100, 1500});
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("panel dragged"));
+
+    // A drag the panel does not take still stays with the panel.
+    probe->setProperty("events", QStringList());
+    drag({360, 1800}, {360, 1300});
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+
+    // Beside the panel the surface under it takes the drag.
+    probe->setProperty("events", QStringList());
+    drag({1000, 1500}, {800, 1500});
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("under dragged"));
+}

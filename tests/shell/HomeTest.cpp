@@ -369,6 +369,37 @@ TEST_F(Home, APageSwipeIsMeasuredInTheHomesUnitsOnAScaledWindow)
     EXPECT_EQ(*home()->currentBotonTier, 1);
 }
 
+TEST_F(Home, ThePagesFollowTheFingerAndASwipeShortOfAPageSpringsBack)
+{
+    Driver app(options());
+    waitForHome(app);
+    const double pitch = *home()->botonesOffsetX;
+    ASSERT_GT(*home()->pageCount, 1);
+
+    app.Hold({800, 1300}, {500, 1300});
+    EXPECT_NEAR(*home()->stripX, -300, 2) << "the pages follow the finger";
+    app.Lift().Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+    EXPECT_EQ(*home()->stripX, -pitch);
+
+    struct Drag {
+        const char* name;
+        double by;    // the finger's way, to the right
+        double shown; // how far the pages follow it
+    };
+    for (const Drag& d : {Drag{"a short drag", 120, 120}, Drag{"past the first page", 300, 100}}) {
+        SCOPED_TRACE(d.name);
+        const double rest = -pitch * *home()->currentBotonTier;
+        app.Hold({400, 1300}, {400 + d.by, 1300});
+        EXPECT_NEAR(*home()->stripX, rest + d.shown, 2);
+        app.Lift().Advance(0.25s);
+        EXPECT_EQ(*home()->stripX, rest) << "springs back";
+        // Back to the first page for the next case.
+        app.Swipe({400, 1300}, {800, 1300}).Advance(0.3s);
+    }
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+}
+
 // The banners and the announcement are decoded at the window pixels they cover: half their size in canvas units
 // on a window half the reference size, their size on the reference window.
 TEST_F(Home, PicturesAreDecodedAtThePixelsTheyCover)

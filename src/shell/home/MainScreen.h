@@ -160,6 +160,8 @@ protected:
 private:
     void BuildButtons();
     void UpdateLivePages();
+    /// The strip's place at rest on the page shown.
+    double PageX() const { return -(*botonesOffsetX * *currentBotonTier); }
     Routine FirstFrame();
     Routine LayoutGrid();
     void ClickPushWhileRunning(bool popUp);
@@ -172,6 +174,9 @@ private:
     int m_lastBotonTier = -1;
     double m_botonesDistance = 0;
     double m_botonesDistanceRange = 150;
+    /// The strip follows the finger from where it stood when the drag began; a short drag springs back.
+    bool m_followingFinger = false;
+    QPointer<Tween> m_springBack;
     int m_currentIDSection = 0;
     bool m_isInsideSection = false;
     bool m_autoLoadScene = false;
