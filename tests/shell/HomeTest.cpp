@@ -891,6 +891,38 @@ TEST_F(Home, TheBannersSlideAtTheHomeScreensPaceOrTheConfiguredOne)
     }
 }
 
+// A sideways swipe over the banners steps them the way it points and opens none of them.
+TEST_F(Home, ASwipeOnTheBannersStepsThemAndOpensNothing)
+{
+    Driver app(options());
+    waitForHome(app);
+    BannerCarousel& carousel = home()->carousel;
+    ASSERT_GE(*carousel.count, 3);
+    const auto* banners = home()->findChild<QQuickItem*>(u"banners"_qs);
+    ASSERT_TRUE(banners);
+    const QPointF centre = banners->mapToScene(QPointF(banners->width() / 2, banners->height() / 2));
+    // Just after a slide of its own, the carousel stands still for seconds.
+    ASSERT_TRUE(app.AdvanceUntil([&carousel] { return *carousel.isSequenceMoving; }, 10s));
+    ASSERT_TRUE(app.AdvanceUntil([&carousel] { return !*carousel.isSequenceMoving; }, 1s));
+    const int shown = carousel.ItemOf(carousel.imageSequenceID[1]);
+
+    app.Swipe(centre + QPointF(300, 0), centre - QPointF(300, 0));
+    EXPECT_TRUE(*carousel.isSequenceMoving);
+    app.Advance(0.6s);
+    EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), (shown + 1) % *carousel.count);
+    app.Swipe(centre - QPointF(300, 0), centre + QPointF(300, 0));
+    app.Advance(0.6s);
+    EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), shown);
+    app.Advance(0.5s);
+    EXPECT_FALSE(section(u"Noticias"_qs)) << "a swipe is no tap";
+
+    // A short one steps nothing.
+    app.Swipe(centre + QPointF(60, 0), centre - QPointF(60, 0));
+    EXPECT_FALSE(*carousel.isSequenceMoving);
+    app.Advance(0.5s);
+    EXPECT_FALSE(section(u"Noticias"_qs));
+}
+
 TEST_F(Home, NothingMovesBehindAnOpenSectionAndAllMovesAgainOnReturn)
 {
     // The banners slide each second, so that one is due soon after the return.

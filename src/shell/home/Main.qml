@@ -123,6 +123,14 @@ MainScreen {
                 value: 5
             }
 
+            // A sideways swipe steps the banners; it is no tap on the banner under the finger.
+            DragHandler {
+                target: null
+                yAxis.enabled: false
+                onActiveChanged: if (!active)
+                    home.SwipeBanners(translation)
+            }
+
             Repeater {
                 model: [home.carousel.slot0, home.carousel.slot1]
 

@@ -361,6 +361,13 @@ void MainScreen::ReleaseDraggingButtons()
     });
 }
 
+void MainScreen::SwipeBanners(QVector2D sceneTranslation)
+{
+    const double d = PanelDrag::InUnitsOf(this, sceneTranslation).x();
+    if (d < -m_botonesDistanceRange || d > m_botonesDistanceRange)
+        carousel.SetImageSequence(d < 0 ? 1 : -1);
+}
+
 void MainScreen::SelectSlot(int slot)
 {
     if (!buttonSlots.IsActive(slot))

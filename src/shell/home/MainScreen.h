@@ -112,6 +112,9 @@ public:
     Q_INVOKABLE void MoveMainBotones(int add, bool canReset);
     Q_INVOKABLE void IsDraggingButtons(QVector2D sceneTranslation);
     Q_INVOKABLE void ReleaseDraggingButtons();
+    /// A sideways swipe over the banners, released: past the pages' threshold it steps the carousel the way it
+    /// points, the next banner for a swipe to the left.
+    Q_INVOKABLE void SwipeBanners(QVector2D sceneTranslation);
     Q_INVOKABLE void SelectSlot(int slot);
     Q_INVOKABLE void EnableMiniUserPanel(bool tog);
     /// Opens or closes the side menu through its handle.
