@@ -16,6 +16,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 using namespace RecoJourney;
@@ -55,11 +57,12 @@ protected:
         QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, k), Q_ARG(int, 1));
         app.Advance(0.1s);
     }
-    static void PullDown(Driver& app)
+    /// Pulls the wall down from its top, 700 pixels; `held` runs before the finger lets go.
+    static void PullDown(Driver& app, const std::function<void()>& held = {})
     {
         QMetaObject::invokeMethod(list(), "positionViewAtBeginning");
         app.Advance(0.1s);
-        app.Swipe({540, 700}, {540, 1400}, 0.4s);
+        app.Swipe({540, 700}, {540, 1400}, 0.4s, held);
     }
     static int wallGets(const Driver& app)
     {
@@ -109,7 +112,13 @@ TEST_F(RecoWall, PullingDownRefreshesWithoutARequest)
     Driver app(Options());
     Open(app);
     const int before = wallGets(app);
-    PullDown(app);
+    // The content follows the finger, by half its way past the top, and the tip opens in the gap.
+    const double top = list()->property("originY").toDouble();
+    PullDown(app, [&] {
+        EXPECT_GT(top - list()->property("contentY").toDouble(), 300);
+        EXPECT_TRUE(app.Shows(u"Actualizar Muro"_qs));
+        app.Snap(u"muro-tirado"_qs);
+    });
     EXPECT_TRUE(app.Shows(u"Actualizando Reconocimientos..."_qs));
     app.Advance(1.02s);
     EXPECT_TRUE(app.Shows(u"Muro Actualizado"_qs));

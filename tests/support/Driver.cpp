@@ -364,7 +364,7 @@ Driver& Driver::TapAt(QPointF canvasPoint)
     return *this;
 }
 
-Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
+Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration, const std::function<void()>& held)
 {
     Lay();
     const QPointF start = WindowPoint(from);
@@ -374,6 +374,10 @@ Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
     for (int i = 1; i <= steps; ++i) {
         Advance(Clock::FrameTime);
         QTest::mouseMove(window(), (start + (end - start) * (double(i) / steps)).toPoint());
+    }
+    if (held) {
+        Advance(Clock::FrameTime);
+        held();
     }
     QTest::mouseRelease(window(), Qt::LeftButton, {}, end.toPoint());
     Advance(Clock::FrameTime);

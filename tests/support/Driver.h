@@ -61,8 +61,8 @@ public:
     Driver& Tap(const QString& text, int nth = 0);
     Driver& TapAt(QPointF canvasPoint);
     Driver& TapItem(QQuickItem* item);
-    /// Drags from one canvas point to another over `duration`.
-    Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s);
+    /// Drags from one canvas point to another over `duration`; `held` runs with the finger still down at `to`.
+    Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s, const std::function<void()>& held = {});
     /// Types into the focused text field key by key: a press and a release for each character, a frame apart.
     Driver& Type(const QString& text);
     /// Taps a field by its caption or placeholder, then types.
