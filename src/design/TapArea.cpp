@@ -1,8 +1,11 @@
 #include "TapArea.h"
 
+#include <QGuiApplication>
+#include <QLineF>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 Q_LOGGING_CATEGORY(lcTap, "velunda.design.tap", QtInfoMsg)
 
@@ -35,19 +38,20 @@ void TapArea::endEditing()
 void TapArea::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    m_pressedAt = event->scenePosition();
     setPressed(true);
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    setPressed(contains(event->position()));
+    setPressed(holds(event));
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool inside = m_pressed && contains(event->position());
+    const bool inside = m_pressed && holds(event);
     setPressed(false);
     if (!inside)
         return;
@@ -64,6 +68,13 @@ void TapArea::wheelEvent(QWheelEvent* event)
 {
     // A blocking surface also keeps the wheel from the lists behind it.
     event->setAccepted(m_blocking);
+}
+
+bool TapArea::holds(const QMouseEvent* event) const
+{
+    // Where the finger stands in the window, not on the area, tells whether it moved.
+    const double moved = QLineF(m_pressedAt, event->scenePosition()).length();
+    return contains(event->position()) || moved < QGuiApplication::styleHints()->startDragDistance();
 }
 
 void TapArea::setPressed(bool pressed)

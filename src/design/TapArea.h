@@ -4,7 +4,9 @@
 
 /// The touch surface of every control: a pressed state, a tap that first ends the editing of a focused field.
 ///
-/// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it.
+/// A tap counts when the press and the release both fall inside the area, or when the finger has stayed where it
+/// pressed while the layout moved the area from under it (a list above it closing, a panel sliding); a drag taken
+/// over by a list cancels it.
 /// Disabled or invisible areas take no touches, so the controls above them need no checks of their own.
 /// A `blocking` area (a scrim, a shown panel) also keeps the mouse wheel from the lists behind it.
 class TapArea : public QQuickItem {
@@ -37,7 +39,10 @@ protected:
 
 private:
     void setPressed(bool pressed);
+    /// Whether the finger of `event` still holds the area: on it, or still where it pressed.
+    bool holds(const QMouseEvent* event) const;
 
     bool m_pressed = false;
+    QPointF m_pressedAt;
     bool m_blocking = false;
 };

@@ -272,6 +272,24 @@ TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 }
 
+TEST_F(Page, APressThatTheButtonSlidesAwayFromIsATap)
+{
+    // The finger stays where it pressed, but for a tremble, while the layout moves the button from under it, as
+    // when a list above it closes.
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    QQuickItem* const button = Find(QStringLiteral("button"));
+    const QPointF finger = CentreOf(button);
+
+    Press(button);
+    button->setY(button->y() - 2 * button->height());
+    Mouse(QEvent::MouseMove, finger + QPointF(2, 1));
+    EXPECT_TRUE(button->property("pressed").toBool());
+    Mouse(QEvent::MouseButtonRelease, finger + QPointF(2, 1));
+
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("tapped"));
+}
+
 TEST_F(Page, AHiddenPanelLetsTouchesThroughAndAShownOneStopsThem)
 {
     ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
