@@ -16,8 +16,6 @@
 
 #include <QQuickItem>
 
-#include <functional>
-
 #include <gmock/gmock.h>
 
 using namespace RecoJourney;
@@ -57,12 +55,18 @@ protected:
         QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, k), Q_ARG(int, 1));
         app.Advance(0.1s);
     }
-    /// Pulls the wall down from its top, 700 pixels; `held` runs before the finger lets go.
-    static void PullDown(Driver& app, const std::function<void()>& held = {})
+    /// Pulls the wall down from its top, 700 pixels, and keeps the finger down.
+    static void HoldDown(Driver& app)
     {
         QMetaObject::invokeMethod(list(), "positionViewAtBeginning");
         app.Advance(0.1s);
-        app.Swipe({540, 700}, {540, 1400}, 0.4s, held);
+        app.Hold({540, 700}, {540, 1400}, 0.4s);
+        app.Advance(Clock::FrameTime);
+    }
+    static void PullDown(Driver& app)
+    {
+        HoldDown(app);
+        app.Lift();
     }
     static int wallGets(const Driver& app)
     {
@@ -114,11 +118,11 @@ TEST_F(RecoWall, PullingDownRefreshesWithoutARequest)
     const int before = wallGets(app);
     // The content follows the finger, by half its way past the top, and the tip opens in the gap.
     const double top = list()->property("originY").toDouble();
-    PullDown(app, [&] {
-        EXPECT_GT(top - list()->property("contentY").toDouble(), 300);
-        EXPECT_TRUE(app.Shows(u"Actualizar Muro"_qs));
-        app.Snap(u"muro-tirado"_qs);
-    });
+    HoldDown(app);
+    EXPECT_GT(top - list()->property("contentY").toDouble(), 300);
+    EXPECT_TRUE(app.Shows(u"Actualizar Muro"_qs));
+    app.Snap(u"muro-tirado"_qs);
+    app.Lift();
     EXPECT_TRUE(app.Shows(u"Actualizando Reconocimientos..."_qs));
     app.Advance(1.02s);
     EXPECT_TRUE(app.Shows(u"Muro Actualizado"_qs));
@@ -303,6 +307,24 @@ TEST_F(RecoWall, AFailedPhotoKeepsThePlaceholder)
         app.AdvanceUntil([] { return muro()->data(muro()->index(1), MuroManager::DescripcionLista).toBool(); }, 5s));
     EXPECT_FALSE(muro()->data(muro()->index(1), MuroManager::VerFoto).toBool());
     EXPECT_TRUE(muro()->data(muro()->index(1), MuroManager::Descripcion).value<QImage>().isNull());
+}
+
+TEST_F(RecoWall, TheSidePanelsHandleStaysUnderTheFingerOnAHalfSizeWindow)
+{
+    Driver::Options options = Options();
+    options.window = {540, 960};
+    Driver app(options);
+    Open(app);
+    Reco::MiMuroSlider* slider = Section()->findChild<Reco::MiMuroSlider*>();
+    ASSERT_TRUE(slider);
+    QQuickItem* handle = app.Find(u"Mis reconocimientos enviados"_qs);
+    ASSERT_TRUE(handle);
+    // The window shows the canvas at half its size: a canvas unit is half a pixel.
+    const QPointF grab = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)) * 2;
+    app.Hold(grab, grab + QPointF(100, 0));
+    EXPECT_NEAR(*slider->handleX, 100, 2);
+    app.Lift().Advance(0.4s);
+    EXPECT_EQ(*Section()->seccion, 1) << "past seventy units the sent recognitions slide in";
 }
 
 TEST_F(RecoWall, TheSidePanelOpensByDragPastSeventyOrByAQuickSwipe)

@@ -42,6 +42,7 @@ public:
     ~Driver();
 
     App& app() const { return *m_app; }
+    /// The stand-in that the app started (linked into the test, not loaded from its module).
     StandIn::Server& server() const;
     QQuickWindow* window() const;
     VirtualClock& clock() { return *m_clock; }
@@ -61,8 +62,11 @@ public:
     Driver& Tap(const QString& text, int nth = 0);
     Driver& TapAt(QPointF canvasPoint);
     Driver& TapItem(QQuickItem* item);
-    /// Drags from one canvas point to another over `duration`; `held` runs with the finger still down at `to`.
-    Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s, const std::function<void()>& held = {});
+    /// Drags from one canvas point to another over `duration`.
+    Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s);
+    /// The same drag, with the finger kept down at its end until `Lift`: what follows the finger shows mid-way.
+    Driver& Hold(QPointF from, QPointF to, Seconds duration = 0.3s);
+    Driver& Lift();
     /// Types into the focused text field key by key: a press and a release for each character, a frame apart.
     Driver& Type(const QString& text);
     /// Taps a field by its caption or placeholder, then types.
@@ -90,9 +94,11 @@ private:
     void Polish() const;
     void DrawIfAsked() const;
     QPointF WindowPoint(QPointF canvasPoint) const;
+    QPoint m_fingerAt;
 
     /// Requests in flight, replies held and requests received when the client last waited on held replies.
     std::tuple<int, int, qsizetype> m_parked{-1, -1, -1};
     std::unique_ptr<VirtualClock> m_clock;
     std::unique_ptr<App> m_app;
+    StandIn::Server* m_server = nullptr; ///< the app's, once it has started one
 };
