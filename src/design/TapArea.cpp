@@ -1,8 +1,10 @@
 #include "TapArea.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 Q_LOGGING_CATEGORY(lcTap, "velunda.design.tap", QtInfoMsg)
 
@@ -45,22 +47,26 @@ static bool StopsAMovingList(const QQuickItem* item)
 void TapArea::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    m_stopping = StopsAMovingList(this);
+    m_noTap = StopsAMovingList(this);
+    m_pressedAt = event->scenePosition();
     if (m_blocking)
         Guard(true);
-    setPressed(!m_stopping);
+    setPressed(!m_noTap);
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    setPressed(!m_stopping && contains(event->position()));
+    // A finger that travels is dragging, not tapping, even if it comes back.
+    if ((event->scenePosition() - m_pressedAt).manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
+        m_noTap = true;
+    setPressed(!m_noTap && contains(event->position()));
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool inside = m_pressed && !m_stopping && contains(event->position());
+    const bool inside = m_pressed && !m_noTap && contains(event->position());
     setPressed(false);
     if (!inside)
         return;

@@ -6,8 +6,8 @@
 
 /// The touch surface of every control: a pressed state, a tap that first ends the editing of a focused field.
 ///
-/// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it,
-/// and a press that stops a moving list is no tap.
+/// A tap counts when the press and the release both fall inside the area and the finger has not travelled; a drag
+/// taken over by a list cancels it, and a press that stops a moving list is no tap.
 /// Disabled or invisible areas take no touches, so the controls above them need no checks of their own.
 /// A `blocking` area (a scrim, a shown panel) also keeps the mouse wheel from the lists behind it, and a drag
 /// that starts on it from the drag handlers of what lies under it.
@@ -47,6 +47,8 @@ private:
 
     bool m_pressed = false;
     bool m_blocking = false;
-    bool m_stopping = false;
+    /// The press is no tap: it stopped a moving list, or the finger has travelled since.
+    bool m_noTap = false;
+    QPointF m_pressedAt;
     QPointer<QQuickWindow> m_guarded;
 };

@@ -267,7 +267,7 @@ TEST_F(Page, ADisabledOrHiddenControlTakesNoTap)
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 }
 
-TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
+TEST_F(Page, APressThatSlidesOffTheButtonOrTravelsAlongItIsNoTap)
 {
     ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
     QObject* const probe = view->rootObject();
@@ -279,7 +279,12 @@ TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
     Mouse(QEvent::MouseMove, outside);
     EXPECT_FALSE(button->property("pressed").toBool());
     Mouse(QEvent::MouseButtonRelease, outside);
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 
+    // A finger that travels along the button and lets go on it dragged: no tap either.
+    Press(button);
+    Mouse(QEvent::MouseMove, CentreOf(button) + QPointF(200, 0));
+    Mouse(QEvent::MouseButtonRelease, CentreOf(button) + QPointF(200, 0));
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 }
 
