@@ -436,6 +436,54 @@ TEST_F(Page, ARoundedBoxKeepsItsShapeOnAHalvedCanvas)
     }
 }
 
+// A box that comes to need a part it did not draw at first (a pill grown taller gets a middle, a disc grown wider a
+// top and a bottom, a box given an outline its sides) draws it where the box stands: the page shows nothing outside
+// the boxes, and the grown ones are filled through, at the canvas's full size and at half of it.
+TEST_F(Page, ARoundedBoxDrawsThePartsItComesToNeedInPlace)
+{
+    for (const qreal scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        QQuickItem* const page = Show(QStringLiteral("Rounds"));
+        ASSERT_NE(page, nullptr);
+        page->setTransformOrigin(QQuickItem::TopLeft);
+        page->setScale(scale);
+        view->resize(QSize(1080, 1920) * scale);
+        Snap(QStringLiteral("redondeados-antes"));
+        QList<QQuickItem*> boxes;
+        for (const char* tag : {"0", "1"}) {
+            QQuickItem* const chip = Find(QStringLiteral("chip") + QLatin1String(tag));
+            QQuickItem* const disc = Find(QStringLiteral("disc") + QLatin1String(tag));
+            QQuickItem* const box = Find(QStringLiteral("box") + QLatin1String(tag));
+            QQuickItem* const card = Find(QStringLiteral("card") + QLatin1String(tag));
+            ASSERT_TRUE(chip && disc && box && card);
+            chip->setHeight(100);
+            disc->setWidth(160);
+            box->property("border").value<QObject*>()->setProperty("color", QColor(Qt::black));
+            boxes << chip << disc << box << card;
+        }
+        const QImage picture = Snap(QStringLiteral("redondeados-despues"));
+        const auto inBox = [&](QPoint pixel) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const QQuickItem* item) {
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                return box.toAlignedRect().adjusted(-1, -1, 1, 1).contains(pixel);
+            });
+        };
+        int strays = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 250 && !inBox(QPoint(x, y)))
+                    ++strays;
+            }
+        }
+        EXPECT_EQ(strays, 0);
+        const QColor fill(QStringLiteral("#DCF0F2"));
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(picture.pixelColor(CentreOf(boxes[4 * k]).toPoint()), fill);
+            EXPECT_EQ(picture.pixelColor(CentreOf(boxes[4 * k + 1]).toPoint()), fill);
+        }
+    }
+}
+
 // A caption too long for its tab's share of the row is shown whole: the tab takes its width and the row scrolls.
 TEST_F(Page, ALongTabCaptionIsShownWholeAndTheRowScrolls)
 {

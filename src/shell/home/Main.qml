@@ -61,7 +61,7 @@ MainScreen {
                     Accessible.role: Accessible.Button
                     Accessible.name: "Mi cuenta"
 
-                    Rectangle {
+                    RoundRect {
                         anchors.fill: parent
                         anchors.margins: -6
                         radius: width / 2
@@ -189,7 +189,7 @@ MainScreen {
                 // to the left brings; a swipe never turns back from the first page, so there is no arrow at its left
                 // end. Leaving the first page tucks the arrow away outwards and fades it, so that it never shows over
                 // the next page.
-                Rectangle {
+                RoundRect {
                     id: band
 
                     objectName: "band"

@@ -107,7 +107,7 @@ UvManager {
                     x: Theme.margin
                     spacing: Theme.s3
 
-                    Rectangle {
+                    RoundRect {
                         width: 216
                         height: 216
                         radius: 108
@@ -191,7 +191,7 @@ UvManager {
                             }
                         }
 
-                        Rectangle {
+                        RoundRect {
                             id: dot
 
                             anchors.right: temperature.left
