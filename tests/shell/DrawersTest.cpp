@@ -148,7 +148,7 @@ TEST_F(Drawers, ShowWholeOpenAndHalfOutOnEveryScreen)
 }
 
 // What covers the home keeps a finger's drag from what lies under it: neither the side menu's edge nor the pages
-// move under the user panel's backdrop or the UV drawer's veil.
+// move under the user panel's backdrop, the UV drawer's veil or the inbox.
 TEST_F(Drawers, ADragOverWhatCoversTheHomeMovesNothingUnderIt)
 {
     Driver app(RealHomeOptions());
@@ -165,6 +165,7 @@ TEST_F(Drawers, ADragOverWhatCoversTheHomeMovesNothingUnderIt)
     const Cover covers[] = {
         {"user panel", [&] { app.Tap("Mi cuenta"); }, [&] { home->EnableMiniUserPanel(false); }, 1300},
         {"UV drawer", [&] { app.Tap("Índice UV"); }, [&] { uv->EnablePanel(false); }, 350},
+        {"inbox", [&] { app.Tap("Notificaciones"); }, [&] { home->inbox->EnableNotifications(false); }, 1300},
     };
     for (const Cover& cover : covers) {
         SCOPED_TRACE(cover.name);
