@@ -203,6 +203,7 @@ Routine Probe::SignIn(QString password)
     }
     // The form fades in as the splash goes.
     co_await Wait(1s);
+    NoteRoundedRectangles(QStringLiteral("sign-in"));
     Tap(Find(rutField));
     co_await Wait(0.2s);
     Type(benchRut);
@@ -229,6 +230,7 @@ Routine Probe::SignIn(QString password)
     }
     // The greeting and the announcement that the demo users get come a moment after the home screen.
     co_await Wait(3s);
+    NoteRoundedRectangles(QStringLiteral("home with its pop-ups"));
     HomePopups* popups = MainScreen::GetInstance()->popups;
     if (popups && *popups->isBirthday) {
         if (QQuickItem* thanks = Find(QStringLiteral("¡Gracias!")))
@@ -251,7 +253,38 @@ Routine Probe::Home()
         if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
             copy.write(maps.readAll());
     }
+    NoteRoundedRectangles(QStringLiteral("home"));
     Print(QStringLiteral("peak_kb"), double(Measure::StatusKb("VmHWM")));
+}
+
+void Probe::NoteRoundedRectangles(const QString& where)
+{
+    if (!qEnvironmentVariableIsSet("BENCH_DEBUG"))
+        return;
+    int drawn = 0;
+    int hidden = 0;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->inherits("QQuickRectangle") && item->property("radius").toDouble() > 0) {
+            const bool shown = item->isVisible() && ItemWalk::EffectiveOpacity(item) > 0;
+            ++(shown ? drawn : hidden);
+            QStringList path;
+            for (QQuickItem* up = item->parentItem(); up && path.size() < 6; up = up->parentItem()) {
+                const QString name = QString::fromLatin1(up->metaObject()->className()).section(u'_', 0, 0);
+                path.append(up->objectName().isEmpty() ? name : name + u'#' + up->objectName());
+            }
+            Note(QStringLiteral("%1: rounded Rectangle %2 x %3 radius %4, %5, in %6")
+                     .arg(where)
+                     .arg(item->width())
+                     .arg(item->height())
+                     .arg(item->property("radius").toDouble())
+                     .arg(shown ? QStringLiteral("drawn") : QStringLiteral("hidden"))
+                     .arg(path.join(u" < ")));
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(m_window->contentItem());
+    Note(QStringLiteral("%1: %2 rounded Rectangles drawn, %3 hidden").arg(where).arg(drawn).arg(hidden));
 }
 
 SectionBase* Probe::TopSection() const

@@ -51,6 +51,9 @@ private:
     /// The visible list with the most content; with `scrollable`, only one whose content overflows it.
     QQuickItem* LongestList(bool scrollable = true) const;
     QString TopScene() const;
+    /// With BENCH_DEBUG, notes every `Rectangle` with a radius alive in the window, with the items it sits in: the
+    /// software renderer keeps a picture of its corners for each one it draws.
+    void NoteRoundedRectangles(const QString& where);
     SectionBase* TopSection() const; ///< the section drawn over the others, if any
     void Print(const QString& name, double value);
     void Note(const QString& text);

@@ -90,19 +90,46 @@ struct CornerCache {
             const qreal inset = key.border;
             painter.drawEllipse(outer.adjusted(inset, inset, -inset, -inset));
         }
-        return image;
+        painter.end();
+        // An image that has been painted on keeps its paint engine and the engine's buffers for as long as its pixels
+        // live, and the texture shares them: it takes a copy that was never painted on.
+        return image.copy();
     }
 };
 
-/// The box's nodes, all drawn from its picture: the fill's three bands, the border's four sides and the four
-/// corners. The straight parts stretch one pixel of the picture: being see-through pictures rather than opaque
-/// fills, they never hide what lies beneath from the software renderer, which would leave stale pixels there
-/// when their edges fall between two pixels of the screen.
+/// The box's nodes, all drawn from its picture: of the fill's three bands, the border's four sides and the four
+/// corners, those that the box shows (a disc has only corners, a box with no border no sides). The straight parts
+/// stretch one pixel of the picture: being see-through pictures rather than opaque fills, they never hide what lies
+/// beneath from the software renderer, which would leave stale pixels there when their edges fall between two pixels
+/// of the screen.
+///
+/// The parts go in with the node, before it is in the scene graph; a box that comes to show another set of parts gets
+/// a new node. The software renderer places a node that comes later under a plain node such as this one by the
+/// window's own axes, not by the item's: the home's highlight band, grown past its two ends, drew its middle across
+/// the header, at its canvas units taken as pixels.
 class RoundNode : public QSGNode {
 public:
-    explicit RoundNode(QQuickWindow* window)
+    static constexpr size_t Straight = 7;
+    static constexpr size_t Count = 11;
+    using Targets = std::array<QRectF, Count>;
+
+    /// The parts that the box shows, one bit each.
+    static unsigned Shown(const Targets& targets)
     {
-        for (size_t k = 0; k < parts.size(); ++k) {
+        unsigned shown = 0;
+        for (size_t k = 0; k < Count; ++k) {
+            if (targets[k].isValid())
+                shown |= 1U << k;
+        }
+        return shown;
+    }
+
+    RoundNode(QQuickWindow* window, unsigned which)
+        : shown(which)
+    {
+        for (size_t k = 0; k < Count; ++k) {
+            if (!(which & (1U << k)))
+                continue;
             parts[k] = window->createImageNode();
             parts[k]->setOwnsTexture(false);
             parts[k]->setFiltering(k < Straight ? QSGTexture::Nearest : QSGTexture::Linear);
@@ -119,7 +146,7 @@ public:
     }
 
     /// Draws the box from the picture for `key`; the picture in use is let go once the parts show the next one.
-    void Use(const CornerKey& key, const std::array<QRectF, 11>& targets)
+    void Use(const CornerKey& key, const Targets& targets)
     {
         QSGTexture* previous = texture;
         const CornerKey before = current;
@@ -130,36 +157,34 @@ public:
         const qreal c = key.radius;
         const QRectF line(2 * c, 0, 1, 1);
         const QRectF fill(2 * c + 1, 0, 1, 1);
-        const std::array<QRectF, 11> sources{fill,
-                                             fill,
-                                             fill,
-                                             line,
-                                             line,
-                                             line,
-                                             line,
-                                             QRectF(0, 0, c, c),
-                                             QRectF(c, 0, c, c),
-                                             QRectF(0, c, c, c),
-                                             QRectF(c, c, c, c)};
-        for (size_t k = 0; k < parts.size(); ++k) {
+        const Targets sources{fill,
+                              fill,
+                              fill,
+                              line,
+                              line,
+                              line,
+                              line,
+                              QRectF(0, 0, c, c),
+                              QRectF(c, 0, c, c),
+                              QRectF(0, c, c, c),
+                              QRectF(c, c, c, c)};
+        for (size_t k = 0; k < Count; ++k) {
             QSGImageNode* part = parts[k];
-            const bool shown = targets[k].isValid() && sources[k].isValid();
-            if (shown) {
+            if (!part)
+                continue;
+            if (part->texture() != texture)
                 part->setTexture(texture);
-                part->setSourceRect(sources[k]);
-                part->setRect(targets[k]);
-            }
-            if (shown && !part->parent())
+            part->setSourceRect(sources[k]);
+            part->setRect(targets[k]);
+            if (!part->parent())
                 appendChildNode(part);
-            else if (!shown && part->parent())
-                removeChildNode(part);
         }
         if (previous && previous != texture)
             CornerCache::Instance().Give(before);
     }
 
-    static constexpr size_t Straight = 7;
-    std::array<QSGImageNode*, 11> parts{};
+    const unsigned shown;
+    std::array<QSGImageNode*, Count> parts{};
     CornerKey current;
     QSGTexture* texture = nullptr;
 };
@@ -238,9 +263,6 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<RoundNode*>(old);
-    if (!node)
-        node = new RoundNode(window());
 
     // As a Rectangle does: the radius is at most half the shorter side, the border at most half of either.
     const int radiusPx = int(std::floor(std::min({m_radius, w / 2, h / 2}) * pixels));
@@ -253,17 +275,22 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // to side, a band between the bottom corners; then the border's sides and the corners. None overlaps another,
     // so a see-through fill stays even.
     const qreal top = std::max(r, b);
-    const std::array<QRectF, 11> parts{QRectF(r, b, w - 2 * r, top - b),
-                                       QRectF(b, top, w - 2 * b, h - 2 * top),
-                                       QRectF(r, h - top, w - 2 * r, top - b),
-                                       QRectF(r, 0, w - 2 * r, b),
-                                       QRectF(r, h - b, w - 2 * r, b),
-                                       QRectF(0, r, b, h - 2 * r),
-                                       QRectF(w - b, r, b, h - 2 * r),
-                                       QRectF(0, 0, r, r),
-                                       QRectF(w - r, 0, r, r),
-                                       QRectF(0, h - r, r, r),
-                                       QRectF(w - r, h - r, r, r)};
-    node->Use(CornerKey{window(), radiusPx, borderPx, m_color.rgba(), line.rgba()}, parts);
-    return node;
+    const RoundNode::Targets parts{QRectF(r, b, w - 2 * r, top - b),
+                                   QRectF(b, top, w - 2 * b, h - 2 * top),
+                                   QRectF(r, h - top, w - 2 * r, top - b),
+                                   QRectF(r, 0, w - 2 * r, b),
+                                   QRectF(r, h - b, w - 2 * r, b),
+                                   QRectF(0, r, b, h - 2 * r),
+                                   QRectF(w - b, r, b, h - 2 * r),
+                                   QRectF(0, 0, r, r),
+                                   QRectF(w - r, 0, r, r),
+                                   QRectF(0, h - r, r, r),
+                                   QRectF(w - r, h - r, r, r)};
+    const unsigned shown = RoundNode::Shown(parts);
+    auto* node = static_cast<RoundNode*>(old);
+    auto* drawn = node && node->shown == shown ? node : new RoundNode(window(), shown);
+    drawn->Use(CornerKey{window(), radiusPx, borderPx, m_color.rgba(), line.rgba()}, parts);
+    if (drawn != node)
+        delete node;
+    return drawn;
 }

@@ -32,22 +32,35 @@ void TapArea::endEditing()
     forceActiveFocus(Qt::MouseFocusReason);
 }
 
+/// Whether the list that holds `item` is moving under the finger that just came down on it: the list stops and
+/// keeps the touch, as the list itself judges from its speed, and the touch is no tap.
+static bool StopsAMovingList(const QQuickItem* item)
+{
+    for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem())
+        if (holder->filtersChildMouseEvents() && holder->keepMouseGrab())
+            return true;
+    return false;
+}
+
 void TapArea::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    setPressed(true);
+    m_stopping = StopsAMovingList(this);
+    if (m_blocking)
+        Guard(true);
+    setPressed(!m_stopping);
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    setPressed(contains(event->position()));
+    setPressed(!m_stopping && contains(event->position()));
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool inside = m_pressed && contains(event->position());
+    const bool inside = m_pressed && !m_stopping && contains(event->position());
     setPressed(false);
     if (!inside)
         return;
@@ -58,6 +71,38 @@ void TapArea::mouseReleaseEvent(QMouseEvent* event)
 void TapArea::mouseUngrabEvent()
 {
     setPressed(false);
+}
+
+void TapArea::Guard(bool on)
+{
+    if (m_guarded == window() && on)
+        return;
+    if (m_guarded)
+        m_guarded->removeEventFilter(this);
+    m_guarded = on ? window() : nullptr;
+    if (m_guarded)
+        m_guarded->installEventFilter(this);
+}
+
+bool TapArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_guarded || !event->isPointerEvent())
+        return false;
+    // A surface that blocks touches keeps each drag that starts on it from what lies under it: Qt offers the
+    // press to the drag handlers of every item under the finger, and one of them would otherwise take the drag
+    // over. Only the handlers of the surface's own items, such as a panel's own drag, keep following it.
+    auto* pointer = static_cast<QPointerEvent*>(event);
+    for (const QEventPoint& point : pointer->points()) {
+        for (QObject* grabber : pointer->passiveGrabbers(point)) {
+            const auto* owner = qobject_cast<const QQuickItem*>(grabber->parent());
+            if (!owner || (owner != this && !owner->isAncestorOf(this)))
+                pointer->removePassiveGrabber(point, grabber);
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd
+        || event->type() == QEvent::TouchCancel)
+        Guard(false);
+    return false;
 }
 
 void TapArea::wheelEvent(QWheelEvent* event)

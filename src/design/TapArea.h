@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 /// The touch surface of every control: a pressed state, a tap that first ends the editing of a focused field.
 ///
-/// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it.
+/// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it,
+/// and a press that stops a moving list is no tap.
 /// Disabled or invisible areas take no touches, so the controls above them need no checks of their own.
-/// A `blocking` area (a scrim, a shown panel) also keeps the mouse wheel from the lists behind it.
+/// A `blocking` area (a scrim, a shown panel) also keeps the mouse wheel from the lists behind it, and a drag
+/// that starts on it from the drag handlers of what lies under it.
 class TapArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -34,10 +38,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setPressed(bool pressed);
+    /// Watches the window's touches until the finger lifts (`on`), or stops watching.
+    void Guard(bool on);
 
     bool m_pressed = false;
     bool m_blocking = false;
+    bool m_stopping = false;
+    QPointer<QQuickWindow> m_guarded;
 };

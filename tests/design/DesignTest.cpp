@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -166,6 +168,15 @@ protected:
     QPointF CentreOf(const QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    }
+
+    /// Lets Qt's animations run on real time for a while.
+    static void RunFor(int milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     void Press(const QQuickItem* item) { Mouse(QEvent::MouseButtonPress, CentreOf(item)); }
@@ -420,6 +431,54 @@ TEST_F(Page, ARoundedBoxKeepsItsShapeOnAHalvedCanvas)
     }
 }
 
+// A box that comes to need a part it did not draw at first (a pill grown taller gets a middle, a disc grown wider a
+// top and a bottom, a box given an outline its sides) draws it where the box stands: the page shows nothing outside
+// the boxes, and the grown ones are filled through, at the canvas's full size and at half of it.
+TEST_F(Page, ARoundedBoxDrawsThePartsItComesToNeedInPlace)
+{
+    for (const qreal scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        QQuickItem* const page = Show(QStringLiteral("Rounds"));
+        ASSERT_NE(page, nullptr);
+        page->setTransformOrigin(QQuickItem::TopLeft);
+        page->setScale(scale);
+        view->resize(QSize(1080, 1920) * scale);
+        Snap(QStringLiteral("redondeados-antes"));
+        QList<QQuickItem*> boxes;
+        for (const char* tag : {"0", "1"}) {
+            QQuickItem* const chip = Find(QStringLiteral("chip") + QLatin1String(tag));
+            QQuickItem* const disc = Find(QStringLiteral("disc") + QLatin1String(tag));
+            QQuickItem* const box = Find(QStringLiteral("box") + QLatin1String(tag));
+            QQuickItem* const card = Find(QStringLiteral("card") + QLatin1String(tag));
+            ASSERT_TRUE(chip && disc && box && card);
+            chip->setHeight(100);
+            disc->setWidth(160);
+            box->property("border").value<QObject*>()->setProperty("color", QColor(Qt::black));
+            boxes << chip << disc << box << card;
+        }
+        const QImage picture = Snap(QStringLiteral("redondeados-despues"));
+        const auto inBox = [&](QPoint pixel) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const QQuickItem* item) {
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                return box.toAlignedRect().adjusted(-1, -1, 1, 1).contains(pixel);
+            });
+        };
+        int strays = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 250 && !inBox(QPoint(x, y)))
+                    ++strays;
+            }
+        }
+        EXPECT_EQ(strays, 0);
+        const QColor fill(QStringLiteral("#DCF0F2"));
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(picture.pixelColor(CentreOf(boxes[4 * k]).toPoint()), fill);
+            EXPECT_EQ(picture.pixelColor(CentreOf(boxes[4 * k + 1]).toPoint()), fill);
+        }
+    }
+}
+
 // A caption too long for its tab's share of the row is shown whole: the tab takes its width and the row scrolls.
 TEST_F(Page, ALongTabCaptionIsShownWholeAndTheRowScrolls)
 {
@@ -577,3 +636,55 @@ TEST(Drawings, EveryPackagedDrawingRendersInThePalette)
 }
 
 } // namespace
+
+TEST_F(Page, ATapOnAMovingListStopsItAndOpensNothing)
+{
+    ASSERT_NE(Show(QStringLiteral("Touches")), nullptr);
+    QObject* const probe = view->rootObject();
+    auto* const list = Find(QStringLiteral("list"));
+    ASSERT_NE(list, nullptr);
+
+    QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -4000));
+    RunFor(80);
+    ASSERT_TRUE(list->property("moving").toBool());
+    const QPointF row(540, 600);
+    Mouse(QEvent::MouseButtonPress, row);
+    RunFor(60);
+    Mouse(QEvent::MouseButtonRelease, row);
+    RunFor(60);
+    EXPECT_FALSE(list->property("moving").toBool()) << "the finger stops the list";
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty()) << "and opens nothing";
+
+    // At rest, the same tap opens the row under it.
+    Mouse(QEvent::MouseButtonPress, row);
+    Mouse(QEvent::MouseButtonRelease, row);
+    const QStringList events = probe->property("events").toStringList();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events[0].startsWith(u"row ")) << events[0].toStdString();
+}
+
+TEST_F(Page, ADragOnAPanelMovesNothingUnderItButThePanelsOwnDrag)
+{
+    ASSERT_NE(Show(QStringLiteral("Touches")), nullptr);
+    QObject* const probe = view->rootObject();
+    // Through the window system, as a finger's drag reaches a window: pointer handlers keep their grabs then.
+    const auto drag = [this](QPoint from, QPoint to) {
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 15; ++i)
+            QTest::mouseMove(view.get(), from + (to - from) * i / 15, 16);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to, 16);
+    };
+
+    drag({600, 1500}, {100, 1500});
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("panel dragged"));
+
+    // A drag the panel does not take still stays with the panel.
+    probe->setProperty("events", QStringList());
+    drag({360, 1800}, {360, 1300});
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+
+    // Beside the panel the surface under it takes the drag.
+    probe->setProperty("events", QStringList());
+    drag({1000, 1500}, {800, 1500});
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("under dragged"));
+}

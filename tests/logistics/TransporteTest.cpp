@@ -17,6 +17,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace {
 
@@ -35,6 +37,16 @@ QStringList Fields(const StandIn::RecordedRequest& request)
     for (const auto& [key, value] : request.form)
         lines << key + u'=' + value;
     return lines;
+}
+
+/// The caption of the row that a picker marks; empty when it marks none.
+QString Marked(const QVariantList& rows)
+{
+    for (const QVariant& row : rows) {
+        if (row.toMap().value(u"selected"_qs).toBool())
+            return row.toMap().value(u"caption"_qs).toString();
+    }
+    return {};
 }
 
 QString Weekday(int daysFromToday)
@@ -89,6 +101,29 @@ protected:
         app.Snap("paso-1");
         tap(app, "Continuar");
         app.Advance(0.5s);
+    }
+
+    /// Step 2 on land: the first leg, seat 4, one way, confirmed and on to the review.
+    static void landLegToReview(Driver& app)
+    {
+        tap(app, "Terrestre");
+        app.Advance(0.3s);
+        tap(app, "Antofagasta/Rajo Norte");
+        tap(app, "Elegir este tramo");
+        tap(app, "Asiento 4");
+        tap(app, "Solo ida");
+        tap(app, "Confirmar tramo");
+        tap(app, "Revisar solicitud");
+    }
+
+    /// A land request filled in up to its review, then taken back to step 1 through the steps' own buttons.
+    static void reviewedThenBackToStepOne(Driver& app)
+    {
+        open(app);
+        stepOne(app, 2);
+        landLegToReview(app);
+        tap(app, "Modificar tramo");
+        tap(app, "Atrás");
     }
 };
 
@@ -455,12 +490,67 @@ TEST_F(Transport, OnlyAConfirmedRowSetsTheLabelTheIdAndTheDate)
     EXPECT_EQ(*section()->turnos.turno_text, u"Turno B 7x7"_qs);
     EXPECT_EQ(section()->eleccion.fechaIda, fecha);
     EXPECT_EQ(section()->eleccion.idDia, viaje);
+    // Opened again, a picker marks the row that its box shows.
+    tap(app, "Día de viaje");
+    EXPECT_EQ(Marked(*section()->turnos.diaRows), Weekday(2));
+    section()->turnos.closePicker();
+    tap(app, "Turno");
+    EXPECT_EQ(Marked(*section()->turnos.turnoRows), u"Turno B 7x7"_qs);
+    section()->turnos.closePicker();
     // ...but the team list follows the last tapped shift.
     tap(app, "Team");
     app.Advance(0.5s);
     EXPECT_EQ(Fields(app.server().last("transporte/getTeams.php")), QStringList{"id_turno=3"});
     EXPECT_TRUE(app.Shows("Team Despacho"));
     app.Snap("equipos");
+}
+
+TEST_F(Transport, AShiftAndTeamChosenAgainAreSentAsTheReviewShowsThem)
+{
+    Driver app(options());
+    reviewedThenBackToStepOne(app);
+    // Back on step 1, another shift and another team, and straight on: the leg chosen still stands.
+    tap(app, "Turno");
+    tap(app, "Turno B 7x7");
+    tap(app, "Confirmar");
+    tap(app, "Team");
+    app.Advance(0.5s);
+    tap(app, "Team Mantención");
+    tap(app, "Confirmar");
+    tap(app, "Continuar");
+    app.Advance(0.5s);
+    tap(app, "Revisar solicitud");
+    ASSERT_EQ(*section()->step, 3);
+    EXPECT_EQ(*section()->step3_turno, u"Turno B 7x7"_qs);
+    EXPECT_EQ(*section()->step3_team, u"Team Mantención"_qs);
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
+    const QStringList sent = Fields(app.server().last(Send));
+    EXPECT_EQ(sent.mid(7, 2), (QStringList{"id_team=21", "id_turno=2"}));
+    EXPECT_EQ(sent[1], u"id_tramo=1"_qs);
+}
+
+TEST_F(Transport, AnotherDayChosenAgainAsksForTheLegOfThatDay)
+{
+    Driver app(options());
+    reviewedThenBackToStepOne(app);
+    tap(app, "Día de viaje");
+    tap(app, Weekday(3));
+    tap(app, "Confirmar");
+    tap(app, "Continuar");
+    app.Advance(0.5s);
+    // The leg, the seat and the trip kind were of the other day: none of them is left to review or send.
+    EXPECT_FALSE(*section()->tramos.button_step2);
+    EXPECT_EQ(*section()->tramos.seatLayout, 0);
+    EXPECT_EQ(anywhere(app, "Asiento 4"), nullptr);
+    app.Snap("otro-dia");
+    landLegToReview(app);
+    EXPECT_EQ(*section()->step3_diaviaje, u"<b>Fecha: </b>"_qs + Clock::Today().addDays(3).toString(u"dd-MM-yyyy"_qs));
+    tap(app, "Enviar solicitud");
+    ASSERT_TRUE(app.WaitFor("¡Solicitud enviada!", 5s));
+    const QStringList sent = Fields(app.server().last(Send));
+    const int tramo = app.server().db().scalar("SELECT id FROM tr_tramos WHERE id_viaje = 2 AND id_tipo = 2").toInt();
+    EXPECT_EQ(sent[1], u"id_tramo=%1"_qs.arg(tramo));
 }
 
 TEST_F(Transport, AnotherLegClearsWhatWasReadyAndAFullLegCannotBeChosen)
@@ -737,14 +827,7 @@ TEST_P(ReplyFailures, ShowTheirMessageAndKeepTheRequest)
         open(app);
         app.server().fault(Send, GetParam().fault);
         stepOne(app, 2);
-        tap(app, "Terrestre");
-        app.Advance(0.3s);
-        tap(app, "Antofagasta/Rajo Norte");
-        tap(app, "Elegir este tramo");
-        tap(app, "Asiento 4");
-        tap(app, "Solo ida");
-        tap(app, "Confirmar tramo");
-        tap(app, "Revisar solicitud");
+        landLegToReview(app);
         tap(app, "Enviar solicitud");
     }
     ASSERT_TRUE(app.WaitFor(GetParam().message, 5s));

@@ -296,6 +296,24 @@ TEST_F(RecoWall, AFailedPhotoKeepsThePlaceholder)
     EXPECT_TRUE(muro()->data(muro()->index(1), MuroManager::Descripcion).value<QImage>().isNull());
 }
 
+TEST_F(RecoWall, TheSidePanelsHandleStaysUnderTheFingerOnAHalfSizeWindow)
+{
+    Driver::Options options = Options();
+    options.window = {540, 960};
+    Driver app(options);
+    Open(app);
+    Reco::MiMuroSlider* slider = Section()->findChild<Reco::MiMuroSlider*>();
+    ASSERT_TRUE(slider);
+    QQuickItem* handle = app.Find(u"Mis reconocimientos enviados"_qs);
+    ASSERT_TRUE(handle);
+    // The window shows the canvas at half its size: a canvas unit is half a pixel.
+    const QPointF grab = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)) * 2;
+    app.Hold(grab, grab + QPointF(100, 0));
+    EXPECT_NEAR(*slider->handleX, 100, 2);
+    app.Lift().Advance(0.4s);
+    EXPECT_EQ(*Section()->seccion, 1) << "past seventy units the sent recognitions slide in";
+}
+
 TEST_F(RecoWall, TheSidePanelOpensByDragPastSeventyOrByAQuickSwipe)
 {
     Driver app(Options());

@@ -397,6 +397,7 @@ TEST_F(RecoSteps, TheManagementTappedIsTheOneTaken)
     rajo.nombre = u"Gerencia Mina Rajo"_qs;
     client.gerencias_.gerencias = {rajo, mina};
     one.GerenciasCreator();
+    one.setUsuarios(true);
     one.trabajoText = u"MINA"_qs;
     one.BuscarFiltro();
     ASSERT_EQ(*one.list, (QStringList{u"gerencia mina rajo"_qs, u"gerencia mina"_qs}));

@@ -830,6 +830,32 @@ TEST_F(RecoWizard, TheManagementTypeAheadNamesTheGroupsManagement)
               "&valor_comportamiento=9&jefe=7&zelta_vovev=1&nombre_grupo=6&tipo_r=2&formato=.jpg&formato2=.jpg");
 }
 
+TEST_F(RecoWizard, OneByOneAManagementTakenLeavesStepTwoToThePerson)
+{
+    Driver app(Options());
+    OpenStepOne(app);
+    ChooseStaff(app, u"Dotación Talvora"_qs, u"Matías"_qs, u"Matías González Muñoz"_qs);
+    app.Advance(0.2s);
+    Press(app, u"ZELTA"_qs);
+    app.Advance(0.2s);
+    Reveal(app, u"Buscar gerencia por nombre"_qs);
+    app.TypeInto(u"Buscar gerencia por nombre"_qs, u"FIN"_qs);
+    app.Advance(0.2s);
+    Press(app, u"Gerencia de Finanzas"_qs);
+    Settle(app);
+    EXPECT_TRUE(app.Shows(u"Gerencia: Gerencia de Finanzas"_qs));
+    EXPECT_FALSE(Anywhere(app.window()->contentItem(), u"Agregar integrantes"_qs)) << "no members to add one by one";
+    EXPECT_TRUE(Anywhere(app.window()->contentItem(), u"Elegir a otra persona"_qs)) << "the person stays chosen";
+    Choose(app, u"Valor"_qs, u"Seguridad"_qs);
+    ChooseLeader(app, u"rodrigo"_qs, u"Rodrigo Castillo Vargas"_qs);
+    Press(app, u"Continuar"_qs);
+    app.Advance(1.2s);
+    ASSERT_EQ(*Section()->seccion, 3);
+    EXPECT_TRUE(two()->nombreUsuarioText->startsWith(u"<size=42><b>Matías González Muñoz"_qs))
+        << two()->nombreUsuarioText->toStdString();
+    app.Snap(u"paso2-individual-gerencia"_qs);
+}
+
 /// Step 2 takes the look of the family chosen in step 1; on a tall screen the continue and send areas are taller.
 class RecoFamilyLook : public RecoWizard, public testing::WithParamInterface<std::pair<bool, bool>> {};
 

@@ -369,6 +369,37 @@ TEST_F(Home, APageSwipeIsMeasuredInTheHomesUnitsOnAScaledWindow)
     EXPECT_EQ(*home()->currentBotonTier, 1);
 }
 
+TEST_F(Home, ThePagesFollowTheFingerAndASwipeShortOfAPageSpringsBack)
+{
+    Driver app(options());
+    waitForHome(app);
+    const double pitch = *home()->botonesOffsetX;
+    ASSERT_GT(*home()->pageCount, 1);
+
+    app.Hold({800, 1300}, {500, 1300});
+    EXPECT_NEAR(*home()->stripX, -300, 2) << "the pages follow the finger";
+    app.Lift().Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+    EXPECT_EQ(*home()->stripX, -pitch);
+
+    struct Drag {
+        const char* name;
+        double by;    // the finger's way, to the right
+        double shown; // how far the pages follow it
+    };
+    for (const Drag& d : {Drag{"a short drag", 120, 120}, Drag{"past the first page", 300, 100}}) {
+        SCOPED_TRACE(d.name);
+        const double rest = -pitch * *home()->currentBotonTier;
+        app.Hold({400, 1300}, {400 + d.by, 1300});
+        EXPECT_NEAR(*home()->stripX, rest + d.shown, 2);
+        app.Lift().Advance(0.25s);
+        EXPECT_EQ(*home()->stripX, rest) << "springs back";
+        // Back to the first page for the next case.
+        app.Swipe({400, 1300}, {800, 1300}).Advance(0.3s);
+    }
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+}
+
 // The banners and the announcement are decoded at the window pixels they cover: half their size in canvas units
 // on a window half the reference size, their size on the reference window.
 TEST_F(Home, PicturesAreDecodedAtThePixelsTheyCover)
@@ -858,6 +889,38 @@ TEST_F(Home, TheBannersSlideAtTheHomeScreensPaceOrTheConfiguredOne)
         EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), first);
         EXPECT_TRUE(app.AdvanceUntil([&carousel] { return *carousel.isSequenceMoving; }, 0.4s));
     }
+}
+
+// A sideways swipe over the banners steps them the way it points and opens none of them.
+TEST_F(Home, ASwipeOnTheBannersStepsThemAndOpensNothing)
+{
+    Driver app(options());
+    waitForHome(app);
+    BannerCarousel& carousel = home()->carousel;
+    ASSERT_GE(*carousel.count, 3);
+    const auto* banners = home()->findChild<QQuickItem*>(u"banners"_qs);
+    ASSERT_TRUE(banners);
+    const QPointF centre = banners->mapToScene(QPointF(banners->width() / 2, banners->height() / 2));
+    // Just after a slide of its own, the carousel stands still for seconds.
+    ASSERT_TRUE(app.AdvanceUntil([&carousel] { return *carousel.isSequenceMoving; }, 10s));
+    ASSERT_TRUE(app.AdvanceUntil([&carousel] { return !*carousel.isSequenceMoving; }, 1s));
+    const int shown = carousel.ItemOf(carousel.imageSequenceID[1]);
+
+    app.Swipe(centre + QPointF(300, 0), centre - QPointF(300, 0));
+    EXPECT_TRUE(*carousel.isSequenceMoving);
+    app.Advance(0.6s);
+    EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), (shown + 1) % *carousel.count);
+    app.Swipe(centre - QPointF(300, 0), centre + QPointF(300, 0));
+    app.Advance(0.6s);
+    EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), shown);
+    app.Advance(0.5s);
+    EXPECT_FALSE(section(u"Noticias"_qs)) << "a swipe is no tap";
+
+    // A short one steps nothing.
+    app.Swipe(centre + QPointF(60, 0), centre - QPointF(60, 0));
+    EXPECT_FALSE(*carousel.isSequenceMoving);
+    app.Advance(0.5s);
+    EXPECT_FALSE(section(u"Noticias"_qs));
 }
 
 TEST_F(Home, NothingMovesBehindAnOpenSectionAndAllMovesAgainOnReturn)

@@ -366,6 +366,11 @@ Driver& Driver::TapAt(QPointF canvasPoint)
 
 Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
 {
+    return Hold(from, to, duration).Lift();
+}
+
+Driver& Driver::Hold(QPointF from, QPointF to, Seconds duration)
+{
     Lay();
     const QPointF start = WindowPoint(from);
     const QPointF end = WindowPoint(to);
@@ -375,7 +380,13 @@ Driver& Driver::Swipe(QPointF from, QPointF to, Seconds duration)
         Advance(Clock::FrameTime);
         QTest::mouseMove(window(), (start + (end - start) * (double(i) / steps)).toPoint());
     }
-    QTest::mouseRelease(window(), Qt::LeftButton, {}, end.toPoint());
+    m_fingerAt = end.toPoint();
+    return *this;
+}
+
+Driver& Driver::Lift()
+{
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, m_fingerAt);
     Advance(Clock::FrameTime);
     return *this;
 }

@@ -63,6 +63,9 @@ public:
     Driver& TapItem(QQuickItem* item);
     /// Drags from one canvas point to another over `duration`.
     Driver& Swipe(QPointF from, QPointF to, Seconds duration = 0.3s);
+    /// The same drag, with the finger kept down at its end until `Lift`: what follows the finger shows mid-way.
+    Driver& Hold(QPointF from, QPointF to, Seconds duration = 0.3s);
+    Driver& Lift();
     /// Types into the focused text field key by key: a press and a release for each character, a frame apart.
     Driver& Type(const QString& text);
     /// Taps a field by its caption or placeholder, then types.
@@ -91,6 +94,7 @@ private:
     void DrawIfAsked() const;
     bool m_drawOnTheClock = false;
     QPointF WindowPoint(QPointF canvasPoint) const;
+    QPoint m_fingerAt;
 
     /// Requests in flight, replies held and requests received when the client last waited on held replies.
     std::tuple<int, int, qsizetype> m_parked{-1, -1, -1};

@@ -14,7 +14,7 @@ GenericInputViewer {
         panel: readout.panel
         color: Theme.scrim
 
-        Rectangle {
+        RoundRect {
             x: Theme.margin
             y: Theme.header
             width: parent.width - 2 * Theme.margin

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.Device
 import Velunda.Corporate
 

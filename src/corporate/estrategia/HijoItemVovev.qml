@@ -1,7 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
-import Velunda.Corporate
 
 /// A numbered line under an entry of the growing-power accordion.
 Row {

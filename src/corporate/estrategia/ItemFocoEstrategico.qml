@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.Corporate
 
 /// A bullet of a strategic focus, on the focus colour.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.Corporate
 
 /// An entry of the growing-power accordion: its title and description, and its numbered lines when open.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.Corporate
 
 /// The modal of a strategic focus: its picture and its bullets on the focus colour.

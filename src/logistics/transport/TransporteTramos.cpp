@@ -45,6 +45,9 @@ TransporteTramos::TransporteTramos(Host* host, TransporteEleccion& eleccion, QOb
 
 void TransporteTramos::Verificar()
 {
+    // A leg chosen for another travel day is no leg of this one: the step starts again.
+    if (*store_tipoviaje != 0 && diaDeLosTramos != m_eleccion.idDia)
+        Reset();
     ObtainTrasnsportesAvailables(2);
     ObtainTrasnsportesAvailables(3);
 }
@@ -108,6 +111,7 @@ void TransporteTramos::btnTipoTransporteViaje(int idviaje)
         clearConexion();
     }
     store_tipoviaje = idviaje;
+    diaDeLosTramos = m_eleccion.idDia;
     veloaereo = false;
     obtainTrasnsporte4(idviaje, ++tramosGeneration);
 }

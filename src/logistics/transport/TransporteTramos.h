@@ -56,7 +56,8 @@ public:
 
     TransporteTramos(Host* host, TransporteEleccion& eleccion, QObject* parent);
 
-    /// Asks which kinds the confirmed travel day has legs of, and shows a button for each.
+    /// Asks which kinds the confirmed travel day has legs of, and shows a button for each; what was chosen for
+    /// another travel day goes.
     void Verificar();
     /// Everything of the step goes: the wizard opens again on a clean step 2.
     void Reset();
@@ -102,6 +103,8 @@ private:
     QString jsonTramos;
     /// Bumped by every choice of transport kind: a legs reply for an older choice is dropped.
     int tramosGeneration = 0;
+    /// The travel day whose legs were asked for.
+    int diaDeLosTramos = 0;
     /// Both halves of a leg's confirmation, of each kind: a seat or an answer, and the trip kind.
     int confirm_tramo_terrestre_a = 0, confirm_tramo_terrestre_b = 0;
     int confirm_tramo_aereo_a = 0, confirm_tramo_aereo_b = 0;

@@ -31,6 +31,7 @@ void TransporteTurnos::SetTurnos(const QList<varturnos>& turnos)
     turno_index_selected = -1;
     for (const varturnos& turno : turnos)
         turnosListItem.append(TransporteFila(turno.nombre_turno, turno.id));
+    turno_confirmado = -1;
     turnoRows = TransporteFila::Marked(turnosListItem, -1);
 }
 
@@ -49,6 +50,7 @@ void TransporteTurnos::SetDias(const QList<vardiasviajes>& dias)
     diasviaje_index_selected = -1;
     for (const vardiasviajes& dia : dias)
         diaviajeListItem.append(TransporteFila(dia.dia, dia.id, dia.fecha_formato));
+    dia_confirmado = -1;
     diaRows = TransporteFila::Marked(diaviajeListItem, -1);
 }
 
@@ -60,10 +62,12 @@ void TransporteTurnos::Prefill(const varversolicitud& hecha)
     e.prev.idturno = e.def.idturno = QString::number(hecha.id_turno);
     storeturno = hecha.id_turno;
     QString teamId;
-    for (const TransporteFila& row : std::as_const(turnosListItem)) {
+    for (qsizetype i = 0; i < turnosListItem.size(); ++i) {
+        const TransporteFila& row = turnosListItem[i];
         if (row.caption == hecha.nombre_turno) {
             e.prev.idturno = e.def.idturno = row.item;
             storeturno = ToInt(row.item);
+            turno_confirmado = int(i);
         }
     }
     for (const TransporteFila& row : std::as_const(teamsListItem)) {
@@ -79,10 +83,12 @@ void TransporteTurnos::Prefill(const varversolicitud& hecha)
                                      u"Viernes"_qs, u"Sábado"_qs, u"Domingo"_qs};
     const QString dia = fecha.isValid() ? dias[fecha.dayOfWeek() - 1] : QString();
     qCDebug(lcTransporte).noquote() << "Formato de la fecha " + hecha.fecha_formato;
-    for (const TransporteFila& row : std::as_const(diaviajeListItem)) {
+    for (qsizetype i = 0; i < diaviajeListItem.size(); ++i) {
+        const TransporteFila& row = diaviajeListItem[i];
         if (!dia.isEmpty() && row.caption == dia) {
             e.idDia = ToInt(row.item);
             e.fechaIda = row.item2;
+            dia_confirmado = int(i);
         }
     }
     diaviaje_text = dia.isEmpty() ? Seleccionar : dia;
@@ -95,13 +101,19 @@ bool TransporteTurnos::Complete() const
 
 void TransporteTurnos::openTurnos()
 {
+    // A row tapped and left unconfirmed is not marked again: the picker opens on the shift that its box shows.
+    turno_index_selected = turno_confirmado;
+    turnoRows = TransporteFila::Marked(turnosListItem, turno_confirmado);
     openPicker = 1;
 }
 
 void TransporteTurnos::openDias()
 {
-    if (*botondelasfechas)
-        openPicker = 3;
+    if (!*botondelasfechas)
+        return;
+    diasviaje_index_selected = dia_confirmado;
+    diaRows = TransporteFila::Marked(diaviajeListItem, dia_confirmado);
+    openPicker = 3;
 }
 
 void TransporteTurnos::closePicker()
@@ -140,7 +152,9 @@ void TransporteTurnos::chooseTurno()
         return;
     const TransporteFila& row = turnosListItem[turno_index_selected];
     turno_text = row.caption;
-    m_eleccion.prev.idturno = row.item;
+    // The shift shown is the one sent, whether or not step 2 is confirmed again.
+    m_eleccion.prev.idturno = m_eleccion.def.idturno = row.item;
+    turno_confirmado = turno_index_selected;
     openPicker = 0;
 }
 
@@ -150,7 +164,7 @@ void TransporteTurnos::chooseTeams()
         return;
     const TransporteFila& row = teamsListItem[teams_index_selected];
     teams_text = row.caption;
-    m_eleccion.prev.idteam = row.item;
+    m_eleccion.prev.idteam = m_eleccion.def.idteam = row.item;
     openPicker = 0;
 }
 
@@ -162,6 +176,7 @@ void TransporteTurnos::chooseDiaviaje()
     diaviaje_text = row.caption;
     m_eleccion.fechaIda = row.item2;
     m_eleccion.idDia = ToInt(row.item);
+    dia_confirmado = diasviaje_index_selected;
     openPicker = 0;
 }
 

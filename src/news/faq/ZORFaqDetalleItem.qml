@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.News
 
 /// An answer of the accordion: its text with links and, below, its picture; it opens to its measured height.

@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.News
 
 /// A question of the accordion, or a category header; a tap opens or closes its answer.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.News
 
 /// The accordion list drawn in the look of the app: questions on light rows that open their answers in place,

@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.News
 
 /// A question category of the questions panel, on its own colours; a tap opens its answers or its page.

@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.News
 
 /// A tile of the start screen: its icon and caption on its own colours; a tap opens its mode.

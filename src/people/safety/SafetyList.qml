@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velunda.Design
 import Velunda.Core
-import Velunda.People
 
 /// A list area of the safety section: its rows by title.
 PanelView {

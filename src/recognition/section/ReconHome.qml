@@ -227,7 +227,9 @@ ReconScreenView {
             xAxis.enabled: true
             yAxis.enabled: false
             onActiveChanged: active ? root.slider.Pressed(0) : root.slider.DragEnded()
-            onTranslationChanged: root.slider.Dragged(translation.x)
+            // The translation is in window pixels; the handle moves in the canvas's units, which a window
+            // smaller or larger than the canvas scales.
+            onTranslationChanged: root.slider.Dragged(handle.mapFromItem(null, translation.x, 0).x - handle.mapFromItem(null, 0, 0).x)
         }
     }
 }

@@ -164,7 +164,9 @@ void ReconocerFiltros::CambiarOpcion(int index)
     m_estado.trabajoText = nombre;
     m_estado.trabajoAbierto = false;
     m_host->NombrarGrupo(u"<size=42><font=Display-Bold>Equipo de "_qs + nombre);
-    m_estado.agregarIntegrantes = true;
+    // Members are added to a group only: one by one, the management is a filter.
+    if (m_estado.grupal())
+        m_estado.agregarIntegrantes = true;
     AplicarFiltros();
 }
 

@@ -21,7 +21,7 @@ public:
         virtual int NuevaClave() = 0;
         /// Shows every list of the step again.
         virtual void Publicar() = 0;
-        /// Step 2's heading names the group.
+        /// Step 2's heading names the group (in group mode only).
         virtual void NombrarGrupo(const QString& texto) = 0;
     };
 

@@ -61,10 +61,7 @@ ReconocerManager1::ReconocerManager1(QObject* parent)
         valor(u"<font=Text-ExtraBold>Reconocimiento al Valor ZELTA"_qs, u"Reconocimiento al Valor ZELTA"_qs);
     dropodownVovev.alTomar =
         valor(u"<font=Text-ExtraBold>Reconocimiento al Valor VOVEV"_qs, u"Reconocimiento al Valor VOVEV"_qs);
-    dropdownGerencias.alTomar = [](const DropdownItem& o) {
-        if (ReconociendoManager1* two = StepTwo())
-            two->SetNombres(u"<size=160%><b>"_qs + o.titulo);
-    };
+    dropdownGerencias.alTomar = [this](const DropdownItem& o) { NombrarGrupo(u"<size=160%><b>"_qs + o.titulo); };
     // A company taken in the selector is also the one the searches use.
     dropdownFiltrosExternos.alTomar = [this](const DropdownItem& o) {
         m_filtros.SelectedEmpresa(o.titulo, o.idString);
@@ -107,6 +104,9 @@ void ReconocerManager1::IntegranteQuitado(int key)
 
 void ReconocerManager1::NombrarGrupo(const QString& texto)
 {
+    // One by one, step 2's heading names the person chosen, whatever management is taken.
+    if (!grupal())
+        return;
     if (ReconociendoManager1* two = StepTwo())
         two->SetNombres(texto);
 }

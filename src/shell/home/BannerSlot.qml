@@ -25,7 +25,7 @@ Item {
         cropY: 0.7
     }
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: Theme.radiusCard
         color: Theme.tint
@@ -53,7 +53,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundRect {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.s2
         x: Theme.s2
@@ -88,7 +88,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundRect {
         x: Theme.s2
         y: Theme.s2
         visible: root.slot.dia !== ""

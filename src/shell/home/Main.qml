@@ -61,7 +61,7 @@ MainScreen {
                     Accessible.role: Accessible.Button
                     Accessible.name: "Mi cuenta"
 
-                    Rectangle {
+                    RoundRect {
                         anchors.fill: parent
                         anchors.margins: -6
                         radius: width / 2
@@ -123,6 +123,14 @@ MainScreen {
                 value: 5
             }
 
+            // A sideways swipe steps the banners; it is no tap on the banner under the finger.
+            DragHandler {
+                target: null
+                yAxis.enabled: false
+                onActiveChanged: if (!active)
+                    home.SwipeBanners(translation)
+            }
+
             Repeater {
                 model: [home.carousel.slot0, home.carousel.slot1]
 
@@ -181,7 +189,7 @@ MainScreen {
                 // to the left brings; a swipe never turns back from the first page, so there is no arrow at its left
                 // end. Leaving the first page tucks the arrow away outwards and fades it, so that it never shows over
                 // the next page.
-                Rectangle {
+                RoundRect {
                     id: band
 
                     objectName: "band"

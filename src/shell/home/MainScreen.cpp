@@ -280,6 +280,8 @@ void MainScreen::MoveMainBotones(int add, bool canReset)
     } else if (target < 0 || target > pages - 1) {
         return;
     }
+    if (m_springBack)
+        m_springBack->Stop();
     isMovingPages = true;
     currentBotonTier = target;
     UpdateLivePages();
@@ -287,7 +289,7 @@ void MainScreen::MoveMainBotones(int add, bool canReset)
         EnableDestacador(false);
     UpdatePageCounters();
     Tween::Run(
-        this, *stripX, -(*botonesOffsetX * target), duration, Curve::OutSine,
+        this, *stripX, PageX(), duration, Curve::OutSine,
         [this](double x) {
             stripX = x;
             UpdateLivePages();
@@ -325,14 +327,45 @@ void MainScreen::IsDraggingButtons(QVector2D sceneTranslation)
     // The finger's way is in window pixels; the pages' threshold is in the home's own units, which a scaled
     // window makes larger or smaller than pixels.
     m_botonesDistance = PanelDrag::InUnitsOf(this, sceneTranslation).x();
+    // The pages follow the finger, but for a page that is turning on its own. Past the first or the last page
+    // they give way only a third as far, and never more than a page.
+    if (*isMovingPages || *pageCount == 0)
+        return;
+    if (!m_followingFinger) {
+        m_followingFinger = true;
+        if (m_springBack)
+            m_springBack->Stop();
+    }
+    double shift = m_botonesDistance;
+    const bool beyond = (shift > 0 && *currentBotonTier == 0) || (shift < 0 && *currentBotonTier == *pageCount - 1);
+    if (beyond)
+        shift /= 3;
+    shift = std::clamp(shift, -*botonesOffsetX, *botonesOffsetX);
+    stripX = PageX() + shift;
+    UpdateLivePages();
 }
 
 void MainScreen::ReleaseDraggingButtons()
 {
     qCDebug(lcHome) << "OnRelease";
     const double d = std::exchange(m_botonesDistance, 0);
+    const bool followed = std::exchange(m_followingFinger, false);
     if (d < -m_botonesDistanceRange || d > m_botonesDistanceRange)
         MoveMainBotones(d > 0 ? -1 : 1, false);
+    if (!followed || *isMovingPages || *stripX == PageX())
+        return;
+    // Short of a page turn the strip goes back to the page shown.
+    m_springBack = Tween::Run(this, *stripX, PageX(), 0.2s, Curve::OutSine, [this](double x) {
+        stripX = x;
+        UpdateLivePages();
+    });
+}
+
+void MainScreen::SwipeBanners(QVector2D sceneTranslation)
+{
+    const double d = PanelDrag::InUnitsOf(this, sceneTranslation).x();
+    if (d < -m_botonesDistanceRange || d > m_botonesDistanceRange)
+        carousel.SetImageSequence(d < 0 ? 1 : -1);
 }
 
 void MainScreen::SelectSlot(int slot)

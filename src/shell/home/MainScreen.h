@@ -112,6 +112,9 @@ public:
     Q_INVOKABLE void MoveMainBotones(int add, bool canReset);
     Q_INVOKABLE void IsDraggingButtons(QVector2D sceneTranslation);
     Q_INVOKABLE void ReleaseDraggingButtons();
+    /// A sideways swipe over the banners, released: past the pages' threshold it steps the carousel the way it
+    /// points, the next banner for a swipe to the left.
+    Q_INVOKABLE void SwipeBanners(QVector2D sceneTranslation);
     Q_INVOKABLE void SelectSlot(int slot);
     Q_INVOKABLE void EnableMiniUserPanel(bool tog);
     /// Opens or closes the side menu through its handle.
@@ -160,6 +163,8 @@ protected:
 private:
     void BuildButtons();
     void UpdateLivePages();
+    /// The strip's place at rest on the page shown.
+    double PageX() const { return -(*botonesOffsetX * *currentBotonTier); }
     Routine FirstFrame();
     Routine LayoutGrid();
     void ClickPushWhileRunning(bool popUp);
@@ -172,6 +177,9 @@ private:
     int m_lastBotonTier = -1;
     double m_botonesDistance = 0;
     double m_botonesDistanceRange = 150;
+    /// The strip follows the finger from where it stood when the drag began; a short drag springs back.
+    bool m_followingFinger = false;
+    QPointer<Tween> m_springBack;
     int m_currentIDSection = 0;
     bool m_isInsideSection = false;
     bool m_autoLoadScene = false;

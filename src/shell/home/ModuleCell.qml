@@ -105,7 +105,7 @@ Item {
     }
 
     // A blocked module keeps its place, tinted, and takes no taps.
-    Rectangle {
+    RoundRect {
         visible: root.blocked
         anchors.fill: tile
         scale: tile.scale

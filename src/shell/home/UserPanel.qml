@@ -24,7 +24,7 @@ PanelView {
         }
     }
 
-    Rectangle {
+    RoundRect {
         id: card
 
         x: parent.width - width - Theme.s2 + root.home.miniUserX

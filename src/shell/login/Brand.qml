@@ -5,7 +5,7 @@ import Velunda.Design
 Column {
     spacing: Theme.s1
 
-    Rectangle {
+    RoundRect {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 180
         height: 180

@@ -45,7 +45,7 @@ LoginManager {
             }
         }
 
-        Rectangle {
+        RoundRect {
             id: sheet
 
             objectName: "sheet"
@@ -192,7 +192,7 @@ LoginManager {
         panel: section.newPassPanel
         color: Theme.scrim
 
-        Rectangle {
+        RoundRect {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             height: passColumn.implicitHeight + 2 * Theme.s4
@@ -358,7 +358,7 @@ LoginManager {
             }
         }
 
-        Rectangle {
+        RoundRect {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
             height: box.implicitHeight + 2 * Theme.s4

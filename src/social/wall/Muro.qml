@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.Social
 
 ZozoVEManager {

@@ -3,7 +3,7 @@ import Velunda.Design
 import Velunda.Shell
 
 /// The supervisor's notice that protective-equipment requests wait for a decision.
-Rectangle {
+RoundRect {
     id: root
 
     required property HomePopups popups

@@ -25,7 +25,7 @@ Item {
             Scrim {
             }
 
-            Rectangle {
+            RoundRect {
                 id: card
 
                 anchors.centerIn: parent
@@ -97,7 +97,7 @@ Item {
                             visible: root.popups.popupImageFailed
                         }
 
-                        Rectangle {
+                        RoundRect {
                             anchors.fill: parent
                             radius: Theme.radiusCard
                             color: Theme.tint
@@ -150,7 +150,7 @@ Item {
             Scrim {
             }
 
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.margin
                 height: greeting.height + 2 * Theme.s4

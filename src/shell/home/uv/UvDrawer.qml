@@ -106,7 +106,7 @@ UvManager {
                     x: Theme.margin
                     spacing: Theme.s3
 
-                    Rectangle {
+                    RoundRect {
                         width: 216
                         height: 216
                         radius: 108
@@ -190,7 +190,7 @@ UvManager {
                             }
                         }
 
-                        Rectangle {
+                        RoundRect {
                             id: dot
 
                             anchors.right: temperature.left
