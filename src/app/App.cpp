@@ -6,16 +6,21 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
-#include "server/Server.h"
+#include "server/Embedded.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThreadPool>
+
+#include <malloc.h>
 
 namespace {
 
@@ -35,7 +40,39 @@ bool DrawsInSoftware()
     return backend == u"software";
 }
 
+/// The stand-in from its module, which stays loaded for the rest of the run.
+std::unique_ptr<StandIn::Embedded> LoadStandIn(QString* problem)
+{
+    const QString path = App::StandInModule();
+    // Checked first, or the library loader would go on to try other names for it in that folder.
+    if (!QFileInfo(path).isFile()) {
+        *problem = u"the stand-in could not be loaded: there is no "_qs + path;
+        return nullptr;
+    }
+    QLibrary module(path);
+    // Every symbol that the module needs is looked up as it loads, so that a module that does not fit the program
+    // fails here rather than later, at a call.
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!module.load()) {
+        *problem = u"the stand-in could not be loaded: "_qs + module.errorString();
+        return nullptr;
+    }
+    const auto make = reinterpret_cast<StandIn::MakeEmbedded>(module.resolve(StandIn::MakeEmbeddedSymbol));
+    if (!make) {
+        *problem = QStringLiteral("the stand-in could not be loaded: %1 has no %2")
+                       .arg(path, QString::fromLatin1(StandIn::MakeEmbeddedSymbol));
+        return nullptr;
+    }
+    return std::unique_ptr<StandIn::Embedded>(make());
+}
+
 } // namespace
+
+QString App::StandInModule()
+{
+    // The program's folder as the system gives it (from /proc/self/exe), not as it was called.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(VELUNDA_STANDIN_MODULE));
+}
 
 App::App(QObject* parent)
     : QObject(parent)
@@ -136,8 +173,11 @@ QString App::Start(const Options& options)
     QString base = *PhpManager::webservices;
     if (base == PhpManager::webservices.defaultValue().toString()) {
         // No company services named: the app brings its own stand-in and talks to it.
-        m_server = std::make_unique<StandIn::Server>();
-        if (!m_server->start())
+        QString problem = u"the stand-in could not be made"_qs;
+        m_server = m_makeStandIn ? m_makeStandIn() : LoadStandIn(&problem);
+        if (!m_server)
+            return problem;
+        if (!m_server->start(0, 0))
             return QStringLiteral("the stand-in could not listen on 127.0.0.1");
         base = m_server->baseUrl().toString();
         PhpManager::webservices.set(base);
@@ -189,6 +229,11 @@ QString App::Start(const Options& options)
 
 int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
 {
+    // Blocks of 128 kB and more (decoded pictures, the painted pictures of rounded images, downloads) are mapped
+    // on their own and given back to the system when freed. By default the C library raises that bound to the size
+    // of each such block that is freed, after which every later picture of that size is carved from the heap, and
+    // what it leaves when dropped stays resident for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication::setApplicationName(QStringLiteral("Velunda"));
     QCoreApplication::setOrganizationName(QStringLiteral("Talvora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNDA_VERSION));
@@ -213,6 +258,10 @@ int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
     if (!DrawsInSoftware())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
+    // Qt splits the scaling and converting of a large picture over the threads of its shared pool, as many as the
+    // machine has cores; the pictures' decoding runs there too. Each thread keeps a stack and a heap of its own
+    // for the rest of the run, and two serve a phone's screen as well.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     const auto options = Parse(QGuiApplication::arguments(), &message, &exitCode);
     if (!options) {
         QTextStream(exitCode == 0 ? stdout : stderr) << message << Qt::endl;

@@ -16,7 +16,7 @@ class QQmlApplicationEngine;
 class Scenes;
 
 namespace StandIn {
-class Server;
+class Embedded;
 }
 
 /// The whole app: its settings, the stand-in when no address is given, its scenes and its window.
@@ -46,19 +46,30 @@ public:
     explicit App(QObject* parent = nullptr);
     ~App() override;
 
+    /// Makes the stand-in that the app starts when no services are named. Without one, the app loads the stand-in
+    /// from its module, in a fixed place beside the program; a program that links the stand-in (a test's) may give
+    /// its own. Called before Start.
+    using StandInMaker = std::function<std::unique_ptr<StandIn::Embedded>()>;
+    void MakeStandInWith(StandInMaker maker) { m_makeStandIn = std::move(maker); }
+    /// The stand-in's module: a fixed place from the program's own folder, never one that the command line, the
+    /// environment or the current folder names.
+    static QString StandInModule();
+
     /// Applies the settings, starts the stand-in if the app has no address of its own, and opens the window at
     /// the start scene. Gives the reason when a setting is bad.
     QString Start(const Options& options);
 
     QQuickWindow* Window() const { return m_window; }
     QQmlApplicationEngine* Engine() const { return m_engine.get(); }
-    StandIn::Server* Server() const { return m_server.get(); }
+    /// The stand-in that the app started, if it started one.
+    StandIn::Embedded* Server() const { return m_server.get(); }
 
     /// Lines for the terminal: where the app talks to and who can sign in.
     QStringList Banner() const;
 
 private:
-    std::unique_ptr<StandIn::Server> m_server;
+    StandInMaker m_makeStandIn;
+    std::unique_ptr<StandIn::Embedded> m_server;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     Scenes* m_scenes = nullptr;
     QPointer<QQuickWindow> m_window;

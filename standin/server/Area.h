@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Embedded.h"
 #include "server/Reply.h"
 #include "server/Request.h"
 
@@ -15,13 +16,6 @@ class Db;
 
 /// Answers one route; it may read and change the database.
 using Handler = std::function<Reply(const Request&, Db&)>;
-
-/// A sign-in that the stand-in offers and prints at start.
-struct DemoUser {
-    QString rut; ///< as the user types it: "12.345.678-5"
-    QString password;
-    QString description;
-};
 
 /// One part of the services as its folder declares it: tables, demo rows, routes and demo sign-ins.
 class Area {

@@ -2,6 +2,7 @@
 
 #include "server/AnalyticsRecord.h"
 #include "server/Area.h"
+#include "server/Embedded.h"
 #include "server/Fault.h"
 #include "server/RecordedRequest.h"
 
@@ -33,7 +34,7 @@ class PushRelay;
 /// under /media/, push at /push and analytics at /analytics/, and a second listener for the web pages. It runs
 /// on the thread that creates it, driven by its event loop. Every request is recorded, and a test can make
 /// any route fail.
-class Server final : public QObject {
+class Server final : public QObject, public Embedded {
     Q_OBJECT
 public:
     /// An empty `databaseFile` keeps the data in memory. A file keeps it from one run to the next, and starts
@@ -41,26 +42,17 @@ public:
     explicit Server(const QString& databaseFile = {}, QObject* parent = nullptr);
     ~Server() override;
 
-    /// Listens on `port` and the pages on `pagesPort` (0: any free port). False when a port is taken.
-    bool start(quint16 port = 0, quint16 pagesPort = 0);
-
+    // Where it listens and who can sign in (see Embedded).
+    bool start(quint16 port = 0, quint16 pagesPort = 0) override;
     quint16 port() const { return m_port; }
     quint16 pagesPort() const { return m_pagesPort; }
-    /// "http://127.0.0.1:PORT/qn/ws/"
-    QUrl baseUrl() const;
-    /// The address of a picture, page or document that the stand-in serves: mediaUrl("personas/7.png").
-    QString mediaUrl(const QString& path) const;
-    /// The second web server: "http://127.0.0.1:PAGES/"
-    QUrl pagesUrl() const;
-    /// "ws://127.0.0.1:PORT/push"
-    QUrl pushUrl() const;
-    /// "http://127.0.0.1:PORT/analytics/"; events are posted to "events", screen views to "screens".
-    QUrl analyticsUrl() const;
-
-    /// The base of the weather forecast: "http://127.0.0.1:PORT/clima/", followed by "v1/forecast.json?...".
-    QUrl forecastUrl() const;
-
-    QList<DemoUser> demoUsers() const;
+    QUrl baseUrl() const override;
+    QString mediaUrl(const QString& path) const override;
+    QUrl pagesUrl() const override;
+    QUrl pushUrl() const override;
+    QUrl analyticsUrl() const override;
+    QUrl forecastUrl() const override;
+    QList<DemoUser> demoUsers() const override;
 
     // For tests.
 

@@ -7,10 +7,13 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +72,64 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
     }
     EXPECT_EQ(App::Answer({"velunda", "--base-url", "http://a/"}), std::nullopt);
     EXPECT_EQ(App::Answer({"velunda", "--", "--help"}), std::nullopt) << "after -- nothing is an option";
+}
+
+// With no services named, the program starts its stand-in from the module beside it, and prints the demo sign-ins.
+// Where no module loads from that place, it says so in one line and ends with an error, without crashing.
+TEST(CommandLine, TheProgramStartsItsStandInFromItsModuleOrSaysWhyNot)
+{
+    const QString program = QCoreApplication::applicationDirPath() + u"/velunda"_qs;
+    ASSERT_TRUE(QFileInfo::exists(App::StandInModule())) << App::StandInModule().toStdString();
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"HOME"_qs, home.path());
+    env.insert(u"XDG_RUNTIME_DIR"_qs, home.path());
+    {
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(program, {});
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray out;
+        while (!out.contains("Demo sign-ins") && run.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
+            run.waitForReadyRead(200);
+            out += run.readAllStandardOutput();
+        }
+        EXPECT_TRUE(out.contains("16.589.669-6 / admin123")) << (out + run.readAllStandardError()).toStdString();
+        run.kill();
+        run.waitForFinished();
+    }
+
+    // A copy of the program in a folder of its own (a hard link, which the system names by the path it was started
+    // from), with the module's place as the build folder has it.
+    const QString moduleFromProgram =
+        QDir(QCoreApplication::applicationDirPath()).relativeFilePath(App::StandInModule());
+    QTemporaryDir folder(QCoreApplication::applicationDirPath() + u"/../module-test-XXXXXX"_qs);
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(u"bin"_qs));
+    const QString copy = folder.filePath(u"bin/velunda"_qs);
+    ASSERT_TRUE(::link(program.toLocal8Bit().constData(), copy.toLocal8Bit().constData()) == 0
+                || QFile::copy(program, copy));
+    const QString module = QDir::cleanPath(folder.filePath(u"bin/"_qs + moduleFromProgram));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(module).path()));
+    for (const char* content : {static_cast<const char*>(nullptr), "not a library"}) {
+        SCOPED_TRACE(content ? content : "no module");
+        if (content) {
+            QFile file(module);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(copy, {});
+        ASSERT_TRUE(run.waitForFinished(20000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 1);
+        const QString said = QString::fromUtf8(run.readAllStandardError()).trimmed();
+        EXPECT_TRUE(said.startsWith(u"velunda: the stand-in could not be loaded: "_qs)) << said.toStdString();
+        EXPECT_TRUE(said.contains(module)) << said.toStdString();
+        EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
+    }
 }
 
 TEST(CommandLine, ABadSettingEndsStartUpWithOneLine)

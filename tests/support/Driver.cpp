@@ -100,6 +100,11 @@ Driver::Driver(Options options)
     : m_clock(std::make_unique<VirtualClock>(QDateTime(QDate::currentDate(), QTime(8, 30))))
     , m_app(std::make_unique<App>())
 {
+    m_app->MakeStandInWith([this] {
+        auto server = std::make_unique<StandIn::Server>();
+        m_server = server.get();
+        return server;
+    });
     warnings.clear();
     previousHandler = qInstallMessageHandler(collect);
     SettingBase::ResetAll();
@@ -122,17 +127,17 @@ Driver::Driver(Options options)
 Driver::~Driver()
 {
     ExpectNoWarnings();
-    if (m_app->Server()) {
-        EXPECT_TRUE(m_app->Server()->unknownRoutes().isEmpty())
-            << "routes the stand-in does not know: " << m_app->Server()->unknownRoutes().join(u", ").toStdString();
+    if (m_server) {
+        EXPECT_TRUE(m_server->unknownRoutes().isEmpty())
+            << "routes the stand-in does not know: " << m_server->unknownRoutes().join(u", ").toStdString();
     }
     // Replies held back for good are cut first, so that the client's own thread ends their requests while it still
     // runs: a request torn down half way with the program is reported as a leak at exit.
     // Faults go first, or the requests queued behind the cut ones would be held in their turn.
-    if (m_app->Server() && m_app->Server()->heldCount() > 0) {
-        m_app->Server()->clearFaults();
-        m_app->Server()->faultServices(std::nullopt);
-        m_app->Server()->cutHeld();
+    if (m_server && m_server->heldCount() > 0) {
+        m_server->clearFaults();
+        m_server->faultServices(std::nullopt);
+        m_server->cutHeld();
         QElapsedTimer waited;
         waited.start();
         while (Http::InFlight() > 0 && waited.elapsed() < 2000) {
@@ -140,6 +145,7 @@ Driver::~Driver()
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 2);
         }
     }
+    m_server = nullptr;
     m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Http::Network()->clearConnectionCache();
@@ -149,7 +155,7 @@ Driver::~Driver()
 
 StandIn::Server& Driver::server() const
 {
-    return *m_app->Server();
+    return *m_server;
 }
 
 QQuickWindow* Driver::window() const
@@ -170,7 +176,7 @@ void Driver::Settle()
     for (;;) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const int held = m_app->Server() ? m_app->Server()->heldCount() : 0;
+        const int held = m_server ? m_server->heldCount() : 0;
         const int building = Scenes::Instance() ? Scenes::Instance()->Building() : 0;
         // Pictures are decoded on the thread pool: their results are delivered once the work is done.
         const int decoding = QThreadPool::globalInstance()->activeThreadCount();
@@ -188,7 +194,7 @@ void Driver::Settle()
         // With replies held back, requests queued behind them in the client's connections make no progress
         // until the clock frees one: that is a wait on the network, not a busy app.
         // Found once, the same wait is not timed again on every frame.
-        const qsizetype requests = m_app->Server() ? m_app->Server()->requests().size() : 0;
+        const qsizetype requests = m_server ? m_server->requests().size() : 0;
         const std::tuple parked{Http::InFlight(), held, requests};
         if (held > 0 && building == 0 && decoding == 0 && parked == m_parked)
             break;

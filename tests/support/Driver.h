@@ -42,6 +42,7 @@ public:
     ~Driver();
 
     App& app() const { return *m_app; }
+    /// The stand-in that the app started (linked into the test, not loaded from its module).
     StandIn::Server& server() const;
     QQuickWindow* window() const;
     VirtualClock& clock() { return *m_clock; }
@@ -100,4 +101,5 @@ private:
     std::tuple<int, int, qsizetype> m_parked{-1, -1, -1};
     std::unique_ptr<VirtualClock> m_clock;
     std::unique_ptr<App> m_app;
+    StandIn::Server* m_server = nullptr; ///< the app's, once it has started one
 };
