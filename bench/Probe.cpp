@@ -17,8 +17,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
-#include <QTest>
 #include <QTextStream>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -581,11 +581,15 @@ void Probe::TapAt(QPointF point)
         Note(QStringLiteral("tap at %1,%2").arg(point.x()).arg(point.y()));
         m_window->grabWindow().save(QStringLiteral("/tmp/bench-tap.png"));
     }
-    // Through the window system, as a real touch arrives.
-    QTest::mousePress(m_window, Qt::LeftButton, {}, point.toPoint());
+    // Through the window system, as a real touch arrives. The probe sends its own events rather than link a test
+    // library that the app's program does not have, whose pages would count in the figures.
+    const auto send = [window = m_window, point](QEvent::Type type, Qt::MouseButtons buttons) {
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, point, window->mapToGlobal(point), buttons, Qt::LeftButton, type);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
     // A finger rests a moment on the glass: controls that tell a tap from a press see one.
-    QTimer::singleShot(
-        60, m_window, [window = m_window, point] { QTest::mouseRelease(window, Qt::LeftButton, {}, point.toPoint()); });
+    QTimer::singleShot(60, m_window, [send] { send(QEvent::MouseButtonRelease, Qt::NoButton); });
 }
 
 void Probe::Type(const QString& text)
