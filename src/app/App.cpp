@@ -18,6 +18,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTextStream>
+#include <QThreadPool>
+
+#include <malloc.h>
 
 namespace {
 
@@ -226,6 +229,11 @@ QString App::Start(const Options& options)
 
 int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
 {
+    // Blocks of 128 kB and more (decoded pictures, the painted pictures of rounded images, downloads) are mapped
+    // on their own and given back to the system when freed. By default the C library raises that bound to the size
+    // of each such block that is freed, after which every later picture of that size is carved from the heap, and
+    // what it leaves when dropped stays resident for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication::setApplicationName(QStringLiteral("Velunda"));
     QCoreApplication::setOrganizationName(QStringLiteral("Talvora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELUNDA_VERSION));
@@ -250,6 +258,10 @@ int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
     if (!DrawsInSoftware())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
+    // Qt splits the scaling and converting of a large picture over the threads of its shared pool, as many as the
+    // machine has cores; the pictures' decoding runs there too. Each thread keeps a stack and a heap of its own
+    // for the rest of the run, and two serve a phone's screen as well.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     const auto options = Parse(QGuiApplication::arguments(), &message, &exitCode);
     if (!options) {
         QTextStream(exitCode == 0 ? stdout : stderr) << message << Qt::endl;

@@ -67,18 +67,17 @@ struct CornerCache {
         entries.erase(it);
     }
 
-    /// A disc of twice the radius across, in the border's colour with the fill inside it (each quarter is a
-    /// corner), then a column of the border's colour and one of the fill's, which the straight parts stretch.
+    /// Paints the picture that `RoundCornersPicture` describes.
     static QImage Paint(const CornerKey& key)
     {
         const int side = 2 * key.radius;
-        QImage image(side + 2, std::max(side, 1), QImage::Format_ARGB32_Premultiplied);
+        QImage image(side + 3, std::max(side, 1), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setPen(Qt::NoPen);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRect(side, 0, 1, image.height()), QColor::fromRgba(key.line));
-        painter.fillRect(QRect(side + 1, 0, 1, image.height()), QColor::fromRgba(key.fill));
+        painter.fillRect(QRect(side + 1, 0, 1, image.height()), QColor::fromRgba(key.line));
+        painter.fillRect(QRect(side + 2, 0, 1, image.height()), QColor::fromRgba(key.fill));
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF outer(0, 0, side, side);
         if (key.border > 0) {
@@ -91,6 +90,8 @@ struct CornerCache {
             painter.drawEllipse(outer.adjusted(inset, inset, -inset, -inset));
         }
         painter.end();
+        for (int y = 0; side > 0 && y < image.height(); ++y)
+            image.setPixel(side, y, image.pixel(side - 1, y));
         // An image that has been painted on keeps its paint engine and the engine's buffers for as long as its pixels
         // live, and the texture shares them: it takes a copy that was never painted on.
         return image.copy();
@@ -155,8 +156,10 @@ public:
             current = key;
         }
         const qreal c = key.radius;
-        const QRectF line(2 * c, 0, 1, 1);
-        const QRectF fill(2 * c + 1, 0, 1, 1);
+        // The middle of a column's first pixel: a screen pixel whose centre falls on a straight part's edge still
+        // reads that column, not the one beside it.
+        const QRectF line(2 * c + 1.25, 0.25, 0.5, 0.5);
+        const QRectF fill(2 * c + 2.25, 0.25, 0.5, 0.5);
         const Targets sources{fill,
                               fill,
                               fill,
@@ -190,6 +193,11 @@ public:
 };
 
 } // namespace
+
+QImage RoundCornersPicture(int radius, qreal border, QRgb fill, QRgb line)
+{
+    return CornerCache::Paint(CornerKey{nullptr, radius, border, fill, line});
+}
 
 void RoundBorder::setWidth(qreal width)
 {

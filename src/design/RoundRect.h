@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+/// The picture that the boxes of one look share, at the window's pixels: a disc of twice the radius across, in the
+/// border's colour with the fill inside it (each quarter is a corner), a copy of its last column, then a column of
+/// the border's colour and one of the fill's, which the straight parts stretch.
+///
+/// A box that ends between two pixels of the screen has its corners sampled between two pixels of the picture at
+/// their edges: the copy makes the right corners' outer edge read as the picture's own edges read (as the graphics
+/// chip repeats a picture's edge), where the border's column beside it would show as a faint line.
+QImage RoundCornersPicture(int radius, qreal border, QRgb fill, QRgb line);
 
 /// The outline of a `RoundRect`: its width and colour, drawn inside the box as a `Rectangle`'s border is. As there,
 /// a box has no outline until its width or its colour is set; the colour alone gives an outline 1 wide.

@@ -1,7 +1,6 @@
 #include "TapArea.h"
 
 #include <QGuiApplication>
-#include <QLineF>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -48,25 +47,28 @@ static bool StopsAMovingList(const QQuickItem* item)
 void TapArea::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    m_noTap = StopsAMovingList(this);
     m_pressedAt = event->scenePosition();
-    m_stopping = StopsAMovingList(this);
     if (m_blocking)
         Guard(true);
-    setPressed(!m_stopping);
+    setPressed(!m_noTap);
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    setPressed(!m_stopping && holds(event));
+    // A finger that travels is dragging, not tapping, even if it comes back.
+    if (travelled(event))
+        m_noTap = true;
+    setPressed(!m_noTap);
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool inside = m_pressed && !m_stopping && holds(event);
+    const bool tap = m_pressed && !m_noTap && !travelled(event);
     setPressed(false);
-    if (!inside)
+    if (!tap)
         return;
     endEditing();
     emit tapped();
@@ -115,11 +117,11 @@ void TapArea::wheelEvent(QWheelEvent* event)
     event->setAccepted(m_blocking);
 }
 
-bool TapArea::holds(const QMouseEvent* event) const
+bool TapArea::travelled(const QMouseEvent* event) const
 {
     // Where the finger stands in the window, not on the area, tells whether it moved.
-    const double moved = QLineF(m_pressedAt, event->scenePosition()).length();
-    return contains(event->position()) || moved < QGuiApplication::styleHints()->startDragDistance();
+    return (event->scenePosition() - m_pressedAt).manhattanLength()
+        > QGuiApplication::styleHints()->startDragDistance();
 }
 
 void TapArea::setPressed(bool pressed)

@@ -1,4 +1,5 @@
 #include "design/RoundImage.h"
+#include "design/RoundRect.h"
 #include "engine/Clock.h"
 #include "support/Printers.h"
 
@@ -19,10 +20,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using testing::ElementsAre;
 
@@ -267,7 +270,7 @@ TEST_F(Page, ADisabledOrHiddenControlTakesNoTap)
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 }
 
-TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
+TEST_F(Page, APressThatSlidesOffTheButtonOrTravelsAlongItIsNoTap)
 {
     ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
     QObject* const probe = view->rootObject();
@@ -279,7 +282,12 @@ TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
     Mouse(QEvent::MouseMove, outside);
     EXPECT_FALSE(button->property("pressed").toBool());
     Mouse(QEvent::MouseButtonRelease, outside);
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 
+    // A finger that travels along the button and lets go on it dragged: no tap either.
+    Press(button);
+    Mouse(QEvent::MouseMove, CentreOf(button) + QPointF(200, 0));
+    Mouse(QEvent::MouseButtonRelease, CentreOf(button) + QPointF(200, 0));
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 }
 
@@ -446,6 +454,62 @@ TEST_F(Page, ARoundedBoxKeepsItsShapeOnAHalvedCanvas)
         const double r = box->property("radius").toReal() * unit;
         const double rounded = box->width() * unit * box->height() * unit - (4 - M_PI) * r * r;
         EXPECT_NEAR(covered(box), rounded, rounded * 0.02);
+    }
+}
+
+// On a phone the graphics chip draws a rounded box's corners, and where the box ends between two pixels of the screen
+// it reads the shared picture between two of its pixels at a corner's edges, blending them as it does. Read so, each
+// corner shows only itself, as if it were a picture of its own whose edge pixels repeat outwards, as the chip repeats
+// a picture's edge: nothing of the picture beside it, which showed as a faint line to the right of an outlined
+// button sized to its caption.
+TEST(RoundCorners, ACornerReadBetweenPixelsAtItsEdgesShowsOnlyItself)
+{
+    // What the chip reads at (u, v), in pixels of the picture, with its edges repeated outwards.
+    const auto read = [](const QImage& picture, qreal u, qreal v) {
+        const auto pixel = [&](int x, int y) {
+            return QColor::fromRgba(
+                picture.pixel(std::clamp(x, 0, picture.width() - 1), std::clamp(y, 0, picture.height() - 1)));
+        };
+        const int x = int(std::floor(u - 0.5));
+        const int y = int(std::floor(v - 0.5));
+        const qreal fx = u - 0.5 - x;
+        const qreal fy = v - 0.5 - y;
+        std::array<qreal, 4> sum{};
+        for (const auto& [dx, dy, weight] : {std::tuple{0, 0, (1 - fx) * (1 - fy)}, std::tuple{1, 0, fx * (1 - fy)},
+                                             std::tuple{0, 1, (1 - fx) * fy}, std::tuple{1, 1, fx * fy}}) {
+            const QColor c = pixel(x + dx, y + dy);
+            sum[0] += weight * c.red();
+            sum[1] += weight * c.green();
+            sum[2] += weight * c.blue();
+            sum[3] += weight * c.alpha();
+        }
+        return sum;
+    };
+    const QRgb fill = QColor(Qt::white).rgba();
+    const QRgb line = QColor(QStringLiteral("#07434C")).rgba();
+    // An outlined button at half the canvas, an outlined card at its full size, a chip with no outline.
+    for (const auto& [radius, border, lineColour] :
+         {std::tuple{15, 1.5, line}, std::tuple{36, 3.0, line}, std::tuple{36, 0.0, QRgb(0)}}) {
+        SCOPED_TRACE(radius);
+        const QImage picture = RoundCornersPicture(radius, border, fill, lineColour);
+        const int c = radius;
+        for (const QRect corner : {QRect(0, 0, c, c), QRect(c, 0, c, c), QRect(0, c, c, c), QRect(c, c, c, c)}) {
+            const QImage alone = picture.copy(corner);
+            // Every point within half a pixel of the corner's edges, as a screen pixel's centre falls there.
+            for (int k = 0; k < c; ++k) {
+                for (const qreal d : {0.1, 0.3}) {
+                    for (const QPointF at :
+                         {QPointF(d, k + 0.5), QPointF(c - d, k + 0.5), QPointF(k + 0.5, d), QPointF(k + 0.5, c - d)}) {
+                        const auto shared = read(picture, corner.x() + at.x(), corner.y() + at.y());
+                        const auto own = read(alone, at.x(), at.y());
+                        for (int channel = 0; channel < 4; ++channel)
+                            ASSERT_NEAR(shared[channel], own[channel], 1.0)
+                                << "corner at " << corner.x() << ", " << corner.y() << ", read at " << at.x() << ", "
+                                << at.y();
+                    }
+                }
+            }
+        }
     }
 }
 

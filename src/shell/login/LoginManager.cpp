@@ -231,8 +231,13 @@ Routine LoginManager::LoadingScene()
 
 void LoginManager::CloseLoginFromMain()
 {
-    if (instance)
-        instance->DelayCloseLogin();
+    if (!instance)
+        return;
+    // The home has laid itself out over the whole window, which it has covered from its first frame: nothing of the
+    // login shows until it is unloaded. Hidden now, its drawings (the valley's painted picture) go at once, while
+    // the home is still being built, rather than with the scene.
+    instance->setVisible(false);
+    instance->DelayCloseLogin();
 }
 
 void LoginManager::CloseLogin()
