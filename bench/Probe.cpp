@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -206,10 +205,10 @@ Routine Probe::SignIn(QString password)
     NoteRoundedRectangles(QStringLiteral("sign-in"));
     Tap(Find(rutField));
     co_await Wait(0.2s);
-    Type(benchRut);
+    co_await Type(benchRut);
     Tap(Find(passwordField));
     co_await Wait(0.2s);
-    Type(password);
+    co_await Type(password);
     co_await Wait(0.2s);
     Tap(Find(QStringLiteral("Ingresar")));
 
@@ -592,19 +591,26 @@ void Probe::TapAt(QPointF point)
     QTimer::singleShot(60, m_window, [send] { send(QEvent::MouseButtonRelease, Qt::NoButton); });
 }
 
-void Probe::Type(const QString& text)
+Routine Probe::Type(QString text)
 {
     QObject* focus = QGuiApplication::focusObject();
     if (!focus) {
         Note(QStringLiteral("no field takes \"%1\"").arg(text));
-        return;
+        co_return;
     }
     if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
         Note(QStringLiteral("typing into %1, window focused %2 active %3")
                  .arg(QString::fromLatin1(focus->metaObject()->className()))
                  .arg(QGuiApplication::focusWindow() == m_window)
                  .arg(m_window->isActive()));
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QCoreApplication::sendEvent(focus, &commit);
+    // Key by key through the window system, a person's pace apart, as a keyboard's keys arrive: the field and what
+    // reads it out take every key as it comes.
+    for (const QChar character : text) {
+        const QChar upper = character.toUpper();
+        const int key = upper.isLetterOrNumber() && upper.unicode() < 128 ? upper.unicode() : 0;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                m_window, type, key, Qt::NoModifier, QString(character));
+        co_await Wait(0.06s);
+    }
 }

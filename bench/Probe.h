@@ -45,7 +45,7 @@ private:
 
     void Tap(QQuickItem* item);
     void TapAt(QPointF windowPoint);
-    void Type(const QString& text);
+    Routine Type(QString text);
     QQuickItem* Find(const QString& text) const;
     QStringList Shown() const; ///< the texts on screen, for a note when the app is not where it should be
     /// The visible list with the most content; with `scrollable`, only one whose content overflows it.
