@@ -18,6 +18,13 @@ double SinceStart()
     return double(nanoseconds - mark.toLongLong()) / 1e6;
 }
 
+qint64 ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 qint64 StatusKb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));

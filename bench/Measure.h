@@ -9,6 +9,10 @@ namespace Measure {
 /// Milliseconds since the runner's start mark (BENCH_T0, nanoseconds of the real-time clock), or -1 without one.
 double SinceStart();
 
+/// Nanoseconds of processor time that the calling thread has used: unlike the wall clock, it does not run on
+/// while the thread waits for a core that another process holds.
+qint64 ThreadCpuNs();
+
 /// A field of /proc/self/status in kilobytes, such as "VmHWM" (the peak resident set) or "VmRSS".
 qint64 StatusKb(const QByteArray& field);
 

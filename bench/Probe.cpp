@@ -13,12 +13,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
-#include <QTest>
 #include <QTextStream>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,8 +89,10 @@ Probe::~Probe()
 bool Probe::eventFilter(QObject* watched, QEvent* event)
 {
     // The software renderer draws a frame while the window handles its update request, on this thread.
-    if (watched == m_window && event->type() == QEvent::UpdateRequest)
+    if (watched == m_window && event->type() == QEvent::UpdateRequest) {
         m_frameStartNs = m_clock.nsecsElapsed();
+        m_frameStartCpuNs = Measure::ThreadCpuNs();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -104,11 +105,14 @@ void Probe::OnFrame()
     ++m_frames;
     if (m_recordFrames && m_frameStartNs >= 0) {
         const double cost = double(m_clock.nsecsElapsed() - m_frameStartNs) / 1e6;
+        const double cpu = double(Measure::ThreadCpuNs() - m_frameStartCpuNs) / 1e6;
         m_frameCosts.append(cost);
         // A frame that drew the list somewhere else, not one at rest at an end.
         const double contentY = m_scrolled ? m_scrolled->property("contentY").toDouble() : 0;
-        if (m_scrolled && contentY != m_lastContentY)
+        if (m_scrolled && contentY != m_lastContentY) {
             m_movingCosts.append(cost);
+            m_movingCpuCosts.append(cpu);
+        }
         m_lastContentY = contentY;
     }
     m_frameStartNs = -1;
@@ -201,10 +205,10 @@ Routine Probe::SignIn(QString password)
     NoteRoundedRectangles(QStringLiteral("sign-in"));
     Tap(Find(rutField));
     co_await Wait(0.2s);
-    Type(benchRut);
+    co_await Type(benchRut);
     Tap(Find(passwordField));
     co_await Wait(0.2s);
-    Type(password);
+    co_await Type(password);
     co_await Wait(0.2s);
     Tap(Find(QStringLiteral("Ingresar")));
 
@@ -472,8 +476,19 @@ Routine Probe::Scroll(QString name)
     Note(QStringLiteral("%1: scrolling %2 %3 (%4 rows)")
              .arg(name, QString::fromLatin1(list->metaObject()->className()), list->objectName(),
                   list->property("count").toString()));
+    // BENCH_PREFLING=S flings down for S seconds first, unrecorded: a list that loads by pages then holds more.
+    const int prefling = qEnvironmentVariableIntValue("BENCH_PREFLING");
+    for (int fling = 0; fling < 2 * prefling && !list->property("atYEnd").toBool(); ++fling) {
+        QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -2500.0));
+        co_await Wait(0.5s);
+    }
+    if (prefling > 0) {
+        co_await Wait(2s);
+        Note(QStringLiteral("%1: %2 rows held before recording").arg(name, list->property("count").toString()));
+    }
     m_frameCosts.clear();
     m_movingCosts.clear();
+    m_movingCpuCosts.clear();
     m_scrolled = list;
     m_lastContentY = list->property("contentY").toDouble();
     m_recordFrames = true;
@@ -482,6 +497,14 @@ Routine Probe::Scroll(QString name)
     for (int fling = 0; fling < 20; ++fling) {
         QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
         co_await Wait(0.5s);
+        if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
+            Note(QStringLiteral("fling %1 velocity %2: %3 rows, at %4 of %5, at the end %6")
+                     .arg(fling)
+                     .arg(velocity)
+                     .arg(list->property("count").toInt())
+                     .arg(list->property("contentY").toDouble(), 0, 'f', 0)
+                     .arg(list->property("contentHeight").toDouble(), 0, 'f', 0)
+                     .arg(list->property("atYEnd").toBool()));
         if ((velocity < 0 && list->property("atYEnd").toBool())
             || (velocity > 0 && list->property("atYBeginning").toBool()))
             velocity = -velocity;
@@ -495,6 +518,8 @@ Routine Probe::Scroll(QString name)
     Print(QStringLiteral("frame_p99_ms.") + name, percentile(m_frameCosts, 0.99));
     Print(QStringLiteral("moving_frames.") + name, double(m_movingCosts.size()));
     Print(QStringLiteral("moving_median_ms.") + name, percentile(m_movingCosts, 0.5));
+    Print(QStringLiteral("moving_cpu_median_ms.") + name, percentile(m_movingCpuCosts, 0.5));
+    Print(QStringLiteral("rows.") + name, list->property("count").toDouble());
     QString all;
     for (double cost : std::as_const(m_frameCosts))
         all += QString::number(cost, 'f', 2) + u' ';
@@ -555,26 +580,37 @@ void Probe::TapAt(QPointF point)
         Note(QStringLiteral("tap at %1,%2").arg(point.x()).arg(point.y()));
         m_window->grabWindow().save(QStringLiteral("/tmp/bench-tap.png"));
     }
-    // Through the window system, as a real touch arrives.
-    QTest::mousePress(m_window, Qt::LeftButton, {}, point.toPoint());
+    // Through the window system, as a real touch arrives. The probe sends its own events rather than link a test
+    // library that the app's program does not have, whose pages would count in the figures.
+    const auto send = [window = m_window, point](QEvent::Type type, Qt::MouseButtons buttons) {
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, point, window->mapToGlobal(point), buttons, Qt::LeftButton, type);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
     // A finger rests a moment on the glass: controls that tell a tap from a press see one.
-    QTimer::singleShot(
-        60, m_window, [window = m_window, point] { QTest::mouseRelease(window, Qt::LeftButton, {}, point.toPoint()); });
+    QTimer::singleShot(60, m_window, [send] { send(QEvent::MouseButtonRelease, Qt::NoButton); });
 }
 
-void Probe::Type(const QString& text)
+Routine Probe::Type(QString text)
 {
     QObject* focus = QGuiApplication::focusObject();
     if (!focus) {
         Note(QStringLiteral("no field takes \"%1\"").arg(text));
-        return;
+        co_return;
     }
     if (qEnvironmentVariableIsSet("BENCH_DEBUG"))
         Note(QStringLiteral("typing into %1, window focused %2 active %3")
                  .arg(QString::fromLatin1(focus->metaObject()->className()))
                  .arg(QGuiApplication::focusWindow() == m_window)
                  .arg(m_window->isActive()));
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QCoreApplication::sendEvent(focus, &commit);
+    // Key by key through the window system, a person's pace apart, as a keyboard's keys arrive: the field and what
+    // reads it out take every key as it comes.
+    for (const QChar character : text) {
+        const QChar upper = character.toUpper();
+        const int key = upper.isLetterOrNumber() && upper.unicode() < 128 ? upper.unicode() : 0;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                m_window, type, key, Qt::NoModifier, QString(character));
+        co_await Wait(0.06s);
+    }
 }

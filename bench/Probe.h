@@ -45,7 +45,7 @@ private:
 
     void Tap(QQuickItem* item);
     void TapAt(QPointF windowPoint);
-    void Type(const QString& text);
+    Routine Type(QString text);
     QQuickItem* Find(const QString& text) const;
     QStringList Shown() const; ///< the texts on screen, for a note when the app is not where it should be
     /// The visible list with the most content; with `scrollable`, only one whose content overflows it.
@@ -69,11 +69,13 @@ private:
 
     QElapsedTimer m_clock;
     qint64 m_frameStartNs = -1;
+    qint64 m_frameStartCpuNs = -1; ///< the main thread's processor time at the frame's start
     bool m_firstFrame = true;
     int m_frames = 0;
     bool m_recordFrames = false;
     QList<double> m_frameCosts;      ///< milliseconds, while recording
     QList<double> m_movingCosts;     ///< those of the frames in which the list had moved since the frame before
+    QList<double> m_movingCpuCosts;  ///< the main thread's processor time in those frames, milliseconds
     QPointer<QQuickItem> m_scrolled; ///< the list being flung
     double m_lastContentY = 0;
 

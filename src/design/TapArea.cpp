@@ -1,8 +1,10 @@
 #include "TapArea.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 Q_LOGGING_CATEGORY(lcTap, "velunda.design.tap", QtInfoMsg)
 
@@ -45,24 +47,28 @@ static bool StopsAMovingList(const QQuickItem* item)
 void TapArea::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    m_stopping = StopsAMovingList(this);
+    m_noTap = StopsAMovingList(this);
+    m_pressedAt = event->scenePosition();
     if (m_blocking)
         Guard(true);
-    setPressed(!m_stopping);
+    setPressed(!m_noTap);
 }
 
 void TapArea::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    setPressed(!m_stopping && contains(event->position()));
+    // A finger that travels is dragging, not tapping, even if it comes back.
+    if (travelled(event))
+        m_noTap = true;
+    setPressed(!m_noTap);
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    const bool inside = m_pressed && !m_stopping && contains(event->position());
+    const bool tap = m_pressed && !m_noTap && !travelled(event);
     setPressed(false);
-    if (!inside)
+    if (!tap)
         return;
     endEditing();
     emit tapped();
@@ -109,6 +115,13 @@ void TapArea::wheelEvent(QWheelEvent* event)
 {
     // A blocking surface also keeps the wheel from the lists behind it.
     event->setAccepted(m_blocking);
+}
+
+bool TapArea::travelled(const QMouseEvent* event) const
+{
+    // Where the finger stands in the window, not on the area, tells whether it moved.
+    return (event->scenePosition() - m_pressedAt).manhattanLength()
+        > QGuiApplication::styleHints()->startDragDistance();
 }
 
 void TapArea::setPressed(bool pressed)

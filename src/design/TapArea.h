@@ -6,8 +6,9 @@
 
 /// The touch surface of every control: a pressed state, a tap that first ends the editing of a focused field.
 ///
-/// A tap counts when the press and the release both fall inside the area; a drag taken over by a list cancels it,
-/// and a press that stops a moving list is no tap.
+/// A tap counts when the finger lets go where it pressed, even if the layout moved the area from under it meanwhile
+/// (a list above it closing, a panel sliding); a finger that travels is dragging, even if it comes back, a drag
+/// taken over by a list cancels it, and a press that stops a moving list is no tap.
 /// Disabled or invisible areas take no touches, so the controls above them need no checks of their own.
 /// A `blocking` area (a scrim, a shown panel) also keeps the mouse wheel from the lists behind it, and a drag
 /// that starts on it from the drag handlers of what lies under it.
@@ -42,11 +43,15 @@ protected:
 
 private:
     void setPressed(bool pressed);
+    /// Whether the finger of `event` has gone further from where it pressed than a tap allows.
+    bool travelled(const QMouseEvent* event) const;
     /// Watches the window's touches until the finger lifts (`on`), or stops watching.
     void Guard(bool on);
 
     bool m_pressed = false;
     bool m_blocking = false;
-    bool m_stopping = false;
+    /// The press is no tap: it stopped a moving list, or the finger has travelled since.
+    bool m_noTap = false;
+    QPointF m_pressedAt;
     QPointer<QQuickWindow> m_guarded;
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -213,6 +214,8 @@ TEST(Window, AStillScreenDrawsNoFrames)
     options.scenes = {{"Login", QUrl("qrc:/tests/Still.qml")}};
     Driver app(options);
     ASSERT_TRUE(app.WaitFor("Turno de noche"));
+    // Found before the count starts: looking draws a frame of its own.
+    QQuickItem* const shift = app.Find("Turno de noche");
     AdvanceDrawing(app, 1s);
     FrameCounter counter;
     app.window()->installEventFilter(&counter);
@@ -220,7 +223,7 @@ TEST(Window, AStillScreenDrawsNoFrames)
     EXPECT_EQ(counter.frames, 0);
 
     // The count does see a change on the screen.
-    app.Find("Turno de noche")->setProperty("text", "Turno de día");
+    shift->setProperty("text", "Turno de día");
     AdvanceDrawing(app, 0.1s);
     EXPECT_GT(counter.frames, 0);
 }

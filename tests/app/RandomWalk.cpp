@@ -222,11 +222,7 @@ void RandomWalk::Run()
     Mark(0, u"start"_qs);
     // Pictures kept from an earlier app in this process would show at once where this one waits for them.
     PictureDownload::ClearCache();
-    // Where a fling stops and which rows a list has made must not depend on the machine's load, or two walks of
-    // one seed part ways.
-    Driver::Options options = AdministratorHome();
-    options.drawOnTheClock = true;
-    m_app = std::make_unique<Driver>(options);
+    m_app = std::make_unique<Driver>(AdministratorHome());
     ArriveHome(*m_app);
     ASSERT_FALSE(testing::Test::HasFailure()) << "the walk starts on the home, seed " << m_settings.seed;
     // As the real program does, scenes may be built a few milliseconds a frame: a scene then takes frames to come.

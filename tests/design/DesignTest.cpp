@@ -270,7 +270,7 @@ TEST_F(Page, ADisabledOrHiddenControlTakesNoTap)
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
 }
 
-TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
+TEST_F(Page, APressThatSlidesOffTheButtonOrTravelsAlongItIsNoTap)
 {
     ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
     QObject* const probe = view->rootObject();
@@ -282,8 +282,31 @@ TEST_F(Page, APressThatSlidesOffTheButtonIsNoTap)
     Mouse(QEvent::MouseMove, outside);
     EXPECT_FALSE(button->property("pressed").toBool());
     Mouse(QEvent::MouseButtonRelease, outside);
-
     EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+
+    // A finger that travels along the button and lets go on it dragged: no tap either.
+    Press(button);
+    Mouse(QEvent::MouseMove, CentreOf(button) + QPointF(200, 0));
+    Mouse(QEvent::MouseButtonRelease, CentreOf(button) + QPointF(200, 0));
+    EXPECT_THAT(probe->property("events").toStringList(), testing::IsEmpty());
+}
+
+TEST_F(Page, APressThatTheButtonSlidesAwayFromIsATap)
+{
+    // The finger stays where it pressed, but for a tremble, while the layout moves the button from under it, as
+    // when a list above it closes.
+    ASSERT_NE(Show(QStringLiteral("Probe")), nullptr);
+    QObject* const probe = view->rootObject();
+    QQuickItem* const button = Find(QStringLiteral("button"));
+    const QPointF finger = CentreOf(button);
+
+    Press(button);
+    button->setY(button->y() - 2 * button->height());
+    Mouse(QEvent::MouseMove, finger + QPointF(2, 1));
+    EXPECT_TRUE(button->property("pressed").toBool());
+    Mouse(QEvent::MouseButtonRelease, finger + QPointF(2, 1));
+
+    EXPECT_THAT(probe->property("events").toStringList(), ElementsAre("tapped"));
 }
 
 TEST_F(Page, AHiddenPanelLetsTouchesThroughAndAShownOneStopsThem)

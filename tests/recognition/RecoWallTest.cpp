@@ -55,11 +55,18 @@ protected:
         QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, k), Q_ARG(int, 1));
         app.Advance(0.1s);
     }
-    static void PullDown(Driver& app)
+    /// Pulls the wall down from its top, 700 pixels, and keeps the finger down.
+    static void HoldDown(Driver& app)
     {
         QMetaObject::invokeMethod(list(), "positionViewAtBeginning");
         app.Advance(0.1s);
-        app.Swipe({540, 700}, {540, 1400}, 0.4s);
+        app.Hold({540, 700}, {540, 1400}, 0.4s);
+        app.Advance(Clock::FrameTime);
+    }
+    static void PullDown(Driver& app)
+    {
+        HoldDown(app);
+        app.Lift();
     }
     static int wallGets(const Driver& app)
     {
@@ -109,7 +116,13 @@ TEST_F(RecoWall, PullingDownRefreshesWithoutARequest)
     Driver app(Options());
     Open(app);
     const int before = wallGets(app);
-    PullDown(app);
+    // The content follows the finger, by half its way past the top, and the tip opens in the gap.
+    const double top = list()->property("originY").toDouble();
+    HoldDown(app);
+    EXPECT_GT(top - list()->property("contentY").toDouble(), 300);
+    EXPECT_TRUE(app.Shows(u"Actualizar Muro"_qs));
+    app.Snap(u"muro-tirado"_qs);
+    app.Lift();
     EXPECT_TRUE(app.Shows(u"Actualizando Reconocimientos..."_qs));
     app.Advance(1.02s);
     EXPECT_TRUE(app.Shows(u"Muro Actualizado"_qs));

@@ -146,3 +146,39 @@ TEST_F(Drawers, ShowWholeOpenAndHalfOutOnEveryScreen)
         }
     }
 }
+
+// What covers the home keeps a finger's drag from what lies under it: neither the side menu's edge nor the pages
+// move under the user panel's backdrop, the UV drawer's veil or the inbox.
+TEST_F(Drawers, ADragOverWhatCoversTheHomeMovesNothingUnderIt)
+{
+    Driver app(RealHomeOptions());
+    ArriveHome(app);
+    MainScreen* home = MainScreen::GetInstance();
+    PanelDrag* menu = home->sideMenuDrag();
+    PanelDrag* uv = home->findChild<UvManager*>()->panelDrag();
+    struct Cover {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+        double y; // where the drags cross it
+    };
+    const Cover covers[] = {
+        {"user panel", [&] { app.Tap("Mi cuenta"); }, [&] { home->EnableMiniUserPanel(false); }, 1300},
+        {"UV drawer", [&] { app.Tap("Índice UV"); }, [&] { uv->EnablePanel(false); }, 350},
+        {"inbox", [&] { app.Tap("Notificaciones"); }, [&] { home->inbox->EnableNotifications(false); }, 1300},
+    };
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        cover.open();
+        app.Advance(0.6s);
+        app.Swipe({10, cover.y}, {600, cover.y}).Advance(0.6s);
+        EXPECT_FALSE(*menu->isEnabled) << "the side menu stays shut";
+        EXPECT_EQ(*menu->position, 0);
+        app.Swipe({900, cover.y}, {300, cover.y}).Advance(0.4s);
+        EXPECT_EQ(*home->currentBotonTier, 0);
+        EXPECT_EQ(*home->stripX, 0);
+        cover.close();
+        home->EnableSideMenu(false);
+        app.Advance(0.6s);
+    }
+}

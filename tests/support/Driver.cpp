@@ -112,7 +112,6 @@ Driver::Driver(Options options)
     if (!Device::IsInstalled())
         Device::UseTestForms();
     Scenes::SetBuildBudget(100000);
-    m_drawOnTheClock = options.drawOnTheClock;
     App::Options appOptions;
     appOptions.window = options.window;
     appOptions.settings = options.settings;
@@ -224,8 +223,7 @@ Driver& Driver::Advance(Seconds span)
 {
     m_clock->Advance(span, [this] {
         Settle();
-        if (m_drawOnTheClock)
-            DrawIfAsked();
+        DrawIfAsked();
     });
     return *this;
 }

@@ -24,6 +24,10 @@ class Server;
 /// Drives the real app, offscreen and on a virtual clock, against the embedded stand-in: it taps and swipes with
 /// real input events on what is visible and enabled, types, presses back, reads the visible texts, lets time
 /// pass and saves screenshots. Any QML warning fails the test.
+///
+/// Frames the window asks for are drawn on the next tick of the app's clock, as a phone draws them on its next
+/// refresh, and not only on the platform's timer, which runs on real time: what views lay out, and when, then
+/// depends on the app's time alone, and a drag meets the layouts that a person's finger meets.
 class Driver {
 public:
     struct Options {
@@ -31,10 +35,6 @@ public:
         QStringList settings;                   ///< key=value
         QList<std::pair<QString, QUrl>> scenes; ///< scenes added or replaced
         bool start = true;
-        /// Frames the window asks for are drawn on the next tick of the app's clock, as a phone draws them on its
-        /// next refresh, instead of on the platform's timer, which runs on real time: what views lay out and when
-        /// then depends on nothing but the app's time.
-        bool drawOnTheClock = false;
     };
 
     Driver();
@@ -93,7 +93,6 @@ private:
     void Lay() const;
     void Polish() const;
     void DrawIfAsked() const;
-    bool m_drawOnTheClock = false;
     QPointF WindowPoint(QPointF canvasPoint) const;
     QPoint m_fingerAt;
 

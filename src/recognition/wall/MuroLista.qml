@@ -21,16 +21,25 @@ ListView {
     boundsBehavior: Flickable.DragOverBounds
     clip: true
     onContentYChanged: lista.Moved(contentY, originY, contentY + height - originY - contentHeight, valor, dragging)
-    onOriginYChanged: if (lista.KeepsTop(contentY, dragging || flicking))
-        contentY = originY
+    onOriginYChanged: relay()
+    onContentHeightChanged: relay()
     onDraggingChanged: dragging ? lista.Dragging(0, 0, valor) : lista.DragEnded(valor)
+
+    /// What lies above or below the rows changed height.
+    function relay() {
+        if (lista.KeepsTop(contentY, dragging || flicking))
+            contentY = originY;
+        else if (lista.EasesBack(dragging || flicking))
+            returnToBounds();
+    }
 
     header: Column {
         width: ListView.view.width
 
         ReconWallTipRow {
             width: parent.width
-            height: root.lista.headerHeight
+            height: root.lista.headerRoom
+            reach: root.lista.headerHeight
             text: root.lista.headerText
             arrow: root.lista.headerArrow
             waiting: root.lista.headerWaiting
@@ -54,7 +63,8 @@ ListView {
 
         ReconWallTipRow {
             width: parent.width
-            height: root.lista.footerHeight
+            height: root.lista.footerRoom
+            reach: root.lista.footerHeight
             text: root.lista.footerText
             arrow: root.lista.footerArrow
             waiting: root.lista.footerWaiting

@@ -18,6 +18,11 @@ ReconWallListController::ReconWallListController(ReconWallDataSource* source, st
 
 void ReconWallListController::Dragging(double pullDown, double pullUp, double value)
 {
+    if (!*held) {
+        m_heldHeaderRoom = *headerRoom;
+        m_heldFooterRoom = *footerRoom;
+        held = true;
+    }
     if (*m_source->mTotalDataCount > 0) {
         if (*topTip == None || *topTip == WaitRelease) {
             if (pullDown > mLoadingTipItemHeight1)
@@ -40,6 +45,7 @@ void ReconWallListController::Dragging(double pullDown, double pullUp, double va
 
 void ReconWallListController::DragEnded(double value)
 {
+    held = false;
     if (*m_source->mTotalDataCount > 0) {
         if (*topTip == WaitRelease) {
             topTip = WaitLoad;
@@ -84,7 +90,8 @@ void ReconWallListController::Refrezcar()
 
 void ReconWallListController::Moved(double contentY, double originY, double pullUp, double value, bool dragging)
 {
-    m_atTop = contentY <= originY + 1;
+    m_atTop = std::abs(contentY - originY) <= 1;
+    m_beyond = contentY < originY - 1 || (pullUp > 1 && contentY > originY + 1);
     m_contentY = contentY;
     if (dragging)
         Dragging(originY - contentY, pullUp, value);
@@ -97,6 +104,11 @@ bool ReconWallListController::KeepsTop(double contentY, bool moving) const
     // Only the content's moves tell where the list stands: the top moves by itself as rows above are measured,
     // and a jump of the content (to the end, say) may be told after the top moved.
     return m_atTop && !moving && std::abs(contentY - m_contentY) < 1;
+}
+
+bool ReconWallListController::EasesBack(bool moving) const
+{
+    return m_beyond && !moving && !*held;
 }
 
 void ReconWallListController::LoadMoreFinished()

@@ -41,6 +41,14 @@ class ReconWallListController : public QObject {
     DERIVED(int, footerHeight, *bottomTip == WaitRelease || *bottomTip == WaitLoad ? 100 : 0)
     DERIVED(bool, footerArrow, *bottomTip == WaitRelease)
     DERIVED(bool, footerWaiting, *bottomTip == WaitLoad)
+    /// A finger drags the list.
+    STATE(bool, held, false)
+    /// The room that the list makes for each tip: the tip's height, but for while a finger drags the list, when
+    /// it stays what it was. A list whose content changes height under the finger puts the content back inside
+    /// its new bounds at once, so that a tip opening at the pull would end the very pull that opened it; the tip
+    /// shows meanwhile in the gap that the pull opens, and the list makes room for it once the finger lets go.
+    DERIVED(int, headerRoom, *held ? m_heldHeaderRoom : *headerHeight)
+    DERIVED(int, footerRoom, *held ? m_heldFooterRoom : *footerHeight)
 
 public:
     enum Tip { None = 0, WaitRelease = 2, WaitLoad = 3, Loaded = 4 };
@@ -70,6 +78,10 @@ public:
     /// Whether the list goes on standing at its top once what lies above its rows changed height (the give
     /// buttons arrive with the start-up replies, a pull tip opens or closes): when it stood there, untouched.
     Q_INVOKABLE bool KeepsTop(double contentY, bool moving) const;
+    /// Whether the list, let go while pulled past its top or its end, eases back into its bounds once they
+    /// changed: a tip that the pull opened takes its room only as the finger lets go, after the list has begun to
+    /// return to the bounds that it had.
+    Q_INVOKABLE bool EasesBack(bool moving) const;
 
 private:
     void LoadMoreFinished();
@@ -80,9 +92,12 @@ private:
     ReconWallDataSource* m_source;
     std::function<void()> m_rebind;
     bool m_resetBtnOn = false;
+    int m_heldHeaderRoom = 0;
+    int m_heldFooterRoom = 0;
     int m_loadedTicket = 0;
-    /// The list stood at its top when its content last moved, to `m_contentY`.
+    /// The list stood at its top, or past its top or its end, when its content last moved, to `m_contentY`.
     bool m_atTop = true;
+    bool m_beyond = false;
     double m_contentY = 0;
     QPointer<Tween> m_btnTween;
     QPointer<Tween> m_shadowTween;

@@ -126,6 +126,7 @@ MainScreen {
             // A sideways swipe steps the banners; it is no tap on the banner under the finger.
             DragHandler {
                 target: null
+                enabled: !notifications.isNotification
                 yAxis.enabled: false
                 onActiveChanged: if (!active)
                     home.SwipeBanners(translation)
@@ -224,10 +225,12 @@ MainScreen {
                 }
             }
 
+            // The inbox lies over the grid while it is open: its rows take a finger's drag, not the pages.
             DragHandler {
                 id: swipe
 
                 target: null
+                enabled: !notifications.isNotification
                 yAxis.enabled: false
                 onTranslationChanged: home.IsDraggingButtons(translation)
                 onActiveChanged: if (!active)
@@ -288,6 +291,7 @@ MainScreen {
 
             DragHandler {
                 target: null
+                enabled: !notifications.isNotification
                 yAxis.enabled: false
                 onTranslationChanged: menuDrag.DragAlong(translation)
                 onActiveChanged: if (!active)

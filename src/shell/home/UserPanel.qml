@@ -20,6 +20,7 @@ PanelView {
 
         TapArea {
             anchors.fill: parent
+            blocking: true
             onTapped: root.home.EnableMiniUserPanel(false)
         }
     }

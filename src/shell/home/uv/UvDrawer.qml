@@ -25,6 +25,7 @@ UvManager {
         TapArea {
             anchors.fill: parent
             enabled: uvDrag.isEnabled
+            blocking: true
             onTapped: uv.Toggle()
         }
     }
