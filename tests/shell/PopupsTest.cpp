@@ -50,6 +50,7 @@ TEST_F(PopupsJourney, TheBirthdayGreetingAndTheAnnouncementShowUntilDismissed)
     app.Tap("Cerrar");
     app.Advance(0.2s);
     EXPECT_FALSE(*Home()->popups.isPopup);
+    EXPECT_TRUE(Home()->popups.popupImage->isNull()); // its picture is not kept for the rest of the run
     EXPECT_EQ(app.server().last("popup/agregarVistoPopup.php").body, "id_usuario=1&id_popup=1&tipo=1");
 
     // The next start of the home shows neither again.

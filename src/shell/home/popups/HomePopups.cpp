@@ -84,7 +84,8 @@ Routine HomePopups::isDownloading(QString url)
         qCDebug(lcPopups).noquote() << "PopUp picture:" << reply.errorText;
         popupImageFailed = true;
     }
-    popupImage = picture;
+    // An announcement put away while its picture came keeps none: nothing shows it again in this run.
+    popupImage = *isPopup ? picture : QImage();
     isPopupLoading = false;
 }
 
@@ -93,6 +94,8 @@ void HomePopups::closeModalSpam()
     if (!*isPopup)
         return;
     isPopup = false;
+    // The card is hidden at once and the announcement does not come back in this run: its picture goes.
+    popupImage = QImage();
     currentTypePopup = *toggleNotshowAgain ? 1 : 0;
     InsertPopup(*idCurrentPopup, *currentTypePopup);
 }
