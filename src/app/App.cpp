@@ -2,6 +2,7 @@
 
 #include "app/Registry.h"
 #include "core/net/PhpManager.h"
+#include "design/Faces.h"
 #include "device/Device.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QQmlApplicationEngine>
@@ -77,9 +77,7 @@ QString App::StandInModule()
 App::App(QObject* parent)
     : QObject(parent)
 {
-    // Characters that the look's type face lacks, emoji above all, come from the colour emoji face (as on a phone)
-    // before any other face on the system, some of which draw emoji in outline.
-    QFont::insertSubstitution(QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji"));
+    Faces::Install();
 }
 
 App::~App()

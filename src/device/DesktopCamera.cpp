@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,7 +80,7 @@ QImage DesktopCamera::SamplePicture(QSize size)
     painter.drawPath(hills);
     // A time stamp, so that two pictures differ.
     painter.setPen(Qt::white);
-    QFont font = painter.font();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(std::max(12, size.height() / 24));
     painter.setFont(font);
     painter.drawText(picture.rect().adjusted(0, 0, 0, -size.height() / 20), Qt::AlignHCenter | Qt::AlignBottom,
