@@ -34,7 +34,7 @@ QImage SlicedPictureNode::Window(const QImage& picture, QRect rect)
     if (!premultiplied)
         return {};
     auto* kept = new QImage(picture);
-    const uchar* first = kept->constBits() + rect.y() * kept->bytesPerLine() + rect.x() * 4;
+    const uchar* first = kept->constScanLine(rect.y()) + qsizetype(rect.x()) * 4;
     return QImage(
         first, rect.width(), rect.height(), kept->bytesPerLine(), QImage::Format_ARGB32_Premultiplied,
         [](void* info) { delete static_cast<QImage*>(info); }, kept);
