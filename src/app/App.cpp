@@ -272,9 +272,7 @@ int App::Main(int argc, char** argv, const std::function<void(App&)>& started)
         QTextStream(stderr) << program << ": " << problem << Qt::endl;
         return 1;
     }
-    QTextStream out(stdout);
-    for (const QString& line : app.Banner())
-        out << line << Qt::endl;
+    QTextStream(stdout) << app.Banner().join(u'\n') << Qt::endl;
     if (started)
         started(app);
     return QGuiApplication::exec();

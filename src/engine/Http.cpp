@@ -51,7 +51,7 @@ struct Http::Request::State {
         done = true;
         --inFlight;
         if (source->isOpen())
-            reply.body = source->readAll();
+            reply.body += source->readAll();
         reply.status = source->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (timedOut) {
             reply.error = Reply::Error::Timeout;
@@ -80,18 +80,24 @@ struct Http::Request::State {
 
 namespace {
 
+/// How far the network's thread reads ahead of the app's.
+constexpr qint64 ReadAhead = 1024 * 1024;
+
 Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, QNetworkReply* network,
                             std::optional<Seconds> timeout, qint64 limit)
 {
     ++inFlight;
     state->network = network;
+    // The network's thread reads no further ahead of this one than its buffer: a busy app is not flooded.
+    network->setReadBufferSize(ReadAhead);
     std::weak_ptr<Http::Request::State> weak = state;
     state->finished = QObject::connect(network, &QNetworkReply::finished, network, [weak] {
         if (auto alive = weak.lock())
             alive->Finish();
     });
     // A reply that says it is too large, or grows past the limit, is cut off there: a server that never ends its
-    // body must not fill the memory.
+    // body must not fill the memory. What comes is taken from the reply's buffer as it comes, so that the network's
+    // thread reads on.
     const auto cutOff = [weak, network, limit](qint64 size) {
         if (size <= limit)
             return;
@@ -100,10 +106,18 @@ Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, 
             network->abort();
         }
     };
-    QObject::connect(network, &QNetworkReply::metaDataChanged, network,
-                     [network, cutOff] { cutOff(network->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    QObject::connect(network, &QNetworkReply::readyRead, network,
-                     [network, cutOff] { cutOff(network->bytesAvailable()); });
+    QObject::connect(network, &QNetworkReply::metaDataChanged, network, [weak, network, cutOff, limit] {
+        const qint64 length = network->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        cutOff(length);
+        if (auto alive = weak.lock(); alive && length > 0 && length <= limit)
+            alive->reply.body.reserve(length);
+    });
+    QObject::connect(network, &QNetworkReply::readyRead, network, [weak, network, cutOff] {
+        if (auto alive = weak.lock(); alive && !alive->done && !alive->tooLarge) {
+            alive->reply.body += network->readAll();
+            cutOff(alive->reply.body.size());
+        }
+    });
     if (timeout) {
         Clock::After(*timeout, network, [weak, network] {
             if (auto alive = weak.lock(); alive && !alive->done) {

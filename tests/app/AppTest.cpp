@@ -92,7 +92,9 @@ TEST(CommandLine, TheProgramStartsItsStandInFromItsModuleOrSaysWhyNot)
         QElapsedTimer waited;
         waited.start();
         QByteArray out;
-        while (!out.contains("Demo sign-ins") && run.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
+        // The lines may come in several reads: read on until the one looked for, or until the program has gone.
+        while (!out.contains("16.589.669-6 / admin123") && run.state() != QProcess::NotRunning
+               && waited.elapsed() < 20000) {
             run.waitForReadyRead(200);
             out += run.readAllStandardOutput();
         }

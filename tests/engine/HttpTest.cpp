@@ -7,6 +7,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -27,7 +30,7 @@ public:
 
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/lista.php").arg(m_server.serverPort()); }
     /// The most that one connection was sent.
-    qint64 sent = 0;
+    std::atomic<qint64> sent = 0;
 
 private:
     void Serve(QTcpSocket* socket)
@@ -44,7 +47,7 @@ private:
                 const qint64 part = m_size < 0 ? rows.size() : std::min<qint64>(rows.size(), m_size - *written);
                 socket->write(rows.constData(), part);
                 *written += part;
-                sent = std::max(sent, *written);
+                sent = std::max(sent.load(), *written);
             }
             if (m_size >= 0 && *written >= m_size && socket->bytesToWrite() == 0)
                 socket->disconnectFromHost();
@@ -59,8 +62,9 @@ private:
     qint64 m_declared;
 };
 
-/// Awaits one request on real time, at most 30 s.
-Reply Fetch(Http::Request request)
+/// Awaits one request on real time, at most 30 s. With `busy`, the app's thread is held up that long once the
+/// reply has begun, as a phone's may be while it lays out a screen.
+Reply Fetch(Http::Request request, std::chrono::milliseconds busy = {}, const std::atomic<qint64>* begun = nullptr)
 {
     Reply reply;
     bool done = false;
@@ -71,13 +75,28 @@ Reply Fetch(Http::Request request)
     }(&owner, std::move(request), reply, done);
     QElapsedTimer real;
     real.start();
-    while (!done && real.elapsed() < 30000)
+    while (!done && real.elapsed() < 30000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (busy.count() > 0 && begun && *begun > 0)
+            QThread::msleep(static_cast<unsigned long>(std::exchange(busy, {}).count()));
+    }
     EXPECT_TRUE(done) << "the request never ended";
     return reply;
 }
 
 constexpr qint64 MiB = 1024 * 1024;
+
+/// What a server may have sent past what the app has read: one connection's buffers at both ends, as large as this
+/// system lets them grow, and the little that the app's network thread reads ahead.
+qint64 HeldOnTheWay()
+{
+    const auto most = [](const char* file) {
+        QFile sizes(QString::fromLatin1(file));
+        return sizes.open(QIODevice::ReadOnly) ? sizes.readAll().simplified().split(' ').value(2).toLongLong()
+                                               : 8 * MiB;
+    };
+    return most("/proc/sys/net/ipv4/tcp_rmem") + most("/proc/sys/net/ipv4/tcp_wmem") + 2 * MiB;
+}
 
 } // namespace
 
@@ -111,13 +130,42 @@ TEST(Http, AReplyPastItsLimitEndsAsATransportError)
             EXPECT_TRUE(reply.body.isEmpty());
             EXPECT_TRUE(reply.failed());
             // Cut off near the limit, not read on and on.
-            EXPECT_LT(server.sent, Http::Limit(c.body) + 8 * MiB);
+            EXPECT_LT(server.sent, Http::Limit(c.body) + HeldOnTheWay());
         }
         EXPECT_EQ(Http::InFlight(), 0);
     }
     // A post is held to the same limit.
     Streamer endless(-1);
     EXPECT_EQ(Fetch(Http::Post(endless.url(), "id_usuario=7")).errorText, "Reply too large");
+}
+
+// A server on a thread of its own streams faster than a busy app reads: what is taken off the connection stops at
+// the limit, and the rest waits in the system's buffers for the connection's end.
+TEST(Http, AReplyFromAServerFasterThanTheAppIsHeldAtItsLimit)
+{
+    QThread thread;
+    thread.start();
+    QObject there;
+    there.moveToThread(&thread);
+    std::unique_ptr<Streamer> server;
+    QString url;
+    QMetaObject::invokeMethod(
+        &there,
+        [&] {
+            server = std::make_unique<Streamer>(-1);
+            url = server->url();
+        },
+        Qt::BlockingQueuedConnection);
+
+    const Reply reply = Fetch(Http::Get(url, {}, Http::Body::Data), std::chrono::milliseconds(1500), &server->sent);
+    EXPECT_EQ(reply.errorText, "Reply too large");
+    EXPECT_LT(server->sent, Http::DataLimit + HeldOnTheWay()) << "the app read on past its limit";
+    EXPECT_EQ(Http::InFlight(), 0);
+
+    QMetaObject::invokeMethod(
+        &there, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
 }
 
 TEST(Http, FetchesWebAddressesOnly)

@@ -341,9 +341,13 @@ TEST_F(RecoWall, TheSidePanelOpensByDragPastSeventyOrByAQuickSwipe)
     };
     const int sentBefore = int(app.server().all(u"reconocimiento/get_reconocimientos_update_externo.php"_qs).size());
 
+    // The window is the canvas's size: a pixel of the finger's way is a unit of the handle's.
+    QQuickItem* handle = app.Find(u"Mis reconocimientos enviados"_qs);
+    ASSERT_TRUE(handle);
+
     // 60 units: back it goes.
-    slider->Pressed(0);
-    slider->Dragged(60);
+    slider->Pressed();
+    slider->Dragged(handle, {60, 0});
     EXPECT_EQ(*perfil()->x, 60 - 1080);
     slider->DragEnded();
     app.Advance(0.4s);
@@ -356,8 +360,8 @@ TEST_F(RecoWall, TheSidePanelOpensByDragPastSeventyOrByAQuickSwipe)
     EXPECT_NE(*perfil()->x, 0);
 
     // 80 units: the own sent recognitions slide in.
-    slider->Pressed(0);
-    slider->Dragged(80);
+    slider->Pressed();
+    slider->Dragged(handle, {80, 25});
     slider->DragEnded();
     app.Advance(0.4s);
     EXPECT_EQ(*perfil()->x, 0);

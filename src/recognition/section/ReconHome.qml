@@ -226,10 +226,8 @@ ReconScreenView {
             target: null
             xAxis.enabled: true
             yAxis.enabled: false
-            onActiveChanged: active ? root.slider.Pressed(0) : root.slider.DragEnded()
-            // The translation is in window pixels; the handle moves in the canvas's units, which a window
-            // smaller or larger than the canvas scales.
-            onTranslationChanged: root.slider.Dragged(handle.mapFromItem(null, translation.x, 0).x - handle.mapFromItem(null, 0, 0).x)
+            onActiveChanged: active ? root.slider.Pressed() : root.slider.DragEnded()
+            onTranslationChanged: root.slider.Dragged(handle, translation)
         }
     }
 }

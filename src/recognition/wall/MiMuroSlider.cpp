@@ -1,5 +1,6 @@
 #include "recognition/wall/MiMuroSlider.h"
 
+#include "core/ui/PanelDrag.h"
 #include "engine/Clock.h"
 #include "engine/Tween.h"
 #include "recognition/profile/ReconocimientosCreator.h"
@@ -41,23 +42,23 @@ void MiMuroSlider::Prepare()
     m_prepared = true;
 }
 
-void MiMuroSlider::Pressed(double x)
+void MiMuroSlider::Pressed()
 {
     if (!miMuroPanel || (*ownWall && !Armed()))
         return;
-    m_pointerStart = x;
     m_handleStart = *handleX;
     m_prepared = false;
     miMuroPanel->x = *handleX + Side() * 1080;
 }
 
-void MiMuroSlider::Dragged(double x)
+void MiMuroSlider::Dragged(QQuickItem* frame, QVector2D sceneTranslation)
 {
-    if (!miMuroPanel || (*ownWall && !Armed()))
+    if (!frame || !miMuroPanel || (*ownWall && !Armed()))
         return;
-    if (!m_prepared && x != m_pointerStart)
+    const double moved = PanelDrag::InUnitsOf(frame, sceneTranslation).x();
+    if (!m_prepared && moved != 0)
         Prepare();
-    handleX = m_handleStart + (x - m_pointerStart);
+    handleX = m_handleStart + moved;
     miMuroPanel->x = *handleX + Side() * 1080;
 }
 

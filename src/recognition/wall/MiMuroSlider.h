@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QQuickItem>
+#include <QVector2D>
 #include <QtQml/qqmlregistration.h>
 
 namespace Reco {
@@ -40,9 +42,11 @@ public:
 
     Pantalla* miMuroPanel = nullptr;
 
-    /// The pointer went down on the handle at `x` in the handle's parent.
-    Q_INVOKABLE void Pressed(double x);
-    Q_INVOKABLE void Dragged(double x);
+    /// The pointer went down on the handle.
+    Q_INVOKABLE void Pressed();
+    /// The finger stands `sceneTranslation` from where it went down, in window pixels: the handle moves by as much
+    /// in `frame`'s units, which a window smaller or larger than the canvas scales.
+    Q_INVOKABLE void Dragged(QQuickItem* frame, QVector2D sceneTranslation);
     Q_INVOKABLE void DragEnded();
 
     /// The primary pointer went down or up anywhere, at `at` on the screen.
@@ -63,7 +67,6 @@ private:
     void Move(double to);
     double Side() const { return *direccion == izq ? -1 : 1; }
 
-    double m_pointerStart = 0;
     double m_handleStart = 0;
     bool m_prepared = false;
     double m_fingerStartTime = 0;
