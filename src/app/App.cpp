@@ -2,7 +2,6 @@
 
 #include "app/Registry.h"
 #include "core/net/PhpManager.h"
-#include "design/Faces.h"
 #include "device/Device.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -13,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QQmlApplicationEngine>
@@ -77,7 +77,9 @@ QString App::StandInModule()
 App::App(QObject* parent)
     : QObject(parent)
 {
-    Faces::Install();
+    // Characters that the look's type face lacks, emoji above all, come from the colour emoji face (as on a phone)
+    // before any other face on the system, some of which draw emoji in outline.
+    QFont::insertSubstitution(QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji"));
 }
 
 App::~App()

@@ -4,7 +4,6 @@
 #include "engine/Clock.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,7 +79,7 @@ QImage DesktopCamera::SamplePicture(QSize size)
     painter.drawPath(hills);
     // A time stamp, so that two pictures differ.
     painter.setPen(Qt::white);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = painter.font();
     font.setPixelSize(std::max(12, size.height() / 24));
     painter.setFont(font);
     painter.drawText(picture.rect().adjusted(0, 0, 0, -size.height() / 20), Qt::AlignHCenter | Qt::AlignBottom,

@@ -21,8 +21,6 @@ Rectangle {
         color: "#262626"
 
         Text {
-            // The system's own face, as a desktop window shows it; the app's own font is the look's.
-            font.family: "Sans Serif"
             anchors.verticalCenter: parent.verticalCenter
             x: 48
             width: cancel.x - 96
@@ -36,8 +34,6 @@ Rectangle {
         Text {
             id: cancel
 
-            // The system's own face, as a desktop window shows it; the app's own font is the look's.
-            font.family: "Sans Serif"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 48

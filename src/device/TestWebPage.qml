@@ -28,8 +28,6 @@ WebPageBase {
             color: "#00BDD3"
 
             Text {
-                // The system's own face, as a desktop window shows it; the app's own font is the look's.
-                font.family: "Sans Serif"
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: parent.width / 24
                 text: "\u25B6"

@@ -1,4 +1,3 @@
-#include "design/Faces.h"
 #include "design/RoundImage.h"
 #include "design/RoundRect.h"
 #include "engine/Clock.h"
@@ -7,7 +6,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -726,16 +724,6 @@ TEST_F(Page, ATextAreaGrowsToItsLinesThenScrollsWithTheCursor)
     input->setProperty("text", QString(500, u'a'));
     Settle();
     EXPECT_EQ(input->property("text").toString().size(), 400);
-}
-
-// The app's own font is the look's face, and the icons' face is found as a file that is read in place, though the
-// system offers it packed for the web too; a face that the system lacks has none.
-TEST(Faces, TheAppsFontIsTheLooksFaceAndTheIconsComeFromAPlainFile)
-{
-    Faces::Install();
-    EXPECT_EQ(QFontInfo(QFont()).family(), Faces::Text);
-    EXPECT_TRUE(Faces::PlainFile(Faces::Icons).endsWith(u".ttf")) << Faces::PlainFile(Faces::Icons).toStdString();
-    EXPECT_EQ(Faces::PlainFile(QStringLiteral("No Such Face")), QString());
 }
 
 TEST(MonthSheet, PlacesDayOneOnItsWeekdayAndMarksToday)

@@ -13,8 +13,6 @@ Framerate {
         level: Overlay.AboveScenes + 20
 
         Text {
-            // The system's own face, as a desktop window shows it; the app's own font is the look's.
-            font.family: "Sans Serif"
             x: parent.width - 200
             y: parent.height - 100
             width: 150
