@@ -243,6 +243,13 @@ TEST_F(Transport, RequestMadeIsShownAndEditedPastASeatConflict)
     app.Advance(0.6s);
     tap(app, "Comenzar");
     app.Advance(0.6s);
+    // Its pickers open on the request's shift and day.
+    tap(app, "Turno");
+    EXPECT_EQ(Marked(*section()->turnos.turnoRows), u"Turno A 7x7"_qs);
+    section()->turnos.closePicker();
+    tap(app, "Día de viaje");
+    EXPECT_EQ(Marked(*section()->turnos.diaRows), Weekday(2));
+    section()->turnos.closePicker();
     tap(app, "Continuar");
     app.Advance(0.5s);
     tap(app, "Terrestre");

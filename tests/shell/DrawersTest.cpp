@@ -147,15 +147,23 @@ TEST_F(Drawers, ShowWholeOpenAndHalfOutOnEveryScreen)
     }
 }
 
-// What covers the home keeps a finger's drag from what lies under it: neither the side menu's edge nor the pages
-// move under the user panel's backdrop, the UV drawer's veil or the inbox.
+// What covers the home keeps a finger's drag from what lies under it: neither the side menu's edge, the pages nor
+// the banners move under the user panel's backdrop, the UV drawer's veil or the inbox.
 TEST_F(Drawers, ADragOverWhatCoversTheHomeMovesNothingUnderIt)
 {
-    Driver app(RealHomeOptions());
+    Driver::Options options = RealHomeOptions();
+    options.settings << u"home.bannerSeconds=600"_qs; // the banners slide only when swiped
+    Driver app(options);
     ArriveHome(app);
     MainScreen* home = MainScreen::GetInstance();
     PanelDrag* menu = home->sideMenuDrag();
     PanelDrag* uv = home->findChild<UvManager*>()->panelDrag();
+    BannerCarousel& carousel = home->carousel;
+    ASSERT_GE(*carousel.count, 2);
+    const auto* banners = home->findChild<QQuickItem*>(u"banners"_qs);
+    ASSERT_TRUE(banners);
+    const QPointF centre = banners->mapToScene(QPointF(banners->width() / 2, banners->height() / 2));
+    const int shown = carousel.ItemOf(carousel.imageSequenceID[1]);
     struct Cover {
         const char* name;
         std::function<void()> open;
@@ -177,6 +185,8 @@ TEST_F(Drawers, ADragOverWhatCoversTheHomeMovesNothingUnderIt)
         app.Swipe({900, cover.y}, {300, cover.y}).Advance(0.4s);
         EXPECT_EQ(*home->currentBotonTier, 0);
         EXPECT_EQ(*home->stripX, 0);
+        app.Swipe(centre + QPointF(300, 0), centre - QPointF(300, 0)).Advance(0.6s);
+        EXPECT_EQ(carousel.ItemOf(carousel.imageSequenceID[1]), shown) << "the banners stay";
         cover.close();
         home->EnableSideMenu(false);
         app.Advance(0.6s);

@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using namespace TransporteObject;
 
 namespace {
@@ -14,6 +16,14 @@ namespace {
 int ToInt(const QString& text)
 {
     return text.trimmed().toInt();
+}
+
+/// The first row that `matches`; -1 for none.
+template <typename Match>
+int RowWhere(const QList<TransporteFila>& rows, Match matches)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(), matches);
+    return row == rows.end() ? -1 : int(row - rows.begin());
 }
 
 } // namespace
@@ -31,7 +41,6 @@ void TransporteTurnos::SetTurnos(const QList<varturnos>& turnos)
     turno_index_selected = -1;
     for (const varturnos& turno : turnos)
         turnosListItem.append(TransporteFila(turno.nombre_turno, turno.id));
-    turno_confirmado = -1;
     turnoRows = TransporteFila::Marked(turnosListItem, -1);
 }
 
@@ -50,7 +59,6 @@ void TransporteTurnos::SetDias(const QList<vardiasviajes>& dias)
     diasviaje_index_selected = -1;
     for (const vardiasviajes& dia : dias)
         diaviajeListItem.append(TransporteFila(dia.dia, dia.id, dia.fecha_formato));
-    dia_confirmado = -1;
     diaRows = TransporteFila::Marked(diaviajeListItem, -1);
 }
 
@@ -62,12 +70,10 @@ void TransporteTurnos::Prefill(const varversolicitud& hecha)
     e.prev.idturno = e.def.idturno = QString::number(hecha.id_turno);
     storeturno = hecha.id_turno;
     QString teamId;
-    for (qsizetype i = 0; i < turnosListItem.size(); ++i) {
-        const TransporteFila& row = turnosListItem[i];
+    for (const TransporteFila& row : std::as_const(turnosListItem)) {
         if (row.caption == hecha.nombre_turno) {
             e.prev.idturno = e.def.idturno = row.item;
             storeturno = ToInt(row.item);
-            turno_confirmado = int(i);
         }
     }
     for (const TransporteFila& row : std::as_const(teamsListItem)) {
@@ -83,15 +89,25 @@ void TransporteTurnos::Prefill(const varversolicitud& hecha)
                                      u"Viernes"_qs, u"Sábado"_qs, u"Domingo"_qs};
     const QString dia = fecha.isValid() ? dias[fecha.dayOfWeek() - 1] : QString();
     qCDebug(lcTransporte).noquote() << "Formato de la fecha " + hecha.fecha_formato;
-    for (qsizetype i = 0; i < diaviajeListItem.size(); ++i) {
-        const TransporteFila& row = diaviajeListItem[i];
+    for (const TransporteFila& row : std::as_const(diaviajeListItem)) {
         if (!dia.isEmpty() && row.caption == dia) {
             e.idDia = ToInt(row.item);
             e.fechaIda = row.item2;
-            dia_confirmado = int(i);
         }
     }
     diaviaje_text = dia.isEmpty() ? Seleccionar : dia;
+}
+
+int TransporteTurnos::TurnoConfirmado() const
+{
+    const QString& id = m_eleccion.def.idturno;
+    return id.isEmpty() ? -1 : RowWhere(turnosListItem, [&id](const TransporteFila& row) { return row.item == id; });
+}
+
+int TransporteTurnos::DiaConfirmado() const
+{
+    const int id = m_eleccion.idDia;
+    return id == 0 ? -1 : RowWhere(diaviajeListItem, [id](const TransporteFila& row) { return ToInt(row.item) == id; });
 }
 
 bool TransporteTurnos::Complete() const
@@ -102,8 +118,8 @@ bool TransporteTurnos::Complete() const
 void TransporteTurnos::openTurnos()
 {
     // A row tapped and left unconfirmed is not marked again: the picker opens on the shift that its box shows.
-    turno_index_selected = turno_confirmado;
-    turnoRows = TransporteFila::Marked(turnosListItem, turno_confirmado);
+    turno_index_selected = TurnoConfirmado();
+    turnoRows = TransporteFila::Marked(turnosListItem, turno_index_selected);
     openPicker = 1;
 }
 
@@ -111,8 +127,8 @@ void TransporteTurnos::openDias()
 {
     if (!*botondelasfechas)
         return;
-    diasviaje_index_selected = dia_confirmado;
-    diaRows = TransporteFila::Marked(diaviajeListItem, dia_confirmado);
+    diasviaje_index_selected = DiaConfirmado();
+    diaRows = TransporteFila::Marked(diaviajeListItem, diasviaje_index_selected);
     openPicker = 3;
 }
 
@@ -154,7 +170,6 @@ void TransporteTurnos::chooseTurno()
     turno_text = row.caption;
     // The shift shown is the one sent, whether or not step 2 is confirmed again.
     m_eleccion.prev.idturno = m_eleccion.def.idturno = row.item;
-    turno_confirmado = turno_index_selected;
     openPicker = 0;
 }
 
@@ -176,7 +191,6 @@ void TransporteTurnos::chooseDiaviaje()
     diaviaje_text = row.caption;
     m_eleccion.fechaIda = row.item2;
     m_eleccion.idDia = ToInt(row.item);
-    dia_confirmado = diasviaje_index_selected;
     openPicker = 0;
 }
 

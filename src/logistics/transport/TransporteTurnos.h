@@ -61,14 +61,15 @@ public:
 
 private:
     Routine obtainTrasnsporte2b();
+    /// The rows of the shift and the day confirmed, as the form holds them (-1: none).
+    int TurnoConfirmado() const;
+    int DiaConfirmado() const;
 
     Host* m_host;
     TransporteEleccion& m_eleccion;
     QList<TransporteFila> turnosListItem, teamsListItem, diaviajeListItem;
     /// The rows tapped (-1: none marked), which a confirm takes.
     int turno_index_selected = -1, teams_index_selected = -1, diasviaje_index_selected = -1;
-    /// The rows that the shift's and the day's boxes show (-1: none).
-    int turno_confirmado = -1, dia_confirmado = -1;
     /// The shift whose teams are listed: the last one tapped.
     int storeturno = 0;
 };

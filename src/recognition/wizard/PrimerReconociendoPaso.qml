@@ -1,5 +1,4 @@
 import QtQuick
-import Velunda.Core
 import Velunda.Design
 import Velunda.Recognition
 

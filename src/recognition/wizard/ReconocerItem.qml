@@ -1,7 +1,6 @@
 import QtQuick
 import Velunda.Core
 import Velunda.Design
-import Velunda.Recognition
 
 /// A person of the giving screens: portrait (or initials), name, position and place, and what a tap does.
 Rectangle {

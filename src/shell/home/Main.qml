@@ -126,7 +126,7 @@ MainScreen {
             // A sideways swipe steps the banners; it is no tap on the banner under the finger.
             DragHandler {
                 target: null
-                enabled: !notifications.isNotification
+                enabled: !home.dragsWait
                 yAxis.enabled: false
                 onActiveChanged: if (!active)
                     home.SwipeBanners(translation)
@@ -230,7 +230,7 @@ MainScreen {
                 id: swipe
 
                 target: null
-                enabled: !notifications.isNotification
+                enabled: !home.dragsWait
                 yAxis.enabled: false
                 onTranslationChanged: home.IsDraggingButtons(translation)
                 onActiveChanged: if (!active)
@@ -291,7 +291,7 @@ MainScreen {
 
             DragHandler {
                 target: null
-                enabled: !notifications.isNotification
+                enabled: !home.dragsWait
                 yAxis.enabled: false
                 onTranslationChanged: menuDrag.DragAlong(translation)
                 onActiveChanged: if (!active)

@@ -46,6 +46,7 @@ MainScreen::MainScreen(QQuickItem* parent)
     // The section base and the TV section read these on the home; they outlive each home screen.
     connect(this, &MainManager::shortcutItemChanged, this, [this] { s_shortcutItem = *shortcutItem; });
     connect(this, &MainManager::shortcutModuleChanged, this, [this] { s_shortcutModule = *shortcutModule; });
+    connect(this, &MainScreen::collaboratorsChanged, this, &MainScreen::FollowInbox);
 }
 
 MainScreen::~MainScreen() = default;
@@ -433,6 +434,16 @@ void MainScreen::setSideMenuDrag(PanelDrag* drag)
         follow();
     }
     Q_EMIT collaboratorsChanged();
+}
+
+void MainScreen::FollowInbox()
+{
+    disconnect(m_inboxOpen);
+    m_inboxOpen = {};
+    const auto follow = [this] { dragsWait = inbox && *inbox->isNotification; };
+    if (inbox)
+        m_inboxOpen = connect(inbox, &NotificationInbox::isNotificationChanged, this, follow);
+    follow();
 }
 
 void MainScreen::OpenProfile()

@@ -86,6 +86,9 @@ class MainScreen : public MainManager {
 
     OWNED(BannerCarousel, carousel)
 
+    /// The home's drags (the banners, the pages, the side menu's edge) wait while the inbox is open over it.
+    STATE(bool, dragsWait, false)
+
 public:
     explicit MainScreen(QQuickItem* parent = nullptr);
     ~MainScreen() override;
@@ -170,6 +173,8 @@ private:
     void ClickPushWhileRunning(bool popUp);
     Routine DelayLoadScene();
     void StoreShortcutItem(int id, const QString& item);
+    /// Keeps `dragsWait` with the inbox that the scene set.
+    void FollowInbox();
 
     QList<MainScrollButtons*> m_buttons;
     QList<MainScrollButtons*> m_usableButtons;
@@ -193,6 +198,7 @@ private:
     QPointer<Tween> m_confirmFade;
     QPointer<Tween> m_confirmScaleTween;
     QPointer<PanelDrag> m_sideMenuDrag;
+    QMetaObject::Connection m_inboxOpen;
 
     static QString s_currentSceneName;
     static HomeObject::PushShortcut s_sectionShortcut;

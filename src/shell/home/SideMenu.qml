@@ -1,6 +1,5 @@
 import QtQuick
 import Velunda.Design
-import Velunda.Core
 import Velunda.Shell
 
 // The side menu from the left: the user, the way into the profile, and the sign-out. Its handle (set by the

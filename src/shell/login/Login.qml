@@ -1,5 +1,4 @@
 import QtQuick
-import Velunda.Engine
 import Velunda.Design
 import Velunda.Core
 import Velunda.Shell

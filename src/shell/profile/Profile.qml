@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velunda.Engine
 import Velunda.Design
-import Velunda.Device
 import Velunda.Shell
 
 /// "Mi Perfil": the user's picture, name and contact data, and the edit mode that changes them.
