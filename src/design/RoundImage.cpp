@@ -1,6 +1,7 @@
 #include "RoundImage.h"
 
 #include "PixelBox.h"
+#include "SlicedPictureNode.h"
 
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -9,6 +10,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcRoundImage, "velunda.design.roundimage", QtInfoMsg)
 
@@ -227,13 +230,44 @@ QImage RoundImage::decode(QSize box) const
 QImage RoundImage::compose(const QImage& picture) const
 {
     const QRectF box = boundingRect();
-    QImage out(m_pixels, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-
     // Crop the picture to the box's aspect, at the chosen place.
     const QSizeF cut = QSizeF(box.size()).scaled(picture.size(), Qt::KeepAspectRatio);
     const QRectF from(QPointF((picture.width() - cut.width()) * m_cropX, (picture.height() - cut.height()) * m_cropY),
                       cut);
+    const QImage fitted =
+        picture.copy(from.toAlignedRect()).scaled(m_pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return paint(fitted, QRect(QPoint(), m_pixels));
+}
+
+QRect RoundImage::shownPixels(QSize picture) const
+{
+    // A picture decoded to fill the box at its pixels is cut to the box's aspect within a pixel of them: shown pixel
+    // for pixel, it needs no scaling, only the crop.
+    const QSizeF cut = boundingRect().size().scaled(picture, Qt::KeepAspectRatio);
+    const QSize spare = picture - m_pixels;
+    if (std::abs(cut.width() - m_pixels.width()) >= 1 || std::abs(cut.height() - m_pixels.height()) >= 1
+        || spare.width() < 0 || spare.height() < 0)
+        return {};
+    return {QPoint(qRound(spare.width() * m_cropX), qRound(spare.height() * m_cropY)), m_pixels};
+}
+
+QSize RoundImage::cornerPixels() const
+{
+    // The outline's corners are at most half of each side, as the painter path makes them; a pixel beyond each
+    // corner's curve is taken with it.
+    const QRectF box = boundingRect();
+    const qreal rx = std::min(m_radius, box.width() / 2) * m_pixels.width() / box.width();
+    const qreal ry = std::min(m_radius, box.height() / 2) * m_pixels.height() / box.height();
+    if (rx <= 0 || ry <= 0)
+        return {};
+    return {int(std::ceil(rx)) + 1, int(std::ceil(ry)) + 1};
+}
+
+QImage RoundImage::paint(const QImage& fitted, QRect region) const
+{
+    const QRectF box = boundingRect();
+    QImage out(region.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
 
     QPainterPath outline;
     if (m_radius < 0)
@@ -243,11 +277,11 @@ QImage RoundImage::compose(const QImage& picture) const
 
     // Filling the outline with the picture gives smooth edges, which a clip path would not.
     // The painter is scaled from the box to the picture's pixels; the brush is drawn at those pixels.
-    const QImage fitted =
-        picture.copy(from.toAlignedRect()).scaled(m_pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QBrush brush(fitted);
     brush.setTransform(QTransform::fromScale(box.width() / m_pixels.width(), box.height() / m_pixels.height()));
     QPainter painter(&out);
+    if (!region.topLeft().isNull())
+        painter.translate(-region.topLeft());
     painter.scale(m_pixels.width() / box.width(), m_pixels.height() / box.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -256,30 +290,73 @@ QImage RoundImage::compose(const QImage& picture) const
     return out;
 }
 
+QImage RoundImage::paintCorners(const QImage& fitted, QSize corner) const
+{
+    // The four corners of the picture painted whole, side by side: the top ones above the bottom ones.
+    QImage corners(corner * 2, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&corners);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int right = m_pixels.width() - corner.width();
+    const int bottom = m_pixels.height() - corner.height();
+    for (const QPoint place : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+        const QPoint at(place.x() * right, place.y() * bottom);
+        painter.drawImage(QPoint(place.x() * corner.width(), place.y() * corner.height()),
+                          paint(fitted, QRect(at, corner)));
+    }
+    painter.end();
+    // A picture that has been painted on keeps its paint engine while it lives: the texture takes a clean copy.
+    return corners.copy();
+}
+
+SlicedPictureNode* RoundImage::sliced(const QImage& picture)
+{
+    // Only a picture that the app hands over lives on beside the drawing: a file is decoded for the painting alone.
+    if (m_image.isNull() || m_radius < 0)
+        return nullptr;
+    const QImage fitted = SlicedPictureNode::Window(picture, shownPixels(picture.size()));
+    const QSize corner = cornerPixels();
+    if (fitted.isNull() || 2 * corner.width() > m_pixels.width() || 2 * corner.height() > m_pixels.height())
+        return nullptr;
+    const QImage corners = corner.isEmpty() ? QImage() : paintCorners(fitted, corner);
+    return new SlicedPictureNode(window(), fitted, corners, corner, boundingRect().size());
+}
+
 QSGNode* RoundImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    auto* node = static_cast<QSGImageNode*>(old);
     if (!m_pixels.isValid() || m_pixels.isEmpty())
         m_pixels = boundingRect().size().toSize();
     if (boundingRect().isEmpty() || m_pixels.isEmpty() || (m_image.isNull() && !m_readable)) {
-        delete node;
+        delete old;
         return nullptr;
     }
     // Drawn pixel for pixel while its size stands still, smoothly while a scale moves it.
     const auto filtering = sizeOnScreen() == m_pixels ? QSGTexture::Nearest : QSGTexture::Linear;
-    if (node && !m_dirty) {
-        node->setRect(boundingRect());
-        node->setFiltering(filtering);
-        return node;
+    if (old && !m_dirty) {
+        if (auto* parts = dynamic_cast<SlicedPictureNode*>(old)) {
+            parts->SetFiltering(filtering);
+        } else {
+            auto* node = static_cast<QSGImageNode*>(old);
+            node->setRect(boundingRect());
+            node->setFiltering(filtering);
+        }
+        return old;
     }
     // The file is decoded for this painting only; the painted picture lives on in the texture alone.
     const QImage picture = m_image.isNull() ? decode(m_pixels) : m_image;
     m_dirty = false;
     if (picture.isNull()) {
-        delete node;
+        delete old;
         return nullptr;
     }
+    // A picture handed over at the size shown is drawn from its own pixels, not from a painted copy.
+    if (SlicedPictureNode* parts = sliced(picture)) {
+        delete old;
+        parts->SetFiltering(filtering);
+        return parts;
+    }
+    auto* node = dynamic_cast<QSGImageNode*>(old);
     if (!node) {
+        delete old;
         node = window()->createImageNode();
         node->setOwnsTexture(true);
     }

@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+class SlicedPictureNode;
+
 /// A picture cut to a circle (or to a rounded box), drawn by the software renderer as well as by the GPU.
 ///
 /// It shows `image` when the app hands one over, else the local file or resource at `source`, cropped to fill.
@@ -15,7 +17,9 @@
 /// grown by a quarter), not on every frame.
 ///
 /// The file is decoded only while the picture shows, and only for the painting: what is kept is the painted
-/// picture, once, in the renderer's texture. A hidden picture keeps neither.
+/// picture, once, in the renderer's texture. A hidden picture keeps neither. A rounded picture handed over at the
+/// size it is shown (decoded to fill the box's pixels) is drawn from its own pixels, cropped but not scaled, with
+/// only its corners painted: no second picture of its size is kept beside it.
 class RoundImage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +68,11 @@ private:
     void load();
     QImage decode(QSize box) const;
     QImage compose(const QImage& picture) const;
+    QImage paint(const QImage& fitted, QRect region) const;
+    QImage paintCorners(const QImage& fitted, QSize corner) const;
+    QRect shownPixels(QSize picture) const;
+    QSize cornerPixels() const;
+    SlicedPictureNode* sliced(const QImage& picture);
     void followScale();
     void followAncestors();
     void scaleMoved();

@@ -81,7 +81,7 @@ struct Http::Request::State {
 namespace {
 
 /// How far the network's thread reads ahead of the app's.
-constexpr qint64 ReadAhead = 1024 * 1024;
+constexpr qint64 ReadAhead = qint64{1024} * 1024;
 
 Http::Request::State* start(const std::shared_ptr<Http::Request::State>& state, QNetworkReply* network,
                             std::optional<Seconds> timeout, qint64 limit)

@@ -393,6 +393,72 @@ TEST_F(Page, ARoundPictureIsCutToACircle)
     EXPECT_EQ(again.pixelColor(corner.toPoint()), QColor(Qt::white));
 }
 
+// A picture handed over to fill a rounded box at its pixels is cropped, not scaled, and shows on the screen as the
+// same pixels already cropped show: at every corner's curve and straight edge, between two pixels of the screen, at
+// the canvas's full size and at half of it, opaque (as a JPEG decodes, or a PNG with an alpha that it does not use)
+// or see-through. The left picture of each pair is taller than the box by a number of pixels whose share above the
+// crop is not whole; scaled to the box, it would read otherwise.
+TEST_F(Page, APictureAtTheSizeOfItsBoxIsShownPixelForPixel)
+{
+    ASSERT_NE(Show(QStringLiteral("Pictures")), nullptr);
+    // Every pixel its own colour, so that a pixel out of place shows; the right one of a pair is handed the same
+    // pixels in a format of another byte order.
+    struct Kind {
+        QImage::Format format;
+        QImage::Format other;
+        bool seeThrough;
+    };
+    const auto pattern = [](QSize size, const Kind& kind) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const uint n = uint(x * 7919 + y * 104729) * 2654435761U;
+                const int alpha = kind.seeThrough ? int(n >> 24) | 0x30 : 255;
+                image.setPixel(x, y,
+                               qPremultiply(qRgba(int(n & 0xff), int(n >> 8 & 0xff), int(n >> 16 & 0xff), alpha)));
+            }
+        }
+        return image.convertToFormat(kind.format);
+    };
+    const int spare = 37;
+    for (const Kind& kind : {Kind{QImage::Format_RGB32, QImage::Format_RGB888, false},
+                             Kind{QImage::Format_ARGB32, QImage::Format_RGB888, false},
+                             Kind{QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888_Premultiplied, true}}) {
+        for (const QString& tag : {QStringLiteral("1"), QStringLiteral("0")}) {
+            for (int k = 0; k < 4; ++k) {
+                SCOPED_TRACE(QStringLiteral("format %1, scale tag %2, radius %3")
+                                 .arg(kind.format)
+                                 .arg(tag)
+                                 .arg(k)
+                                 .toStdString());
+                auto* const cropped = Find<RoundImage>(QStringLiteral("cropped%1%2").arg(tag).arg(k));
+                auto* const whole = Find<RoundImage>(QStringLiteral("whole%1%2").arg(tag).arg(k));
+                ASSERT_NE(cropped, nullptr);
+                ASSERT_NE(whole, nullptr);
+                const QSize pixels = cropped->pixels();
+                EXPECT_EQ(pixels, tag == u"1" ? QSize(400, 240) : QSize(200, 120));
+                const QImage picture = pattern(pixels + QSize(0, spare), kind);
+                // 0.7 of the 37 spare rows lie above the crop: 25.9, shown from the 26th.
+                const QImage shown = picture.copy(QRect(QPoint(0, 26), pixels)).convertToFormat(kind.other);
+                cropped->setImage(picture);
+                whole->setImage(shown);
+                Settle();
+                const QImage screen = view->grabWindow();
+                const QRect left =
+                    cropped->mapRectToScene(cropped->boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+                const QPoint apart = (whole->mapToScene(QPointF()) - cropped->mapToScene(QPointF())).toPoint();
+                int differ = 0;
+                for (int y = left.top(); y <= left.bottom(); ++y) {
+                    for (int x = left.left(); x <= left.right(); ++x)
+                        differ += screen.pixel(x, y) != screen.pixel(QPoint(x, y) + apart);
+                }
+                EXPECT_EQ(differ, 0);
+                EXPECT_NE(screen.pixel(left.center()), qRgb(255, 255, 255)) << "the picture shows";
+            }
+        }
+    }
+}
+
 // A rounded box shows its fill and nothing else: no pixel at its edge is darker than the fill or the page, at the
 // canvas's full size and at half of it. An outline is drawn only where one is asked for.
 TEST_F(Page, ARoundedBoxHasNoOutlineUnlessItAsksForOne)
