@@ -195,6 +195,37 @@ TEST_F(Photos, TheCameraScreenTakesAPictureForTheCropper)
     EXPECT_EQ(slot.tex->size(), QSize(512, 512));
 }
 
+// The live picture keeps clear of the buttons, so that what lies at its edges (a time stamp at its foot) shows.
+TEST_F(Photos, TheLivePictureLiesBetweenTheButtonsAtEitherWindowSize)
+{
+    for (const QSize window : {QSize(1080, 1920), QSize(540, 960)}) {
+        SCOPED_TRACE(window.width());
+        Driver::Options sized = options();
+        sized.window = window;
+        Driver app(sized);
+        PhotoItem slot;
+        ASSERT_TRUE(app.AdvanceUntil([] { return picker() != nullptr; }));
+        TestDevice::camera()->picture = Landscape();
+        picker()->TakePhotoCam(&slot);
+        ASSERT_TRUE(app.WaitFor("Capturar", 1s));
+        app.Advance(0.1s);
+        app.Snap(QStringLiteral("camera-%1").arg(window.width()), "core");
+        auto* live = (*picker()->internalCamera)->findChild<QQuickItem*>("vistaCamara");
+        ASSERT_TRUE(live && live->isVisible());
+        const auto onScreen = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        const QRectF picture = onScreen(live);
+        EXPECT_GT(picture.height(), window.height() / 2.0);
+        EXPECT_EQ(picture.width(), window.width());
+        for (const char* button : {"Capturar", "Cerrar"}) {
+            QQuickItem* item = app.Find(button);
+            ASSERT_TRUE(item) << button;
+            EXPECT_FALSE(picture.intersects(onScreen(item))) << button;
+        }
+        app.Tap("Cerrar");
+        app.Advance(0.2s);
+    }
+}
+
 TEST_F(Photos, TheCameraAndTheCropperAreMadeAsTheyOpenAndLetGoAsTheyClose)
 {
     Driver app(options());

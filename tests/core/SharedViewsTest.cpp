@@ -13,6 +13,7 @@
 
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QVector2D>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -142,11 +143,16 @@ TEST(SharedViews, ASwipedPageSnapsAndTheDragReleaseIsReported)
     auto* pages = Named<SwipeScroll>("paginas");
     auto* drag = Named<ButtonBaseDrag>("arrastre");
     QSignalSpy releases(drag, &ButtonBaseDrag::OnDragRelease);
+    QSignalSpy moves(drag, &ButtonBaseDrag::OnDragMoved);
     const QPointF center = drag->mapToScene(QPointF(drag->width() / 2, drag->height() / 2));
 
     app.Swipe(center, center - QPointF(700, 0));
     app.Advance(1s);
     EXPECT_EQ(releases.size(), 1);
+    ASSERT_FALSE(moves.isEmpty());
+    const auto way = moves.last().at(0).value<QVector2D>(); // the finger's, however far the pages followed it
+    EXPECT_NEAR(way.x(), -700, 1);
+    EXPECT_NEAR(way.y(), 0, 1);
     EXPECT_EQ(*pages->indexPos, 1);
     EXPECT_DOUBLE_EQ(*pages->contentX, *pages->travel / 2);
     EXPECT_TRUE(app.Shows("Turno B"));

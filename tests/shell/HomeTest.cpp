@@ -119,6 +119,20 @@ TEST_F(Home, AJourneyPagesOpensAndLeavesFollowsALinkAndSignsOut)
     app.Swipe({300, 1300}, {800, 1300}); // past the first page
     app.Advance(0.3s);
     EXPECT_EQ(*home()->currentBotonTier, 0);
+    // The band's arrow on the first page steps as the page button does, and goes with the first page.
+    app.Advance(0.3s);
+    auto* arrow = home()->findChild<QQuickItem*>(u"bandArrow"_qs);
+    ASSERT_TRUE(arrow);
+    ASSERT_TRUE(arrow->isVisible()) << *home()->arrowShift;
+    app.TapItem(arrow);
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 1);
+    EXPECT_FALSE(arrow->isVisible());
+    app.Swipe({300, 1300}, {800, 1300});
+    app.Advance(0.3s);
+    EXPECT_EQ(*home()->currentBotonTier, 0);
+    app.Advance(0.3s);
+    EXPECT_TRUE(arrow->isVisible());
 
     // Opening and leaving a section.
     app.Tap("Noticias");

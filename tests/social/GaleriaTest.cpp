@@ -56,7 +56,7 @@ TEST_F(Gallery, BrowsesTheYearsByMonth)
     const int asked = app.server().all(Meses).size();
     app.Swipe({900, 1200}, {100, 1200});
     app.Advance(1s);
-    app.Swipe({400, 1200}, {600, 1200});
+    app.Swipe({400, 1200}, {540, 1200});
     app.Advance(1s);
     EXPECT_EQ(app.server().all(Meses).size(), asked);
     EXPECT_EQ(*gallery()->yearText, QString::number(thisYear()));
@@ -97,6 +97,36 @@ TEST_F(Gallery, BrowsesTheYearsByMonth)
     EXPECT_EQ(app.server().all(Meses).size(), before + 1);
     app.Back();
     ASSERT_TRUE(app.AdvanceUntil([] { return !GaleriaManager::instance; }, 3s));
+}
+
+// The year changes once the finger has gone more than 150 canvas units sideways, whatever the window's scale and
+// however little the grid gives way past its ends: to the right the year before, to the left the year after.
+TEST_F(Gallery, ASwipeChangesTheYearPastItsThresholdAtEitherWindowSize)
+{
+    struct Drag {
+        const char* name;
+        double by; // the finger's way, to the right
+        int year;  // years before this one, after the drag
+    };
+    const Drag drags[] = {{"short, to the right", 140, 0},
+                          {"past the threshold, to the right", 160, 1},
+                          {"short, to the left", -140, 1},
+                          {"past the threshold, to the left", -160, 0}};
+    for (const QSize window : {QSize(1080, 1920), QSize(540, 960)}) {
+        SCOPED_TRACE(window.width());
+        SetUp();
+        Driver::Options sized = options();
+        sized.window = window;
+        Driver app(sized);
+        open(app);
+        for (const Drag& d : drags) {
+            SCOPED_TRACE(d.name);
+            app.Swipe({540 - d.by / 2, 1200}, {540 + d.by / 2, 1200}).Advance(0.1s);
+            ASSERT_TRUE(
+                app.AdvanceUntil([] { return *gallery()->galeriaContentX == 0 && !*gallery()->waitingForMonths; }));
+            EXPECT_EQ(*gallery()->yearText, QString::number(thisYear() - d.year));
+        }
+    }
 }
 
 TEST_F(Gallery, OpeningAGalleryMarksItSeen)

@@ -4,7 +4,7 @@ import Velunda.Design
 import Velunda.Device
 import Velunda.Core
 
-// The app's camera: the live picture over the whole screen, a close button and the capture button.
+// The app's camera: a bar with the close button above the live picture, and the capture button below it.
 CameraTest {
     id: camera
 
@@ -22,8 +22,13 @@ CameraTest {
                 // The file stays unbound: Qt 6.4's Loader fails to make a bound component.
                 // qmllint disable unqualified
                 sourceComponent: Item {
+                    // The live picture lies between the two bars, so that all the camera sees, the sample
+                    // camera's time stamp at its foot too, stays in sight beside the buttons.
                     CameraPreview {
-                        anchors.fill: parent
+                        objectName: "vistaCamara"
+                        anchors.top: topBar.bottom
+                        anchors.bottom: controls.top
+                        width: parent.width
                         visible: camera.camAvailible
                     }
 
@@ -58,10 +63,11 @@ CameraTest {
                         }
                     }
 
-                    Rectangle {
+                    Item {
+                        id: topBar
+
                         width: parent.width
                         height: Theme.header
-                        color: Qt.rgba(0, 0, 0, 0.45)
 
                         IconButton {
                             anchors.left: parent.left
@@ -81,11 +87,12 @@ CameraTest {
                         }
                     }
 
-                    Rectangle {
+                    Item {
+                        id: controls
+
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2 * Theme.tile - Theme.s4
-                        color: Qt.rgba(0, 0, 0, 0.45)
 
                         Item {
                             id: shutter

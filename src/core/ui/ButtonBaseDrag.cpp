@@ -25,8 +25,11 @@ void ButtonBaseDrag::Press(QPointF at)
 
 void ButtonBaseDrag::Move(QPointF at)
 {
-    if (m_down && QLineF(m_from, at).length() >= QGuiApplication::styleHints()->startDragDistance())
+    if (!m_down)
+        return;
+    if (QLineF(m_from, at).length() >= QGuiApplication::styleHints()->startDragDistance())
         m_dragging = true;
+    Q_EMIT OnDragMoved(QVector2D(at - m_from));
 }
 
 void ButtonBaseDrag::Release()

@@ -3,9 +3,11 @@
 #include "engine/Component.h"
 
 #include <QPointF>
+#include <QVector2D>
 
-/// Tells its owner when a drag over it ends, so that a grid, a calendar or a gallery can snap after a swipe.
-/// It watches the presses of the items inside it (a list or a flickable) without taking them.
+/// Tells its owner how far a finger has gone over it and when the drag ends, so that a grid, a calendar or a
+/// gallery can snap after a swipe. It watches the presses of the items inside it (a list or a flickable) without
+/// taking them, so the way it reports is the finger's own, however far the items inside follow it.
 class ButtonBaseDrag : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +15,9 @@ public:
     explicit ButtonBaseDrag(QQuickItem* parent = nullptr);
 
 Q_SIGNALS:
+    /// The finger moved while down: its way from where it went down, in window coordinates, as a drag handler's
+    /// translation (`PanelDrag::InUnitsOf` takes it into an item's units).
+    void OnDragMoved(QVector2D sceneTranslation);
     void OnDragRelease();
 
 protected:

@@ -203,12 +203,24 @@ MainScreen {
                     visible: home.pageCount > 1
 
                     Icon {
+                        objectName: "bandArrow"
                         anchors.verticalCenter: parent.verticalCenter
                         x: parent.width - width + Theme.s3 + home.arrowShift
                         name: "chevron_right"
                         color: Theme.action
                         opacity: Math.max(0, 1 - home.arrowShift / 128)
                         visible: opacity > 0
+
+                        // The arrow turns the page as the page button does. The buttons lie above the band, so
+                        // a tap on the edge of the one beside it still opens that one.
+                        TapArea {
+                            anchors.centerIn: parent
+                            width: parent.width + Theme.s2
+                            height: parent.parent.height
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Página siguiente"
+                            onTapped: home.MoveMainBotones(1, true)
+                        }
                     }
                 }
 

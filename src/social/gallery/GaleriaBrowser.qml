@@ -96,7 +96,6 @@ Item {
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.DragOverBounds
-            onContentXChanged: root.section.IsDraggingButtons(-contentX)
 
             Item {
                 width: drag.width

@@ -6,6 +6,7 @@
 #include "core/net/PhpManager.h"
 #include "core/profile/ProfileManager.h"
 #include "core/sections/SceneLoader.h"
+#include "core/ui/PanelDrag.h"
 #include "core/ui/PanelWarning.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -71,8 +72,11 @@ void GaleriaManager::OnDeactivated()
 void GaleriaManager::BindDrag(bool bind)
 {
     disconnect(m_dragBinding);
-    if (bind && *galeriaDrag)
-        m_dragBinding = connect(*galeriaDrag, &ButtonBaseDrag::OnDragRelease, this, [this] { OnEndDragGallery(); });
+    disconnect(m_moveBinding);
+    if (!bind || !*galeriaDrag)
+        return;
+    m_moveBinding = connect(*galeriaDrag, &ButtonBaseDrag::OnDragMoved, this, &GaleriaManager::IsDraggingButtons);
+    m_dragBinding = connect(*galeriaDrag, &ButtonBaseDrag::OnDragRelease, this, [this] { OnEndDragGallery(); });
 }
 
 // The month grid ----------------------------------------------------------------------------------------------
@@ -220,14 +224,17 @@ Routine GaleriaManager::MonthSpin()
 
 // The year swipe ----------------------------------------------------------------------------------------------
 
-void GaleriaManager::IsDraggingButtons(double x)
+void GaleriaManager::IsDraggingButtons(QVector2D sceneTranslation)
 {
-    galeriaDistance = x;
+    // The finger's own way, in the section's units: the grid gives way less than the finger past its ends, and a
+    // scaled window makes a pixel more or less than a unit.
+    galeriaDistance = PanelDrag::InUnitsOf(this, sceneTranslation).x();
 }
 
 void GaleriaManager::OnEndDragGallery()
 {
     const double distance = *galeriaDistance;
+    galeriaDistance = 0;
     if (distance >= -galeriaDistanceRange && distance <= galeriaDistanceRange)
         return;
     const int dir = distance > 0 ? 1 : -1;

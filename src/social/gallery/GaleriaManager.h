@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QPointer>
+#include <QVector2D>
 
 /// The photo gallery: the company's galleries by year and month. Twelve coloured month buttons mark the months
 /// with galleries and those not yet seen; the year changes by a sideways swipe or from the year list. A month
@@ -31,7 +32,7 @@ class GaleriaManager : public SectionBase {
     STATE(double, monthsAlpha, 1)
     /// The grid's horizontal place while a year slides away and the next comes in.
     STATE(double, galeriaContentX, 0)
-    /// How far the grid has been dragged sideways.
+    /// How far the finger has dragged the grid sideways, in the section's units.
     STATE(double, galeriaDistance, 0)
     INPUT(ButtonBaseDrag*, galeriaDrag, nullptr)
     OWNED(GaleriaMeses, meses)
@@ -91,7 +92,8 @@ public:
     void ReloadMonth();
     void EnableMonthLoading(bool tog);
 
-    Q_INVOKABLE void IsDraggingButtons(double x);
+    /// The finger over the grid moved by `sceneTranslation` (window coordinates) since it went down.
+    void IsDraggingButtons(QVector2D sceneTranslation);
     void OnEndDragGallery();
     void TranslateGallery(int dir);
 
@@ -155,6 +157,7 @@ private:
 
     QMetaObject::Connection m_profileBinding;
     QMetaObject::Connection m_dragBinding;
+    QMetaObject::Connection m_moveBinding;
     int m_monthsRequest = 0;
     int m_galleryToken = 0;
     bool m_isTranslating = false;
